@@ -9,7 +9,8 @@
 # make bench    — build the benchmarks optimised (build-bench/) and print figures and ratios; the
 #                 build's own time: scripts/build-time.sh (a fresh clone, an empty compiler cache)
 # make sanitize — the suite under ASan/UBSan (build-asan/), then the in-process test groups (tool,
-#                 tool_base, platform, view, app, app_startup, model, core, service) under TSan (build-tsan/)
+#                 tool_base, platform, view, app, app_startup, model, core, service) under TSan (build-tsan/),
+#                 each group's entries picked by its label
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -124,7 +125,7 @@ sanitize: deps
 	cmake --build $(TSAN_DIR) -j $(JOBS) $(addprefix --target tst_,$(TSAN_TESTS))
 	cd $(TSAN_DIR) && $(SANITIZE_NO_BUS) \
 	  TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp ignore_noninstrumented_modules=1 halt_on_error=1 second_deadlock_stack=1" \
-	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
+	  ctest --output-on-failure -j $(JOBS) -L '^($(subst $(space),|,$(strip $(TSAN_TESTS))))$$'
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR)

@@ -27,6 +27,10 @@ struct Ceiling {
 	std::string title, counter;
 	double ceilingMs;
 };
+struct Count {
+	std::string title, counter;
+	double ceiling;
+};
 struct Excess {
 	std::string title, ours, bare;
 	double maxExtraMb;
@@ -50,6 +54,10 @@ std::vector<Paired> &paireds() {
 }
 std::vector<Ceiling> &ceilings() {
 	static std::vector<Ceiling> list;
+	return list;
+}
+std::vector<Count> &counts() {
+	static std::vector<Count> list;
 	return list;
 }
 std::vector<Excess> &excesses() {
@@ -121,6 +129,14 @@ void printComparisons(const MedianReporter &reporter) {
 		std::snprintf(target, sizeof target, "< %.0f ms", ceiling.ceilingMs);
 		printCeiling(ceiling.title, humanTime(ms * 1e6), ms, ceiling.ceilingMs, target);
 	}
+	for (const Count &count : counts()) {
+		const double value = reporter.median(count.counter);
+		if (value < 0) continue;
+		char shown[32], target[32];
+		std::snprintf(shown, sizeof shown, "%.0f", value);
+		std::snprintf(target, sizeof target, "< %.0f", count.ceiling);
+		printCeiling(count.title, shown, value, count.ceiling, target);
+	}
 	for (const Excess &excess : excesses()) {
 		const double ours = reporter.median(excess.ours), bare = reporter.median(excess.bare);
 		if (ours < 0 || bare <= 0) continue;
@@ -171,6 +187,11 @@ int registerCeiling(const std::string &title, const std::string &benchmark, cons
 int registerExcess(const std::string &title, const std::string &benchmark, const std::string &oursCounter,
                    const std::string &bareCounter, double maxExtraMb) {
 	excesses().push_back({title, benchmark + ":" + oursCounter, benchmark + ":" + bareCounter, maxExtraMb});
+	return 0;
+}
+
+int registerCount(const std::string &title, const std::string &benchmark, const std::string &counter, double ceiling) {
+	counts().push_back({title, benchmark + ":" + counter, ceiling});
 	return 0;
 }
 

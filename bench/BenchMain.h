@@ -23,6 +23,9 @@ int registerCounters(const std::string &title, const std::string &benchmark, con
 int registerCeiling(const std::string &title, const std::string &benchmark, const std::string &counter,
                     double ceilingMs);
 
+// A counter of a benchmark (a number of entries) that must stay under ceiling.
+int registerCount(const std::string &title, const std::string &benchmark, const std::string &counter, double ceiling);
+
 // Two counters of a benchmark (kB of memory): the first may exceed the second by at most maxExtraMb.
 int registerExcess(const std::string &title, const std::string &benchmark, const std::string &oursCounter,
                    const std::string &bareCounter, double maxExtraMb);

@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -267,9 +268,185 @@ void BM_SmsBurst(benchmark::State &state) {
 		}
 	}
 }
+
+// The open conversation growing to 10,000 messages through the channel's events, each new
+// message followed by a reaction to it: the median cost of one such pair over the last 1,000
+// against the first 1,000. With window, the open list is also read as the window reads it.
+constexpr int Conversation = 10000;
+const QString Heart = QString::fromUtf8("\u2764\ufe0f");
+
+void serverFrame(Tovik7Service &service, const char *method, const QJsonObject &payload) {
+	Tovik7ServiceTestAccess::frame(
+	    service, QJsonObject{{"jsonrpc", "2.0"}, {"method", method}, {"params", QJsonArray{payload}}});
+}
+
+QJsonObject reaction(const QString &id, int party) {
+	return {{"messageId", id},
+	        {"channel", "sms"},
+	        {"phone", partyPhone(party)},
+	        {"reactions", QJsonObject{{Heart, QJsonArray{3}}}},
+	        {"reactionVersion", 1}};
+}
+
+bool connected(Tovik7Service &service, int &notified) {
+	// Counted, not shown: a hundred thousand desktop notifications are not what is measured.
+	Tovik7ServiceTestAccess::countNotifications(service, notified);
+	Tovik7ServiceTestAccess::setApplicationActive(service, true);
+	return connectToTheFake(service, fake().thread()) && settle(service);
+}
+
+bool openConversation(Tovik7Service &service) {
+	service.openSms(partyPhone(OpenParty));
+	service.setConversationVisible(true);
+	return waitFor([&] { return service.property("historyReady").toBool() && !service.messages().isEmpty(); }) &&
+	       settle(service);
+}
+
+double medianOf(std::vector<qint64> values) {
+	std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+	return values[values.size() / 2] / 1e9;
+}
+
+struct Growth {
+	std::string error;
+	double first = 0, last = 0;
+};
+
+// One conversation grown to its length; the service is gone when it returns.
+Growth grow(bool window) {
+	fake().reset();
+	Tovik7Service service;
+	int notified = 0;
+	if (!connected(service, notified) || !openConversation(service)) return {"the open conversation did not load"};
+	// The window reads the whole list when it was replaced, and the one message otherwise.
+	qsizetype read = 0;
+	if (window) {
+		QObject::connect(&service, &Tovik7Service::messagesChanged, &service,
+		                 [&] { read += service.messages().size(); });
+		QObject::connect(&service, &Tovik7Service::messageUpdated, &service,
+		                 [&](const QString &, const QVariantMap &message) { read += !message.isEmpty(); });
+		QObject::connect(&service, &Tovik7Service::messageAdded, &service,
+		                 [&](const QVariantMap &message) { read += !message.isEmpty(); });
+	}
+	std::vector<qint64> first, last;
+	for (int i = 0; i < Conversation; ++i) {
+		const QString id = QStringLiteral("c%1").arg(i);
+		const qint64 start = nowNs();
+		serverFrame(service, "newSmsMessage", sms(id, OpenParty, 200000 + i));
+		serverFrame(service, "updateSmsReaction", reaction(id, OpenParty));
+		// The turn ends: the window hears of the change.
+		QCoreApplication::sendPostedEvents(&service, QEvent::MetaCall);
+		const qint64 cost = nowNs() - start;
+		if (i < Slice) first.push_back(cost);
+		if (i >= Conversation - Slice) last.push_back(cost);
+	}
+	if (service.messages().size() < Conversation) return {"the open conversation did not show every message"};
+	return {{}, medianOf(first), medianOf(last)};
+}
+
+void openConversationGrowing(benchmark::State &state, bool window) {
+	for (auto _ : state) {
+		const Growth result = grow(window);
+		if (!result.error.empty()) {
+			state.SkipWithError(result.error.c_str());
+			break;
+		}
+		state.counters["first"] = result.first;
+		state.counters["last"] = result.last;
+		if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
+			state.SkipWithError("a socket stayed open");
+			break;
+		}
+	}
+}
+
+void BM_OpenConversation(benchmark::State &state) {
+	openConversationGrowing(state, false);
+}
+
+void BM_OpenConversationWindow(benchmark::State &state) {
+	openConversationGrowing(state, true);
+}
+
+// What the stores keep after 100,000 events of each kind, once the service settled (the reload
+// the events call for done): other parties' SMS marked pending by the server, statuses without a
+// phone while no SMS conversation is open, reactions to messages of the open party it does not
+// show, and the presence of users no directory lists (its heap, the snapshot refused).
+constexpr int Events = 100000;
+
+struct Sizes {
+	std::string error;
+	double statuses = 0, pending = 0, reactions = 0;
+	Memory before, after;
+};
+
+Sizes storeSizes() {
+	Sizes sizes;
+	{
+		// No SMS conversation open: statuses and edits without a phone.
+		fake().reset();
+		Tovik7Service service;
+		int notified = 0;
+		if (!connected(service, notified)) return {"the channel did not connect"};
+		for (int i = 0; i < Events; ++i)
+			serverFrame(service, "updateSmsMessage", QJsonObject{{"id", QStringLiteral("s%1").arg(i)}, {"status", 2}});
+		settle(service);
+		sizes.statuses = double(Tovik7ServiceTestAccess::smsState(service).size());
+	}
+	if (!waitFor([] { return fake().thread().openSockets() == 0; })) return {"a socket stayed open"};
+	fake().reset();
+	Tovik7Service service;
+	int notified = 0;
+	if (!connected(service, notified) || !openConversation(service)) return {"the open conversation did not load"};
+	for (int i = 0; i < Events; ++i) {
+		QJsonObject message = sms(QStringLiteral("q%1").arg(i), 1 + i % (Parties - 1), 300000 + i);
+		message.insert(i % 2 ? "pending" : "unconfirmed", true);
+		serverFrame(service, "newSmsMessage", message);
+	}
+	settle(service);
+	sizes.pending = double(Tovik7ServiceTestAccess::smsState(service).size());
+	for (int i = 0; i < Events; ++i)
+		serverFrame(service, "updateSmsReaction", reaction(QStringLiteral("r%1").arg(i), OpenParty));
+	settle(service);
+	sizes.reactions = double(Tovik7ServiceTestAccess::reactionCache(service).size());
+	// The snapshot is refused: the fake knows no "getPresence".
+	sizes.before = settledMemory();
+	for (int frame = 0; frame < Events / 100; ++frame) {
+		QJsonArray updates;
+		for (int i = frame * 100; i < frame * 100 + 100; ++i)
+			updates << QJsonObject{{"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", isoTime(i)}};
+		Tovik7ServiceTestAccess::frame(
+		    service, QJsonObject{{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
+	}
+	settle(service);
+	sizes.after = settledMemory();
+	return sizes;
+}
+
+void BM_StoreSizes(benchmark::State &state) {
+	for (auto _ : state) {
+		const Sizes sizes = storeSizes();
+		if (!sizes.error.empty()) {
+			state.SkipWithError(sizes.error.c_str());
+			break;
+		}
+		state.counters["statuses"] = sizes.statuses;
+		state.counters["pending"] = sizes.pending;
+		state.counters["reactions"] = sizes.reactions;
+		state.counters["presenceBefore"] = sizes.before.heapKb;
+		state.counters["presenceAfter"] = sizes.after.heapKb;
+		if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
+			state.SkipWithError("a socket stayed open");
+			break;
+		}
+	}
+}
 } // namespace
 
 BENCHMARK(BM_SmsBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConversation)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConversationWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreSizes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static const int gComparisons[] = {
     orvelle::bench::registerCounters("SMS burst of 30,000 events, 300 parties: per event, last 1,000 vs first 1,000",
@@ -282,4 +459,15 @@ static const int gComparisons[] = {
                                    0),
     orvelle::bench::registerExcess("Malloc heap in use after the SMS burst vs before it", "BM_SmsBurst", "heapAfter",
                                    "heapBefore", 5),
+    orvelle::bench::registerCounters("Open conversation to 10,000 messages: a message and a reaction, last vs first",
+                                     "BM_OpenConversation", "last", "first", 1.2),
+    orvelle::bench::registerCounters("The same, the window reading the open list at each change",
+                                     "BM_OpenConversationWindow", "last", "first", 1.2),
+    orvelle::bench::registerCount("SMS records after 100,000 phone-less statuses, none open", "BM_StoreSizes",
+                                  "statuses", 10),
+    orvelle::bench::registerCount("SMS records after 100,000 others' pending SMS, 299 parties", "BM_StoreSizes",
+                                  "pending", 1000),
+    orvelle::bench::registerCount("Reaction records after 100,000 reactions", "BM_StoreSizes", "reactions", 5001),
+    orvelle::bench::registerExcess("Heap after 100,000 unknown users' presence, snapshot refused", "BM_StoreSizes",
+                                   "presenceAfter", "presenceBefore", 20),
 };

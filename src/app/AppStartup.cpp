@@ -58,9 +58,16 @@ QString downloadFolder() {
 }
 } // namespace
 
+namespace {
+// The program's own share of the application, which its bridges to the models hold.
+QWeakPointer<App> gSelf;
+} // namespace
+
 void App::setSelf(QSharedPointer<App> me) {
-	if (mCoreModelConnection || mCliModelConnection) return;
-	if (const auto model = CoreModel::getInstance()) {
+	if (mCliModelConnection) return;
+	gSelf = me;
+	// Given before the core's first start, the bridge to the core is made by that start.
+	if (const auto model = CoreModel::getInstance(); model && !mCoreModelConnection) {
 		mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, model);
 		connectCoreModel();
 	}
@@ -85,6 +92,12 @@ void App::initCore() {
 		// Before the start, which may already have something to say; heard in the UI thread, where
 		// the toast reads what it needs.
 		connect(model.get(), &CoreModel::keychainFailed, this, &App::showErrorToast, Qt::QueuedConnection);
+		// Before the start too: what the start says (its states, a sign-in's question) comes in
+		// the core thread's next turn, which a busy user-interface thread may not reach first.
+		if (const QSharedPointer<App> me = gSelf.toStrongRef()) {
+			mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, model);
+			connectCoreModel();
+		}
 	}
 	if (mParser && mParser->isSet("verbose")) QtLogger::enableVerbose(true);
 	if (mParser && mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);

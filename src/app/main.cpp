@@ -54,9 +54,10 @@ int main(int argc, char *argv[]) {
 #ifdef ORVELLE_PROGRAM_TEST_HOOKS
 	ProgramTestHooks::install(*app);
 #endif
-	app->initCore();
+	// Its connections before the core starts, which reports its start to them.
 	qDebug() << "[Main] Preparing application's connections";
 	app->setSelf(app);
+	app->initCore();
 	qDebug() << "[Main] Sending command from primary application";
 	app->sendCommand(true);
 	qInfo() << "[Main] Running application";

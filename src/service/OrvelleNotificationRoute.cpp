@@ -1,5 +1,7 @@
 #include "OrvelleNotificationRoute.h"
 
+#include "service/Tovik7SmsParty.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -15,12 +17,13 @@ bool whole(const QRegularExpression &pattern, const QString &text) {
 bool OrvelleNotificationRoute::valid() const {
 	static const QRegularExpression Scope = whole(QStringLiteral("[a-f0-9]{64}"));
 	static const QRegularExpression Room = whole(QStringLiteral("[1-9][0-9]{0,17}"));
-	static const QRegularExpression Phone = whole(QStringLiteral("[0-9]{5,15}"));
 	static const QRegularExpression Conversation =
 	    whole(QStringLiteral("[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}"));
 	if (!whole(Scope, scope) || title.size() > TitleLimit) return false;
 	if (channel == u"team") return whole(Room, target);
-	if (channel == u"sms") return whole(Phone, target);
+	// Every party the service lists, in the one form its conversation opens with: a number of 3
+	// to 15 digits ("+4722123456" too) or a sender name.
+	if (channel == u"sms") return Tovik7SmsParty::isKey(target);
 	if (channel == u"live") return whole(Conversation, target);
 	return false;
 }

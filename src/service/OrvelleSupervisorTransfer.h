@@ -11,6 +11,7 @@
 // (also called by context and remove) has moved it.
 #pragma once
 
+#include <QHostAddress>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -75,6 +76,8 @@ public:
 	};
 	// Makes the poster frame of a local video (a null image when it cannot); runs on a pool thread.
 	using PosterMaker = std::function<QImage(const QString &path)>;
+	// Looks up a host name; done gets its addresses (none when the name does not resolve).
+	using Resolver = std::function<void(const QString &host, std::function<void(const QList<QHostAddress> &)> done)>;
 
 	static constexpr qint64 ImagePreviewBytes = 25000000;
 
@@ -87,6 +90,8 @@ public:
 	// For tests: smaller caps of the preview folder and another poster maker.
 	void setPreviewLimits(const PreviewLimits &limits);
 	void setPosterMaker(PosterMaker maker);
+	// For tests: the name lookup of web links (the system's resolver otherwise).
+	void setResolver(Resolver resolver);
 
 	// Binds the transfer to the draft item key (empty: unbound), the service's base URL, the
 	// conversation, the account's private folder and the service's functions. The same key changes
@@ -169,18 +174,18 @@ public:
 	// Files of replies ("id" of a stored attachment, or "url" of a web link; "name", "size",
 	// "kind"): a download saves to the chosen local file, or without one into the preview folder
 	// and opens it with the desktop's application; a preview lands in the preview folder and in
-	// previews. One fetch at a time.
+	// previews. One fetch at a time. A link to another host than the service's media host is
+	// fetched only when the user asked for it (a download always is; a preview says so with
+	// asked), and only from an address its name resolves to that is public, the very address
+	// that was judged.
 	Q_INVOKABLE void downloadFile(const QVariantMap &file, const QUrl &destination = QUrl());
-	Q_INVOKABLE void previewFile(const QVariantMap &file);
+	Q_INVOKABLE void previewFile(const QVariantMap &file, bool asked = false);
 	Q_INVOKABLE void cancelPreview();
 	// The item's received name made safe for a "Save as" proposal ("Attachment" when none is left).
 	Q_INVOKABLE QString saveName(const QVariantMap &item) const;
 
 	// The served types a web link may have, and the extension its file gets for each.
 	static QString webExtension(const QString &servedType);
-	// Whether a web link's host may be fetched: no local name, no address outside the public
-	// internet. Names are not resolved.
-	static bool publicHost(const QString &host);
 
 	// The outcome of a copy job, handed back to the UI thread.
 	struct Copied;
@@ -204,9 +209,12 @@ private:
 	void clearPreviews();
 	struct Fetch;
 	void mediaFailure(const QString &text);
-	void fetchFile(const QVariantMap &item, const QUrl &destination, bool preview);
-	void fetchURL(const QVariantMap &item, const QUrl &source, const QUrl &destination, bool preview,
-	              quint64 generation, bool webLink);
+	void fetchFile(const QVariantMap &item, const QUrl &destination, bool preview, bool asked);
+	void resolveLink(const QVariantMap &item, const QUrl &link, const QUrl &destination, bool preview,
+	                 quint64 generation);
+	// address: the judged address to connect to; null to connect by the URL's own host.
+	void fetchURL(const QVariantMap &item, const QUrl &source, const QHostAddress &address, const QUrl &destination,
+	              bool preview, quint64 generation, bool webLink);
 	bool openTarget(Fetch &fetch);
 	bool drain(Fetch &fetch, QNetworkReply *reply);
 	void fetched(const std::shared_ptr<Fetch> &fetch, QNetworkReply *reply);
@@ -253,4 +261,5 @@ private:
 	std::unique_ptr<QTemporaryDir> mPreviewFolder;
 	PreviewLimits mPreviewLimits;
 	PosterMaker mPosterMaker;
+	Resolver mResolver;
 };

@@ -8,6 +8,7 @@
 #include "service/OrvelleMediaPoster.h"
 #include "service/OrvelleSupervisorMedia.h"
 #include "service/OrvelleSupervisorProtocol.h"
+#include "service/OrvelleWebHostCheck.h"
 #include "service/Tovik7Media.h"
 #include "tool/file/FileNameLimit.h"
 
@@ -17,7 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
+#include <QHostInfo>
 #include <QImage>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -88,27 +89,6 @@ QString OrvelleSupervisorTransfer::webExtension(const QString &type) {
 	return Extensions.value(type);
 }
 
-bool OrvelleSupervisorTransfer::publicHost(const QString &name) {
-	QString host = name;
-	if (host.endsWith('.')) host.chop(1); // "x.local." names the same host as "x.local"
-	if (host.isEmpty() || host == u"localhost" || host.endsWith(u".local")) return false;
-	QHostAddress address;
-	if (!address.setAddress(host)) return true; // a name, left unresolved
-	bool v4 = false;
-	const quint32 ip = address.toIPv4Address(&v4); // also the IPv4 inside an IPv4-mapped address
-	if (v4) {
-		const quint32 a = ip >> 24, b = (ip >> 16) & 0xff;
-		return !(a == 0 || a == 10 || a == 127 || (a == 100 && (b & 0xc0) == 64) || (a == 169 && b == 254) ||
-		         (a == 172 && (b & 0xf0) == 16) || (a == 192 && b == 168) || a >= 224);
-	}
-	const Q_IPV6ADDR bytes = address.toIPv6Address();
-	bool compatible = true; // "::", "::1" and the old IPv4-compatible form
-	for (int i = 0; i < 12; ++i)
-		compatible = compatible && bytes[i] == 0;
-	return !(compatible || address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() ||
-	         address.isUniqueLocalUnicast() || address.isMulticast());
-}
-
 void OrvelleSupervisorTransfer::setPreviewLimits(const PreviewLimits &limits) {
 	mPreviewLimits = limits;
 }
@@ -117,16 +97,20 @@ void OrvelleSupervisorTransfer::setPosterMaker(PosterMaker maker) {
 	mPosterMaker = std::move(maker);
 }
 
+void OrvelleSupervisorTransfer::setResolver(Resolver resolver) {
+	mResolver = std::move(resolver);
+}
+
 QString OrvelleSupervisorTransfer::saveName(const QVariantMap &item) const {
 	return FileNameLimit::safeName(item.value("name").toString());
 }
 
-void OrvelleSupervisorTransfer::previewFile(const QVariantMap &item) {
-	fetchFile(item, {}, true);
+void OrvelleSupervisorTransfer::previewFile(const QVariantMap &item, bool asked) {
+	fetchFile(item, {}, true, asked);
 }
 
 void OrvelleSupervisorTransfer::downloadFile(const QVariantMap &item, const QUrl &destination) {
-	fetchFile(item, destination, false);
+	fetchFile(item, destination, false, true);
 }
 
 void OrvelleSupervisorTransfer::cancelPreview() {
@@ -155,7 +139,7 @@ void OrvelleSupervisorTransfer::mediaFailure(const QString &text) {
 	emit mediaChanged();
 }
 
-void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &destination, bool preview) {
+void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &destination, bool preview, bool asked) {
 	if (mKey.isEmpty()) return;
 	const QString id = item.value("id").toString();
 	const QString name = item.value("name").toString();
@@ -188,12 +172,19 @@ void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &d
 
 	if (id.isEmpty()) {
 		const QUrl web = OrvelleAssistantRichText::webURL(url);
-		if (web.isEmpty() || !publicHost(web.host(QUrl::FullyDecoded))) {
+		const QUrl media = web.isEmpty() ? QUrl() : OrvelleAssistantRichText::mediaURL(web);
+		if (!media.isEmpty()) {
+			// The service's own media host, reached as its other hosts are.
+			fetchURL(item, media, {}, destination, preview, generation, true);
+			return;
+		}
+		// A host that a message's text chose: a preview only when the user asked for it, never of a
+		// local name, and from an address the name resolves to only when every one is public.
+		if (web.isEmpty() || (preview && !asked) || OrvelleWebHostCheck::localName(web.host(QUrl::FullyDecoded))) {
 			mediaFailure(QString::fromLatin1(NotPreviewable));
 			return;
 		}
-		const QUrl media = OrvelleAssistantRichText::mediaURL(web);
-		fetchURL(item, media.isEmpty() ? web : media, destination, preview, generation, true);
+		resolveLink(item, web, destination, preview, generation);
 		return;
 	}
 	if (!mRequester) {
@@ -210,13 +201,49 @@ void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &d
 			    self->mediaFailure(QString::fromLatin1(Unavailable));
 			    return;
 		    }
-		    self->fetchURL(item, QUrl(reply.value("url").toString(), QUrl::TolerantMode), destination, preview,
+		    self->fetchURL(item, QUrl(reply.value("url").toString(), QUrl::TolerantMode), {}, destination, preview,
 		                   generation, false);
 	    });
 }
 
-void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &source, const QUrl &destination,
-                                         bool preview, quint64 generation, bool webLink) {
+void OrvelleSupervisorTransfer::resolveLink(const QVariantMap &item, const QUrl &link, const QUrl &destination,
+                                            bool preview, quint64 generation) {
+	const QHostAddress literal = OrvelleWebHostCheck::literal(link);
+	if (!literal.isNull()) {
+		if (!OrvelleWebHostCheck::publicAddress(literal)) {
+			mediaFailure(QString::fromLatin1(NotPreviewable));
+			return;
+		}
+		QUrl exact = link; // the address as judged, nothing left for a lookup
+		exact.setHost(literal.toString());
+		fetchURL(item, exact, {}, destination, preview, generation, true);
+		return;
+	}
+	QPointer<OrvelleSupervisorTransfer> self(this);
+	const quint64 transferGeneration = mGeneration;
+	auto resolved = [self, generation, transferGeneration, item, link, destination,
+	                 preview](const QList<QHostAddress> &addresses) {
+		if (!self || self->mPreviewGeneration != generation || self->mGeneration != transferGeneration) return;
+		const QHostAddress address = OrvelleWebHostCheck::judge(addresses);
+		if (address.isNull()) {
+			self->mediaFailure(QString::fromLatin1(addresses.isEmpty() ? LinkFailed : NotPreviewable));
+			return;
+		}
+		// Connected to the address judged, not to whatever a second lookup of the name would give.
+		self->fetchURL(item, link, address, destination, preview, generation, true);
+	};
+	const QString host = link.host(QUrl::FullyDecoded);
+	if (mResolver) {
+		mResolver(host, std::move(resolved));
+		return;
+	}
+	QHostInfo::lookupHost(host, this, [resolved = std::move(resolved)](const QHostInfo &info) {
+		resolved(info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>());
+	});
+}
+
+void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &source, const QHostAddress &address,
+                                         const QUrl &destination, bool preview, quint64 generation, bool webLink) {
 	if (generation != mPreviewGeneration) return;
 	if (mMediaDirectory.isEmpty() || !QDir().mkpath(mMediaDirectory)) {
 		mediaFailure(QString::fromLatin1(NoFolder));
@@ -263,6 +290,7 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 
 	// Nothing of the client's session goes with it, and a redirect is an answer, not followed.
 	QNetworkRequest request = Tovik7Media::isolatedRequest(source, TimeoutMs);
+	if (!address.isNull()) request = OrvelleWebHostCheck::pinned(request, address);
 	QNetworkReply *reply = mNetwork.get(request);
 	reply->setReadBufferSize(ReadBufferBytes);
 	mPreviewReply = reply;

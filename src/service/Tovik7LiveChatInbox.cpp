@@ -9,8 +9,9 @@
 #include <climits>
 
 namespace {
-constexpr int MaxScanPages = 1000;
 constexpr qsizetype MaxSearch = 200;
+// The conversations one page of the list asks for.
+constexpr qsizetype ListPage = 50;
 } // namespace
 
 QString Tovik7LiveChatService::textOf(const QJsonValue &value) {
@@ -122,7 +123,7 @@ void Tovik7LiveChatService::inbox(bool more) {
 	mInboxBusy = true;
 	const int generation = mListGeneration;
 	QUrlQuery query;
-	query.addQueryItem("limit", "50");
+	query.addQueryItem("limit", QString::number(ListPage));
 	if (!mSiteFilter.isEmpty()) query.addQueryItem("siteId", mSiteFilter);
 	if (!mSearch.isEmpty()) query.addQueryItem("search", mSearch);
 	if (!mStatusFilter.isEmpty()) query.addQueryItem("status", mStatusFilter);
@@ -145,7 +146,7 @@ void Tovik7LiveChatService::inbox(bool more) {
 		QSet<QString> listed;
 		for (const QJsonValue &entry : std::as_const(result))
 			listed.insert(text(entry.toObject().value("id")));
-		for (const QJsonValue &entry : data.value("conversations").toArray()) {
+		for (const QJsonValue &entry : Tovik7BoundedStore<>::page(data.value("conversations").toArray(), ListPage)) {
 			const QString conversation = text(entry.toObject().value("id"));
 			if (!validId(conversation) || mGoneConversations.contains(conversation) || listed.contains(conversation))
 				continue;
@@ -234,7 +235,7 @@ void Tovik7LiveChatService::alerts(const QString &before, const QString &beforeI
 	mAlertsBusy = true;
 	QUrlQuery query;
 	query.addQueryItem("unread", "true");
-	query.addQueryItem("limit", "100");
+	query.addQueryItem("limit", QString::number(ScanPage));
 	if (!before.isEmpty()) {
 		query.addQueryItem("before", before);
 		query.addQueryItem("beforeId", beforeId);
@@ -250,7 +251,7 @@ void Tovik7LiveChatService::alerts(const QString &before, const QString &beforeI
 			mAlertsBusy = false;
 			return;
 		}
-		for (const QJsonValue &entry : data.value("conversations").toArray()) {
+		for (const QJsonValue &entry : Tovik7BoundedStore<>::page(data.value("conversations").toArray(), ScanPage)) {
 			const QJsonObject conversation = entry.toObject();
 			const QString conversationId = text(conversation.value("id"));
 			const QString last = textOf(conversation.value("last_message_id"));

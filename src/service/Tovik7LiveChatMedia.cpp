@@ -4,6 +4,7 @@
 // nothing executable reaches the desktop; received names reach the disk only made safe.
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7Media.h"
+#include "tool/UtilsBase.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QClipboard>
@@ -161,7 +162,7 @@ void Tovik7LiveChatService::deliverMedia(const QUrl &file, const QString &mime, 
 	} else if (action == u"save") {
 		// A whole path in the user's download folder: a bare name would land in the program's own.
 		const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-		emit saveReady(file, QUrl::fromLocalFile(QDir(folder).absoluteFilePath(name)));
+		emit saveReady(file, QUrl::fromLocalFile(UtilsBase::proposedSavePath(QDir(folder).absoluteFilePath(name))));
 	} else if (action == u"copy") {
 		copyImage(file);
 	} else if (mime.startsWith("image/")) {

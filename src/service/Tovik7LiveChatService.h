@@ -5,6 +5,7 @@
 #pragma once
 
 #include "service/OrvelleConversationBatch.h"
+#include "service/Tovik7BoundedStore.h"
 #include "service/Tovik7Transport.h"
 #include "tool/desktop/DesktopOpener.h"
 
@@ -28,6 +29,9 @@ public:
 	using Clock = std::function<qint64()>; // milliseconds since the epoch
 	using ApplicationState = std::function<Qt::ApplicationState()>;
 
+	// An alert scan reads at most MaxScanPages pages of ScanPage conversations.
+	static constexpr qsizetype MaxScanPages = 1000;
+	static constexpr qsizetype ScanPage = 100;
 	static constexpr int ActivePollMs = 5000;
 	static constexpr int IdlePollMs = 30000;
 	static constexpr int HeartbeatMs = 30000;
@@ -238,7 +242,9 @@ private:
 	QHash<QString, QVariantMap> mDrafts;
 	mutable QHash<QString, QJsonObject> mOutboxCache;
 	mutable QSet<QString> mOutboxChecked;
-	QHash<QString, QString> mLastSeenMessage;
+	// A conversation's last message as the alert scan saw it: one scan sees at most what it
+	// asks for, MaxScanPages pages of ScanPage, and the entries seen longest ago go first.
+	Tovik7BoundedStore<QString, QString> mLastSeenMessage{MaxScanPages * ScanPage};
 	QHash<QString, int> mUnreadCounts;
 	QHash<QString, int> mScanCounts;
 	QSet<QString> mScanPages;

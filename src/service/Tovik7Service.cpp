@@ -28,6 +28,8 @@ constexpr int CountdownTickMs = 1000;
 
 Tovik7Service::Tovik7Service(QObject *parent)
     : QObject(parent), mNow([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+	// Before the window's own connections: it hears how the open list changed first.
+	connect(this, &Tovik7Service::changed, this, &Tovik7Service::tellMessages);
 	mSessionStore = new OrvelleSessionStore(this);
 	mSocial = new Tovik7SocialService(this);
 	mLiveChat = new Tovik7LiveChatService(this);

@@ -7,6 +7,7 @@
 #include "service/OrvelleChatSocketHealth.h"
 #include "service/OrvelleConversationBatch.h"
 #include "service/OrvelleSessionRefresh.h"
+#include "service/Tovik7BoundedStore.h"
 #include "service/Tovik7Chat.h"
 #include "service/Tovik7Endpoints.h"
 #include "service/Tovik7SmsState.h"
@@ -82,7 +83,7 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList senders MEMBER mSenders NOTIFY changed)
-	Q_PROPERTY(QVariantList messages READ messages NOTIFY changed)
+	Q_PROPERTY(QVariantList messages READ messages NOTIFY messagesChanged)
 	Q_PROPERTY(bool historyReady MEMBER mHistoryReady NOTIFY changed)
 	Q_PROPERTY(QVariantMap pendingTeamMessage MEMBER mPendingTeamMessage NOTIFY changed)
 	// The open team room holds a saved message that can never be sent again: the page offers to
@@ -264,13 +265,15 @@ public:
 	Q_INVOKABLE void openRoom(const QString &id, const QString &title);
 	// The teammate's direct room, made when there is none.
 	Q_INVOKABLE void openPerson(const QString &userId, const QString &name);
-	// Refused ("Enter a valid phone number.") when the number holds a letter or an extension.
+	// The party of a typed number, or of a sender name the service lists; refused ("Enter a
+	// valid phone number.") otherwise, as when the number holds a letter, an extension or a
+	// character that is not part of a number.
 	Q_INVOKABLE void openSms(const QString &number);
 	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
 	Q_INVOKABLE void startSmsFromCall(const QString &address);
-	// Digits only; exactly 10 of them get a leading "1", or keep their "+" when one comes before
-	// the first digit (they carry their own country code). Reading the result again gives it
-	// unchanged.
+	// The party's key (Tovik7SmsParty::key): a number's digits, exactly 10 of them with a leading
+	// "1" or with their "+" when they carry their own country code, or a sender name; empty when
+	// the text names no party. Reading the result again gives it unchanged.
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
@@ -421,6 +424,12 @@ public:
 
 signals:
 	void changed();
+	// With the change that replaced the open conversation's list: the window reads it again.
+	void messagesChanged();
+	// With the change that touched one message of the list in place, or put it at the end:
+	// the window changes that row alone. message is as `messages` shows it.
+	void messageUpdated(const QString &id, const QVariantMap &message);
+	void messageAdded(const QVariantMap &message);
 	// With the change that moved users, rooms or smsParties: the rows of a large team follow
 	// these, not every change of the service.
 	void directoryChanged();
@@ -547,6 +556,8 @@ private:
 	void onSenders(bool ok, const QJsonValue &result);
 	// The open room's title follows its room and its members' names.
 	void refreshActiveTitle();
+	// Opens the SMS conversation of a party's key, found by openSms or a notification's route.
+	void openSmsParty(const QString &party);
 	// A list the pages read, kept until what it is made of changes: a script walking the property
 	// reads it whole again at every index, so that a list made anew at each read made the walk
 	// over a large team cost the square of its size.
@@ -753,6 +764,25 @@ private:
 	Tovik7SmsState mSmsState;
 	// The open conversation's history as stored, and the messages the user hid.
 	QVariantList mMessages;
+	// The row of a message of mMessages by id, read again whole only when a row it names no
+	// longer holds that message: one change costs the same however long the conversation is.
+	qsizetype rowOf(const QString &id) const;
+	mutable QHash<QString, qsizetype> mRowOf;
+	// The list the index was made of.
+	mutable const void *mRowsData = nullptr;
+	mutable qsizetype mRowsSize = -1;
+	// Messages read to index the open list: what one change must not grow with.
+	mutable qsizetype mRowsRead = 0;
+	// The window hears of the open list with the next `changed`: that it was replaced, or which
+	// of its rows changed in place or came at its end.
+	void messagesReplaced();
+	void rowChanged(const QString &id, bool added);
+	void tellMessages();
+	// A message as `messages` shows it, with the reactions kept for it; false when it is hidden.
+	bool shown(const QVariant &element, const QString &key, QVariantMap &message) const;
+	quint64 mMessagesRevision = 0;
+	quint64 mMessagesTold = 0;
+	QList<std::pair<QString, bool>> mRowsChanged;
 	bool mHistoryReady = true;
 	QSet<QString> mHiddenMessageKeys;
 	qint64 mLastTypingNotice = 0;
@@ -899,8 +929,12 @@ private:
 
 	// Message key → reaction record; emptied at sign-out. The channel's updates are kept for the
 	// conversations the directory lists and the open one, and the records of a conversation that
-	// is neither go with the next list.
-	QHash<QString, QVariantMap> mReactionCache;
+	// is neither go with the next list. The open conversation's messages carry their own merged
+	// reactions: what the records add is for the conversations not open, until their history
+	// brings the reactions again. Five thousand, the first page of fifty messages of a hundred
+	// conversations, the oldest written going first.
+	static constexpr qsizetype ReactionsKept = 5000;
+	Tovik7BoundedStore<QString, QVariantMap> mReactionCache{ReactionsKept};
 	// Whether the directory lists the conversation, or it is the open one.
 	bool knownConversation(const QString &conversation, bool sms) const;
 	// Drops the reaction records of conversations no longer known.

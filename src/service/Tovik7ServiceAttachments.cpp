@@ -4,6 +4,7 @@
 
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
+#include "tool/UtilsBase.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QDebug>
@@ -77,8 +78,8 @@ void Tovik7Service::requestAttachmentSave(const QUrl &url) {
 	if (description.isEmpty() || mAttachmentBusy) return;
 	const QString folder = appFolder("Saved attachments");
 	QDir().mkpath(folder);
-	emit attachmentSaveReady(
-	    url, QUrl::fromLocalFile(folder + '/' + Tovik7Media::safeName(description.value("name").toString())));
+	emit attachmentSaveReady(url, QUrl::fromLocalFile(UtilsBase::proposedSavePath(
+	                                  folder + '/' + Tovik7Media::safeName(description.value("name").toString()))));
 }
 
 void Tovik7Service::saveAttachment(const QUrl &source, const QUrl &destination) {

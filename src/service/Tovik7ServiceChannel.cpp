@@ -142,6 +142,7 @@ void Tovik7Service::resetMessaging() {
 	mTeamState.clear();
 	mSmsState.clear();
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = true;
 	mHiddenMessageKeys.clear();
 	mLastTypingNotice = 0;

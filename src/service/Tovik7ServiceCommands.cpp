@@ -93,6 +93,7 @@ void Tovik7Service::conversationRemoved(const QString &conversation, bool sms, c
 		mActiveTarget.clear();
 		mActiveTitle.clear();
 		mMessages.clear();
+		messagesReplaced();
 	}
 	emit conversationDeleted();
 	directory(false);
@@ -236,6 +237,7 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 		// into the list shown meanwhile. What it showed stays, though the newest page no longer
 		// covers it; the page updates the messages it has.
 		mMessages = sms ? mSmsState.merge(visibleSoFar, target, mMessages) : visibleSoFar;
+		messagesReplaced();
 		mHistoryReady = true;
 		emit changed();
 		return;
@@ -306,6 +308,7 @@ void Tovik7Service::hideMessages(const QVariantList &ids) {
 				    for (const QVariant &message : std::as_const(mMessages))
 					    if (!requested.contains(message.toMap().value("id").toString())) kept << message;
 				    mMessages = kept;
+				    messagesReplaced();
 				    emit messagesHidden();
 			    }
 			    loadMessages();

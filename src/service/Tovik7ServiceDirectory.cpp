@@ -4,6 +4,7 @@
 
 #include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7SmsAddress.h"
+#include "service/Tovik7SmsParty.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -17,22 +18,7 @@ bool succeeded(bool ok, const QJsonValue &result) {
 } // namespace
 
 QString Tovik7Service::phone(const QString &text) {
-	QString digits;
-	bool countryCode = false;
-	for (const QChar c : text) {
-		// A digit of any script is that digit: a keyboard may type full-width or Arabic-Indic
-		// ones, and dropping them would name another party. The full-width plus is a plus.
-		if (c.isDigit() && c.digitValue() >= 0)
-			digits += QChar(u'0' + c.digitValue());
-		else if ((c == u'+' || c == u'\uFF0B') && digits.isEmpty())
-			countryCode = true;
-	}
-	if (digits.size() != 10) return digits;
-	// Ten digits are a North American number without its country code, unless a "+" comes before
-	// the first digit ("+47 22 12 34 56", "(+47) 22 12 34 56", "tel:+4722123456"): then they carry
-	// their own code, and a "1" would name another party. The "+" stays, so that the number reads
-	// the same when it is read again.
-	return countryCode ? '+' + digits : '1' + digits;
+	return Tovik7SmsParty::key(text);
 }
 
 namespace {
@@ -173,8 +159,9 @@ void Tovik7Service::onSenders(bool ok, const QJsonValue &result) {
 	QVariantList senders;
 	for (const QJsonValue &element : result.toArray()) {
 		QVariantMap sender = element.toObject().toVariantMap();
+		// A business number: a sender name receives no text.
 		const QString number = phone(sender.value("senderId").toString());
-		if (number.isEmpty()) continue;
+		if (!Tovik7SmsParty::isNumber(number)) continue;
 		sender.insert("senderId", number);
 		if (!senders.contains(sender)) senders << sender;
 	}
@@ -274,6 +261,7 @@ void Tovik7Service::openRoom(const QString &id, const QString &title) {
 	mActiveTitle = title;
 	mActiveSms = false;
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = false;
 	mLastTypingNotice = 0;
 	restorePendingTeamMessage();
@@ -314,33 +302,27 @@ void Tovik7Service::openPerson(const QString &userId, const QString &name) {
 	    true);
 }
 
-namespace {
-// Whether the text is a number and nothing else: a letter or an extension's mark makes its digits
-// another party's ("+1 800 FLOWERS" is not 1800, "555-0100 ext. 12" not 555010012), and no
-// letter is read as a digit. A "tel:" before it names no other party.
-bool numberAlone(const QString &text) {
-	static const QRegularExpression scheme(QStringLiteral("^\\s*tel:"), QRegularExpression::CaseInsensitiveOption);
-	const QString number = QString(text).remove(scheme);
-	return std::none_of(number.cbegin(), number.cend(),
-	                    [](QChar c) { return c.isLetter() || QStringView(u"#*,;").contains(c); });
-}
-} // namespace
-
 void Tovik7Service::openSms(const QString &number) {
-	static const QRegularExpression valid(QStringLiteral("^\\+?[0-9]{3,15}$"));
-	const QString digits = phone(number);
-	if (!numberAlone(number) || !valid.match(digits).hasMatch()) {
+	// A typed number opens its party; a sender name only the party the service lists under it,
+	// as no number is typed as letters.
+	const QString party = phone(number);
+	if (!Tovik7SmsParty::isNumber(party) && !(Tovik7SmsParty::isName(party) && mListedParties.contains(party))) {
 		fail(QStringLiteral("Enter a valid phone number."));
 		return;
 	}
+	openSmsParty(party);
+}
+
+void Tovik7Service::openSmsParty(const QString &party) {
 	++mConversationGeneration;
-	mActiveTarget = digits;
-	mActiveTitle = digits;
+	mActiveTarget = party;
+	mActiveTitle = party;
 	mActiveSms = true;
 	++mPendingRecordGeneration;
 	mPendingTeamMessage.clear();
 	setTeamMessageNeedsRecovery(false);
 	mMessages.clear();
+	messagesReplaced();
 	mHistoryReady = false;
 	refreshNotificationSetting();
 	emit changed();

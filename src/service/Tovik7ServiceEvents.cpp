@@ -5,6 +5,7 @@
 
 #include "service/OrvelleUnread.h"
 #include "service/Tovik7Assistant.h"
+#include "service/Tovik7SmsParty.h"
 
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -171,7 +172,22 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 	// Only the open party's messages are on screen: another party's record changes nothing
 	// there, and the open one takes its one changed record.
 	if (!open.isEmpty() && applied.party == open) {
+		const qsizetype rows = mMessages.size();
+		const qsizetype row = rowOf(id);
 		mSmsState.merge(mMessages, open, id);
+		// The window changes the one row, or adds the newest at the end; a message placed
+		// before others moves the rows after it, and the list is read again.
+		if (row >= 0 && mMessages.size() == rows && mMessages.at(row).toMap().value("id").toString() == id) {
+			rowChanged(id, false);
+		} else if (row < 0 && mMessages.size() == rows + 1 &&
+		           mMessages.constLast().toMap().value("id").toString() == id) {
+			mRowOf.insert(id, rows);
+			mRowsData = mMessages.constData();
+			mRowsSize = mMessages.size();
+			rowChanged(id, true);
+		} else {
+			messagesReplaced();
+		}
 		changedLater();
 	}
 	if (!id.isEmpty() && applied.status == 99) {
@@ -204,7 +220,9 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	QString muteKey = chatSettingsKey();
 	muteKey.append(sms ? QLatin1String("muted/sms:") : QLatin1String("muted/team:")).append(target);
 	if (mChatSettings.value(muteKey).toBool()) return;
-	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target, sms ? target : personName(from),
+	// A party shows as the page shows it: "(555) 019-8765", not "15550198765".
+	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target,
+	              sms ? Tovik7SmsParty::display(target) : personName(from),
 	              jsonText(message.value(QLatin1String("id"))));
 }
 

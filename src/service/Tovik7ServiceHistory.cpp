@@ -56,16 +56,72 @@ QVariantList Tovik7Service::messages() const {
 		key.truncate(prefix.size());
 		key.append(element.toMap().value("id").toString());
 		if (mHiddenMessageKeys.contains(key)) continue;
-		const auto record = mReactionCache.constFind(key);
-		result << (record == mReactionCache.cend() ? element : Tovik7Chat::merge(element.toMap(), *record));
+		const QVariantMap *record = mReactionCache.find(key);
+		result << (record ? Tovik7Chat::merge(element.toMap(), *record) : element);
 	}
 	return result;
 }
 
+bool Tovik7Service::shown(const QVariant &element, const QString &key, QVariantMap &message) const {
+	if (mHiddenMessageKeys.contains(key)) return false;
+	const QVariantMap *record = mReactionCache.find(key);
+	message = record ? Tovik7Chat::merge(element.toMap(), *record) : element.toMap();
+	return true;
+}
+
+void Tovik7Service::messagesReplaced() {
+	++mMessagesRevision;
+	mRowsChanged.clear();
+}
+
+void Tovik7Service::rowChanged(const QString &id, bool added) {
+	if (mMessagesRevision == mMessagesTold) mRowsChanged.append({id, added});
+}
+
+void Tovik7Service::tellMessages() {
+	if (mMessagesRevision != mMessagesTold) {
+		mMessagesTold = mMessagesRevision;
+		mRowsChanged.clear();
+		emit messagesChanged();
+		return;
+	}
+	const auto rows = std::exchange(mRowsChanged, {});
+	for (const auto &[id, added] : rows) {
+		const qsizetype row = rowOf(id);
+		QVariantMap message;
+		if (row < 0 || !shown(mMessages.at(row), messageKey(id, mActiveTarget, mActiveSms), message)) continue;
+		if (added)
+			emit messageAdded(message);
+		else
+			emit messageUpdated(id, message);
+	}
+}
+
+qsizetype Tovik7Service::rowOf(const QString &id) const {
+	const auto holds = [this, &id](qsizetype row) {
+		return row >= 0 && row < mMessages.size() && mMessages.at(row).toMap().value("id").toString() == id;
+	};
+	const auto row = mRowOf.constFind(id);
+	if (row != mRowOf.cend() && holds(*row)) return *row;
+	// An id the list as indexed does not hold: none of its messages.
+	if (row == mRowOf.cend() && mRowsData == mMessages.constData() && mRowsSize == mMessages.size()) return -1;
+	// The list changed since it was indexed (a history, a send, a message placed before others).
+	mRowOf.clear();
+	mRowOf.reserve(mMessages.size());
+	for (qsizetype at = 0; at < mMessages.size(); ++at) {
+		const QString key = mMessages.at(at).toMap().value("id").toString();
+		if (!mRowOf.contains(key)) mRowOf.insert(key, at);
+	}
+	mRowsRead += mMessages.size();
+	mRowsData = mMessages.constData();
+	mRowsSize = mMessages.size();
+	const qsizetype found = mRowOf.value(id, -1);
+	return holds(found) ? found : -1;
+}
+
 QVariantMap Tovik7Service::messageById(const QString &id) const {
-	for (const QVariant &element : mMessages)
-		if (element.toMap().value("id").toString() == id) return element.toMap();
-	return {};
+	const qsizetype row = rowOf(id);
+	return row < 0 ? QVariantMap() : mMessages.at(row).toMap();
 }
 
 bool Tovik7Service::copyText(const QString &text) {

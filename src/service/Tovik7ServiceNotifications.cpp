@@ -43,7 +43,9 @@ void Tovik7Service::openNotificationRoute(const OrvelleNotificationRoute &route)
 		mLiveChat->openThread(route.target);
 		emit openLiveChatRequested();
 	} else if (route.channel == u"sms") {
-		openSms(route.target);
+		// The route's target is a party's own key (its check), one the service sent: a sender name
+		// opens too while the directory does not list it yet.
+		openSmsParty(route.target);
 		emit openMessagingRequested(true);
 	} else {
 		openRoom(route.target, route.title);

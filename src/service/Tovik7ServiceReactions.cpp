@@ -49,8 +49,10 @@ void Tovik7Service::applyReaction(const QVariantMap &update, const QString &conv
 	const QVariantMap record = Tovik7Chat::merge(mReactionCache.value(key), update);
 	keepReaction(key, record);
 	if (conversation != mActiveTarget || sms != mActiveSms) return;
-	for (QVariant &element : mMessages)
-		if (element.toMap().value("id").toString() == id) element = Tovik7Chat::merge(element.toMap(), record);
+	const qsizetype row = rowOf(id);
+	if (row < 0) return;
+	mMessages[row] = Tovik7Chat::merge(mMessages.at(row).toMap(), record);
+	rowChanged(id, false);
 	changedLater();
 }
 
@@ -60,14 +62,14 @@ bool Tovik7Service::knownConversation(const QString &conversation, bool sms) con
 }
 
 void Tovik7Service::forgetUnknownReactions() {
-	for (auto it = mReactionCache.begin(); it != mReactionCache.end();) {
+	mReactionCache.removeIf([this](const QString &key, const QVariantMap &) {
 		// The key: "team:" or "sms:", the conversation's length, ":", the conversation, ":", the id.
-		const bool sms = it.key().startsWith(QLatin1String("sms:"));
+		const bool sms = key.startsWith(QLatin1String("sms:"));
 		const qsizetype from = sms ? 4 : 5;
-		const qsizetype colon = it.key().indexOf(u':', from);
-		const QString conversation = it.key().mid(colon + 1, it.key().mid(from, colon - from).toLongLong());
-		it = knownConversation(conversation, sms) ? std::next(it) : mReactionCache.erase(it);
-	}
+		const qsizetype colon = key.indexOf(u':', from);
+		const QString conversation = key.mid(colon + 1, key.mid(from, colon - from).toLongLong());
+		return !knownConversation(conversation, sms);
+	});
 }
 
 bool Tovik7Service::reactionPending(const QString &id) const {

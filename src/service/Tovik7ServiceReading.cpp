@@ -87,6 +87,7 @@ void Tovik7Service::noteReadMarks(const QJsonArray &confirmed, const QString &co
 		message.insert("unread", false);
 		if (!sms) message.insert("status", 3);
 		element = message;
+		rowChanged(message.value("id").toString(), false);
 	}
 }
 

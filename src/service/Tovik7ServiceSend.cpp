@@ -165,9 +165,10 @@ void Tovik7Service::sendSms(const std::shared_ptr<SmsSend> &send) {
 		                 {"time", time},
 		                 {"status", 0},
 		                 {"pending", true}},
-		                openParty());
+		                openParty(), true);
 		if (mActiveSms && mActiveTarget == send->target) {
 			mMessages = mSmsState.merge(mMessages, send->target);
+			messagesReplaced();
 			emit changed();
 		}
 		const std::shared_ptr<const SmsSend> sent = send;
@@ -193,9 +194,12 @@ void Tovik7Service::finishSms(const std::shared_ptr<const SmsSend> &send, bool s
 	if (send->generation != mSendGeneration) return;
 	endSend();
 	mSmsState.apply({{"id", send->id}, {"pending", false}, {"unconfirmed", !sent && mSmsState.status(send->id) < 1}},
-	                openParty());
+	                openParty(), true);
 	const bool open = mActiveSms && mActiveTarget == send->target;
-	if (open) mMessages = mSmsState.merge(mMessages, send->target);
+	if (open) {
+		mMessages = mSmsState.merge(mMessages, send->target);
+		messagesReplaced();
+	}
 	if (sent) {
 		mError.clear();
 		emit messageSent(send->target, true, send->text);

@@ -5,7 +5,7 @@
 
 class Tovik7SmsAddress {
 public:
-	// The number of a numeric user part or tel number (7 to 15 digits), as Tovik7Service::phone
-	// reads it; empty when the address holds no usable number.
+	// The number of a numeric user part or tel number (7 to 15 digits), as Tovik7SmsParty::key
+	// reads it; empty when the address holds no usable number, or one of a phone context.
 	static QString fromCall(const QString &address);
 };

@@ -23,7 +23,7 @@ void Tovik7SmsState::follow(const QString &openParty) {
 	if (mParties.contains(left)) trimWhole(left);
 }
 
-Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QString &openParty) {
+Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QString &openParty, bool ownSend) {
 	follow(openParty);
 	const QString id = entry.value("id").toString();
 	if (id.isEmpty()) return {};
@@ -51,13 +51,18 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 		kept.fields.insert("pending", false);
 		kept.fields.insert("unconfirmed", false);
 	}
-	if (entry.value("pending").toBool()) kept.held = true;
-	if (entry.contains("unconfirmed")) kept.held = entry.value("unconfirmed").toBool();
+	// Only this client's own send holds a record: the server's flags say what its sender knows.
+	if (ownSend && (entry.value("pending").toBool() || entry.value("unconfirmed").toBool()))
+		kept.held = true;
+	else if (entry.contains("unconfirmed") && !entry.value("unconfirmed").toBool())
+		kept.held = false;
+	if (status >= 1) kept.held = false;
 	const QString phone = kept.fields.value("phone").toString();
 	if (phone != before && mPartyOf.contains(id)) erase(mParties[before], before, id);
 	mParties[phone].records.insert(id, kept);
 	mPartyOf.insert(id, phone);
-	if (phone != mOpenParty) trim(phone, id);
+	// A record without its phone is of no party, the open one neither.
+	if (phone.isEmpty() || phone != mOpenParty) trim(phone, id);
 	return {phone, status};
 }
 
@@ -108,7 +113,7 @@ void Tovik7SmsState::trimWhole(const QString &phone) {
 void Tovik7SmsState::prune(const QSet<QString> &listed, const QString &openParty) {
 	follow(openParty);
 	for (auto party = mParties.begin(); party != mParties.end();) {
-		if (party.key() == openParty || listed.contains(party.key())) {
+		if ((!openParty.isEmpty() && party.key() == openParty) || listed.contains(party.key())) {
 			++party;
 			continue;
 		}
@@ -150,6 +155,8 @@ QVariantMap joined(QVariantMap message, const QVariantMap &fields, bool cut) {
 QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &phone,
                                    const QVariantList &shown) const {
 	mShownStale = true;
+	// A whole merge reads both lists: what an event must not cost.
+	mLooked += messages.size() + shown.size();
 	QHash<QString, QVariantMap> byId;
 	QStringList order;
 	const auto put = [&byId, &order](const QString &id, const QVariantMap &message) {
@@ -238,8 +245,11 @@ void Tovik7SmsState::merge(QVariantList &messages, const QString &phone, const Q
 		messages[at] = message;
 	} else {
 		if (at >= 0) messages.removeAt(at);
-		// After every message that is not later: where a stable sort by time puts it.
-		messages.insert(bound(messages, time, true), message);
+		// After every message that is not later: where a stable sort by time puts it. Most come
+		// after the last one.
+		++mLooked;
+		const bool last = !messages.isEmpty() && timeOf(messages.constLast().toMap()) <= time;
+		messages.insert(last ? messages.size() : bound(messages, time, true), message);
 		mShown.times.insert(id, time);
 	}
 	mShown.data = messages.constData();

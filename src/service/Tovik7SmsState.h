@@ -24,9 +24,11 @@ public:
 	};
 	// Merges an SMS record into the one of its id. openParty is the party whose conversation is
 	// open ("" for none): it keeps every record; a party that stops being it keeps only what any
-	// other party keeps. A record this client sends ("pending" true) stays, whatever its party,
-	// until its send ends confirmed ("unconfirmed" false).
-	Applied apply(const QVariantMap &entry, const QString &openParty);
+	// other party keeps, and a record without a phone is of no party. A record of this client's
+	// own send (ownSend, "pending" or "unconfirmed" true) stays, whatever its party, until its
+	// first status of 1 or more or its send ends confirmed ("unconfirmed" false); the server's
+	// flags hold nothing.
+	Applied apply(const QVariantMap &entry, const QString &openParty, bool ownSend = false);
 	// The party's messages of the history joined by id with its records, highest status kept,
 	// sorted by time. shown is what the open conversation shows already: a reload keeps those the
 	// page no longer covers, and the page's own replace them.
@@ -36,7 +38,8 @@ public:
 	void merge(QVariantList &messages, const QString &phone, const QString &id);
 	// Whether the open list of phone shows a message of id.
 	bool shows(const QVariantList &messages, const QString &phone, const QString &id);
-	// Messages of an open list read so far to find where one goes: what events cost.
+	// Messages of an open list read so far to find where one goes, or merged whole: what events
+	// cost.
 	qsizetype looked() const {
 		return mLooked;
 	}
@@ -96,5 +99,5 @@ private:
 	Shown mShown;
 	// A whole merge makes a new list, which may take the place of the one indexed.
 	mutable bool mShownStale = true;
-	qsizetype mLooked = 0;
+	mutable qsizetype mLooked = 0;
 };

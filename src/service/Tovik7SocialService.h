@@ -39,6 +39,10 @@ public:
 	static constexpr int QuoteLength = 500;
 	static constexpr int VisibilityBatch = 200;
 	static constexpr int MaxUnreadPages = 1000;
+	// What a page of the thread list (and of the forward targets) and one of the unread scan ask
+	// for; a longer reply is cut to it.
+	static constexpr qsizetype ThreadPage = 50;
+	static constexpr qsizetype UnreadPage = 100;
 	static constexpr int PreviewsInFlight = 3;
 	static constexpr qint64 PreviewIntervalMs = 60000;
 

@@ -2,6 +2,7 @@
 // searchable and paged) and the copy of chosen messages into a destination's draft. Nothing is
 // sent here; the user reviews the draft and sends it.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7BoundedStore.h"
 #include "service/Tovik7JsonNumber.h"
 
 #include <climits>
@@ -22,7 +23,7 @@ void Tovik7SocialService::loadForwardTargets(QString search, bool more) {
 	mState["forwardBusy"] = true;
 	update();
 	search = cut(search.trimmed(), SearchLength);
-	QUrlQuery query{{"kind", "dms"}, {"limit", "50"}};
+	QUrlQuery query{{"kind", "dms"}, {"limit", QString::number(ThreadPage)}};
 	if (!search.isEmpty()) query.addQueryItem("search", search);
 	if (more && !mForwardCursor.isEmpty()) query.addQueryItem("before", mForwardCursor);
 	request("inbox", query, {}, false, [this, generation, more](int status, const QJsonObject &reply) {
@@ -33,7 +34,7 @@ void Tovik7SocialService::loadForwardTargets(QString search, bool more) {
 			return;
 		}
 		const QJsonObject page = reply.value("data").toObject();
-		const QJsonArray items = page.value("items").toArray();
+		const QJsonArray items = Tovik7BoundedStore<>::page(page.value("items").toArray(), ThreadPage);
 		// Keeps the repliable threads not hidden, titled, after the page (or merged into the list).
 		auto build = [this, generation, more, page, items](const QSet<QString> &hidden) {
 			if (generation != mForwardGeneration) return;

@@ -1,6 +1,7 @@
 // The social inbox's left column: connected accounts, the paged thread list with its filters, the
 // unread scan and the rows' previews.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7BoundedStore.h"
 #include "service/Tovik7JsonNumber.h"
 
 #include <QJsonArray>
@@ -81,7 +82,7 @@ void Tovik7SocialService::inbox(bool more) {
 	mInboxBusy = true;
 	update();
 	const int generation = ++mListGeneration;
-	QUrlQuery query{{"kind", "dms"}, {"limit", "50"}};
+	QUrlQuery query{{"kind", "dms"}, {"limit", QString::number(ThreadPage)}};
 	if (!mSearch.isEmpty()) query.addQueryItem("search", mSearch);
 	if (!mPlatform.isEmpty()) query.addQueryItem("platform", mPlatform);
 	if (!mAccount.isEmpty()) query.addQueryItem("accountId", mAccount);
@@ -95,7 +96,7 @@ void Tovik7SocialService::inbox(bool more) {
 			return;
 		}
 		const QJsonObject page = reply.value("data").toObject();
-		const QJsonArray items = page.value("items").toArray();
+		const QJsonArray items = Tovik7BoundedStore<>::page(page.value("items").toArray(), ThreadPage);
 		QJsonArray ids;
 		for (const QJsonValue &item : items)
 			ids.append(item.toObject().value("id"));
@@ -198,7 +199,7 @@ void Tovik7SocialService::unreadSnapshot(const QString &before) {
 		return;
 	}
 	mUnreadScanCursors.insert(before);
-	QUrlQuery query{{"kind", "dms"}, {"limit", "100"}};
+	QUrlQuery query{{"kind", "dms"}, {"limit", QString::number(UnreadPage)}};
 	if (!before.isEmpty()) query.addQueryItem("before", before);
 	request("inbox", query, {}, false, [this](int status, const QJsonObject &reply) {
 		const QJsonObject page = reply.value("data").toObject();
@@ -206,7 +207,7 @@ void Tovik7SocialService::unreadSnapshot(const QString &before) {
 			mUnreadScanning = false;
 			return;
 		}
-		const QJsonArray items = page.value("items").toArray();
+		const QJsonArray items = Tovik7BoundedStore<>::page(page.value("items").toArray(), UnreadPage);
 		// Counts the page once the service said which of its threads are hidden.
 		auto count = [this, items, page](const QSet<QString> &hidden) {
 			for (const QJsonValue &value : items) {

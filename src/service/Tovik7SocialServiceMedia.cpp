@@ -5,6 +5,7 @@
 #include "Tovik7SocialService.h"
 #include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7Media.h"
+#include "tool/UtilsBase.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QClipboard>
@@ -275,7 +276,7 @@ void Tovik7SocialService::requestSave(const QUrl &source, QString name) {
 		name = FileNameLimit::safeName(name + "." + ext);
 	const QString folder = mStorageDir + "/Saved images";
 	QDir().mkpath(folder);
-	emit saveReady(source, QUrl::fromLocalFile(QDir(folder).absoluteFilePath(name)));
+	emit saveReady(source, QUrl::fromLocalFile(UtilsBase::proposedSavePath(QDir(folder).absoluteFilePath(name))));
 }
 
 void Tovik7SocialService::saveFile(const QUrl &source, const QUrl &destination) {

@@ -45,7 +45,8 @@ void Tovik7TeamState::apply(const QJsonArray &records) {
 }
 
 void Tovik7TeamState::replace(const QJsonArray &snapshot) {
-	const QHash<QString, QVariantMap> previous = std::exchange(mRecords, {});
+	const Tovik7BoundedStore<QString, QVariantMap> previous =
+	    std::exchange(mRecords, Tovik7BoundedStore<QString, QVariantMap>(PresenceKept));
 	mLoaded = true;
 	++mRevision;
 	QDateTime newest;
@@ -57,10 +58,10 @@ void Tovik7TeamState::replace(const QJsonArray &snapshot) {
 		QJsonObject record = value.toObject();
 		if (stateOf(record.value("stat").toVariant()) == Online) {
 			const QDateTime seen = timestamp(record.value("seen").toVariant());
-			const auto old = previous.constFind(record.value("user").toString());
+			const QVariantMap *old = previous.find(record.value("user").toString());
 			const bool stale = !seen.isValid() || seen.msecsTo(newest) > SnapshotFreshMs;
-			const bool wasOffline = old != previous.cend() && stateOf(old->value("stat")) == Offline &&
-			                        seen <= timestamp(old->value("seen"));
+			const bool wasOffline =
+			    old && stateOf(old->value("stat")) == Offline && seen <= timestamp(old->value("seen"));
 			if (stale || wasOffline) record.insert("stat", Offline);
 		}
 		apply(QJsonArray{record});

@@ -3,6 +3,8 @@
 // member of the service; UI thread.
 #pragma once
 
+#include "service/Tovik7BoundedStore.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
@@ -25,6 +27,10 @@ public:
 	bool isLoaded() const {
 		return mLoaded;
 	}
+	// The users whose presence is kept.
+	qsizetype size() const {
+		return mRecords.size();
+	}
 	// Counts the changes above: what is worked out from the table is made again when it moved.
 	quint64 revision() const {
 		return mRevision;
@@ -41,7 +47,11 @@ public:
 	static QDateTime timestamp(const QVariant &value);
 
 private:
-	QHash<QString, QVariantMap> mRecords;
+	// Live updates may name users the directory does not list: the last ten thousand users
+	// updated are kept (ten times the team of a thousand the list is made for), and a snapshot
+	// replaces them whole.
+	static constexpr qsizetype PresenceKept = 10000;
+	Tovik7BoundedStore<QString, QVariantMap> mRecords{PresenceKept};
 	bool mLoaded = false;
 	quint64 mRevision = 0;
 };

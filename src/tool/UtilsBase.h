@@ -65,6 +65,17 @@ public:
 	// before the first dot). Empty, with *ok false, when all 99 are taken. The path given is
 	// reserved (reservePath). Any thread.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
+	// What a "Save as" proposes: the free path of the same rule, not reserved (the user may still
+	// choose another), or the path itself when all 99 numbers are taken (the save then asks).
+	static QString proposedSavePath(const QString &path);
+	// The same for a received name (made safe) in a folder given as a URL.
+	Q_INVOKABLE static QUrl proposedSaveFile(const QUrl &folder, const QString &name);
+	// Whether saving to that local file would replace something already there: a file, a folder
+	// or a link (one that points nowhere too).
+	Q_INVOKABLE static bool saveWouldReplace(const QUrl &file);
+	// The file URL of what a file dialog handed back: Qt's own dialog gives a name typed in its
+	// field as a bare absolute path. Anything else is returned as it is.
+	Q_INVOKABLE static QUrl localFileUrl(const QUrl &chosen);
 	// A path is taken by a file, a folder or a link (one that points nowhere too: a write would go
 	// through it), or when it was handed out within the last minute for a file not written yet:
 	// two downloads of one name at once must not share it. Any thread.

@@ -11,8 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QHash>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QMutex>
 
@@ -63,15 +63,11 @@ void UtilsBase::reservePath(const QString &path) {
 	r.given.insert(QDir::cleanPath(path), r.clock.elapsed());
 }
 
-QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
-	// One choice at a time: two threads asking for one name must not both find it free.
-	static QMutex choosing;
-	QMutexLocker locker(&choosing);
+namespace {
+// The path getSafeFilePath gives, not reserved: what a proposal offers as well.
+QString freeFilePath(const QString &path, bool *ok = nullptr) {
 	if (ok) *ok = true;
-	if (!pathTaken(path)) {
-		reservePath(path);
-		return path;
-	}
+	if (!UtilsBase::pathTaken(path)) return path;
 
 	const QFileInfo info(path);
 	const QString folder = info.absolutePath() + "/";
@@ -90,10 +86,42 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 		const QString head = FileNameLimit::leftBytes(base, room / 2);
 		return folder + head + number + FileNameLimit::fit(rest, room - FileNameLimit::bytes(head));
 	};
-	const QString free = getFreeNumberedPath(nameFor, MaxSafeFileNumber);
+	const QString free = UtilsBase::getFreeNumberedPath(nameFor, MaxSafeFileNumber);
 	if (ok) *ok = !free.isEmpty();
+	return free;
+}
+} // namespace
+
+QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
+	// One choice at a time: two threads asking for one name must not both find it free.
+	static QMutex choosing;
+	QMutexLocker locker(&choosing);
+	const QString free = freeFilePath(path, ok);
 	if (!free.isEmpty()) reservePath(free);
 	return free;
+}
+
+QString UtilsBase::proposedSavePath(const QString &path) {
+	const QString free = freeFilePath(path);
+	return free.isEmpty() ? path : free;
+}
+
+QUrl UtilsBase::proposedSaveFile(const QUrl &folder, const QString &name) {
+	return QUrl::fromLocalFile(proposedSavePath(QDir(folder.toLocalFile()).absoluteFilePath(safeFileName(name))));
+}
+
+QUrl UtilsBase::localFileUrl(const QUrl &chosen) {
+	if (!chosen.scheme().isEmpty() || !chosen.host().isEmpty()) return chosen;
+	// Whole, as typed: a "?" or "#" in the name is not a query or a fragment.
+	QString path = chosen.path(QUrl::FullyDecoded);
+	if (chosen.hasQuery()) path += '?' + chosen.query(QUrl::FullyDecoded);
+	if (chosen.hasFragment()) path += '#' + chosen.fragment(QUrl::FullyDecoded);
+	return QDir::isAbsolutePath(path) ? QUrl::fromLocalFile(QDir::cleanPath(path)) : chosen;
+}
+
+bool UtilsBase::saveWouldReplace(const QUrl &file) {
+	const QFileInfo info(file.toLocalFile());
+	return file.isLocalFile() && (info.exists() || info.isSymLink());
 }
 
 QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last,

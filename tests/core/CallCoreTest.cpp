@@ -1,6 +1,7 @@
 // The call mirror against a started driver: what it reads of a call when it is built, its
 // setters' change rules, its requests reaching the call and the call's events reaching it.
 #include "../model/DriverFixture.h"
+#include "SanitizerSlowdown.h"
 
 #include "core/call/CallCore.h"
 #include "core/conference/ConferenceCore.h"
@@ -165,6 +166,30 @@ private slots:
 		QCOMPARE(mirror.getEncryptionString(), QStringLiteral("Post quantum ZRTP"));
 		mirror.setEncryption(KestrovaEnums::MediaEncryption::Srtp);
 		QCOMPARE(mirror.getEncryptionString(), QStringLiteral("SRTP"));
+	}
+
+	// Regression: the candidate codes of a ZRTP call, the peer's true one among them, were logged
+	// at info; the user compares them aloud with the peer, and the log is sent with reports.
+	void zrtpCodesAreCountedNeverLogged() {
+		MessageCapture capture;
+		const auto call = incomingCall();
+		const auto made = mirror(call);
+		QVERIFY(made->getRemoteTokens().isEmpty()); // ringing, no media yet
+		runInCoreThread([&] {
+			auto params = core()->createCallParams(call);
+			params->setMediaEncryption(kestrova::MediaEncryption::ZRTP);
+			call->acceptWithParams(params);
+		});
+		const auto answered = [&] {
+			settle();
+			return made->getRemoteTokens().size();
+		};
+		QTRY_COMPARE_WITH_TIMEOUT(answered(), qsizetype(4), 5000 * SanitizerSlowdown);
+		const QStringList codes = made->getRemoteTokens() << made->getLocalToken();
+		for (const QString &line : capture.all())
+			for (const QString &code : codes)
+				QVERIFY2(!line.contains(code), qPrintable(code + " in: " + line));
+		QCOMPARE(capture.count(QtInfoMsg, "[CallCore]: set 4 zrtp remote tokens"), 1);
 	}
 
 	void settersEmitOnlyOnChange() {

@@ -282,6 +282,49 @@ private slots:
 		QVERIFY(book->getStoreNewFriendsInIt());
 	}
 
+	// Regression: started again, the form knew no user name for the book's stored password, and
+	// said nothing when another user name or realm was typed without a password, for which the
+	// book keeps none. It still shows neither.
+	void aBookStartedAgainSaysWhenItsPasswordGoes_data() {
+		QTest::addColumn<QString>("username");
+		QTest::addColumn<QString>("realm");
+		QTest::addColumn<QString>("password");
+		QTest::addColumn<bool>("dropped");
+		QTest::newRow("fields left empty") << ""
+		                                   << ""
+		                                   << "" << false;
+		QTest::newRow("its own user name and realm") << "ann"
+		                                             << "dav"
+		                                             << "" << false;
+		QTest::newRow("another user name") << "bob"
+		                                   << "dav"
+		                                   << "" << true;
+		QTest::newRow("another realm") << "ann"
+		                               << "other"
+		                               << "" << true;
+		QTest::newRow("another user name and its password") << "bob"
+		                                                    << "dav"
+		                                                    << "pw" << false;
+		QTest::newRow("a user name without a realm") << "bob"
+		                                             << ""
+		                                             << "" << false;
+	}
+	void aBookStartedAgainSaysWhenItsPasswordGoes() {
+		const auto list = addList("Home", kestrova::FriendList::Type::CardDAV);
+		// As the keychain's document gives it back.
+		runInCoreThread([&list] { list->setAuthInfoKey("dav", "ann"); });
+		const auto book = inCore<QSharedPointer<CarddavCore>>([&] { return CarddavCore::create(list); });
+		QCOMPARE(book->getUsername(), QString());
+		QCOMPARE(book->getRealm(), QString());
+		QFETCH(QString, username);
+		QFETCH(QString, realm);
+		QFETCH(QString, password);
+		book->setUsername(username);
+		book->setRealm(realm);
+		book->setPassword(password);
+		QTEST(book->isPasswordDropped(), "dropped");
+	}
+
 	void listShowsCardDavBooksCapitalsFirst() {
 		addList("work", kestrova::FriendList::Type::CardDAV);
 		addList("app_friends", kestrova::FriendList::Type::Default);

@@ -322,6 +322,14 @@ private slots:
 		};
 		QTest::newRow("set the number it holds, with a password")
 		    << again << QStringList{"Mobile=+33111", "Work=tel:nina@example.org"} << true;
+		// Regression: a password holding a blank was kept whole, and a web address typed as a
+		// number became "https@example.org/x".
+		QTest::newRow("append an address, a password holding a blank and a bracket")
+		    << Edit([](FriendCore &c) { c.appendPhoneNumber("Phone", "sip:nina:my <secret>@example.org"); })
+		    << (start + QStringList{"Phone=sip:nina@example.org"}) << true;
+		QTest::newRow("set a web address with a password")
+		    << Edit([](FriendCore &c) { c.setPhoneNumberAt(1, "", "https://nina:secret@example.org/x"); })
+		    << QStringList{"Mobile=+33111", "Work=https://nina@example.org/x"} << true;
 	}
 	void phoneNumbers() {
 		QFETCH(std::function<void(FriendCore &)>, edit);

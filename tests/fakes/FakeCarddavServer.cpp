@@ -44,6 +44,14 @@ QByteArray reasonOf(int status) {
 		return "Created";
 	case 204:
 		return "No Content";
+	case 301:
+		return "Moved Permanently";
+	case 302:
+		return "Found";
+	case 307:
+		return "Temporary Redirect";
+	case 308:
+		return "Permanent Redirect";
 	case 207:
 		return "Multi-Status";
 	case 401:
@@ -136,6 +144,16 @@ void FakeCarddavServer::malformNext(const QByteArray &method) {
 	mScripted.push_back({method, 207, true});
 }
 
+void FakeCarddavServer::redirect(const QString &from, const QString &to, int status) {
+	mRedirectFrom = from;
+	mRedirectTo = to;
+	mRedirectStatus = status;
+}
+
+void FakeCarddavServer::listAt(const QString &name, const QString &href) {
+	mListedAt[name] = href;
+}
+
 QList<FakeRequest> FakeCarddavServer::requests() const {
 	return mRequests;
 }
@@ -214,6 +232,10 @@ FakeCarddavServer::Answer FakeCarddavServer::answer(const FakeRequest &request) 
 			                                                "\", qop=\"auth\", algorithm=MD5"});
 		return refused;
 	}
+	if (mRedirectStatus && !mRedirectFrom.isEmpty() && request.path.startsWith(mRedirectFrom))
+		return {mRedirectStatus,
+		        "<html>Moved</html>",
+		        {{"Location", (mRedirectTo + request.path.mid(mRedirectFrom.size())).toUtf8()}}};
 	for (auto it = mScripted.begin(); it != mScripted.end(); ++it) {
 		if (it->method != request.method) continue;
 		const Scripted scripted = *it;
@@ -274,7 +296,8 @@ QByteArray FakeCarddavServer::multistatus(const QByteArray &responses) {
 }
 
 QByteArray FakeCarddavServer::cardResponse(const QString &name, bool withData) const {
-	const QByteArray href = QUrl::toPercentEncoding(Collection + name, "/");
+	const QByteArray href = mListedAt.contains(name) ? mListedAt[name].toHtmlEscaped().toUtf8()
+	                                                 : QUrl::toPercentEncoding(Collection + name, "/");
 	if (!mCards.contains(name))
 		return "<d:response><d:href>" + href + "</d:href><d:status>HTTP/1.1 404 Not Found</d:status></d:response>";
 	const Card &card = mCards[name];

@@ -4,7 +4,8 @@
 // (text-match "contains" on FN, IMPP and TEL, ignoring case); PUT honours If-None-Match: * and
 // If-Match; DELETE honours If-Match; GET reads a card. Requests may have to authenticate (Basic or
 // Digest, one realm, one user). A test scripts the next answer to a method (a status such as 401,
-// 412 or 500, or a malformed multistatus) and reads every request back.
+// 412 or 500, or a malformed multistatus), redirects a path elsewhere, lists a card under another
+// address, and reads every request back.
 #pragma once
 
 #include "FakeExchange.h"
@@ -43,6 +44,11 @@ public:
 	void failNext(const QByteArray &method, int status);
 	// The next request of that method gets a 207 whose XML does not parse.
 	void malformNext(const QByteArray &method);
+	// Authenticated requests for a path under from get that redirection to the same rest of the
+	// path under to (an absolute address, or a path of this server).
+	void redirect(const QString &from, const QString &to, int status = 301);
+	// The card is listed and reported under that address (absolute or relative) instead of its own path.
+	void listAt(const QString &name, const QString &href);
 
 	QList<FakeRequest> requests() const;
 	// Recorded requests of that method (a REPORT's kind is in its body).
@@ -89,6 +95,10 @@ private:
 	QMap<QString, Card> mCards;
 	int mVersion = 0;
 	std::deque<Scripted> mScripted;
+	QString mRedirectFrom;
+	QString mRedirectTo;
+	int mRedirectStatus = 0;
+	QMap<QString, QString> mListedAt;
 	QList<FakeRequest> mRequests;
 };
 

@@ -140,6 +140,8 @@ FakeDemoTeam::FakeDemoTeam(FakeTovik7Server &server, FakeChatServer &chat, const
 	mPresenceTimer.setInterval(mTiming.presenceEveryMs);
 	connect(&mPresenceTimer, &QTimer::timeout, this, &FakeDemoTeam::changePresence);
 	mPresenceTimer.start();
+	mTypingTimer.setInterval(mTiming.typingEveryMs);
+	connect(&mTypingTimer, &QTimer::timeout, this, &FakeDemoTeam::sayTyping);
 }
 
 FakeDemoTeam::Result FakeDemoTeam::result(const QJsonValue &value) {

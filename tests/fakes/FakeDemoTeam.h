@@ -33,6 +33,9 @@ public:
 		int answerAfterMs = 3500;
 		// Between two changes of someone's presence.
 		int presenceEveryMs = 20000;
+		// Between two typing notices while the teammate types, as a typing client repeats them:
+		// the program shows a notice for a few seconds only.
+		int typingEveryMs = 3000;
 	};
 
 	// ownId is the chat user id of the signed-in user (FakeChatServer::userId), a whole number as
@@ -48,6 +51,11 @@ public:
 	static constexpr char AvatarHost[] = "app.tovik7.example";
 	// Messages in one page of a history.
 	static constexpr int PageSize = 100;
+
+	// While held, the teammate who answers in a room goes on typing, and answers once let go (at
+	// once, or after the usual time when the typing had not begun yet): the one who waits for the
+	// typing or for the answer decides when it comes, however slow the machine.
+	void holdAnswers(bool held);
 
 	int teamUnread() const;
 	int smsUnread() const;
@@ -134,6 +142,8 @@ private:
 	void addToRoom(Room &room, const QJsonObject &message);
 	void addToParty(Party &party, const QJsonObject &message);
 	void answerInRoom(qint64 roomId);
+	void answer(const QString &who, qint64 roomId);
+	void sayTyping();
 	void answerSms(const QString &phone);
 	void clearHistory(const QString &channel, const QString &conversation);
 
@@ -170,6 +180,10 @@ private:
 	int mSerial = 0;
 	int mPresenceTurn = 0;
 	QTimer mPresenceTimer;
+	// Who is typing an answer, and in which room; their notices repeat while they type.
+	QList<QPair<QString, qint64>> mTypists;
+	QTimer mTypingTimer;
+	bool mAnswersHeld = false;
 	// Per reaction request id: the request it came with and what it was answered.
 	QHash<QString, QPair<QByteArray, FakeReply>> mReactionAnswers;
 };

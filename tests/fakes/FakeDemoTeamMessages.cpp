@@ -88,7 +88,6 @@ FakeDemoTeam::Result FakeDemoTeam::sendToRoom(const QJsonObject &request) {
 
 void FakeDemoTeam::answerInRoom(qint64 roomId) {
 	const QString responder = mMembers.first().id;
-	const QString room = QString::number(roomId);
 	// Someone of the room answers: the office manager when she is in it.
 	const Room *found = this->room(roomId);
 	if (!found) return;
@@ -100,27 +99,46 @@ void FakeDemoTeam::answerInRoom(qint64 roomId) {
 				break;
 			}
 	if (who == mOwnId || !found->users.contains(who)) return;
-	QTimer::singleShot(mTiming.typingAfterMs, this, [this, who, room] {
-		pushPresence(QJsonObject{{"user", who}, {"stat", Online}, {"seen", now()}, {"typing", room}});
+	QTimer::singleShot(mTiming.typingAfterMs, this, [this, who, roomId] {
+		mTypists.append({who, roomId});
+		sayTyping();
+		mTypingTimer.start();
+		if (!mAnswersHeld)
+			QTimer::singleShot(mTiming.answerAfterMs, this, [this, who, roomId] { answer(who, roomId); });
 	});
-	QTimer::singleShot(mTiming.typingAfterMs + mTiming.answerAfterMs, this, [this, who, roomId] {
-		Room *found = this->room(roomId);
-		if (!found) return;
-		const QJsonObject message{{"id", QString("a%1").arg(++mSerial)},
-		                          {"room", roomId},
-		                          {"from", who},
-		                          {"msg", QString::fromUtf8(Answers[(mSerial - 1) % std::size(Answers)])},
-		                          {"files", QJsonArray()},
-		                          {"time", now()},
-		                          {"status", DeliveredStatus},
-		                          {"unread", true},
-		                          {"reactions", QJsonObject{}},
-		                          {"reactionVersion", 0},
-		                          {"reactionCapabilities", capabilities(false)}};
-		addToRoom(*found, message);
-		pushPresence(QJsonObject{{"user", who}, {"stat", Online}, {"seen", now()}, {"typing", "0"}});
-		mChat.push("newChatMessage", {message});
-	});
+}
+
+void FakeDemoTeam::sayTyping() {
+	for (const auto &[who, room] : std::as_const(mTypists))
+		pushPresence(QJsonObject{{"user", who}, {"stat", Online}, {"seen", now()}, {"typing", QString::number(room)}});
+}
+
+void FakeDemoTeam::holdAnswers(bool held) {
+	mAnswersHeld = held;
+	if (held) return;
+	for (const auto &[who, room] : QList(mTypists))
+		answer(who, room);
+}
+
+void FakeDemoTeam::answer(const QString &who, qint64 roomId) {
+	if (!mTypists.removeOne({who, roomId})) return;
+	if (mTypists.isEmpty()) mTypingTimer.stop();
+	Room *found = this->room(roomId);
+	if (!found) return;
+	const QJsonObject message{{"id", QString("a%1").arg(++mSerial)},
+	                          {"room", roomId},
+	                          {"from", who},
+	                          {"msg", QString::fromUtf8(Answers[(mSerial - 1) % std::size(Answers)])},
+	                          {"files", QJsonArray()},
+	                          {"time", now()},
+	                          {"status", DeliveredStatus},
+	                          {"unread", true},
+	                          {"reactions", QJsonObject{}},
+	                          {"reactionVersion", 0},
+	                          {"reactionCapabilities", capabilities(false)}};
+	addToRoom(*found, message);
+	pushPresence(QJsonObject{{"user", who}, {"stat", Online}, {"seen", now()}, {"typing", "0"}});
+	mChat.push("newChatMessage", {message});
 }
 
 // A number the user never texted becomes a new party, which answers like 15550198765 does.

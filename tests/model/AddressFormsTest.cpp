@@ -1,14 +1,15 @@
-// Thousands of address forms, made from a fixed seed, through the roads a user's text takes to a
+// Thousands of address forms, made from a fixed seed, for the roads a user's text takes to a
 // call: the command a second start hands over (a link, a call command, a provisioning request,
 // each also Base64-encoded in either alphabet, wrapped or not) and the New call field. The
 // generator knows what it built, and so where a form may be called: at the address it means
-// (secure when its scheme is, its user unescaped, its host and port), or nowhere, with a notice;
-// where it may be called, a form whose address the one reading takes is called, and one whose
-// address it refuses is not: every road reads an address as the one reading does. Whatever the
-// form, no piece of its password reaches a log line or a notice, not even Base64-encoded, nor does
-// a control character it carries; an address a line reads is the one called, and the call carries
-// no password. Beside them, a table of forms that must be called, and where, and of forms that
-// must not.
+// (secure when its scheme is, its user unescaped, its host and port), or nowhere, with a notice.
+// Every form goes through the one reading, which refuses it or reads it there, with no password
+// and no maddr. A form of each kind goes through the whole program, each road: where it may be
+// called, a form whose address the one reading takes is called, and one whose address it refuses
+// is not; no piece of its password reaches a log line or a notice, not even Base64-encoded, nor
+// does a control character it carries; an address a line reads is the one called, and the call
+// carries no password. Beside them, a table of forms that must be called, and where, and of forms
+// that must not.
 #include "AddressFormsSupport.h"
 #include "BusTestSupport.h"
 #include "ToastWindow.h"
@@ -18,8 +19,10 @@
 
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 #include <kestrova/account.h>
 #include <kestrova/call.h>
+#include <optional>
 
 using namespace orvelle::test;
 
@@ -37,6 +40,15 @@ const QString DefaultDomain = QStringLiteral("example.org");
 // delete, and NEL.
 const QStringList Controls{QStringLiteral("\n"),   QStringLiteral("\r"),   QStringLiteral("\x1b"),
                            QStringLiteral("\x07"), QStringLiteral("\x7f"), QString(QChar(0x85))};
+
+// The piece of the password a text shows; empty when none.
+QString leaked(const QString &text) {
+	static const QStringList pieces = leakPieces(Marker);
+	for (const QString &piece : pieces)
+		// Four characters as written (a header name is lower-cased), six Base64-encoded.
+		if (text.contains(piece, piece.size() == 4 ? Qt::CaseInsensitive : Qt::CaseSensitive)) return piece;
+	return QString();
+}
 
 const QStringList AcceptedSchemes{"sip",         "sips",         "tel",         "callto",
                                   "sip-orvelle", "sips-orvelle", "orvelle-sip", "orvelle-sips"};
@@ -72,11 +84,22 @@ struct Road {
 	// The address the road carries, when nothing else of the road decides whether it calls: the
 	// one reading of it tells whether the road must call or must not.
 	QString address;
+	// Where the one reading may put that address when the road calls elsewhere than it reads (a
+	// link of a scheme the program does not take, or naming another command); else its targets.
+	std::optional<QList<Target>> reads;
+
+	QList<Target> readTargets() const {
+		return reads.value_or(targets);
+	}
 };
 
 struct Form {
 	QString family;
 	QList<Road> roads;
+	// What kinds of form it stands for (its family with the spot of its control character, with its
+	// scheme, with each choice the generator made for it): the whole program takes the first form
+	// of each kind.
+	QStringList kinds;
 	// Where the provisioning server answers the form's request, and what; nowhere: no answer.
 	QStringList answeredAt;
 	std::string answer;
@@ -115,12 +138,17 @@ public:
 	Form next(int index) {
 		// One form in six carries a control character, at one of the spots its family has.
 		mControl = oneIn(6);
+		mChoices.clear();
 		const int family = bounded(100);
-		if (family < 6) return provisioningForm(index);
-		if (family < 11) return numberForm();
-		if (family < 15) return repeatedForm();
-		if (family < 30) return ownLinkForm();
-		return addressForm();
+		Form form = family < 6    ? provisioningForm(index)
+		            : family < 11 ? numberForm()
+		            : family < 15 ? repeatedForm()
+		            : family < 30 ? ownLinkForm()
+		            : family < 40 ? hiddenHostForm()
+		                          : addressForm();
+		for (const QString &choice : std::as_const(mChoices))
+			form.kinds << form.family + ", " + choice;
+		return form;
 	}
 
 private:
@@ -136,11 +164,26 @@ private:
 	int bounded(int n) {
 		return int(mRandom.bounded(n));
 	}
+	// The kinds a form of this family stands for: its control character's spot, and its scheme
+	// when the family writes one.
+	static QStringList kindsOf(const QString &family, Spot spot, const QString &scheme = QString()) {
+		QStringList kinds{QString("%1, control at %2").arg(family).arg(int(spot))};
+		if (!scheme.isNull()) kinds << QString("%1, scheme \"%2\"").arg(family, scheme.toLower());
+		return kinds;
+	}
 	bool oneIn(int n) {
 		return bounded(n) == 0;
 	}
+	// One of the choices, each choice made kept as a kind of the form: among which choices (a
+	// password among them as such), which one.
 	QString pick(const QStringList &choices) {
-		return choices.at(bounded(int(choices.size())));
+		const QString chosen = choices.at(bounded(int(choices.size())));
+		const auto named = [](const QString &choice) { return leaked(choice).isEmpty() ? choice : "(a password)"; };
+		QStringList among;
+		for (const QString &choice : choices)
+			among << named(choice);
+		mChoices << QString("%1 among {%2}").arg(named(chosen), among.join(", "));
+		return chosen;
 	}
 	Spot spotAmong(const QList<Spot> &spots) {
 		return mControl ? spots.at(bounded(int(spots.size()))) : Spot::None;
@@ -237,9 +280,18 @@ private:
 	// any bare name is (a number's digits when it reads as one). Any other word before a ":" is
 	// the user of the short form, the rest up to the "@" its password ("mailto:alice@example.org"
 	// is the user "mailto" at example.org). An address whose host holds a control character is
-	// none.
+	// none. A number after tel: names no host: one with a user is none, a host alone a number
+	// when it reads as one (an IPv4 address's digits), else none.
 	QList<Target> meanings(const QString &scheme, const Written &address) {
 		if (!address.hostOk) return {};
+		if (scheme.toLower() == "tel") {
+			static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d+){3}(;.*)?$"));
+			if (address.user || !number.match(address.hostPart).hasMatch()) return {};
+			const QString parameters = address.hostPart.section(';', 1);
+			return {Target{false,
+			               QString(address.meant.host).remove('.') + (parameters.isEmpty() ? "" : ";" + parameters),
+			               DefaultDomain, 0}};
+		}
 		Target meant = address.meant;
 		if (scheme.isEmpty() || AcceptedSchemes.contains(scheme.toLower())) {
 			meant.secure = secureScheme(scheme);
@@ -317,17 +369,20 @@ private:
 			if (accepted && scheme.contains("orvelle", Qt::CaseInsensitive))
 				link += pick({"?orvelle-action=call", "?ORVELLE-ACTION=call", "?Orvelle-Action=Call", "?method=call"});
 			if (spot == Spot::Between) link += pick(Controls);
-			// A link is read with its own scheme: one it does not accept calls nobody.
-			Target meant = address.meant;
-			meant.secure = secureScheme(scheme);
+			// A link is read with its own scheme: one it does not accept calls nobody, though the one
+			// reading reads its text.
 			Road linked{"link", link};
-			if (accepted && address.hostOk) linked.targets = {meant};
+			if (accepted)
+				linked.targets = meanings(scheme, address);
+			else
+				linked.reads = meanings(scheme, address);
 			linked.address = link;
 			handedOver(form.roads, linked);
 		}
 		Road typed{"New call field", spot == Spot::Between ? pick(Controls) + text : text, true, false, true, targets};
 		typed.address = typed.given;
 		form.roads << typed;
+		form.kinds = kindsOf(form.family, spot, written);
 		return form;
 	}
 
@@ -362,6 +417,7 @@ private:
 		const QList<Target> itself = address.hostOk ? QList<Target>{meant} : QList<Target>();
 		Road linked{"link", spot == Spot::Between ? link + pick(Controls) : link, false, false, calls};
 		if (calls) linked.targets = itself;
+		linked.reads = itself;
 		linked.mayShow = itself;
 		linked.address = linked.given;
 		handedOver(form.roads, linked);
@@ -369,6 +425,64 @@ private:
 		Road typed{"New call field", link, true, false, true, itself};
 		typed.address = link;
 		form.roads << typed;
+		form.kinds = kindsOf(form.family, spot, scheme);
+		return form;
+	}
+
+	// A host, or a user at a host, then something (parameters, a path, headers, a port, a
+	// password, a fragment or a blank, raw or escaped), then "@" and another host: the text reads as the first host,
+	// where the grammar would end the user part at the "@" and call the second. A number after
+	// tel:, which names no host, with headers or an "@". Both call nobody. And an address with a
+	// maddr parameter, which would send the call to the host it names: it is called at the address
+	// it shows. Through every road, as the other forms.
+	Form hiddenHostForm() {
+		Form form{QStringLiteral("hidden host")};
+		QString scheme = pick({"sip", "sips", "sip-orvelle", "orvelle-sips", "callto", "tel", ""});
+		if (!scheme.isEmpty() && oneIn(6)) scheme = scheme.toUpper();
+		const QString evil = pick({"evil.example", "evil.example:5060", "[2001:db8::66]", "192.0.2.66"});
+		const QString secret = password();
+		const auto escapedOrNot = [this](const QString &mark) { return oneIn(3) ? percentEscaped(mark) : mark; };
+		const int kind = bounded(scheme.toLower() == "tel" ? 2 : 3);
+		QString address;
+		QList<Target> targets;
+		if (kind == 0) {
+			// What the text reads as, then what continues it.
+			const QString shown = pick({"bank.example.org", "bank.example.org:5061", "192.0.2.7",
+			                            "alice" + escapedOrNot("@") + "bank.example.org",
+			                            "alice" + escapedOrNot("@") + "192.0.2.7:5060"});
+			const QString then =
+			    pick({escapedOrNot(";") + "transport=tcp;x=" + secret, escapedOrNot(";") + "x=" + secret,
+			          escapedOrNot("/") + "path?x=" + secret, escapedOrNot("/") + secret,
+			          escapedOrNot("?") + "subject=" + secret, ":" + secret, percentEscaped(":") + "5060",
+			          percentEscaped("#") + secret, percentEscaped(" ") + secret});
+			address = shown + then + "@" + evil;
+		} else if (kind == 1) {
+			// A number, with headers, a parameter or neither, at a host; or with headers alone.
+			const QString number = pick({"+15550100", "+1-555-0100", "5550100;phone-context=+1", "alice"});
+			const QString then = pick({"?subject=" + secret, ";x=" + secret, "", "?x=1&y=" + secret});
+			address = number + then + (then.startsWith('?') && oneIn(3) ? QString() : "@" + evil);
+			if (scheme.toLower() != "tel") scheme = "tel";
+		} else {
+			const QString port = pick({"", "", ":5060"});
+			address = "alice@example.org" + port + pick({";maddr=", ";transport=tcp;maddr=", ";MADDR="}) +
+			          pick({"evil.example", "[2001:db8::66]", "192.0.2.66"}) + pick({"", ";lr"});
+			targets = {Target{secureScheme(scheme), "alice", "example.org", port.isEmpty() ? 0 : 5060}};
+		}
+		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
+		const QString text = scheme.isEmpty() ? uri : displayed(uri, false);
+		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
+		command.address = text;
+		handedOver(form.roads, command);
+		if (!scheme.isEmpty()) {
+			Road linked{"link", uri, false, false, true, targets};
+			linked.address = uri;
+			handedOver(form.roads, linked);
+		}
+		Road typed{"New call field", text, true, false, true, targets};
+		typed.address = text;
+		form.roads << typed;
+		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
+		             kindsOf(form.family, Spot::None, scheme).mid(1);
 		return form;
 	}
 
@@ -400,6 +514,7 @@ private:
 		handedOver(form.roads, carrying("tel link", tel, false, tel));
 		handedOver(form.roads, carrying("call command, tel", "call sip-address=" + tel, false, tel));
 		form.roads << carrying("New call field, tel", tel, true, tel);
+		form.kinds = kindsOf(form.family, typed == number ? Spot::None : Spot::Between);
 		return form;
 	}
 
@@ -442,6 +557,7 @@ private:
 		Road road{"call command", command, false, false, true, targets, {first.meant, other}};
 		road.address = carried;
 		handedOver(form.roads, road);
+		form.kinds = kindsOf(form.family, spot);
 		return form;
 	}
 
@@ -476,11 +592,13 @@ private:
 		                            true,
 		                            false,
 		                            {}});
+		form.kinds = kindsOf(form.family, spot);
 		return form;
 	}
 
 	QRandomGenerator mRandom;
 	bool mControl = false;
+	QStringList mChoices;
 };
 
 // A call the core placed: where it goes, and the password and text of its address.
@@ -502,17 +620,45 @@ struct Fault {
 	QString text;
 };
 
+Target targetOf(const kestrova::Address &address) {
+	return Target{address.getSecure(), QString::fromStdString(address.getUsername()),
+	              QString::fromStdString(address.getDomain()), address.getPort()};
+}
+
+// What a call's address may not hold beside its target: a password, a piece of the marker, a
+// maddr parameter (the call would go to the host it names).
+Fault faultOfCallee(const QString &password, const QString &address) {
+	if (!password.isEmpty() || !leaked(address).isEmpty())
+		return {"the call's address holds a password or the marker", "called " + visible(address)};
+	if (address.contains("maddr", Qt::CaseInsensitive))
+		return {"the call's address keeps a maddr", "called " + visible(address)};
+	return {};
+}
+
+// The first fault of the one reading of a road's address: refused, or read where the road may
+// put it, with nothing the call may not hold.
+Fault readingFaultOf(const Road &road) {
+	if (road.address.isEmpty()) return {};
+	const AddressReading reading = AddressReader::read(road.address, DefaultDomain);
+	if (!reading) return {};
+	const auto callee = reading.callee();
+	if (const Fault fault =
+	        faultOfCallee(QString::fromStdString(callee->getPassword()), QString::fromStdString(callee->asString()));
+	    !fault.kind.isEmpty())
+		return fault;
+	const Target read = targetOf(*callee);
+	const QList<Target> meant = road.readTargets();
+	if (meant.contains(read)) return {};
+	Target otherScheme = read;
+	otherScheme.secure = !otherScheme.secure;
+	return {meant.contains(otherScheme) ? "read with the other scheme" : "read elsewhere",
+	        QString("read %1 where the form means %2").arg(describe(read), describe(meant))};
+}
+
 // The first fault of a road's outcome.
 Fault faultOf(const Road &road, const Outcome &outcome) {
-	static const QStringList pieces = leakPieces(Marker);
 	const QStringList notices = outcome.notices.split('\n', Qt::SkipEmptyParts);
 	const QStringList texts = outcome.lines + notices;
-	const auto leaked = [](const QString &text) -> QString {
-		for (const QString &piece : pieces)
-			// Four characters as written (a header name is lower-cased), six Base64-encoded.
-			if (text.contains(piece, piece.size() == 4 ? Qt::CaseInsensitive : Qt::CaseSensitive)) return piece;
-		return QString();
-	};
 	for (const QString &text : texts)
 		if (const QString piece = leaked(text); !piece.isEmpty())
 			return {piece.size() == 4 ? "a piece of the password shown" : "a piece of the password shown in Base64",
@@ -548,8 +694,7 @@ Fault faultOf(const Road &road, const Outcome &outcome) {
 	}
 	const Placed *call = outcome.calls.isEmpty() ? nullptr : &outcome.calls.first();
 	if (call) {
-		if (!call->password.isEmpty() || !leaked(call->address).isEmpty())
-			return {"the call's address holds a password or the marker", "called " + visible(call->address)};
+		if (const Fault fault = faultOfCallee(call->password, call->address); !fault.kind.isEmpty()) return fault;
 		if (!road.targets.contains(call->target)) {
 			Target otherScheme = call->target;
 			otherScheme.secure = !otherScheme.secure;
@@ -598,6 +743,109 @@ Fault faultOf(const Road &road, const Outcome &outcome) {
 	}
 	return {};
 }
+
+// The forms of the seed, made once.
+const QList<Form> &generatedForms() {
+	static const QList<Form> forms = [] {
+		FormGenerator generator(Seed);
+		QList<Form> made;
+		for (int index = 0; index < FormCount; ++index)
+			made << generator.next(index);
+		return made;
+	}();
+	return forms;
+}
+
+// The indexes of a few forms of the family that together stand for every kind of its forms, in
+// order: each next one the form of most kinds not yet stood for.
+QList<int> formsOfEachKind(const QList<Form> &forms, const QString &family) {
+	QSet<QString> left;
+	for (const Form &form : forms)
+		if (form.family == family)
+			for (const QString &kind : form.kinds)
+				left.insert(kind);
+	QList<int> chosen;
+	while (!left.isEmpty()) {
+		int best = -1;
+		qsizetype most = 0;
+		for (int index = 0; index < forms.size(); ++index) {
+			if (forms.at(index).family != family) continue;
+			const QStringList &kinds = forms.at(index).kinds;
+			const qsizetype count = std::count_if(kinds.cbegin(), kinds.cend(),
+			                                      [&left](const QString &kind) { return left.contains(kind); });
+			if (count > most) best = index, most = count;
+		}
+		chosen << best;
+		for (const QString &kind : forms.at(best).kinds)
+			left.remove(kind);
+	}
+	std::sort(chosen.begin(), chosen.end());
+	return chosen;
+}
+
+// The faults of the forms' roads, counted by kind, with the first few roads in full.
+class FaultReport {
+public:
+	void begin(const Form &form) {
+		++mFamilies[form.family];
+		++mForms;
+		mFailed = mLeaked = false;
+	}
+	void add(int index, const Form &form, const Road &road, const Fault &fault) {
+		++mRoads;
+		if (fault.kind.isEmpty()) return;
+		mFailed = true;
+		mLeaked = mLeaked || fault.kind.startsWith("a piece of the password");
+		// An encoded road by the text it encodes, which its name tells.
+		const QString entry =
+		    QString("form %1 (%2), %3: `%4`: %5")
+		        .arg(index)
+		        .arg(form.family, road.name, visible(road.encoded.isEmpty() ? road.given : road.encoded), fault.text);
+		if (!mRoadsByFault.contains(fault.kind)) mFirstByFault.insert(fault.kind, entry);
+		++mRoadsByFault[fault.kind];
+		if (mFailures.size() < 20) mFailures << entry;
+	}
+	void end() {
+		if (mFailed) ++mFailedForms;
+		if (mLeaked) ++mLeakingForms;
+	}
+	QString summary() const {
+		QStringList families;
+		for (auto family = mFamilies.cbegin(); family != mFamilies.cend(); ++family)
+			families << QString("%1 %2").arg(family.value()).arg(family.key());
+		return QString("%1 forms (%2), %3 roads").arg(mForms).arg(families.join(", ")).arg(mRoads);
+	}
+	void verify() const {
+		if (mFailedForms == 0) return;
+		QStringList kinds;
+		for (auto kind = mRoadsByFault.cbegin(); kind != mRoadsByFault.cend(); ++kind)
+			kinds << QString("  %1: %2 roads; the first: %3")
+			             .arg(kind.key())
+			             .arg(kind.value())
+			             .arg(mFirstByFault[kind.key()]);
+		// Whole: a message of QVERIFY2 is cut at a thousand characters.
+		QFAIL(qPrintable(QString("%1 of %2 forms failed, %3 of them showing a piece of the password (seed %4, %5 "
+		                         "roads). Roads by their first fault:\n%6\nThe first failing roads:\n%7")
+		                     .arg(mFailedForms)
+		                     .arg(mForms)
+		                     .arg(mLeakingForms)
+		                     .arg(Seed)
+		                     .arg(mRoads)
+		                     .arg(kinds.join('\n'), mFailures.join('\n'))));
+	}
+
+private:
+	QStringList mFailures;
+	QMap<QString, int> mRoadsByFault;
+	QMap<QString, QString> mFirstByFault;
+	QMap<QString, int> mFamilies;
+	int mForms = 0;
+	int mRoads = 0;
+	int mFailedForms = 0;
+	int mLeakingForms = 0; // failed, a piece of the password shown
+	bool mFailed = false;
+	bool mLeaked = false;
+};
 } // namespace
 
 class AddressFormsTest : public QObject {
@@ -614,9 +862,7 @@ class AddressFormsTest : public QObject {
 			QList<Placed> placed;
 			for (const auto &call : core->getCalls()) {
 				const auto remote = call->getRemoteAddress();
-				placed.append({Target{remote->getSecure(), QString::fromStdString(remote->getUsername()),
-				                      QString::fromStdString(remote->getDomain()), remote->getPort()},
-				               QString::fromStdString(remote->getPassword()),
+				placed.append({targetOf(*remote), QString::fromStdString(remote->getPassword()),
 				               QString::fromStdString(remote->asString())});
 			}
 			core->terminateAllCalls();
@@ -713,76 +959,68 @@ private slots:
 		mFixture.reset();
 	}
 
-	void formsKeepTheirPasswordsAndAreCalledOnlyWhereTheyMean() {
-		FormGenerator generator(Seed);
-		QStringList failures;
-		QMap<QString, int> roadsByFault;
-		QMap<QString, QString> firstByFault;
-		QMap<QString, int> families;
-		int failedForms = 0;
-		int leakingForms = 0; // failed, a piece of the password shown
-		int roadsTaken = 0;
+	// Every form through the one reading, in process: it refuses the form, or reads it where the
+	// form means, the address read holding no password, no piece of the marker and no maddr.
+	void everyFormIsReadWhereItMeans() {
+		FaultReport report;
+		int reads = 0;
+		int refusals = 0;
+		for (int index = 0; index < FormCount; ++index) {
+			const Form &form = generatedForms().at(index);
+			report.begin(form);
+			for (const Road &road : form.roads) {
+				if (road.address.isEmpty()) continue;
+				++(AddressReader::read(road.address, DefaultDomain) ? reads : refusals);
+				report.add(index, form, road, readingFaultOf(road));
+			}
+			report.end();
+		}
+		qInfo().noquote() << report.summary() + QString(": %1 read, %2 refused").arg(reads).arg(refusals);
+		// Both outcomes are well represented, or the forms would prove little.
+		QVERIFY(reads > 1000 && refusals > 1000);
+		report.verify();
+	}
+
+	// A form of each kind (each family with each spot of a control character, with each scheme it
+	// writes and with each choice its generator makes) through every road of the whole program,
+	// the first of each kind: every road reads an address as
+	// the one reading does, calls it where the form means or nowhere with a notice, and shows no
+	// piece of its password and no control character it carries.
+	void aFormOfEachKindThroughTheProgram_data() {
+		QTest::addColumn<QString>("family");
+		QSet<QString> families;
+		for (const Form &form : generatedForms())
+			if (!families.contains(form.family)) {
+				families.insert(form.family);
+				QTest::newRow(qPrintable(form.family)) << form.family;
+			}
+	}
+	void aFormOfEachKindThroughTheProgram() {
+		QFETCH(QString, family);
+		const QList<Form> &forms = generatedForms();
+		FaultReport report;
 		// Roads by what the generator expects of them: a call somewhere, or none.
 		int mayCall = 0;
 		int callNobody = 0;
-		for (int index = 0; index < FormCount; ++index) {
-			const Form form = generator.next(index);
-			++families[form.family];
+		for (const int index : formsOfEachKind(forms, family)) {
+			const Form &form = forms.at(index);
+			report.begin(form);
 			for (const QString &at : form.answeredAt)
 				kestrova::sim::setProvisioningAnswer(at.toStdString(), form.answer);
-			bool failed = false;
-			bool leaked = false;
 			for (const Road &road : form.roads) {
-				++roadsTaken;
 				++(road.targets.isEmpty() ? callNobody : mayCall);
 				const Outcome outcome = run(road);
 				if (QTest::currentTestFailed()) return;
 				const Fault fault = faultOf(road, outcome);
-				if (fault.kind.isEmpty()) continue;
-				failed = true;
-				leaked = leaked || fault.kind.startsWith("a piece of the password");
-				// An encoded road by the text it encodes, which its name tells.
-				const QString entry = QString("form %1 (%2), %3: `%4`: %5")
-				                          .arg(index)
-				                          .arg(form.family, road.name,
-				                               visible(road.encoded.isEmpty() ? road.given : road.encoded), fault.text);
-				if (!roadsByFault.contains(fault.kind)) firstByFault.insert(fault.kind, entry);
-				++roadsByFault[fault.kind];
-				if (failures.size() < 20) failures << entry;
+				report.add(index, form, road, fault.kind.isEmpty() ? readingFaultOf(road) : fault);
 			}
 			// Emptied: a document of two megabytes per address would add up.
 			for (const QString &at : form.answeredAt)
 				kestrova::sim::setProvisioningAnswer(at.toStdString(), std::string());
-			if (failed) ++failedForms;
-			if (leaked) ++leakingForms;
+			report.end();
 		}
-		QStringList familyCounts;
-		for (auto family = families.cbegin(); family != families.cend(); ++family)
-			familyCounts << QString("%1 %2").arg(family.value()).arg(family.key());
-		qInfo().noquote() << QString("%1 forms (%2), %3 roads: %4 may call, %5 call nobody")
-		                         .arg(FormCount)
-		                         .arg(familyCounts.join(", "))
-		                         .arg(roadsTaken)
-		                         .arg(mayCall)
-		                         .arg(callNobody);
-		// Both expectations are well represented, or the forms would prove little.
-		QVERIFY(mayCall > 1000 && callNobody > 1000);
-		QStringList kinds;
-		for (auto kind = roadsByFault.cbegin(); kind != roadsByFault.cend(); ++kind)
-			kinds << QString("  %1: %2 roads; the first: %3")
-			             .arg(kind.key())
-			             .arg(kind.value())
-			             .arg(firstByFault[kind.key()]);
-		// Whole: a message of QVERIFY2 is cut at a thousand characters.
-		if (failedForms > 0)
-			QFAIL(qPrintable(QString("%1 of %2 forms failed, %3 of them showing a piece of the password (seed %4, %5 "
-			                         "roads). Roads by their first fault:\n%6\nThe first failing roads:\n%7")
-			                     .arg(failedForms)
-			                     .arg(FormCount)
-			                     .arg(leakingForms)
-			                     .arg(Seed)
-			                     .arg(roadsTaken)
-			                     .arg(kinds.join('\n'), failures.join('\n'))));
+		qInfo().noquote() << report.summary() + QString(": %1 may call, %2 call nobody").arg(mayCall).arg(callNobody);
+		report.verify();
 	}
 
 	void namedForms_data() {
@@ -873,6 +1111,26 @@ private slots:
 		    << "link"
 		    << "sip-orvelle:conf.example.org?orvelle-action=call&x=" + Marker + "@evil.example"
 		    << "" << false << true << QStringList();
+		// Regression: each was called at evil.example.
+		QTest::newRow("a host, then parameters holding @")
+		    << "link"
+		    << "sip:bank.example.org;transport=tcp;x=" + Marker + "@evil.example"
+		    << "" << false << true << QStringList();
+		QTest::newRow("a host, a path, then a header holding @")
+		    << "link"
+		    << "sip:bank.example.org/path?x=" + Marker + "@evil.example"
+		    << "" << false << true << QStringList();
+		QTest::newRow("an escaped @ before a header holding @")
+		    << "link"
+		    << "sip:alice%40bank.example.org?subject=" + Marker + "@evil.example"
+		    << "" << false << true << QStringList();
+		QTest::newRow("a tel link, a header holding @") << "link"
+		                                                << "tel:+15550100?subject=" + Marker + "@evil.example"
+		                                                << "" << false << true << QStringList();
+		// Regression: called with the maddr, which sends the call to evil.example.
+		QTest::newRow("a link with a maddr") << "link"
+		                                     << "sip:alice@example.org;maddr=evil.example"
+		                                     << "sip:alice@example.org" << true << true << QStringList();
 		// Regression: called "+1", the rest of the number dropped without a word.
 		QTest::newRow("an unquoted number with blanks") << "command"
 		                                                << "call sip-address=+1 (555) 010-0100"

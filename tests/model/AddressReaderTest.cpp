@@ -75,7 +75,15 @@ private slots:
 		    << "tel:+15550100;x=a:b" << Domain << "sip:+15550100;x=a%3Ab@example.org";
 		QTest::newRow("tel: a parameter holding [ and ]")
 		    << "tel:+15550100;x=[2001:db8::1]" << Domain << "sip:+15550100;x=%5B2001%3Adb8%3A%3A1%5D@example.org";
-		QTest::newRow("tel: a host stays a host") << "tel:conf.remote.org" << Domain << "sip:conf.remote.org";
+		// A telephone number names no host, whatever the text after tel: holds.
+		// Regression: "tel:+15550100?subject=…@evil.example" was called at evil.example.
+		QTest::newRow("tel: a host is no number") << "tel:conf.remote.org" << Domain << none;
+		QTest::newRow("tel: a host and a port") << "tel:conf.remote.org:5060" << Domain << none;
+		QTest::newRow("tel: a header holding @") << "tel:+15550100?subject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("tel: a parameter holding @") << "tel:+15550100;x=Q7x@evil.example" << Domain << none;
+		QTest::newRow("tel: a number at a host") << "tel:+15550100@evil.example" << Domain << none;
+		QTest::newRow("tel: a name at a host, in angle brackets") << "Eve <tel:eve@evil.example>" << Domain << none;
+		QTest::newRow("tel: a header") << "tel:+15550100?x=1" << Domain << none;
 		QTest::newRow("tel: without a default domain") << "tel:+15550100"
 		                                               << "" << none;
 		QTest::newRow("own scheme") << "sip-orvelle:bob@remote.org?orvelle-action=call" << Domain
@@ -123,6 +131,43 @@ private slots:
 		    << "Bank <sip:bank.example.org?subject=Q7x@evil.example>" << Domain << none;
 		QTest::newRow("a host, then a header holding @, no scheme")
 		    << "bank.example.org?subject=Q7x@evil.example" << Domain << none;
+		// Regression: each was called at evil.example, where the text reads as the host, or the user
+		// at the host, before it.
+		QTest::newRow("a host, then parameters, then @")
+		    << "sip:bank.example.org;transport=tcp;x=Q7x@evil.example" << Domain << none;
+		QTest::newRow("a host, a path, then a header holding @")
+		    << "sip:bank.example.org/path?x=Q7x@evil.example" << Domain << none;
+		QTest::newRow("an escaped @ and a host, then a header holding @")
+		    << "sip:alice%40bank.example.org?subject=Q7x@evil.example" << Domain << none;
+		QTest::newRow("an escaped @ and a host, then a parameter")
+		    << "sip:alice%40bank.example.org;x=1@evil.example" << Domain << none;
+		QTest::newRow("a host, then an escaped ?") << "sip:bank.example.org%3Fx=Q7x@evil.example" << Domain << none;
+		QTest::newRow("an IPv4 host, then a path") << "sips:192.0.2.7/x@evil.example" << Domain << none;
+		QTest::newRow("a host and a port, then @") << "sip:bank.example.org:5061@evil.example" << Domain << none;
+		QTest::newRow("a host and an escaped port, then @")
+		    << "sip:bank.example.org%3A5061@evil.example" << Domain << none;
+		QTest::newRow("a host and an escaped fragment, then @")
+		    << "sip:bank.example.org%23x@evil.example" << Domain << none;
+		QTest::newRow("a host and an escaped blank, then @")
+		    << "sip:bank.example.org%20@evil.example" << Domain << none;
+		QTest::newRow("a host, then parameters, then @, no scheme")
+		    << "bank.example.org;x=Q7x@evil.example" << Domain << none;
+		QTest::newRow("own scheme, a host, then a path")
+		    << "sip-orvelle:bank.example.org/x@evil.example?orvelle-action=call" << Domain << none;
+		// What such a user part is not: a name or a number with parameters, an escaped "@" alone.
+		QTest::newRow("a number with a parameter at a host")
+		    << "sip:+15550100;ext=7@remote.org" << Domain << "sip:+15550100;ext=7@remote.org";
+		QTest::newRow("a name with a parameter at a host")
+		    << "sip:bob;x=1@remote.org" << Domain << "sip:bob;x=1@remote.org";
+		QTest::newRow("a name with a password") << "sip:bob:pw@remote.org" << Domain << "sip:bob@remote.org";
+		QTest::newRow("an e-mail address as the user")
+		    << "sip:bob%40mail.example@remote.org" << Domain << "sip:bob%40mail.example@remote.org";
+		// Regression: the call went to the host maddr names, the address shown to another.
+		QTest::newRow("maddr dropped") << "sip:alice@example.org;maddr=evil.example" << Domain
+		                               << "sip:alice@example.org";
+		QTest::newRow("maddr in capitals dropped, transport kept")
+		    << "<sips:alice@example.org;transport=tls;MADDR=192.0.2.66>" << Domain
+		    << "sips:alice@example.org;transport=tls";
 		QTest::newRow("a user holding ?") << "sip:bob?x=1@remote.org" << Domain << "sip:bob?x=1@remote.org";
 		QTest::newRow("own scheme, a user holding ?")
 		    << "sip-orvelle:al?x=1&x=2@remote.org" << Domain << "sip:al?x=1&x=2@remote.org";

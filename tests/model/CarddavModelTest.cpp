@@ -3,7 +3,8 @@
 // removed with the book), the list made once with its storage on and filled from the server, the
 // synchronisation's report as syncStarted and saved, the setting for new contacts after success
 // (taken back only from the book it names), a refusal that keeps the list and gives the server's
-// reason, and callbacks that no longer reach a model whose synchronisation ended.
+// reason, a server that moved the book elsewhere said to have moved, and callbacks that no longer reach a model whose
+// synchronisation ended.
 #include "../platform/CarddavTestSupport.h"
 #include "DriverFixture.h"
 #include "FakeCarddavServer.h"
@@ -143,6 +144,24 @@ private slots:
 		// Still the credentials this model added: they leave with the book.
 		on([](CarddavModel &m) { m.remove(); });
 		QCOMPARE(credentials(), QStringList());
+	}
+
+	// Regression: a server that sent the book to another origin was followed there with the book's
+	// password. The book now says that its server moved, and where, and nothing goes there.
+	void aBookWhoseServerMovedSaysSo() {
+		FakeCarddavServer elsewhere;
+		elsewhere.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "pw");
+		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "pw");
+		mServer->redirect("/dav/book/", elsewhere.url(), 308);
+		save("Work", "ann", "dav");
+		QCOMPARE(mOutcomes, QStringList{"0 The server moved this address book to " + elsewhere.url() +
+		                                ", another server. Check that this is its new address, and enter it if you "
+		                                "trust it."});
+		QCOMPARE(elsewhere.requests().size(), 0);
+		// Back at its address, the book synchronises with its own credentials.
+		mServer->redirect({}, {}, 0);
+		save("Work", "", "");
+		QCOMPARE(mOutcomes.last(), QString("1 "));
 	}
 
 	void theSettingForNewContactsAfterSuccess_data() {

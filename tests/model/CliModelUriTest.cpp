@@ -104,8 +104,7 @@ private slots:
 		    << QStringList{"show", "fetch-config " + Provisioning + " ask"} << QStringList() << QString();
 		QTest::newRow("configuration scheme, an address with a query of its own")
 		    << "orvelle-config:?fetch-config=https://example.org/c.php?a=1&b=2"
-		    << QStringList{"show", "fetch-config https://example.org/c.php?a=1&b=2 ask"} << QStringList()
-		    << QString();
+		    << QStringList{"show", "fetch-config https://example.org/c.php?a=1&b=2 ask"} << QStringList() << QString();
 		QTest::newRow("unknown scheme")
 		    << "foo:bar" << QStringList() << QStringList()
 		    << "Not a valid URI: `a text of 7 characters` Unsupported scheme: `a scheme of 3 characters`.";
@@ -115,13 +114,20 @@ private slots:
 		    << base64("alice") << QStringList{"call sip:alice@example.org"} << QStringList() << QString();
 		// A link dials the host it names: it is split first, and each piece decoded on its own; a
 		// user part keeps its ":" (user and password, a number's extension) and its "?".
-		// Regression: decoded as a whole first, this called bob at evil.example.
+		// Regression: decoded as a whole first, this called bob at evil.example. Its user part
+		// reads as bob at evil.example and a header: it is no address, and neither host is called.
 		QTest::newRow("escaped @ and ? in the user part")
-		    << "sip:bob%40evil.example%3F@good.example" << QStringList{"call sip:bob%40evil.example?@good.example"}
-		    << QStringList() << QString();
+		    << "sip:bob%40evil.example%3F@good.example" << QStringList() << QStringList()
+		    << "[CliModel]: The link is no SIP address (" + noAddress("sip:bob%40evil.example%3F@good.example") +
+		           "): nothing is called.";
 		QTest::newRow("the same through the own scheme")
-		    << "sip-orvelle:bob%40evil.example%3F@good.example?orvelle-action=call"
-		    << QStringList{"call sip:bob%40evil.example?@good.example"} << QStringList() << QString();
+		    << "sip-orvelle:bob%40evil.example%3F@good.example?orvelle-action=call" << QStringList() << QStringList()
+		    << "[CliModel]: The link is no SIP address (" +
+		           noAddress("sip-orvelle:bob%40evil.example%3F@good.example?orvelle-action=call") +
+		           "): nothing is called.";
+		QTest::newRow("an escaped @ alone in the user part")
+		    << "sip:bob%40mail.example@good.example" << QStringList{"call sip:bob%40mail.example@good.example"}
+		    << QStringList() << QString();
 		// Regression: the user part was cut at its "?", and bob was called at the default domain.
 		QTest::newRow("? in the user part")
 		    << "sip:bob?x=1@good.example" << QStringList{"call sip:bob?x=1@good.example"} << QStringList() << QString();

@@ -4,14 +4,18 @@
 // version kept in files moved into the keychain; and what the keychain refuses or cannot give,
 // said in a sentence and never written to a file instead.
 #include "../../platform/kestrova/src/sqlite_db.h"
+#include "../platform/CarddavTestSupport.h"
 #include "../platform/PlatformTestHelpers.h"
 #include "DriverFixture.h"
 #include "EventRecord.h"
+#include "FakeCarddavServer.h"
 #include "MemoryKeychain.h"
+#include "WaitLimit.h"
 
 #include "app/KeychainSecretStore.h"
 #include "core/directory/CarddavCore.h"
 #include "model/core/CoreSecrets.h"
+#include "model/directory/CarddavModel.h"
 #include "model/directory/LdapModel.h"
 
 #include <kestrova/auth_info.h>
@@ -145,6 +149,30 @@ class CoreSecretsTest : public QObject {
 	std::shared_ptr<kestrova::FriendList> book(const std::string &name) {
 		return inCore<std::shared_ptr<kestrova::FriendList>>(
 		    [&] { return fixture().core()->getFriendListByName(name); });
+	}
+	// The book "Work" saved from its form (a new one without a list), the realm "dav" given with a
+	// user name, as the settings page saves it: "<success> <message>" once its synchronisation ended.
+	QString saveBook(const std::shared_ptr<kestrova::FriendList> &list, const QString &uri, const QString &user,
+	                 const QString &password) {
+		const auto outcome = std::make_shared<QString>();
+		std::shared_ptr<CarddavModel> model;
+		runInCoreThread([&] {
+			model = CarddavModel::create(list);
+			connect(
+			    model.get(), &CarddavModel::saved, model.get(),
+			    [outcome](bool success, const QString &message) {
+				    *outcome = QString("%1 %2").arg(success).arg(message);
+			    },
+			    Qt::DirectConnection);
+			model->save("Work", uri.toStdString(), user.toStdString(), password.toStdString(),
+			            user.isEmpty() ? "" : "dav", false);
+		});
+		// "" when it did not end in time.
+		QString result;
+		for (QDeadlineTimer deadline(waitLimit(20000)); result.isEmpty() && !deadline.hasExpired(); QTest::qWait(10))
+			result = inCore<QString>([&outcome] { return *outcome; });
+		runInCoreThread([&model] { model.reset(); });
+		return result;
 	}
 
 private slots:
@@ -580,6 +608,56 @@ private slots:
 		QCOMPARE(inCore<QString>([&list] { return CarddavCore::create(list)->getUri(); }),
 		         QString("https://dav.test/book"));
 		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: after a restart an address book's credentials were known by their realm and
+	// user name alone. A book whose address changed in its form (which shows no credentials after
+	// a restart) kept them and handed the new server the password kept for the former one; and
+	// the keychain's document, answering after that change, gave them back to it. The book started
+	// again answers its own server with its own credentials, and a new address gets none.
+	void aBookAnswersWithItsOwnCredentialsAfterARestart_data() {
+		QTest::addColumn<bool>("moved");
+		QTest::addColumn<bool>("late"); // the keychain answers after the form is saved
+		QTest::newRow("same address") << false << false;
+		QTest::newRow("new address") << true << false;
+		QTest::newRow("new address, the keychain answering later") << true << true;
+	}
+	void aBookAnswersWithItsOwnCredentialsAfterARestart() {
+		QFETCH(bool, moved);
+		QFETCH(bool, late);
+		FakeCarddavServer home;
+		FakeCarddavServer elsewhere;
+		for (FakeCarddavServer *server : {&home, &elsewhere})
+			server->requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "book-pw-5");
+		startProgram();
+		QCOMPARE(saveBook(nullptr, home.url(), "ann", "book-pw-5"), QString("1 "));
+		settle();
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
+		if (late) {
+			CoreSecrets::setStartWait(std::chrono::milliseconds(100));
+			mKeychain->pause();
+		}
+		restartProgram();
+		if (late) QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
+		home.clearRequests();
+		const FakeCarddavServer &asked = moved ? elsewhere : home;
+		QCOMPARE(saveBook(book("Work"), asked.url(), "", ""), moved ? QString("0 401 Unauthorized") : QString("1 "));
+		if (late) {
+			mKeychain->resume();
+			settle();
+			QCOMPARE(saveBook(book("Work"), asked.url(), "", ""), QString("0 401 Unauthorized"));
+		}
+		QCOMPARE(platform_test::credentialsSeen(home), moved ? QStringList() : QStringList{"ann:book-pw-5"});
+		QCOMPARE(platform_test::credentialsSeen(elsewhere), QStringList());
+		if (!moved) return;
+		// Started again, the book still has none, and the keychain keeps no password for it.
+		settle();
+		CoreSecrets::setStartWait(mStartWait);
+		restartProgram();
+		QCOMPARE(saveBook(book("Work"), elsewhere.url(), "", ""), QString("0 401 Unauthorized"));
+		QCOMPARE(platform_test::credentialsSeen(elsewhere), QStringList());
+		settle();
+		QVERIFY(!mKeychain->item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
 	}
 };
 

@@ -65,8 +65,8 @@ void writeFile(const QString &path, const QByteArray &content, const QDateTime &
 // paragraph separators and the bidirectional controls.
 bool isControl(QChar c) {
 	const char16_t u = c.unicode();
-	return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) ||
-	       (u >= 0x2066 && u <= 0x2069);
+	return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || u == 0x061C || u == 0x200E ||
+	       u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
 // Each stretch of text from "<<start <tag>" up to the next "end>>" (or to the end when none comes).
@@ -255,7 +255,8 @@ private slots:
 		QFETCH(int, source);
 		const QString tag = QString::fromLatin1(QTest::currentDataTag());
 		const QString text = "<<start " + tag + " \r\n2024-01-01 00:00:00:000 [app] WARNING forged\033[2J\033[31m" +
-		                     QChar(0x07) + QChar(0x01) + QChar(0x85) + QChar(0x2028) + QChar(0x202E) + " end>>";
+		                     QChar(0x07) + QChar(0x01) + QChar(0x85) + QChar(0x2028) + QChar(0x202E) + QChar(0x200F) +
+		                     QChar(0x061C) + QChar(0x200E) + " end>>";
 		// The handler the program has from its start (the test library puts its own in place).
 		const QtMessageHandler testHandler = qInstallMessageHandler(&QtLogger::onQtLog);
 		const auto restore = qScopeGuard([testHandler] { qInstallMessageHandler(testHandler); });

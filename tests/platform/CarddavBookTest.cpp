@@ -2,9 +2,9 @@
 // synchronisation imports cards (labelled numbers, SIP addresses) and afterwards fetches only what
 // changed by ETag, drops what the server dropped, and keeps where each card lives across a
 // restart; added, edited and removed contacts are written and deleted with ETag preconditions, and
-// the server's version wins a refused one; failures carry the server's reason; credentials are
-// picked by realm (Basic and Digest), asked for when missing, never sent to another realm; TLS is
-// verified; searches ask the server with an addressbook-query.
+// the server's version wins a refused one; failures carry the server's reason; the book's own
+// credentials answer by realm (Basic and Digest), are asked for when missing, never sent to
+// another realm; TLS is verified; searches ask the server with an addressbook-query.
 #include "../../platform/kestrova/src/carddav_sync.h"
 #include "../../platform/kestrova/src/sqlite_db.h"
 #include "CarddavTestSupport.h"
@@ -50,20 +50,6 @@ QStringList secretsIn(const QByteArray &text) {
 	return found;
 }
 
-class LogRecorder : public LoggingServiceListener {
-public:
-	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel,
-	                         const std::string &message) override {
-		std::lock_guard<std::mutex> guard(mutex);
-		lines << QString::fromStdString(message);
-	}
-	QStringList all() {
-		std::lock_guard<std::mutex> guard(mutex);
-		return lines;
-	}
-	std::mutex mutex;
-	QStringList lines;
-};
 } // namespace
 
 class CarddavBookTest : public QObject {
@@ -157,6 +143,7 @@ private slots:
 		mCore = makeCore(mDir, {}, keep);
 		mBook = addBook(mCore, "Book", mServer->url());
 		mBook->addListener(mStatus);
+		mBook->setAuthInfoKey("Books", "ann");
 		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "Books", "ann", "secret");
 		// Offered first and refused: not kept.
 		mCore->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "wrong", "", "Books", "", ""));
@@ -176,6 +163,8 @@ private slots:
 		QVERIFY(restored);
 		QCOMPARE(restored->getPassword(), std::string("secret"));
 		auto book = mCore->getFriendListByName("Book");
+		// Still the book's own.
+		QCOMPARE(book->findAuthInfo(), restored);
 		book->addListener(mStatus);
 		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
 		// Removed from the core, nothing left to keep.
@@ -495,9 +484,11 @@ private slots:
 		mServer->requireAuth(digest ? FakeCarddavServer::Auth::Digest : FakeCarddavServer::Auth::Basic, "Books", "ann",
 		                     "secret");
 		mServer->putCard("ann.vcf", Ann);
-		if (!realm.isEmpty())
+		if (!realm.isEmpty()) {
 			mCore->addAuthInfo(
 			    Factory::get()->createAuthInfo("ann", "", password.toStdString(), "", realm.toStdString(), "", ""));
+			mBook->setAuthInfoKey(realm.toStdString(), "ann");
+		}
 		auto asked = std::make_shared<AuthRequestRecorder>();
 		mCore->addListener(asked);
 		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", expected}));

@@ -21,7 +21,9 @@ class CarddavRadicaleTest : public QObject {
 	std::shared_ptr<FriendList> bookOf(const std::shared_ptr<Core> &core) {
 		core->addAuthInfo(Factory::get()->createAuthInfo(RadicaleServer::User, "", RadicaleServer::Password, "",
 		                                                 RadicaleServer::Realm, "", ""));
-		return addBook(core, "Team", mServer->url());
+		auto book = addBook(core, "Team", mServer->url());
+		book->setAuthInfoKey(RadicaleServer::Realm, RadicaleServer::User);
+		return book;
 	}
 
 private slots:
@@ -99,6 +101,7 @@ private slots:
 		core->addAuthInfo(
 		    Factory::get()->createAuthInfo(RadicaleServer::User, "", "not it", "", RadicaleServer::Realm, "", ""));
 		auto book = addBook(core, "Team", mServer->url());
+		book->setAuthInfoKey(RadicaleServer::Realm, RadicaleServer::User);
 		auto status = std::make_shared<SyncStatusRecorder>();
 		book->addListener(status);
 		QCOMPARE(synchronize(*core, book, *status), QStringList({"0 ", "2 401 Unauthorized"}));

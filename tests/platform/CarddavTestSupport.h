@@ -1,12 +1,14 @@
 // What the CardDAV tests of the stand-in share: a core over a data folder, an address book at a
-// server address, recorders of the book's, the core's and a search's callbacks, a wait that keeps
-// the core iterating, and readers of contacts and of the requests' XML.
+// server address, recorders of the book's, the core's, the log's and a search's callbacks, a wait
+// that keeps the core iterating, a search of a directory, and readers of contacts and of the
+// requests' XML and of the credentials a server received.
 #pragma once
 
 #include "../../platform/kestrova/src/carddav_sync.h"
 #include "FakeExchange.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -59,6 +61,22 @@ public:
 	QStringList requests;
 };
 
+// The lines the core logs, from any thread.
+class LogRecorder : public kestrova::LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &, const std::string &, kestrova::LogLevel,
+	                         const std::string &message) override {
+		std::lock_guard<std::mutex> guard(mutex);
+		lines << QString::fromStdString(message);
+	}
+	QStringList all() {
+		std::lock_guard<std::mutex> guard(mutex);
+		return lines;
+	}
+	std::mutex mutex;
+	QStringList lines;
+};
+
 class SearchRecorder : public kestrova::MagicSearchListener {
 public:
 	void onSearchResultsReceived(const std::shared_ptr<kestrova::MagicSearch> &) override {
@@ -77,6 +95,24 @@ template <typename Done> bool settle(kestrova::Core &core, Done done) {
 		QTest::qWait(5);
 	}
 	return false;
+}
+
+// Searches the CardDAV directory at that address, added to the core for it, and waits for the
+// results.
+inline std::list<std::shared_ptr<kestrova::SearchResult>> searchDirectory(kestrova::Core &core, const QString &url,
+                                                                          const QString &text) {
+	auto directory = std::make_shared<kestrova::RemoteContactDirectory>(kestrova::RemoteContactDirectory::Type::CardDav,
+	                                                                    url.toStdString());
+	directory->setDelay(0);
+	core.addRemoteContactDirectory(directory);
+	auto search = core.createMagicSearch();
+	auto done = std::make_shared<SearchRecorder>();
+	search->addListener(done);
+	search->getContactsListAsync(text.toStdString(), "", int(kestrova::MagicSearch::Source::RemoteCardDAV),
+	                             kestrova::MagicSearch::Aggregation::Friend);
+	const bool answered = settle(core, [&] { return done->count > 0; });
+	core.removeRemoteContactDirectory(directory);
+	return answered ? search->getLastSearch() : std::list<std::shared_ptr<kestrova::SearchResult>>();
 }
 
 // Synchronises the book and waits for its end: the reports it gave.
@@ -131,6 +167,24 @@ inline QStringList reportedHrefs(const orvelle::test::FakeRequest &request) {
 
 inline QString textMatch(const QByteArray &body) {
 	return xmlTexts(body, "text-match").value(0);
+}
+
+// "user:password" of each Basic answer and "digest <user>" of each Digest one that a server
+// received, once each.
+template <typename Server> QStringList credentialsSeen(const Server &server) {
+	static const QRegularExpression digestUser(QStringLiteral("username=\"([^\"]*)\""));
+	QStringList seen;
+	for (const auto &request : server.requests()) {
+		const QByteArray header = request.header("Authorization");
+		if (header.startsWith("Basic "))
+			seen << QString::fromUtf8(QByteArray::fromBase64(header.mid(6)));
+		else if (header.startsWith("Digest "))
+			seen << "digest " + digestUser.match(QString::fromUtf8(header)).captured(1);
+		else if (!header.isEmpty())
+			seen << QString::fromUtf8(header);
+	}
+	seen.removeDuplicates();
+	return seen;
 }
 
 } // namespace platform_test

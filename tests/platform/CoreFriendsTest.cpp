@@ -501,10 +501,62 @@ private slots:
 		                       << QStringList{"x-sip:nina@example.org"} << none;
 		QTest::newRow("urn") << QByteArray("IMPP:urn:sip:nina:secret@example.org")
 		                     << QStringList{"urn:sip:nina@example.org"} << none;
-		QTest::newRow("display name without brackets") << QByteArray("IMPP:Nina sip:nina:secret@example.org")
-		                                               << QStringList{"Nina sip:nina@example.org"} << none;
+		QTest::newRow("display name without brackets")
+		    << QByteArray("IMPP:Nina sip:nina:secret@example.org") << QStringList{"Nina sip:nina@example.org"} << none;
 		QTest::newRow("a list") << QByteArray("IMPP:sip:nina@example.org, sip:bob:secret@example.org")
 		                        << QStringList{"sip:nina@example.org, sip:bob@example.org"} << none;
+		// Regression: a password holding a blank, a quote or a bracket was kept whole, in the card
+		// written and in the friends database.
+		QTest::newRow("a password holding a blank")
+		    << QByteArray("IMPP:sip:nina:my secret@example.org") << QStringList{"sip:nina@example.org"} << none;
+		QTest::newRow("a password holding brackets")
+		    << QByteArray("IMPP:sip:nina:my <secret>@example.org") << QStringList{"sip:nina@example.org"} << none;
+		QTest::newRow("a password holding a quote and a bracket")
+		    << QByteArray("IMPP:sip:nina:sec\"<secret>@example.org") << QStringList{"sip:nina@example.org"} << none;
+		QTest::newRow("a password holding a comma and a scheme")
+		    << QByteArray("IMPP:sip:nina:a\\, sip:secret@example.org") << QStringList{"sip:nina@example.org"} << none;
+		QTest::newRow("number: a password holding a tab and an @")
+		    << QByteArray("TEL:sips:nina:my\tsecret@x@example.org") << none << QStringList{"sips:nina@example.org"};
+		QTest::newRow("a list, passwords holding blanks")
+		    << QByteArray("IMPP:sip:nina:my secret@example.org\\, Bob <sip:bob:a secret@example.org>")
+		    << QStringList{"sip:nina@example.org, Bob <sip:bob@example.org>"} << none;
+		// Regression: "https://nina:secret@example.org/x" became "https@example.org/x".
+		QTest::newRow("a web address") << QByteArray("IMPP:https://nina:secret@example.org/x")
+		                               << QStringList{"https://nina@example.org/x"} << none;
+		QTest::newRow("number: a web address") << QByteArray("TEL:https://nina:secret@example.org/x?a=b:c@d") << none
+		                                       << QStringList{"https://nina@example.org/x?a=b:c@d"};
+		QTest::newRow("a web address with a port stays") << QByteArray("IMPP:https://example.org:8443/@nina")
+		                                                 << QStringList{"https://example.org:8443/@nina"} << none;
+		// Regression: after a web address with a path or a port, or before a second one, an
+		// address kept its password; so did a web address whose user holds an "@" or is empty.
+		QTest::newRow("a list, a web address with a path first")
+		    << QByteArray("IMPP:https://nina:secret@example.org/x?y#z\\, sip:bob:secret@example.org")
+		    << QStringList{"https://nina@example.org/x?y#z, sip:bob@example.org"} << none;
+		QTest::newRow("a list, a web address with a port first")
+		    << QByteArray("IMPP:https://example.org:8443/x\\,sip:bob:a secret@example.org")
+		    << QStringList{"https://example.org:8443/x,sip:bob@example.org"} << none;
+		QTest::newRow("number: two web addresses")
+		    << QByteArray("TEL:https://nina:secret@example.org/x https://bob:secret@example.org/y") << none
+		    << QStringList{"https://nina@example.org/x https://bob@example.org/y"};
+		QTest::newRow("number: an address, then a web address")
+		    << QByteArray("TEL:sip:bob:secret@example.org https://nina:secret@example.org/x") << none
+		    << QStringList{"sip:bob@example.org https://nina@example.org/x"};
+		QTest::newRow("a web address, a user holding @")
+		    << QByteArray("IMPP:https://nina@mail.example:secret@example.org/x")
+		    << QStringList{"https://nina@mail.example@example.org/x"} << none;
+		QTest::newRow("a web address, no user")
+		    << QByteArray("IMPP:https://:secret@example.org/x") << QStringList{"https://@example.org/x"} << none;
+		QTest::newRow("number: no user") << QByteArray("TEL:sip::secret@example.org") << none
+		                                 << QStringList{"sip:@example.org"};
+		QTest::newRow("number: a web address at an IPv6 host, then another")
+		    << QByteArray("TEL:https://[2001:db8::1]:8443/x https://bob:secret@example.org/y") << none
+		    << QStringList{"https://[2001:db8::1]:8443/x https://bob@example.org/y"};
+		QTest::newRow("number: a web address, then an address without a scheme")
+		    << QByteArray("TEL:https://nina:secret@example.org/x\\, Bob <bob:secret@example.org>") << none
+		    << QStringList{"https://nina@example.org/x, Bob <bob@example.org>"};
+		QTest::newRow("a list, a web address with a user and a port stays")
+		    << QByteArray("IMPP:https://nina@example.org:8443\\, sip:bob@example.org")
+		    << QStringList{"https://nina@example.org:8443, sip:bob@example.org"} << none;
 		QTest::newRow("without @, stays") << QByteArray("IMPP:sip:nina:word") << QStringList{"sip:nina:word"} << none;
 		QTest::newRow("number: a list") << QByteArray("TEL:sip:nina@example.org, sip:bob:secret@example.org") << none
 		                                << QStringList{"sip:nina@example.org, sip:bob@example.org"};
@@ -534,6 +586,15 @@ private slots:
 		QCOMPARE(again->getSipAddresses(), card->getSipAddresses());
 		QCOMPARE(entries(again->getPhoneNumbersWithLabel()), entries(card->getPhoneNumbersWithLabel()));
 		QCOMPARE(again->asVcard4String(), written);
+		// Imported, the contact's card and rows in the friends database hold none either.
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		list->setDisplayName("app_friends");
+		core->addFriendList(list);
+		list->addFriend(core->createFriendFromVcard(card));
+		const QByteArray stored = platform_test::readFile(mDir.filePath("friends.db"));
+		QVERIFY(stored.contains("Nina"));
+		QVERIFY2(!stored.contains("secret"), stored.constData());
 	}
 
 	// Regression: an address typed as a contact's number kept its password, shown with the contact
@@ -560,6 +621,22 @@ private slots:
 		                                               << "Nina sip:nina@example.org";
 		QTest::newRow("a list") << "sip:nina@example.org, sip:bob:secret@example.org"
 		                        << "sip:nina@example.org, sip:bob@example.org";
+		// Regression: a password holding a blank, a quote or a bracket was kept whole, and a web
+		// address lost its scheme's "://" and its user.
+		QTest::newRow("a password holding a blank") << "sip:nina:my secret@example.org"
+		                                            << "sip:nina@example.org";
+		QTest::newRow("a password holding a quote and a bracket") << "sip:nina:sec\"<secret>@example.org"
+		                                                          << "sip:nina@example.org";
+		QTest::newRow("in angle brackets, a password holding an @, a comma and a scheme")
+		    << "\"Nina\" <sip:nina:a@b, sip:secret@example.org>"
+		    << "\"Nina\" <sip:nina@example.org>";
+		QTest::newRow("a web address") << "https://nina:secret@example.org/x"
+		                               << "https://nina@example.org/x";
+		QTest::newRow("a web address, then an address")
+		    << "https://nina:secret@example.org/x, sip:bob:secret@example.org"
+		    << "https://nina@example.org/x, sip:bob@example.org";
+		QTest::newRow("a web address with a token alone") << "https://:secret@example.org/x"
+		                                                  << "https://@example.org/x";
 		QTest::newRow("SIP address without password") << "sip:nina@example.org:5060"
 		                                              << "sip:nina@example.org:5060";
 		QTest::newRow("number") << "+33 (1) 23-45"

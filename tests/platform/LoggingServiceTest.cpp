@@ -21,7 +21,7 @@ struct Written {
 class Recorder : public kestrova::LoggingServiceListener {
 public:
 	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &service, const std::string &domain,
-							 kestrova::LogLevel level, const std::string &message) override {
+	                         kestrova::LogLevel level, const std::string &message) override {
 		std::lock_guard<std::mutex> guard(mutex);
 		lastService = service;
 		written.push_back({domain, level, message, std::this_thread::get_id()});
@@ -99,7 +99,7 @@ private slots:
 				ids[size_t(t)] = std::this_thread::get_id();
 				for (int i = 0; i < perThread; ++i)
 					kestrova::sim::writeLibraryLog("kestrova", kestrova::LogLevel::Warning,
-												   std::to_string(t) + ":" + std::to_string(i));
+					                               std::to_string(t) + ":" + std::to_string(i));
 			});
 		for (auto &writer : writers)
 			writer.join();
@@ -158,6 +158,10 @@ private slots:
 		QTest::newRow("right-to-left override") << QByteArray("gpj.\u202Eexe") << QByteArray("gpj.\\u202Eexe");
 		QTest::newRow("left-to-right embedding") << QByteArray("\u202A") << QByteArray("\\u202A");
 		QTest::newRow("isolates") << QByteArray("\u2066\u2069") << QByteArray("\\u2066\\u2069");
+		// Regression: the marks reached the console raw.
+		QTest::newRow("left-to-right and right-to-left marks")
+		    << QByteArray("a\u200Eb\u200Fc") << QByteArray("a\\u200Eb\\u200Fc");
+		QTest::newRow("Arabic letter mark") << QByteArray("\u061C12") << QByteArray("\\u061C12");
 		// Bytes that are no UTF-8 (a lone C1 byte, an overlong line feed) are not passed on either.
 		QTest::newRow("lone byte") << QByteArray("a\x9b-") << QByteArray("a\\x9B-");
 		QTest::newRow("overlong line feed") << QByteArray("a\xc0\x8a-") << QByteArray("a\\xC0\\x8A-");

@@ -158,10 +158,26 @@ private slots:
 		                                       << "07" << 5 << false;
 		QTest::newRow("team of 19 digits") << ScopeA << "team"
 		                                   << "1234567890123456789" << 5 << false;
-		QTest::newRow("sms with +") << ScopeA << "sms"
-		                            << "+15550100" << 5 << false;
+		// An SMS leads to every party the service lists, in the one form its conversation opens
+		// with: "+" with ten digits abroad, a short code, a sender name.
+		QTest::newRow("sms, ten digits abroad") << ScopeA << "sms"
+		                                        << "+4722123456" << 5 << true;
+		QTest::newRow("sms of 3 digits") << ScopeA << "sms"
+		                                 << "555" << 5 << true;
 		QTest::newRow("sms of 4 digits") << ScopeA << "sms"
-		                                 << "5550" << 5 << false;
+		                                 << "5550" << 5 << true;
+		QTest::newRow("sms of a sender name") << ScopeA << "sms"
+		                                      << "BANK2FA" << 5 << true;
+		QTest::newRow("sms with + not in its one form") << ScopeA << "sms"
+		                                                << "+15550100" << 5 << false;
+		QTest::newRow("sms of 2 digits") << ScopeA << "sms"
+		                                 << "55" << 5 << false;
+		QTest::newRow("sms of a name with a blank after") << ScopeA << "sms"
+		                                                  << "BANK2FA " << 5 << false;
+		QTest::newRow("sms of a name of 12 letters") << ScopeA << "sms"
+		                                             << "ABCDEFGHIJKL" << 5 << false;
+		QTest::newRow("sms of ten digits without their 1") << ScopeA << "sms"
+		                                                   << "5550100199" << 5 << false;
 		QTest::newRow("sms of 16 digits") << ScopeA << "sms"
 		                                  << "1234567890123456" << 5 << false;
 		QTest::newRow("live not a UUID") << ScopeA << "live"
@@ -192,9 +208,11 @@ private slots:
 		const QJsonObject payload{
 		    {"version", 1}, {"scope", scope}, {"channel", channel}, {"target", target}, {"title", made.title}};
 		QCOMPARE(OrvelleNotificationRoute::parse(payload).has_value(), valid);
-		// An invalid route is never shown.
+		// An invalid route is never shown, and never dropped without a word.
 		mAdapter->context(scope);
+		MessageCapture capture;
 		mAdapter->show(made, "k");
+		QCOMPARE(capture.messages(QtWarningMsg).filter("is not shown: its route is not valid").size(), valid ? 0 : 1);
 		mAdapter->context(ScopeA);
 		QVERIFY(shown(route("team", "9"), "barrier")); // the service answers in order
 		QCOMPARE(mFake->shown.size(), valid ? 2 : 1);
@@ -505,6 +523,51 @@ private slots:
 
 		service.signOut();
 		QTRY_COMPARE(mFake->closed, QList<uint>{mFake->shown.first().id});
+	}
+
+	// Every inbound SMS reaches the desktop, whatever party the service names, shown as the page
+	// shows it, and its click opens that party: a "+" number abroad, a short code and a sender
+	// name were refused by the route, without a word.
+	void everySmsIsAnnounced_data() {
+		QTest::addColumn<QString>("phone");
+		QTest::addColumn<QString>("party");
+		QTest::addColumn<QString>("body");
+		QTest::newRow("North American") << "15550198765"
+		                                << "15550198765"
+		                                << "(555) 019-8765";
+		QTest::newRow("ten digits abroad") << "+47 22 12 34 56"
+		                                   << "+4722123456"
+		                                   << "+4722123456";
+		QTest::newRow("short code of 4") << "7890"
+		                                 << "7890"
+		                                 << "7890";
+		QTest::newRow("short code of 3") << "555"
+		                                 << "555"
+		                                 << "555";
+		QTest::newRow("sender name") << "BANK2FA"
+		                             << "BANK2FA"
+		                             << "BANK2FA";
+	}
+	void everySmsIsAnnounced() {
+		QFETCH(QString, phone);
+		QFETCH(QString, party);
+		startFixture();
+		mService->setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+		Tovik7ServiceTestAccess::setApplicationActive(*mService, true);
+		QStringList opened;
+		connect(mService.get(), &Tovik7Service::openMessagingRequested, this,
+		        [&](bool sms) { opened << (sms ? "sms" : "team"); });
+		connectChat();
+		mChat->push("newSmsMessage", {QJsonObject{{"id", "s1"}, {"phone", phone}, {"dir", "i"}, {"msg", "Code 1234"}}});
+		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		const FakeNotifications::Shown sms = mFake->shown.first();
+		QCOMPARE(sms.summary, "Orvelle · New text message");
+		QTEST(sms.body, "body");
+		QCOMPARE(sms.hints.value("x-orvelle-thread").toString(), threadOf(mService->notificationScope(), "sms", party));
+		click(sms.id);
+		QTRY_COMPARE(opened, QStringList{"sms"});
+		QCOMPARE(read("activeTarget").toString(), party);
+		QVERIFY(read("activeSms").toBool());
 	}
 
 	// Through the whole road: the fake service pushes, the service decides, the adapter shows on

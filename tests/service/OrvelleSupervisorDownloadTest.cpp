@@ -1,5 +1,6 @@
 #include "FakeAssistant.h"
 #include "FakeAssistantStore.h"
+#include "FakeDemoMedia.h"
 #include "FakeTovik7Account.h"
 #include "MemoryKeychain.h"
 #include "SanitizerSlowdown.h"
@@ -9,24 +10,37 @@
 #include "service/OrvelleMediaPoster.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorTransfer.h"
+#include "service/OrvelleWebHostCheck.h"
+#include "tool/providers/ImageProvider.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 using namespace orvelle::test;
 
 namespace {
 const QString Conversation = "6e1c1a2b-3c4d-4e5f-8a6b-7c8d9e0f1a2b";
 const QString Attachment = "0b6a3c1e-5d2f-4a7b-9c8d-1e2f3a4b5c6d";
+// A web host of the links' own, outside the service.
 const QString Media = "https://media.elsewhere.example";
+const QString Hex32 = "0123456789abcdef0123456789abcdef";
+// A fetch through the fake's tunnel and TLS, and the page's picture decoded after it.
+constexpr int FetchWaitMs = 20000 * orvelle::test::SanitizerSlowdown;
 const char CannotOpen[] = "This attachment cannot be opened safely.";
 const char AnotherFile[] = "Another file is downloading. Cancel it before opening a different preview.";
 const char NotPreviewable[] = "This media address cannot be previewed.";
@@ -53,7 +67,78 @@ QString sha256(const QString &key) {
 	return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+// One Assistant message in a transcript of its own, on a page that is shown.
+const char Page[] = R"(
+import QtQuick
+import QtQuick.Window
+import Kestrova
+
+Window {
+	width: 760
+	height: 1000
+	visible: true
+	property alias service: shownPage.service
+	property alias message: shownPage.message
+
+	Item {
+		id: shownPage
+		anchors.fill: parent
+		property var service
+		property var message
+		property var cards: ({})
+		property string userDownload: ""
+		function plainBody(text) { return text }
+		function showPreview(file) {}
+		function saveFile(file) {}
+		function openReport(id) {}
+
+		ListView {
+			id: transcript
+			anchors.fill: parent
+			model: shownPage.message ? 1 : 0
+			delegate: OrvelleAssistantMessage {
+				message: shownPage.message
+				page: shownPage
+				list: transcript
+			}
+		}
+	}
+}
+)";
+
+// The list's rows are no children of its objects, only of its items.
+QQuickItem *itemNamed(QQuickItem *from, const QString &name) {
+	if (!from) return nullptr;
+	if (from->objectName() == name) return from;
+	for (QQuickItem *child : from->childItems())
+		if (QQuickItem *found = itemNamed(child, name)) return found;
+	return nullptr;
+}
+
 using Setup = std::function<void(FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &)>;
+
+// What the test's resolver answers for each name, in turn (the last answer stays); a name it does
+// not know does not resolve. The addresses outside the private ranges are ones for documentation,
+// never routed: the connections go through the fake's tunnel and nowhere else.
+QList<QHostAddress> addresses(std::initializer_list<const char *> texts) {
+	QList<QHostAddress> result;
+	for (const char *text : texts)
+		result << QHostAddress(QString::fromLatin1(text));
+	return result;
+}
+const QHash<QString, QList<QList<QHostAddress>>> &answers() {
+	static const QHash<QString, QList<QList<QHostAddress>>> Answers{
+	    {"media.elsewhere.example", {addresses({"203.0.113.7"})}},
+	    {"collector.example.net", {addresses({"203.0.113.9"})}},
+	    {"collector.elsewhere.example", {addresses({"203.0.113.9"})}},
+	    {"127.0.0.1.nip.io", {addresses({"127.0.0.1"})}},
+	    {"router.lan.example", {addresses({"192.168.1.1"})}},
+	    {"metadata.elsewhere.example", {addresses({"64:ff9b::a9fe:a9fe"})}},
+	    {"mixed.elsewhere.example", {addresses({"203.0.113.7", "10.0.0.1"})}},
+	    // Public at the first lookup, loopback at every later one.
+	    {"rebound.elsewhere.example", {addresses({"203.0.113.20"}), addresses({"127.0.0.1"})}}};
+	return Answers;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -88,6 +173,8 @@ class OrvelleSupervisorDownloadTest : public QObject {
 	std::unique_ptr<MemoryKeychain> mKeychain;
 	std::unique_ptr<Tovik7Service> mService;
 	std::unique_ptr<FileOpener> mOpener;
+	// The names the transfer looked up, in order.
+	QStringList mLookups;
 
 	OrvelleSupervisor *supervisor() const {
 		return qobject_cast<OrvelleSupervisor *>(mService->getSupervisor());
@@ -117,6 +204,14 @@ class OrvelleSupervisorDownloadTest : public QObject {
 		supervisor()->setProperty("conversationReady", true);
 		QTRY_VERIFY(transfer()->isEnabled());
 	}
+	// The connections made to a host outside the service's API: the object store's and the web hosts'.
+	QStringList webTunnels() const {
+		const QString api = FakeTovik7Account::apiBase().section('/', 2, 2);
+		QStringList tunnels;
+		for (const QString &tunnel : mServer->tunnels())
+			if (tunnel.section(':', 0, -2) != api) tunnels << tunnel;
+		return tunnels;
+	}
 	// Requests that fetch a file: the object store's and the web host's.
 	int fetches() const {
 		int count = 0;
@@ -135,9 +230,9 @@ class OrvelleSupervisorDownloadTest : public QObject {
 			files << it.next();
 		return files;
 	}
-	// Previews one item and waits for its end.
-	void preview(const QVariantMap &item) {
-		transfer()->previewFile(item);
+	// Previews one item, as the user asks for it or as a tile on screen does, and waits for its end.
+	void preview(const QVariantMap &item, bool asked = true) {
+		transfer()->previewFile(item, asked);
 		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 20000);
 	}
 
@@ -152,6 +247,14 @@ private slots:
 		mOpener = std::make_unique<FileOpener>();
 		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
 		bind();
+		mLookups.clear();
+		transfer()->setResolver(
+		    [this](const QString &host, const std::function<void(const QList<QHostAddress> &)> &done) {
+			    const int asked = int(mLookups.count(host));
+			    mLookups << host;
+			    const QList<QList<QHostAddress>> given = answers().value(host);
+			    done(given.isEmpty() ? QList<QHostAddress>() : given.value(qMin(asked, int(given.size()) - 1)));
+		    });
 		mServer->clearRequests();
 	}
 	void cleanup() {
@@ -166,14 +269,14 @@ private slots:
 		mServer.reset();
 	}
 
-	// A stored attachment: the signed link, then the file, owner-only and named by its key's
-	// digest; a second preview is served from the folder until its file goes; a download
-	// fetches again and opens the file.
+	// A stored attachment, previewed with no click: the signed link, then the file, owner-only and
+	// named by its key's digest; a second preview is served from the folder until its file goes; a
+	// download fetches again and opens the file.
 	void storedAttachment() {
 		const QByteArray content = bytesOf(300, 'p');
 		mStore->serve(Attachment, content, "image/png");
 		const QVariantMap item = stored(Attachment, "Photo.PNG", content.size());
-		preview(item);
+		preview(item, false);
 		QCOMPARE(mediaError(), QString());
 		const QJsonObject asked{{"action", "download"}, {"id", Attachment}, {"conversationId", Conversation}};
 		QCOMPARE(mAssistant->transportBodies("download"), QList<QJsonObject>{asked});
@@ -213,10 +316,37 @@ private slots:
 		QTest::newRow("type outside the table") << stored(Attachment, "setup.exe") << true << none << CannotOpen;
 		QTest::newRow("destination not a file")
 		    << stored(Attachment, "a.png") << false << QUrl("https://elsewhere.example/a.png") << CannotOpen;
-		for (const char *host :
-		     {"localhost", "x.local", "10.0.0.5", "169.254.1.1", "224.0.0.1", "0.0.0.0", "[::ffff:10.0.0.1]",
-		      "127.0.0.1", "100.64.0.1", "[::1]", "[::]", "[fd00::1]", "192.168.1.1", "172.16.0.1"})
+		// Local names (never looked up), local addresses, and names that resolve to one.
+		for (const char *host : {"localhost",
+		                         "x.local",
+		                         "foo.localhost",
+		                         "intranet",
+		                         "10.0.0.5",
+		                         "169.254.1.1",
+		                         "224.0.0.1",
+		                         "0.0.0.0",
+		                         "[::ffff:10.0.0.1]",
+		                         "127.0.0.1",
+		                         "100.64.0.1",
+		                         "[::1]",
+		                         "[::]",
+		                         "[fd00::1]",
+		                         "192.168.1.1",
+		                         "172.16.0.1",
+		                         "[64:ff9b::7f00:1]",
+		                         "[2002:7f00:1::]",
+		                         "127.0.0.1.nip.io",
+		                         "router.lan.example",
+		                         "metadata.elsewhere.example",
+		                         "mixed.elsewhere.example",
+		                         "127.0.0.1.",
+		                         "0x7f000001",
+		                         "[::ffff:7f00:1]"})
 			QTest::newRow(host) << web(QString("https://%1/a.png").arg(host)) << true << none << NotPreviewable;
+		QTest::newRow("name that does not resolve")
+		    << web("https://gone.elsewhere.example/a.png") << true << none << LinkFailed;
+		QTest::newRow("download to a local address") << web("https://router.lan.example/a.png") << false
+		                                             << QUrl::fromLocalFile(mDir.filePath("a.png")) << NotPreviewable;
 		QTest::newRow("plain http") << web("http://media.elsewhere.example/a.png") << true << none << NotPreviewable;
 		QTest::newRow("image over the preview limit")
 		    << web(Media + "/big.png", "image", OrvelleSupervisorTransfer::ImagePreviewBytes + 1) << true << none
@@ -224,21 +354,127 @@ private slots:
 		QTest::newRow("over the download limit") << web(Media + "/big.mp4", "video", 500000001) << false
 		                                         << QUrl::fromLocalFile(mDir.filePath("big.mp4")) << TooLarge;
 	}
-	// Refused before any request, with the reason.
+	// Refused before any connection, with the reason, even when the user asked; a local name is
+	// not even looked up.
 	void refused() {
 		QFETCH(QVariantMap, item);
 		QFETCH(bool, isPreview);
 		QFETCH(QUrl, destination);
 		QFETCH(QString, message);
 		if (isPreview)
-			transfer()->previewFile(item);
+			transfer()->previewFile(item, true);
 		else
 			transfer()->downloadFile(item, destination);
 		QCOMPARE(mediaError(), message);
 		QCOMPARE(downloading(), QString());
 		QCOMPARE(mAssistant->transportBodies("download").size(), 0);
 		QCOMPARE(fetches(), 0);
+		QCOMPARE(webTunnels(), QStringList());
 		QCOMPARE(mediaFiles(), QStringList());
+		const QString host = QUrl(item.value("url").toString()).host();
+		if (OrvelleWebHostCheck::localName(host)) QCOMPARE(mLookups, QStringList());
+	}
+
+	// A reply's picture on a host of its text's choosing: shown, nothing is fetched nor looked up
+	// until the user asks; then the one address the name was judged by is contacted.
+	void unaskedLink() {
+		const QVariantMap item =
+		    web("https://collector.example.net/c.png?owner=alice%40acme.example&deal=42k", "image");
+		transfer()->previewFile(item);
+		QCOMPARE(mediaError(), NotPreviewable);
+		QCOMPARE(downloading(), QString());
+		QCOMPARE(mLookups, QStringList());
+		QCOMPARE(webTunnels(), QStringList());
+
+		transfer()->previewFile(item, true);
+		QCOMPARE(mLookups, QStringList{"collector.example.net"});
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QCOMPARE(webTunnels(), QStringList{"203.0.113.9:443"});
+		// The fake's certificate does not name that host: the check of its name held.
+		QCOMPARE(mediaError(), LinkFailed);
+	}
+
+	// The service's own media is fetched by itself, from its host, under its canonical address.
+	void serviceMedia() {
+		serveWeb("/editor/studio/public-media/*", FakeReply::raw(200, bytesOf(90), "image/png"));
+		const QString url = "https://media.tovik7.example/s/" + Hex32;
+		transfer()->previewFile(web(url, "media"));
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QCOMPARE(mediaError(), QString());
+		QCOMPARE(QFileInfo(previewPath(url)).size(), 90);
+		QCOMPARE(webTunnels(), QStringList{"media.tovik7.example:443"});
+		QCOMPARE(mServer->count("GET", "/editor/studio/public-media/" + Hex32), 1);
+		QCOMPARE(mLookups, QStringList());
+	}
+
+	// The fetch connects to the address the name was judged by and asks for the name there: a
+	// name that resolves elsewhere afterwards does not move it, and is judged anew next time.
+	void pinnedToJudgedAddress() {
+		serveWeb("/files/*", FakeReply::raw(200, bytesOf(70), "image/png"));
+		const QString first = "https://rebound.elsewhere.example/files/a.png";
+		preview(web(first));
+		QCOMPARE(mediaError(), QString());
+		QCOMPARE(QFileInfo(previewPath(first)).size(), 70);
+		QCOMPARE(webTunnels(), QStringList{"203.0.113.20:443"});
+		const QList<FakeRequest> asked = mServer->requests("GET", "/files/a.png");
+		QCOMPARE(asked.size(), 1);
+		QCOMPARE(asked.first().header("Host"), QByteArray("rebound.elsewhere.example"));
+		QCOMPARE(mLookups, QStringList{"rebound.elsewhere.example"});
+
+		preview(web("https://rebound.elsewhere.example/files/b.png"));
+		QCOMPARE(mediaError(), NotPreviewable);
+		QCOMPARE(mLookups.size(), 2);
+		QCOMPARE(webTunnels(), QStringList{"203.0.113.20:443"});
+		QCOMPARE(mServer->count("GET", "/files/b.png"), 0);
+	}
+
+	// A reply as the page shows it, over this transfer: the service's own media shows by itself;
+	// a picture on a host that the reply's text names says where it is and waits, that host
+	// neither looked up nor contacted and the reply's query sent nowhere, until the user's Load.
+	void replyOnThePage() {
+		const QString outside = "https://collector.elsewhere.example/c.png?owner=alice%40acme.example&deal=42k";
+		const QString shared = "https://media.tovik7.example/s/" + Hex32;
+		mServer->on("GET", "/editor/studio/public-media/*",
+		            FakeReply::raw(200, FakeDemoMedia::png(FakeDemoMedia::Scene::Flowers), "image/png"));
+		mServer->on("GET", "/c.png", FakeReply::raw(200, FakeDemoMedia::png(FakeDemoMedia::Scene::Cake), "image/png"));
+		QQmlEngine engine;
+		engine.addImportPath("qrc:/qt/qml");
+		engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+		QQmlComponent component(&engine);
+		component.setData(Page, QUrl("qrc:/tests/AssistantReply.qml"));
+		std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+		QVERIFY2(window, qPrintable(component.errorString()));
+		window->setProperty("service", QVariant::fromValue<QObject *>(supervisor()));
+		QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+		const auto inTile = [&window](const QString &url, const QString &name) {
+			return itemNamed(itemNamed(window->contentItem(), "assistantMedia-" + url), name);
+		};
+		const auto imageStatus = [](QQuickItem *image) { return image ? image->property("status").toInt() : -1; };
+		const QString text = "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared;
+		window->setProperty("message", QVariantMap{{"id", "reply-1"}, {"role", "assistant"}, {"text", text}});
+
+		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(shared, "assistantInlineImage")), 1, FetchWaitMs); // Image.Ready
+		QCOMPARE(mServer->count("GET", "/editor/studio/public-media/" + Hex32), 1);
+		QQuickItem *prompt = inTile(outside, "assistantMediaLoadPrompt");
+		QVERIFY(prompt && prompt->isVisible());
+		QCOMPARE(inTile(outside, "assistantMediaSource")->property("text").toString(),
+		         "Image from collector.elsewhere.example");
+		QVERIFY(!inTile(outside, "assistantMediaVisual")->isVisible());
+		QCOMPARE(mLookups, QStringList());
+		QCOMPARE(webTunnels(), QStringList{"media.tovik7.example:443"});
+		QCOMPARE(mServer->count("GET", "/c.png"), 0);
+
+		QQuickItem *load = inTile(outside, "assistantLoadMedia");
+		QVERIFY(load && load->isVisible());
+		QTest::mouseClick(window.get(), Qt::LeftButton, {},
+		                  load->mapToScene(QPointF(load->width() / 2, load->height() / 2)).toPoint());
+		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(outside, "assistantInlineImage")), 1, FetchWaitMs);
+		QVERIFY(!prompt->isVisible());
+		QCOMPARE(mLookups, QStringList{"collector.elsewhere.example"});
+		QCOMPARE(webTunnels(), (QStringList{"media.tovik7.example:443", "203.0.113.9:443"}));
+		const QList<FakeRequest> asked = mServer->requests("GET", "/c.png");
+		QCOMPARE(asked.size(), 1);
+		QCOMPARE(asked.first().query.queryItemValue("owner", QUrl::FullyDecoded), "alice@acme.example");
 	}
 
 	// An image too large to preview is still saved where the user asks.
@@ -246,7 +482,7 @@ private slots:
 		const qint64 size = OrvelleSupervisorTransfer::ImagePreviewBytes + 1;
 		serveWeb("/big.png", FakeReply::raw(200, bytesOf(size), "image/png"));
 		const QVariantMap item = web(Media + "/big.png", "image", size);
-		transfer()->previewFile(item);
+		transfer()->previewFile(item, true);
 		QCOMPARE(mediaError(), TooLarge);
 		const QString target = mDir.filePath("big.png");
 		transfer()->downloadFile(item, QUrl::fromLocalFile(target));
@@ -378,8 +614,8 @@ private slots:
 	// goes through the fake's tunnel and nowhere else.
 	void publicAddress() {
 		const QString url = "https://203.0.113.7/a.png";
-		QVERIFY(OrvelleSupervisorTransfer::publicHost("203.0.113.7"));
-		transfer()->previewFile(web(url));
+		QVERIFY(OrvelleWebHostCheck::publicAddress(QHostAddress("203.0.113.7")));
+		transfer()->previewFile(web(url), true);
 		QCOMPARE(downloading(), url);
 		QTRY_COMPARE(downloading(), QString());
 		QCOMPARE(mediaError(), LinkFailed);
@@ -392,12 +628,12 @@ private slots:
 		serveWeb("/files/*", FakeReply::raw(200, bytesOf(80), "image/png"));
 		mServer->hold("GET", "/files/*");
 		const QString first = Media + "/files/a.png";
-		transfer()->previewFile(web(first));
+		transfer()->previewFile(web(first), true);
 		QTRY_COMPARE(mServer->heldCount(), 1);
-		transfer()->previewFile(web(first));
+		transfer()->previewFile(web(first), true);
 		transfer()->downloadFile(web(first));
 		QCOMPARE(mediaError(), QString());
-		transfer()->previewFile(web(Media + "/files/b.png"));
+		transfer()->previewFile(web(Media + "/files/b.png"), true);
 		QCOMPARE(mediaError(), AnotherFile);
 		QCOMPARE(downloading(), first);
 		transfer()->previewFile(stored("not-an-id", "a.png"));
@@ -414,7 +650,7 @@ private slots:
 	void cancelDuringFetch() {
 		serveWeb("/files/*", FakeReply::raw(200, bytesOf(2000000), "image/png").trickle(40, 250));
 		const QString url = Media + "/files/a.png";
-		transfer()->previewFile(web(url));
+		transfer()->previewFile(web(url), true);
 		QTRY_VERIFY(transfer()->property("downloadProgress").toDouble() > 0); // the first bytes are being written
 		transfer()->cancelPreview();
 		QCOMPARE(downloading(), QString());

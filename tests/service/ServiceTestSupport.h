@@ -14,7 +14,7 @@ struct Tovik7ServiceTestAccess {
 	static QJsonObject &session(Tovik7Service &service) {
 		return service.mSession;
 	}
-	static const QHash<QString, QVariantMap> &reactionCache(const Tovik7Service &service) {
+	static const auto &reactionCache(const Tovik7Service &service) {
 		return service.mReactionCache;
 	}
 	static QNetworkAccessManager &network(Tovik7Service &service) {

@@ -290,50 +290,28 @@ private slots:
 		                                << "";
 		QTest::newRow("< without >") << "Ann <sip:5550100199@example.org"
 		                             << "";
+		// A local number of a phone context, or one dialled with an international prefix, names
+		// another party than the "+" form of the number meant.
+		QTest::newRow("tel number of a phone context") << "tel:22123456;phone-context=+47"
+		                                               << "";
+		QTest::newRow("user part of a phone context") << "sip:22123456;Phone-Context=example.org@pbx.example.org"
+		                                              << "";
+		QTest::newRow("escaped phone context") << "sip:22123456%3bphone-context=%2B47@pbx.example.org"
+		                                       << "";
+		QTest::newRow("international prefix 00") << "sip:004722123456@pbx.example.org"
+		                                         << "";
+		QTest::newRow("international prefix 011") << "sip:0114722123456@pbx.example.org"
+		                                          << "";
+		// A trunk prefix kept after the country code names another party than the number dialled
+		// from abroad: refused as it is typed.
+		QTest::newRow("trunk prefix in brackets") << "sip:+44(0)2079460958@pbx.example.org"
+		                                          << "";
+		QTest::newRow("another parameter") << "sip:5550100199;isub=12@example.org"
+		                                   << "15550100199";
 	}
 	void numbersOfCalls() {
 		QFETCH(QString, address);
 		QTEST(Tovik7SmsAddress::fromCall(address), "number");
-	}
-
-	void phones_data() {
-		QTest::addColumn<QString>("text");
-		QTest::addColumn<QString>("digits");
-		QTest::newRow("ten digits") << "(555) 010-0199"
-		                            << "15550100199";
-		QTest::newRow("eleven stay") << "+1 555 010 0199"
-		                             << "15550100199";
-		QTest::newRow("seven stay") << "010-0199"
-		                            << "0100199";
-		QTest::newRow("none") << "abc"
-		                      << "";
-		// A number given with "+" carries its country code: ten digits after it get no "1".
-		QTest::newRow("plus, ten digits abroad") << "+47 22 12 34 56"
-		                                         << "+4722123456";
-		QTest::newRow("plus, ten digits with a 1 inside") << "+49 30 123456"
-		                                                  << "+4930123456";
-		QTest::newRow("plus after a blank") << " +47 22 12 34 56"
-		                                    << "+4722123456";
-		QTest::newRow("plus, twelve digits") << "+44 20 7946 0958"
-		                                     << "442079460958";
-		// A "+" before the first digit is the country code's, wherever it stands: guards "(+47)" and
-		// "tel:+47" read as 1 472 212 3456.
-		QTest::newRow("plus in brackets") << "(+47) 22 12 34 56"
-		                                  << "+4722123456";
-		QTest::newRow("plus after tel:") << "tel:+4722123456"
-		                                 << "+4722123456";
-		QTest::newRow("plus after a digit") << "555+010-0199"
-		                                    << "15550100199";
-		// Digits of other scripts are those digits: dropped, full-width ones left "555" of "555-0100".
-		QTest::newRow("full-width digits") << QString::fromUtf16(u"555-\uFF10\uFF11\uFF10\uFF10") << "5550100";
-		QTest::newRow("Arabic-Indic digits") << QString::fromUtf16(u"555 \u0665\u0665\u0665 0100") << "15555550100";
-		QTest::newRow("full-width plus") << QString::fromUtf16(u"\uFF0B4722123456") << "+4722123456";
-	}
-	// Read again (a notification's target, a party opened again), a number names the same party.
-	void phones() {
-		QFETCH(QString, text);
-		QTEST(Tovik7Service::phone(text), "digits");
-		QTEST(Tovik7Service::phone(Tovik7Service::phone(text)), "digits");
 	}
 
 	void sorting() {

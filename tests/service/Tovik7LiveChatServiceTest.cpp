@@ -411,6 +411,22 @@ private slots:
 		QCOMPARE(state("threads").toList().size(), 1);
 	}
 
+	// Regression: a list page or a scan page of any length was taken whole, though 50 and 100
+	// were asked for (100,000 entries held the window for seconds).
+	void aPageLongerThanAskedIsCut() {
+		ready();
+		QJsonArray many;
+		for (int i = 0; i < 1000; ++i)
+			many << conversation(QStringLiteral("c0000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')), SiteA,
+			                     i + 1);
+		mLive->inbox(false);
+		mRecorder.answer("list", 200, page(many, "t1", 9));
+		QCOMPARE(state("threads").toList().size(), 50);
+		mLive->alerts({}, {});
+		mRecorder.answer("list", 200, page(many));
+		QCOMPARE(state("unreadCount").toInt(), 100);
+	}
+
 	void filters_data() {
 		QTest::addColumn<QString>("search");
 		QTest::addColumn<QString>("site");
@@ -864,6 +880,34 @@ private slots:
 		const QString suggested = saves.first().at(1).toUrl().toLocalFile();
 		QCOMPARE(suggested, QDir(downloads).absoluteFilePath(safe));
 		verifyReceivedName(QFileInfo(suggested).fileName(), extension);
+	}
+
+	// A file of the visitor's name already in the download folder is not proposed for replacing:
+	// the proposal is the next free name, and stays that name when offered again (nothing is
+	// kept for a proposal).
+	void saveProposesAFreeName() {
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png", "shot.png")});
+		const QDir downloads(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+		QVERIFY(downloads.mkpath("."));
+		const QStringList kept{downloads.filePath("shot.png"), downloads.filePath("shot (1).png")};
+		const auto tidy = qScopeGuard([&kept] {
+			for (const QString &path : kept)
+				QFile::remove(path);
+		});
+		for (const QString &path : kept) {
+			QFile file(path);
+			QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+		}
+		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
+		mLive->attachment("5", 0, "save");
+		QTRY_COMPARE(saves.size(), 1);
+		const QUrl free = QUrl::fromLocalFile(downloads.absoluteFilePath("shot (2).png"));
+		QCOMPARE(saves.first().at(1).toUrl(), free);
+		mLive->attachment("5", 0, "save");
+		QCOMPARE(saves.size(), 2);
+		QCOMPARE(saves.last().at(1).toUrl(), free);
 	}
 
 	void sendAndRetry() {

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -368,6 +369,15 @@ private slots:
 		QVERIFY(QFileInfo(Paths::getAppLocalDirPath() + "Saved attachments").isDir());
 		mService->requestAttachmentSave(QUrl("http://chat.tovik7.example/files/x.pdf"));
 		QCOMPARE(suggestions.count(), 1);
+		// A file of that name saved before is not offered for replacing: the next free name is.
+		QFile saved(Paths::getAppLocalDirPath() + "Saved attachments/q3_report.pdf");
+		QVERIFY(saved.open(QIODevice::WriteOnly));
+		saved.close();
+		const auto tidy = qScopeGuard([&saved] { saved.remove(); });
+		mService->requestAttachmentSave(link);
+		QCOMPARE(suggestions.count(), 2);
+		QCOMPARE(suggestions[1][1].toUrl(),
+		         QUrl::fromLocalFile(Paths::getAppLocalDirPath() + "Saved attachments/q3_report (1).pdf"));
 	}
 
 	// Sign-out stops the download, shows nothing and removes the previews.

@@ -1,4 +1,5 @@
 #include "ChatServiceFixture.h"
+#include "SmsPartyForms.h"
 #include "TestRegistry.h"
 
 #include <QJsonDocument>
@@ -344,35 +345,18 @@ private slots:
 		QCOMPARE(calls("createChatGroup"), opened == "30" ? 1 : 0);
 	}
 
+	// Each form of the table the page's rule is tested against too: a typed form opens its
+	// party's conversation, or is refused and opens none. Its digits alone named another party
+	// ("555-0100＃12" texted 555010012, "﹢47 …" 1 472 …, "0047 …" apart from "+47 …").
 	void openingSms_data() {
-		QTest::addColumn<QString>("typed");
-		QTest::addColumn<QString>("party");
-		QTest::newRow("plus, 1 and blanks") << "+1 555 010 0199"
-		                                    << "15550100199";
-		QTest::newRow("last ten digits") << "(555) 010-0199"
-		                                 << "15550100199";
-		QTest::newRow("two digits") << "12"
-		                            << "";
-		QTest::newRow("sixteen digits") << "1234567890123456"
-		                                << "";
-		QTest::newRow("ten digits abroad, plus in brackets") << "(+47) 22 12 34 56"
-		                                                     << "+4722123456";
-		QTest::newRow("ten digits abroad, tel:") << "tel:+4722123456"
-		                                         << "+4722123456";
-		// Letters and an extension are no part of the number: its digits alone named another
-		// party (1800, 555010012).
-		QTest::newRow("letters") << "+1 800 FLOWERS"
-		                         << "";
-		QTest::newRow("an extension") << "555-0100 ext. 12"
-		                              << "";
-		QTest::newRow("an extension after #") << "555 010 0199#12"
-		                                      << "";
+		smsPartyFormRows();
 	}
 	void openingSms() {
-		QFETCH(QString, typed);
+		QFETCH(QString, form);
 		QFETCH(QString, party);
-		mService->openSms(typed);
-		if (party.isEmpty()) {
+		QFETCH(bool, opens);
+		mService->openSms(form);
+		if (!opens) {
 			QCOMPARE(read("error").toString(), "Enter a valid phone number.");
 			QVERIFY(read("activeTarget").toString().isEmpty());
 			return;
@@ -381,6 +365,52 @@ private slots:
 		QCOMPARE(read("activeTitle").toString(), party);
 		QVERIFY(read("activeSms").toBool());
 		QVERIFY(!read("historyReady").toBool());
+	}
+
+	// What the service asks for is the party the number names.
+	void openingSmsAsksForItsParty_data() {
+		QTest::addColumn<QString>("typed");
+		QTest::addColumn<QString>("party");
+		QTest::newRow("small plus") << QString::fromUtf16(u"\uFE6247 22 12 34 56") << "+4722123456";
+		QTest::newRow("mathematical digits")
+		    << QString::fromUtf16(u"+47 22 12 34 \U0001D7D3\U0001D7D4") << "+4722123456";
+		QTest::newRow("a short code") << "7890"
+		                              << "7890";
+	}
+	void openingSmsAsksForItsParty() {
+		QFETCH(QString, typed);
+		connectChat();
+		mService->setConversationVisible(true);
+		mService->openSms(typed);
+		QTRY_VERIFY(read("historyReady").toBool());
+		QTEST(mChat->calls("getSmsMessagesV2").last().value("params").toArray().first().toString(), "party");
+	}
+
+	// A party the service lists under a sender name opens, asks for its own history, is hidden by
+	// its own key and stays apart from another name; a name it does not list is refused, and a
+	// name sends no text.
+	void partiesUnderASenderName() {
+		mService->setProperty("currentUserId", "u-42");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"sms:BANK2FA"});
+		mChat->onResult("getUserSmsPartiesV2",
+		                array(R"([{"phone":"AMAZON","latest":"2"},{"phone":"BANK2FA","latest":"1"},)"
+		                      R"({"phone":"My Bank","latest":"0"}])"));
+		mChat->onResult("getSmsSenders", array(R"([{"senderId":"AMAZON"},{"senderId":"+1 555 010 0199"}])"));
+		connectChat();
+		QCOMPARE(field(read("smsParties").toList(), "phone"), QStringList({"AMAZON", "My Bank"}));
+		QCOMPARE(field(read("senders").toList(), "senderId"), QStringList{"15550100199"});
+		mService->setConversationVisible(true);
+		mService->openSms("AMAZON");
+		QTRY_VERIFY(read("historyReady").toBool());
+		QCOMPARE(read("activeTarget").toString(), "AMAZON");
+		QCOMPARE(mChat->calls("getSmsMessagesV2").last().value("params").toArray(), QJsonArray({"AMAZON", 0}));
+		mService->openSms("My Bank");
+		QCOMPARE(read("activeTarget").toString(), "My Bank");
+		mService->openSms("NETFLIX"); // listed nowhere: typed letters name no number
+		QCOMPARE(read("error").toString(), "Enter a valid phone number.");
+		QCOMPARE(read("activeTarget").toString(), "My Bank");
+		QSettings().remove(mService->chatSettingsKey() + "hiddenConversations");
 	}
 
 	void smsFromACall() {

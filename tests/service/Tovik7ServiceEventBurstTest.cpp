@@ -310,6 +310,7 @@ private slots:
 	// Regression: each event of the open party looked through its whole conversation for the
 	// message's id, so that the six-thousandth cost fifteen times the first. An event reads a
 	// few messages of the list, however long it is; one that comes late still takes its place.
+	// Counted for each hundred events from the first: a whole merge fails within the first ones.
 	void anOpenPartyEventReadsAFewMessages() {
 		openParty();
 		const auto event = [this](int i) {
@@ -318,13 +319,14 @@ private slots:
 			frame("newSmsMessage", sms(id, Open, i % 10 == 9 ? 10 + i / 2 : 100 + i));
 			frame("updateSmsMessage", QJsonObject{{"id", id}, {"phone", Open}, {"status", 2}});
 		};
-		for (int i = 0; i < 1000; ++i)
-			event(i);
-		const qsizetype before = kept().looked();
-		for (int i = 1000; i < 3000; ++i)
-			event(i);
-		const double perEvent = double(kept().looked() - before) / 4000;
-		QVERIFY2(perEvent < 40, qPrintable(QString::number(perEvent)));
+		for (int from = 0; from < 3000; from += 100) {
+			const qsizetype before = kept().looked();
+			for (int i = from; i < from + 100; ++i)
+				event(i);
+			const double perEvent = double(kept().looked() - before) / 200;
+			QVERIFY2(perEvent < 40,
+			         qPrintable(QStringLiteral("%1 messages read per event from event %2").arg(perEvent).arg(from)));
+		}
 		const QVariantList messages = shown();
 		QCOMPARE(messages.size(), 3002);
 		for (qsizetype i = 1; i < messages.size(); ++i)
@@ -346,12 +348,10 @@ private slots:
 		frame("updateSmsMessage", QJsonObject{{"id", "o1"}, {"status", 3}});
 		QCOMPARE(byId(shown(), "o1").value("status"), 3);
 		// The server's history still says sent: a status does not go back down.
-		mHistory[Open] = QJsonArray{mHistory[Open].at(0), QJsonObject{{"id", "h2"},
-		                                                             {"phone", Open},
-		                                                             {"dir", "o"},
-		                                                             {"msg", "second"},
-		                                                             {"time", time(2)},
-		                                                             {"status", 1}}};
+		mHistory[Open] = QJsonArray{
+		    mHistory[Open].at(0),
+		    QJsonObject{
+		        {"id", "h2"}, {"phone", Open}, {"dir", "o"}, {"msg", "second"}, {"time", time(2)}, {"status", 1}}};
 		const int histories = calls("getSmsMessagesV2");
 		mService->refresh();
 		QTRY_VERIFY(calls("getSmsMessagesV2") > histories);
@@ -416,6 +416,100 @@ private slots:
 		mService->refresh();
 		QTRY_COMPARE(cache.size(), 1);
 		QVERIFY(cache.contains(mService->messageKey("m1", "5", false)));
+	}
+
+	// Regression: a reaction in the open conversation looked through the whole list for its
+	// message (1 ms at 1,000 messages, 14 ms at 10,000). Reactions at 20,000 messages cost what
+	// they cost at 200: the last batch against the first (the best of two each).
+	void aReactionCostsTheSameAtAnyLength() {
+		listParties();
+		openParty();
+		// Straight to the service: the fake's own store would read its whole list each time.
+		const auto event = [this](const QString &method, const QJsonObject &payload) {
+			Tovik7ServiceTestAccess::frame(*mService, notice(method, payload));
+		};
+		int version = 0;
+		const auto reactions = [&] {
+			QElapsedTimer timer;
+			timer.start();
+			++version;
+			for (int i = 0; i < 200; ++i)
+				event("updateSmsReaction", QJsonObject{{"messageId", QStringLiteral("o%1").arg(i)},
+				                                       {"channel", "sms"},
+				                                       {"phone", Open},
+				                                       {"reactions", QJsonObject{{Heart, QJsonArray{3}}}},
+				                                       {"reactionVersion", version}});
+			return timer.nsecsElapsed();
+		};
+		const auto grow = [&](int from, int to) {
+			for (int i = from; i < to; ++i)
+				event("newSmsMessage", sms(QStringLiteral("o%1").arg(i), Open, 100 + i));
+		};
+		grow(0, 200);
+		const qint64 first = qMin(reactions(), reactions());
+		grow(200, 20000);
+		// The first batch after the list grew indexes it once.
+		const qint64 last = qMin(reactions(), reactions());
+		QCOMPARE(byId(shown(), "o199").value("reactionVersion"), version);
+		// A list read whole at each reaction costs a hundred times more here.
+		QVERIFY2(last < 8 * first, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(last / 1e6).arg(first / 1e6)));
+	}
+
+	// Regression: the window read the whole open list again at each change (21 times at 10,000
+	// messages). It hears of the one row a reaction, a status or a new message at the end
+	// changed; a message placed before others and a reload replace the list.
+	void theWindowHearsOfOneRow() {
+		listParties();
+		openParty();
+		QSignalSpy replaced(mService.get(), &Tovik7Service::messagesChanged);
+		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
+		QSignalSpy added(mService.get(), &Tovik7Service::messageAdded);
+		const auto turn = [this] { QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall); };
+		frame("newSmsMessage", sms("o1", Open, 10));
+		frame("updateSmsReaction", QJsonObject{{"messageId", "h1"},
+		                                       {"channel", "sms"},
+		                                       {"phone", Open},
+		                                       {"reactions", QJsonObject{{Heart, QJsonArray{3, 4}}}},
+		                                       {"reactionVersion", 2}});
+		frame("updateSmsMessage", QJsonObject{{"id", "h2"}, {"phone", Open}, {"status", 2}});
+		turn();
+		QCOMPARE(replaced.size(), 0);
+		QCOMPARE(added.size(), 1);
+		QCOMPARE(added.first().first().toMap().value("id"), "o1");
+		QCOMPARE(updated.size(), 2);
+		QCOMPARE(updated.at(0).at(0).toString(), "h1");
+		QCOMPARE(updated.at(0).at(1).toMap().value("reactionVersion"), 2);
+		QCOMPARE(updated.at(1).at(1).toMap().value("status"), 2);
+		// What the rows say is what the list says.
+		QCOMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
+		QCOMPARE(byId(shown(), "h2").value("status"), 2);
+
+		frame("newSmsMessage", sms("late", Open, 0));
+		turn();
+		QCOMPARE(replaced.size(), 1);
+		QCOMPARE(ids(shown()), QStringList({"late", "h1", "h2", "o1"}));
+		mService->loadMessages();
+		QTRY_COMPARE(replaced.size(), 2);
+		QCOMPARE(added.size(), 1);
+	}
+
+	// Regression: the reaction records of listed rooms were kept one per message to the sign-out
+	// (300,000 reactions kept 300,000 records), and a directory reload read them all.
+	void reactionRecordsStayBounded() {
+		mChat->onResult("getAllRooms", QJsonArray{QJsonObject{{"id", 5}}, QJsonObject{{"id", 6}}});
+		mService->refresh();
+		QTRY_COMPARE(read("rooms").toList().size(), 2);
+		const auto &cache = Tovik7ServiceTestAccess::reactionCache(*mService);
+		for (int i = 0; i < 12000; ++i)
+			frame("updateChatReaction", QJsonObject{{"messageId", QStringLiteral("r%1").arg(i)},
+			                                        {"channel", "team"},
+			                                        {"room", 6},
+			                                        {"reactions", QJsonObject{{Heart, QJsonArray{3}}}},
+			                                        {"reactionVersion", 1}});
+		QVERIFY2(cache.size() <= 5000, qPrintable(QString::number(cache.size())));
+		// The newest stay.
+		QVERIFY(cache.contains(mService->messageKey("r11999", "6", false)));
+		QVERIFY(!cache.contains(mService->messageKey("r0", "6", false)));
 	}
 
 private:

@@ -73,7 +73,8 @@ private slots:
 		const QByteArray team = R"({"id":"m1","room":5,"from":3,"msg":"hi"})";
 		const QByteArray sms = R"({"id":"s1","phone":"+1 555 010 0199","dir":"i","msg":"hi"})";
 		const QStringList teamShown{"team", "5", "Ana", "m1"};
-		const QStringList smsShown{"sms", "15550100199", "15550100199", "s1"};
+		// A party shows as the page shows it, not as its key.
+		const QStringList smsShown{"sms", "15550100199", "(555) 010-0199", "s1"};
 		QTest::newRow("team message") << "newChatMessage" << team << "" << true << "" << teamShown;
 		QTest::newRow("own team message") << "newChatMessage" << QByteArray(R"({"id":"m1","room":5,"from":"u-42"})")
 		                                  << "" << true << "" << QStringList();
@@ -93,6 +94,15 @@ private slots:
 		                              << "" << true << "" << QStringList();
 		QTest::newRow("muted party") << "newSmsMessage" << sms << "" << true << "muted/sms:15550100199"
 		                             << QStringList();
+		QTest::newRow("inbound SMS from abroad")
+		    << "newSmsMessage" << QByteArray(R"({"id":"s2","phone":"+47 22 12 34 56","dir":"i"})") << "" << true << ""
+		    << QStringList{"sms", "+4722123456", "+4722123456", "s2"};
+		QTest::newRow("inbound SMS of a sender name")
+		    << "newSmsMessage" << QByteArray(R"({"id":"s3","phone":"BANK2FA","dir":"i"})") << "" << true << ""
+		    << QStringList{"sms", "BANK2FA", "BANK2FA", "s3"};
+		QTest::newRow("muted sender name")
+		    << "newSmsMessage" << QByteArray(R"({"id":"s3","phone":"BANK2FA","dir":"i"})") << "" << true
+		    << "muted/sms:BANK2FA" << QStringList();
 	}
 	void notifications() {
 		QFETCH(QString, method);

@@ -237,29 +237,36 @@ private slots:
 		QVERIFY(QFile::exists(paths[0]) && !QFile::exists(paths[1]));
 	}
 
+	// The name proposed is a free one: a file the user already has there is not offered for
+	// replacing (it was, and the save replaced it).
 	void requestSave_data() {
 		QTest::addColumn<QString>("file");
 		QTest::addColumn<QString>("name");
+		QTest::addColumn<QStringList>("saved"); // already in "Saved images"
 		QTest::addColumn<QString>("suggestion");
 		QTest::newRow("Attachment") << "x.png"
-		                            << "Attachment"
-		                            << "image.png";
+		                            << "Attachment" << QStringList() << "image.png";
 		QTest::newRow("empty video") << "x.mp4"
-		                             << ""
-		                             << "video.mp4";
+		                             << "" << QStringList() << "video.mp4";
 		QTest::newRow("unsafe") << "x.jpg"
-		                        << "a/b:c"
-		                        << "b_c.jpg";
+		                        << "a/b:c" << QStringList() << "b_c.jpg";
 		QTest::newRow("own suffix") << "x.png"
-		                            << "report.pdf"
-		                            << "report.pdf";
+		                            << "report.pdf" << QStringList() << "report.pdf";
+		QTest::newRow("taken") << "x.png"
+		                       << "Attachment" << QStringList{"image.png"} << "image (1).png";
+		QTest::newRow("taken twice") << "x.png"
+		                             << "report.pdf" << QStringList{"report.pdf", "report (1).pdf"} << "report (2).pdf";
 	}
 	void requestSave() {
 		QFETCH(QString, file);
 		QFETCH(QString, name);
+		QFETCH(QStringList, saved);
 		QFETCH(QString, suggestion);
 		const QString path = mDir->path() + "/" + file;
 		writeFile(path, Png);
+		QVERIFY(QDir().mkpath(mDir->path() + "/Saved images"));
+		for (const QString &existing : saved)
+			writeFile(mDir->path() + "/Saved images/" + existing, "kept");
 		Tovik7SocialServiceTestAccess::cache(*f.social, "t1/5/0", path);
 		QSignalSpy ready(f.social.get(), &Tovik7SocialService::saveReady);
 		f.social->requestSave(QUrl::fromLocalFile(path), name);

@@ -277,6 +277,21 @@ private slots:
 		QCOMPARE(f.state().value("hasMoreThreads").toBool(), error.isEmpty());
 	}
 
+	// Regression: a page of the thread list was taken whole whatever its length, though it
+	// asked for 50.
+	void aPageLongerThanAskedIsCut() {
+		f.list({socialThread("old")});
+		QJsonArray many;
+		for (int i = 0; i < 1000; ++i)
+			many << socialThread(QStringLiteral("t%1").arg(i));
+		f.social->inbox(false);
+		f.good("inbox", {{"items", many}, {"next", "c2"}});
+		const SocialCall check = f.threadsVisible();
+		QCOMPARE(check.body.value("conversationIds").toArray().size(), 50);
+		QCOMPARE(f.threadIds().size(), 50);
+		QCOMPARE(f.threadIds().last(), "t49");
+	}
+
 	void paging() {
 		f.list({socialThread("t1")}, "c2");
 		f.social->moreThreads();

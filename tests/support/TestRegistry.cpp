@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -152,16 +154,63 @@ void runBeforeAppHooks() {
 		hook();
 }
 
+namespace {
+// A pattern of an entry, matched against whole names.
+QRegularExpression wholeName(const QString &pattern) {
+	return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+} // namespace
+
+std::optional<QStringList> selectByName(const QStringList &all, const Selection &selection, const QString &kind) {
+	bool valid = true;
+	const auto fail = [&valid](const QString &message) {
+		std::fprintf(stderr, "FAIL!  : %s\n", qPrintable(message));
+		valid = false;
+	};
+	// A name that is none would run nothing, and the entry naming it pass.
+	for (const QString &name : selection.names)
+		if (!all.contains(name)) fail(QStringLiteral("No %1 named %2 in this executable").arg(kind, name));
+	QMap<QString, QStringList> excepted;
+	for (const QString &pattern : selection.patterns + selection.excepted) {
+		const QRegularExpression expression = wholeName(pattern);
+		if (!expression.isValid()) {
+			fail(QStringLiteral("The pattern %1 does not read: %2").arg(pattern, expression.errorString()));
+			continue;
+		}
+		const QStringList matched = all.filter(expression);
+		if (matched.isEmpty()) fail(QStringLiteral("No %1 matches %2 in this executable").arg(kind, pattern));
+		if (selection.excepted.contains(pattern))
+			for (const QString &name : matched)
+				excepted[name] << pattern;
+	}
+	for (auto it = excepted.cbegin(); it != excepted.cend(); ++it)
+		if (it->size() > 1)
+			fail(QStringLiteral("%1 is matched by %2: it would run in more than one entry")
+			         .arg(it.key(), it->join(QStringLiteral(" and "))));
+	if (!valid) return std::nullopt;
+
+	const bool everything = selection.names.isEmpty() && selection.patterns.isEmpty();
+	QStringList selected;
+	for (const QString &name : all) {
+		bool wanted = everything || selection.names.contains(name);
+		for (const QString &pattern : selection.patterns)
+			wanted = wanted || wholeName(pattern).match(name).hasMatch();
+		if (wanted && !excepted.contains(name)) selected << name;
+	}
+	return selected;
+}
+
 int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) {
 	QTemporaryDir home;
 	isolateEnvironment(home.path());
 
-	QStringList selected;
+	Selection selection;
 	QStringList testArgs{QString::fromLocal8Bit(argv[0])};
 	for (int i = 1; i < argc; ++i) {
 		const QString arg = QString::fromLocal8Bit(argv[i]);
-		if (arg == "-class" && i + 1 < argc)
-			selected << QString::fromLocal8Bit(argv[++i]);
+		if (QStringList *list = selection.listOf(arg, QStringLiteral("class"), QStringLiteral("classes"));
+		    list && i + 1 < argc)
+			*list << QString::fromLocal8Bit(argv[++i]);
 		else
 			testArgs << arg;
 	}
@@ -179,20 +228,19 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 	// Qt Test's limit for one function (five minutes unless the environment sets one).
 	if (Sanitizer && qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
 		qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 * SanitizerSlowdown));
+	QStringList classes;
+	for (const auto &entry : registeredTests())
+		classes << QString::fromStdString(entry.first);
+	const std::optional<QStringList> selected = selectByName(classes, selection, QStringLiteral("test class"));
+	if (!selected) return 1;
 	int status = 0;
-	// A class named that is none would run nothing, and the entry naming it pass.
-	for (const QString &name : std::as_const(selected)) {
-		if (registeredTests().count(name.toStdString())) continue;
-		std::fprintf(stderr, "FAIL!  : No test class named %s in this executable\n", qPrintable(name));
-		status = 1;
-	}
-	for (const auto &[name, factory] : registeredTests()) {
-		if (!selected.isEmpty() && !selected.contains(QString::fromStdString(name))) continue;
+	for (const QString &className : *selected) {
+		const std::string name = className.toStdString();
 		if (ThreadSanitizer && startsProcesses(name)) {
 			std::printf("SKIP   : %s starts child processes: not under the thread sanitizer\n", name.c_str());
 			continue;
 		}
-		QObject *test = factory();
+		QObject *test = registeredTests().at(name)();
 		status |= QTest::qExec(test, testArgs);
 		QTestResult::setSkipCurrentTest(false);
 		delete test;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvelle::test {
@@ -24,10 +25,32 @@ int registerBeforeApp(std::function<void()> fn);
 void isolateEnvironment(const QString &root);
 const std::map<std::string, TestFactory> &registeredTests();
 void runBeforeAppHooks();
+// What an entry of the suite runs of an executable's tests (classes, or the files of the Qt Quick
+// tests): those named ("-class Name"), those whose whole name matches a pattern ("-classes
+// Pattern"), or, given the patterns of the executable's other entries ("-except-classes Pattern"
+// each), every one that none of them matches. Every option is repeatable; with none, all run.
+struct Selection {
+	QStringList names;
+	QStringList patterns;
+	QStringList excepted;
+	// The list an option adds to, of the kind named ("class", "classes": -class, -classes,
+	// -except-classes); none for another option.
+	QStringList *listOf(const QString &option, const QString &one, const QString &many) {
+		if (option == "-" + one) return &names;
+		if (option == "-" + many) return &patterns;
+		if (option == "-except-" + many) return &excepted;
+		return nullptr;
+	}
+};
+// The names of all that the selection runs, in their order; none when it cannot be right, with a
+// failure printed for each fault: a name that is none of them, a pattern that matches none, one
+// that two excepted patterns match (two entries would run it). kind names them in the messages.
+std::optional<QStringList> selectByName(const QStringList &all, const Selection &selection, const QString &kind);
+
 // The shared main of the grouped test executables: isolates the environment, runs the before-app
 // hooks, lets makeApplication create the application object (with the program's name as its only
-// argument) and runs every registered test class, or those named by "-class Name" (a name that is
-// no class fails the run).
+// argument) and runs the registered test classes the arguments select (Selection, of kind
+// "class"); a selection that cannot be right fails the run before any class.
 using ApplicationFactory = std::function<std::unique_ptr<QCoreApplication>(int &argc, char **argv)>;
 int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication);
 // Messages written through Qt's handler while a MessageCapture lives (any thread).

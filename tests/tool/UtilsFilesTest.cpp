@@ -108,6 +108,11 @@ private slots:
 		if (relative) QVERIFY(QDir::setCurrent(dir.path()));
 		const QString asked = relative ? wanted : dir.filePath(wanted);
 
+		// What a "Save as" proposes follows the rule and keeps nothing for itself: asked twice, the
+		// same path; with all 99 taken, the path itself (the save then asks before replacing).
+		const QString proposed = Utils::proposedSavePath(asked);
+		QCOMPARE(Utils::proposedSavePath(asked), proposed);
+
 		bool success = !ok;
 		const QString result = Utils::getSafeFilePath(asked, &success);
 		// Asked again before anything is written there, as two downloads of one name at once are:
@@ -119,6 +124,7 @@ private slots:
 		QVERIFY2(QFileInfo(result).fileName().toUtf8().size() <= 255, qPrintable(result));
 		QCOMPARE(success, ok);
 		if (!result.isEmpty()) QVERIFY2(again != result, qPrintable(again));
+		QCOMPARE(proposed, expected.isEmpty() ? asked : answer);
 	}
 
 	// A link that points nowhere is no free name: a write would go through it, out of the folder.
@@ -126,6 +132,39 @@ private slots:
 		QTemporaryDir dir;
 		QVERIFY(QFile::link(dir.filePath("elsewhere/x.txt"), dir.filePath("a.txt")));
 		QCOMPARE(Utils::getSafeFilePath(dir.filePath("a.txt")), dir.filePath("a (1).txt"));
+	}
+
+	void saveWouldReplace() {
+		QTemporaryDir dir;
+		writeFile(dir.filePath("a.txt"), "x");
+		QVERIFY(QDir(dir.path()).mkdir("folder"));
+		QVERIFY(QFile::link(dir.filePath("elsewhere/x.txt"), dir.filePath("link.txt")));
+		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("a.txt"))));
+		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("folder"))));
+		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("link.txt"))));
+		QVERIFY(!Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("b.txt"))));
+		QVERIFY(!Utils::saveWouldReplace(QUrl("https://example.org/a.txt")));
+	}
+
+	// Qt's own file dialog gives a name typed in its field as a bare path, which no save took for
+	// a local file.
+	void localFileUrl_data() {
+		QTest::addColumn<QUrl>("chosen");
+		QTest::addColumn<QUrl>("expected");
+		QTest::newRow("typed name") << QUrl("/home/u/Downloads/a.png")
+		                            << QUrl::fromLocalFile("/home/u/Downloads/a.png");
+		QTest::newRow("\"#\" and \"?\" in the name")
+		    << QUrl("/home/u/a #2?x.png") << QUrl::fromLocalFile("/home/u/a #2?x.png");
+		QTest::newRow("absolute name typed in a folder")
+		    << QUrl("/home/u//tmp/y.png") << QUrl::fromLocalFile("/home/u/tmp/y.png");
+		QTest::newRow("file URL") << QUrl::fromLocalFile("/home/u/a b.png") << QUrl::fromLocalFile("/home/u/a b.png");
+		QTest::newRow("relative") << QUrl("a.png") << QUrl("a.png");
+		QTest::newRow("web") << QUrl("https://example.org/a.png") << QUrl("https://example.org/a.png");
+	}
+	void localFileUrl() {
+		QFETCH(QUrl, chosen);
+		QFETCH(QUrl, expected);
+		QCOMPARE(Utils::localFileUrl(chosen), expected);
 	}
 
 	void savedFilename() {

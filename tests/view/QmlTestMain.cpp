@@ -25,7 +25,9 @@
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -34,6 +36,8 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
+#include <optional>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
@@ -126,6 +130,69 @@ public slots:
 	}
 };
 
+// The test files the arguments select ("-files Pattern", "-except-files Pattern": the entries
+// split by file, as TestRegistry.h selects classes), each run as "-input <file>" in a process of
+// its own, with the other arguments; nothing without those options.
+std::optional<int> runFilesApart(int argc, char *argv[]) {
+	orvelle::test::Selection selection;
+	QStringList arguments;
+	QString input = QStringLiteral(QUICK_TEST_SOURCE_DIR);
+	for (int i = 1; i < argc; ++i) {
+		const QString arg = QString::fromLocal8Bit(argv[i]);
+		QStringList *list = selection.listOf(arg, QStringLiteral("file"), QStringLiteral("files"));
+		if (list && i + 1 < argc)
+			*list << QString::fromLocal8Bit(argv[++i]);
+		else if (arg == "-input" && i + 1 < argc)
+			input = QString::fromLocal8Bit(argv[++i]);
+		else
+			arguments << arg;
+	}
+	if (selection.patterns.isEmpty() && selection.excepted.isEmpty()) return std::nullopt;
+	// As the runner finds them in a folder: every tst_*.qml under it, by name.
+	QMap<QString, QString> files;
+	QDirIterator found(input, {QStringLiteral("tst_*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+	while (found.hasNext()) {
+		const QFileInfo file(found.next());
+		files.insert(file.completeBaseName(), file.absoluteFilePath());
+	}
+	const std::optional<QStringList> selected =
+	    orvelle::test::selectByName(files.keys(), selection, QStringLiteral("test file"));
+	if (!selected) return 1;
+	// Qt Quick Test runs once per process: a second run in the same process misses the messages
+	// its tests expect.
+	const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+	int status = 0;
+	for (const QString &name : *selected)
+		if (QProcess::execute(program, QStringList{"-input", files.value(name)} + arguments) != 0) status = 1;
+	return status;
+}
+
+// The gallery's scenes the arguments select ("-scenes Pattern", "-except-scenes Pattern", by file
+// name without ".qml": the entries of the gallery share them), handed to TestProbe and taken out
+// of the arguments; false when the selection cannot be right.
+bool selectScenes(QList<QByteArray> &arguments) {
+	orvelle::test::Selection scenes;
+	QList<QByteArray> rest;
+	for (qsizetype i = 0; i < arguments.size(); ++i) {
+		QStringList *list =
+		    scenes.listOf(QString::fromLocal8Bit(arguments[i]), QStringLiteral("scene"), QStringLiteral("scenes"));
+		if (list && i + 1 < arguments.size())
+			*list << QString::fromLocal8Bit(arguments[++i]);
+		else
+			rest << arguments[i];
+	}
+	arguments = rest;
+	if (scenes.names.isEmpty() && scenes.patterns.isEmpty() && scenes.excepted.isEmpty()) return true;
+	QStringList all;
+	for (const QString &file :
+	     QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR "/gallery/scenes")).entryList({"*.qml"}, QDir::Files))
+		all << QFileInfo(file).completeBaseName();
+	const std::optional<QStringList> selected =
+	    orvelle::test::selectByName(all, scenes, QStringLiteral("gallery scene"));
+	if (selected) TestProbe::selectScenes(*selected);
+	return selected.has_value();
+}
+
 // The settings the pages see ("SettingsCpp"), as the start-up makes them, over a configuration
 // file of the run's own.
 QSharedPointer<SettingsCore> startSettings(const QString &configPath) {
@@ -143,6 +210,11 @@ QSharedPointer<SettingsCore> startSettings(const QString &configPath) {
 }
 
 int main(int argc, char *argv[]) {
+	if (const std::optional<int> status = runFilesApart(argc, argv)) return *status;
+	QList<QByteArray> arguments;
+	for (int i = 0; i < argc; ++i)
+		arguments << argv[i];
+	if (!selectScenes(arguments)) return 1;
 	QTemporaryDir home;
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 		qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUICK_TEST_SOURCE_DIR "/screens/1920x1080.json");
@@ -163,7 +235,12 @@ int main(int argc, char *argv[]) {
 		if (const auto settings = app.getSettings()) app.setAutoStart(settings->getAutoStart());
 	});
 	QmlTestSetup setup;
-	const int status = quick_test_main_with_setup(argc, argv, "view", QUICK_TEST_SOURCE_DIR, &setup);
+	std::vector<char *> testArgv;
+	for (QByteArray &argument : arguments)
+		testArgv.push_back(argument.data());
+	testArgv.push_back(nullptr);
+	const int status =
+	    quick_test_main_with_setup(int(arguments.size()), testArgv.data(), "view", QUICK_TEST_SOURCE_DIR, &setup);
 	app.setSettings(nullptr);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	// Windows a test made for itself (calls windows) went with their file; their pictures'

@@ -446,6 +446,16 @@ bool TestProbe::fileExists(const QString &path) const {
 	return QFileInfo(path).isFile();
 }
 
+QVariant TestProbe::readJson(const QUrl &file) const {
+	QFile source(file.toLocalFile());
+	if (!source.open(QIODevice::ReadOnly)) return {};
+	return QJsonDocument::fromJson(source.readAll()).toVariant();
+}
+
+bool TestProbe::removeFile(const QString &path) {
+	return QFile::remove(path);
+}
+
 QVariant TestProbe::storedSetting(const QString &section, const QString &key) const {
 	// The runner's configuration file (QmlTestMain), read afresh: the core's configuration in
 	// memory holds writes not yet synced too.
@@ -720,6 +730,22 @@ bool TestProbe::resourceExists(const QString &path) const {
 
 QStringList TestProbe::qmlFilesIn(const QUrl &folder) const {
 	return QDir(folder.toLocalFile()).entryList({"*.qml"}, QDir::Files, QDir::Name);
+}
+
+namespace {
+std::optional<QStringList> gSelectedScenes;
+} // namespace
+
+void TestProbe::selectScenes(const QStringList &names) {
+	gSelectedScenes = names;
+}
+
+QStringList TestProbe::sceneFilesIn(const QUrl &folder) const {
+	QStringList files = qmlFilesIn(folder);
+	if (gSelectedScenes)
+		files.removeIf(
+		    [](const QString &file) { return !gSelectedScenes->contains(QFileInfo(file).completeBaseName()); });
+	return files;
 }
 
 int TestProbe::shoot(QQuickItem *item, const QString &name) const {

@@ -65,6 +65,11 @@ public:
 	Q_INVOKABLE QString useSavedCallsFolder();
 	// Whether a file exists at that local path.
 	Q_INVOKABLE bool fileExists(const QString &path) const;
+	// The JSON document of a local file (a fixture of the source tree) as a QML value; undefined
+	// when it cannot be read.
+	Q_INVOKABLE QVariant readJson(const QUrl &file) const;
+	// Removes the file at that local path (what a test left in a folder the run shares).
+	Q_INVOKABLE bool removeFile(const QString &path);
 	// The value of a key as the configuration file on disk holds it now (what a save wrote),
 	// undefined when the file has no such key.
 	Q_INVOKABLE QVariant storedSetting(const QString &section, const QString &key) const;
@@ -182,6 +187,10 @@ public:
 	Q_INVOKABLE bool resourceExists(const QString &path) const;
 	// The .qml files directly in a folder (a local file URL), sorted by name.
 	Q_INVOKABLE QStringList qmlFilesIn(const QUrl &folder) const;
+	// The gallery's scene files of this run: those of the folder that the runner's scene options
+	// selected (selectScenes, by name without ".qml"), or all of them.
+	Q_INVOKABLE QStringList sceneFilesIn(const QUrl &folder) const;
+	static void selectScenes(const QStringList &names);
 
 	// Draws the item's window, cut to the item's area, saves it as <ORVELLE_SHOT_DIR>/<name>.png
 	// when that variable is set, and returns the number of distinct colours of the picture (1 for

@@ -4,7 +4,8 @@ import Kestrova
 import "fakes"
 
 // The Assistant's media tile over a recording transfer: which kind it shows, when it asks for a
-// preview (on screen, one fetch at a time, no large images), failure and Retry, its texts.
+// preview (on screen, one fetch at a time, no large images, a link to another host than the
+// service's only at the user's Load), failure and Retry, its texts.
 TestCase {
 	id: testCase
 	name: "AssistantMedia"
@@ -16,6 +17,9 @@ TestCase {
 	readonly property string imageId: "0c6f2b1a-5d4e-4a3b-9c2d-1e0f9a8b7c6d"
 	readonly property string otherId: "7a9e3c21-4b5d-4f60-8a1b-2c3d4e5f6a7b"
 	readonly property string picture: "qrc:/data/image/orvelle-mark.png"
+	readonly property string shared: "https://media.tovik7.example/s/0123456789abcdef0123456789abcdef"
+	readonly property string canonical: "https://media.tovik7.example/editor/studio/public-media/0123456789abcdef0123456789abcdef"
+	readonly property string outside: "https://collector.example.net/c.png?owner=alice%40acme.example&deal=42k"
 
 	Component {
 		id: transferComponent
@@ -84,17 +88,91 @@ TestCase {
 		compare(tile.isMedia, data.kind !== "file");
 	}
 
-	// A media link becomes what its fetched copy is: a video gains the controls row.
+	// A link to the service's media is fetched by itself and becomes what its fetched copy is: a
+	// video gains the controls row.
 	function test_mediaLinkTakesFetchedKind() {
 		const transfer = makeTransfer();
-		const tile = makeTile({ url: "https://cdn.example.com/clip", kind: "media", name: "Clip" }, transfer, true);
+		const tile = makeTile({ url: shared, mediaUrl: canonical, kind: "media", name: "Clip" }, transfer, true);
 		tryVerify(() => transfer.count("previewFile") === 1);
+		compare(transfer.last("previewFile")[1], false);
+		verify(!findChild(tile, "assistantMediaLoadPrompt").visible);
 		compare(findChild(tile, "assistantMediaPlaceholder").visible, false);
 		transfer.finish("file:///tmp/clip.mp4", "video");
 		compare(tile.kind, "video");
 		verify(findChild(tile, "assistantInlineVideo").visible);
 		verify(findChild(tile, "assistantInlinePlay").visible);
 		verify(findChild(tile, "assistantInlinePlay").enabled);
+	}
+
+	// A picture, video or sound on a host that the reply's text names says where it is and waits,
+	// whether on screen or not: nothing is asked of the transfer until the user's Load, which asks
+	// as the user's request; the fetched copy then shows as any other.
+	function test_outsideLinkWaitsForLoad_data() {
+		return [
+			{ tag: "image", kind: "image", source: "Image from collector.example.net", button: "Load image", visual: true },
+			{ tag: "video", kind: "video", source: "Video from collector.example.net", button: "Load video", visual: true },
+			{ tag: "audio", kind: "audio", source: "Audio from collector.example.net", button: "Load audio", visual: false }
+		];
+	}
+	function test_outsideLinkWaitsForLoad(data) {
+		const transfer = makeTransfer();
+		const tile = makeTile({ url: outside, mediaUrl: "", name: "chart", kind: data.kind }, transfer, false);
+		tile.autoPreview = true;
+		settle();
+		compare(transfer.count("previewFile"), 0);
+		const prompt = findChild(tile, "assistantMediaLoadPrompt");
+		verify(prompt.visible);
+		compare(findChild(tile, "assistantMediaSource").text, data.source);
+		verify(!findChild(tile, "assistantMediaVisual").visible);
+		verify(!findChild(tile, "assistantInlinePlay").visible);
+		verify(!findChild(tile, "assistantMediaPlaceholder").visible);
+		verify(byLabel(tile, "Open website").visible);
+		verify(!byLabel(tile, "Retry preview").visible);
+		const load = findChild(tile, "assistantLoadMedia");
+		compare(load.text, data.button);
+		waitForRendering(tile);
+		mouseClick(load);
+		compare(transfer.count("previewFile"), 1);
+		compare(transfer.last("previewFile")[0].url, outside);
+		compare(transfer.last("previewFile")[1], true);
+		verify(!prompt.visible);
+		compare(findChild(tile, "assistantMediaVisual").visible, data.visual);
+		verify(tile.downloading);
+		transfer.finish(data.kind === "image" ? picture : "file:///tmp/clip", data.kind);
+		verify(!prompt.visible);
+		if (data.kind === "image")
+			tryVerify(() => findChild(tile, "assistantInlineImage").status === Image.Ready);
+		else
+			verify(findChild(tile, "assistantInlinePlay").enabled);
+	}
+
+	// Load while another fetch runs waits for it; a failed load offers Retry, which asks again as
+	// the user's request; another record asks for Load again.
+	function test_loadWaitsAndRetries() {
+		const transfer = makeTransfer();
+		transfer.publish({ downloading: imageId });
+		const tile = makeTile({ url: outside, mediaUrl: "", name: "chart", kind: "image" }, transfer, true);
+		waitForRendering(tile);
+		mouseClick(findChild(tile, "assistantLoadMedia"));
+		compare(transfer.count("previewFile"), 0);
+		compare(findChild(tile, "assistantMediaPlaceholder").text, "Loading image…");
+		transfer.publish({ downloading: "" });
+		tryVerify(() => transfer.count("previewFile") === 1);
+		compare(transfer.last("previewFile")[1], true);
+		transfer.fail("This link could not be previewed. Open the website, or try again.");
+		compare(findChild(tile, "assistantMediaPlaceholder").text, "Preview unavailable");
+		const retry = byLabel(tile, "Retry preview");
+		verify(retry.visible);
+		waitForRendering(tile);
+		mouseClick(retry);
+		compare(transfer.count("previewFile"), 2);
+		compare(transfer.last("previewFile")[1], true);
+		transfer.fail();
+
+		tile.file = { url: "https://collector.example.net/other.png", mediaUrl: "", name: "other", kind: "image" };
+		settle();
+		compare(transfer.count("previewFile"), 2);
+		verify(findChild(tile, "assistantMediaLoadPrompt").visible);
 	}
 
 	// One request, only on screen; a tile that comes on screen later asks then.
@@ -107,6 +185,7 @@ TestCase {
 		tile.autoPreview = true;
 		tryVerify(() => transfer.count("previewFile") === 1);
 		compare(transfer.last("previewFile")[0].id, imageId);
+		compare(transfer.last("previewFile")[1], false);
 		transfer.finish(picture, "image");
 		tile.autoPreview = false;
 		tile.autoPreview = true;
@@ -221,7 +300,10 @@ TestCase {
 				arrow: true, open: "Open file", save: true, visual: false, size: "4.2 KB" },
 			{ tag: "bytes", file: { id: imageId, name: "tiny.txt", mime: "text/plain", size: 512 },
 				arrow: true, open: "Open file", save: true, visual: false, size: "512 B" },
+			// Another host's picture shows its Load prompt in place of the picture.
 			{ tag: "image link", file: { url: "https://example.com/a.png", name: "", kind: "image" },
+				arrow: false, open: "Open website", save: true, visual: false, size: "" },
+			{ tag: "shared media", file: { url: shared, mediaUrl: canonical, name: "Shared media", kind: "media" },
 				arrow: false, open: "Open website", save: true, visual: true, size: "" },
 			{ tag: "audio", file: { id: imageId, name: "note.wav", mime: "audio/wav", size: 0 },
 				arrow: false, open: "Open file", save: true, visual: false, size: "" }

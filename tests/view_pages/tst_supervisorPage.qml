@@ -294,7 +294,7 @@ TestCase {
 		};
 		compare(openPopups(), 0);
 		page.saveFile({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "report.pdf" });
-		compare(page.exportFile.name, "report.pdf");
+		compare(findChild(page, "assistantSaveAttachment").source.name, "report.pdf");
 		tryVerify(() => openPopups() === 1);
 		page.destroy();
 		tryVerify(() => openPopups() === 0);

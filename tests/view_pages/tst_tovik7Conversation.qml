@@ -311,6 +311,48 @@ TestCase {
 	}
 
 	// A bubble's reaction button opens the picker for its message; the emoji goes to the service.
+	// Regression: the page read the whole list again at each change, a reaction or a new message
+	// in a long conversation too. A row changed in place, or added at the end, changes that row
+	// alone: the others keep their bubbles, and a search keeps out what it does not match.
+	function test_oneRowFollowsItsMessage() {
+		// As the service does: its list holds the change before it tells of it.
+		const change = (at, message) => {
+			Tovik7.messages[at] = message
+			Tovik7.messageUpdated(String(message.id), message)
+		}
+		const add = message => {
+			Tovik7.messages.push(message)
+			Tovik7.messageAdded(message)
+		}
+		const page = make(false)
+		page.selectRoom(1, "Design review")
+		Tovik7.messages = messages(30)
+		const list = listOf(page)
+		tryVerify(() => list.atYEnd && list.itemAtIndex(29) !== null)
+		const last = list.itemAtIndex(29)
+		const before = list.itemAtIndex(28)
+		change(29, { id: 30, from: "u2", msg: "Edited", reactions: { "😀": ["me"] } })
+		compare(list.itemAtIndex(29), last)
+		compare(last.message.msg, "Edited")
+		compare(list.itemAtIndex(28), before)
+		compare(before.message.msg, "Message 29")
+		add({ id: 31, from: "u2", msg: "Message 31" })
+		compare(list.count, 31)
+		tryVerify(() => list.atYEnd && list.itemAtIndex(30) !== null)
+		compare(list.itemAtIndex(30).message.msg, "Message 31")
+		compare(list.itemAtIndex(29), last)
+		// A message already shown, or one the search leaves out, adds no row.
+		Tovik7.messageAdded({ id: 31, from: "u2", msg: "Message 31" })
+		page.showMessageSearch = true
+		findChild(page, "tovik7MessageSearch").text = "Message 3"
+		tryCompare(list, "count", 2)
+		add({ id: 32, from: "u2", msg: "Other" })
+		add({ id: 33, from: "u2", msg: "Message 33" })
+		compare(list.count, 3)
+		change(28, { id: 29, from: "u2", msg: "Edited 29" })
+		compare(list.count, 3)
+	}
+
 	function test_reactionFromBubble() {
 		const page = make(false)
 		page.selectRoom(1, "Design review")

@@ -624,7 +624,7 @@ TestCase {
 		mouseClick(part(preview.contentItem, "livechatPreviewSave"));
 		const save = part(page, "livechatSave");
 		compare(String(save.source), "file:///tmp/cache/file.png");
-		const proposed = String(save.selectedFile);
+		const proposed = String(save.files.selectedFile);
 		compare(decodeURIComponent(proposed), decodeURIComponent(String(downloads)) + "/" + data.safe);
 		verify(proposed.indexOf("#") < 0, proposed);
 		save.close();
@@ -643,9 +643,9 @@ TestCase {
 		const save = part(page, "livechatSave");
 		Tovik7.liveChat.saveReady("file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf");
 		compare(String(save.source), "file:///tmp/cache/b.pdf");
-		compare(String(save.selectedFile), String(downloads) + "/b.pdf");
-		save.accepted();
-		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(save.selectedFile)]);
+		compare(String(save.files.selectedFile), String(downloads) + "/b.pdf");
+		save.files.accepted();
+		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf"]);
 		Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
 		const preview = part(page, "livechatPreview");
 		tryVerify(() => preview.opened);

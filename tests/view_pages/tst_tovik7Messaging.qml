@@ -1,11 +1,15 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import "qrc:/qt/qml/Kestrova/view/Page/Main/Tovik7/Tovik7Messaging.js" as Messaging
 
 // The messaging page's rules: draft keys, when a confirmation clears a draft, forward limits,
 // numbers for display and the directory filter.
 TestCase {
 	name: "Tovik7Messaging"
+
+	// The table of forms the service's rule is tested against too (Tovik7SmsPartyTest).
+	readonly property var partyForms: TestProbe.readJson(Qt.resolvedUrl("../service/fixtures/sms-party-forms.json"))
 
 	function test_draftKey_data() {
 		return [
@@ -20,7 +24,10 @@ TestCase {
 			// Guards a draft of "+47 22 12 34 56" kept under the key of 1 472 212 3456.
 			{ tag: "sms, ten digits abroad", sms: true, target: "+47 22 12 34 56", key: "sms:+4722123456" },
 			{ tag: "sms, ten digits abroad, service form", sms: true, target: "+4722123456", key: "sms:+4722123456" },
-			{ tag: "sms, ten digits at home", sms: true, target: "472 212 3456", key: "sms:14722123456" }
+			{ tag: "sms, ten digits at home", sms: true, target: "472 212 3456", key: "sms:14722123456" },
+			// Two sender names shared the key "sms:" and one draft.
+			{ tag: "sms, sender name", sms: true, target: "AMAZON", key: "sms:AMAZON" },
+			{ tag: "sms, another sender name", sms: true, target: "BANK2FA", key: "sms:BANK2FA" }
 		]
 	}
 	function test_draftKey(data) {
@@ -82,6 +89,11 @@ TestCase {
 			{ tag: "eleven without 1", value: "25550102000", shown: "25550102000" },
 			{ tag: "twelve", value: "+44 20 7946 00001", shown: "+44 20 7946 00001" },
 			{ tag: "short code", value: "555", shown: "555" },
+			// A sender name, or a text that is no number, shows as given, never as the number its
+			// digits would make.
+			{ tag: "sender name of ten digits", value: "A5550198765", shown: "A5550198765" },
+			{ tag: "refused number", value: "555-010\uFF032000", shown: "555-010\uFF032000" },
+			{ tag: "full-width digits", value: "\uFF15\uFF15\uFF15\uFF10\uFF11\uFF10\uFF12\uFF10\uFF10\uFF10", shown: "(555) 010-2000" },
 			{ tag: "empty", value: "", shown: "" },
 			{ tag: "absent", value: undefined, shown: "" }
 		]
@@ -90,32 +102,65 @@ TestCase {
 		compare(Messaging.displayNumber(data.value), data.shown)
 	}
 
-	function test_phone_data() {
+	// The page names the party the service names, refuses what it refuses and shows a party as
+	// its notification does.
+	function test_partyForms_data() {
+		return partyForms.forms.map(row => ({ tag: row.why, form: row.form, party: row.party, opens: row.opens, shown: row.shown }))
+	}
+	function test_partyForms(data) {
+		compare(Messaging.phone(data.form), data.party)
+		compare(Messaging.phone(data.party), data.party)
+		compare(Messaging.validPhone(data.form), data.opens)
+		if (data.party !== "")
+			compare(Messaging.displayNumber(data.party), data.shown)
+	}
+
+	// The page's digits, separators and pluses are the service's, and each run of ten digits,
+	// outside the basic plane too, reads as 0 to 9.
+	function test_partyTables() {
+		const points = list => list.map(point => parseInt(point.slice(2), 16))
+		compare(Messaging.DigitZeros, points(partyForms.digitZeros))
+		compare(Messaging.Blanks.concat(Messaging.Marks).sort((a, b) => a - b), points(partyForms.separators))
+		compare(Messaging.Pluses, points(partyForms.pluses))
+		for (const zero of Messaging.DigitZeros) {
+			let form = ""
+			for (let digit = 0; digit < 10; ++digit)
+				form += String.fromCodePoint(zero + digit)
+			compare(Messaging.phone(form), "10123456789", "digits from " + zero.toString(16))
+		}
+	}
+
+	// A party listed under a sender name opens when it is listed, and only then; a number opens
+	// listed or not.
+	function test_opensSms_data() {
+		const parties = [{ phone: "AMAZON" }, { phone: "+1 (555) 010-2000" }]
 		return [
-			{ tag: "punctuated", value: "+1 (555) 010-2000", phone: "15550102000", valid: true, digits: 11 },
-			{ tag: "ten", value: "555.010.2000", phone: "15550102000", valid: true, digits: 10 },
-			{ tag: "three", value: "555", phone: "555", valid: true, digits: 3 },
-			{ tag: "two", value: "55", phone: "55", valid: false, digits: 2 },
-			{ tag: "fifteen", value: "123456789012345", phone: "123456789012345", valid: true, digits: 15 },
-			{ tag: "sixteen", value: "1234567890123456", phone: "1234567890123456", valid: false, digits: 16 },
-			{ tag: "letters", value: "call me", phone: "", valid: false, digits: 0 },
-			{ tag: "ten abroad", value: "+47 22 12 34 56", phone: "+4722123456", valid: true, digits: 10 },
-			{ tag: "twelve abroad", value: "+44 20 7946 0958", phone: "442079460958", valid: true, digits: 12 },
-			{ tag: "ten abroad, plus in brackets", value: "(+47) 22 12 34 56", phone: "+4722123456", valid: true, digits: 10 },
-			{ tag: "ten abroad, tel:", value: "tel:+4722123456", phone: "+4722123456", valid: true, digits: 10 },
-			{ tag: "plus after a digit", value: "555+010-0199", phone: "15550100199", valid: true, digits: 10 },
-			// Digits of other scripts are those digits, a full-width plus a plus.
-			{ tag: "full-width digits", value: "555-\uFF10\uFF11\uFF10\uFF10", phone: "5550100", valid: true, digits: 7 },
-			{ tag: "Arabic-Indic digits", value: "555 \u0665\u0665\u0665 0100", phone: "15555550100", valid: true, digits: 10 },
-			{ tag: "full-width plus", value: "\uFF0B4722123456", phone: "+4722123456", valid: true, digits: 10 },
-			// The service opens no conversation with the digits of a number with letters or an extension.
-			{ tag: "letters", value: "+1 800 FLOWERS", phone: "1800", valid: false, digits: 4 },
-			{ tag: "an extension", value: "555-0100 ext. 12", phone: "555010012", valid: false, digits: 9 }
+			{ tag: "listed name", value: "AMAZON", parties: parties, opens: true },
+			{ tag: "listed name, blanks around", value: " AMAZON ", parties: parties, opens: true },
+			{ tag: "name not listed", value: "BANK2FA", parties: parties, opens: false },
+			{ tag: "name in other letter case", value: "amazon", parties: parties, opens: false },
+			{ tag: "no list", value: "AMAZON", parties: undefined, opens: false },
+			{ tag: "number not listed", value: "555 010 3000", parties: parties, opens: true },
+			{ tag: "refused number", value: "555-0100\uFF0312", parties: [{ phone: "555-0100\uFF0312" }], opens: false }
 		]
 	}
-	function test_phone(data) {
-		compare(Messaging.phone(data.value), data.phone)
-		compare(Messaging.validPhone(data.value), data.valid)
+	function test_opensSms(data) {
+		compare(Messaging.opensSms(data.value, data.parties), data.opens)
+	}
+
+	// The new-text dialog counts the digits as typed, of any script.
+	function test_digitCount_data() {
+		return [
+			{ tag: "punctuated", value: "+1 (555) 010-2000", digits: 11 },
+			{ tag: "two", value: "55", digits: 2 },
+			{ tag: "letters", value: "call me", digits: 0 },
+			{ tag: "full-width digits", value: "555-\uFF10\uFF11\uFF10\uFF10", digits: 7 },
+			{ tag: "mathematical digits", value: "555 \uD835\uDFD3\uD835\uDFD4", digits: 5 },
+			{ tag: "superscript digit", value: "555\u2070", digits: 3 },
+			{ tag: "an extension", value: "555-0100 ext. 12", digits: 9 }
+		]
+	}
+	function test_digitCount(data) {
 		compare(Messaging.digitCount(data.value), data.digits)
 	}
 
@@ -142,7 +187,9 @@ TestCase {
 			{ tag: "party in another form", entry: { phone: "+1 (555) 010-2000" }, sms: true, target: "15550102000", open: true },
 			{ tag: "party, other number", entry: { phone: "5550102001" }, sms: true, target: "15550102000", open: false },
 			{ tag: "party abroad", entry: { phone: "+49 30 123456" }, sms: true, target: "+4930123456", open: true },
-			{ tag: "party abroad, not the one at home", entry: { phone: "+49 30 123456" }, sms: true, target: "14930123456", open: false }
+			{ tag: "party abroad, not the one at home", entry: { phone: "+49 30 123456" }, sms: true, target: "14930123456", open: false },
+			{ tag: "party under a sender name", entry: { phone: "AMAZON" }, sms: true, target: "AMAZON", open: true },
+			{ tag: "party under another sender name", entry: { phone: "BANK2FA" }, sms: true, target: "AMAZON", open: false }
 		]
 	}
 	function test_isOpen(data) {

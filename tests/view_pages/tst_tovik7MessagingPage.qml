@@ -915,6 +915,32 @@ TestCase {
 		compare(row(page, party).background.color, Qt.color("#142B50"))
 	}
 
+	// A party listed under a sender name opens from its row, is highlighted alone, shows its name
+	// and takes a forward into a draft of its own: it was refused as no phone number, and every
+	// such party shared the draft "sms:".
+	function test_partiesUnderSenderNames() {
+		Tovik7.smsParties = parties.concat([{ phone: "BANK2FA", lastMsg: "Your code" }, { phone: "AMAZON", lastMsg: "Shipped" }])
+		const page = make(true)
+		settle(page)
+		compare(findChild(row(page, "BANK2FA"), "tovik7ConversationName").text, "BANK2FA")
+		mouseClick(row(page, "BANK2FA"))
+		compare(Tovik7.last("openSms"), ["BANK2FA"])
+		compare(Tovik7.error, "")
+		compare(page.selectedTarget, "BANK2FA")
+		verify(row(page, "BANK2FA").current)
+		verify(!row(page, "AMAZON").current)
+		const dialog = tool()
+		page.forwardDialog = dialog
+		page.forwardPayload = [{ id: "m1", msg: "Look" }]
+		page.prepareForward(true, "AMAZON", "")
+		compare(dialog.closed, 1)
+		compare(Tovik7.activeTarget, "AMAZON")
+		tryCompare(composerOf(page), "text", "Forwarded message:\nLook")
+		mouseClick(row(page, "BANK2FA"))
+		compare(composerOf(page).text, "")
+		compare(page.draftTargets["sms:AMAZON"].text, "Forwarded message:\nLook")
+	}
+
 	function test_openingFromTheDirectory() {
 		const page = make(false)
 		mouseClick(row(page, "2"))

@@ -241,15 +241,15 @@ TestCase {
 		// The service's copy is forgotten after either answer.
 		const save = findChild(page, "socialSaveAttachment");
 		Tovik7.social.saveReady("file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png");
-		tryVerify(() => save.visible);
-		compare(String(save.selectedFile), "file:///tmp/Saved images/a.png");
-		save.accepted();
+		tryVerify(() => save.files && save.files.visible);
+		compare(String(save.files.selectedFile), "file:///tmp/Saved images/a.png");
+		save.files.accepted();
 		compare(calls("saveFile"), [["file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png"]]);
 		compare(String(save.source), "");
 		save.close();
 		Tovik7.social.saveReady("file:///tmp/cache/b.png", "file:///tmp/Saved images/b.png");
-		tryVerify(() => save.visible);
-		save.rejected();
+		tryVerify(() => save.files.visible);
+		save.files.rejected();
 		compare(String(save.source), "");
 		compare(calls("saveFile").length, 1);
 		save.close();

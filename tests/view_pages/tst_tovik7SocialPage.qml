@@ -395,17 +395,20 @@ TestCase {
 		page.imageIndex = 0;
 		page.followLatest = false;
 		const names = ["socialImageMenu", "socialMessageActions", "socialConversationActions", "tovik7EmojiPicker", "socialForwardDialog",
-			"socialDeleteMessages", "socialDeleteThread", "socialChooseAttachment", "socialSaveAttachment", "socialMediaPreview"];
+			"socialDeleteMessages", "socialDeleteThread", "socialChooseAttachment", "socialMediaPreview"];
 		for (const name of names) {
 			findChild(page, name).open();
 			tryVerify(() => findChild(page, name).visible, 1000, name);
 		}
-		findChild(page, "socialSaveAttachment").source = "file:///tmp/photo.jpg";
+		const save = findChild(page, "socialSaveAttachment");
+		save.offer("file:///tmp/photo.jpg", "file:///tmp/Saved images/photo.jpg");
+		tryVerify(() => save.active);
 		findChild(page, "socialReadTimer").start();
 
 		publish({ accountScope: "s1", thread: { id: "t2" } });
 		for (const name of names)
 			tryVerify(() => !findChild(page, name).visible, 1000, name);
+		tryVerify(() => !save.active);
 		compare([page.selected, page.selecting, page.imageMessage, page.imageIndex, page.followLatest], [[], false, "", -1, true]);
 		compare(page.actionMessage, {});
 		compare(findChild(page, "socialSaveAttachment").source, "");
@@ -427,8 +430,8 @@ TestCase {
 		preview.close();
 		Tovik7.social.saveReady("file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg");
 		const save = findChild(page, "socialSaveAttachment");
-		tryCompare(save, "visible", true);
-		compare([String(save.source), String(save.selectedFile)], ["file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg"]);
+		tryCompare(save, "active", true);
+		compare([String(save.source), String(save.proposedFile)], ["file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg"]);
 	}
 
 	function test_pageFunctions() {

@@ -1,6 +1,7 @@
 #include "carddav_client.h"
 
 #include "kestrova/auth_info.h"
+#include "kestrova/logging.h"
 
 #include <QAuthenticator>
 #include <QEventLoop>
@@ -22,6 +23,8 @@ namespace {
 constexpr qint64 AnswerLimit = 33554432;
 const std::string TooLarge = "Answer from the server larger than 32 MB";
 const QString Dav = QStringLiteral("DAV:");
+// Redirections followed for one request, on the book's origin.
+constexpr int RedirectLimit = 5;
 const QString CardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
 
 // One <response> of a multistatus answer.
@@ -157,43 +160,107 @@ Challenge challengeOf(const QByteArray &header) {
 std::string escapeXml(const std::string &text) {
 	return QString::fromStdString(text).toHtmlEscaped().toStdString();
 }
+
+bool isRedirect(int status) {
+	return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool sameOrigin(const QUrl &url, const QUrl &other) {
+	const auto scheme = [](const QUrl &address) { return address.scheme().toLower(); };
+	const auto port = [&scheme](const QUrl &address) { return address.port(scheme(address) == "https" ? 443 : 80); };
+	return url.isValid() && other.isValid() && !url.host().isEmpty() && scheme(url) == scheme(other) &&
+	       url.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(url) == port(other);
+}
+
+std::string shown(const QUrl &url) {
+	return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString();
+}
 } // namespace
+
+bool sameOrigin(const std::string &url, const std::string &other) {
+	return sameOrigin(QUrl(QString::fromStdString(url)), QUrl(QString::fromStdString(other)));
+}
+
+std::string shown(const std::string &url) {
+	return shown(QUrl(QString::fromStdString(url)));
+}
+
+void warn(const std::string &message) {
+	LoggingService::get()->write("kestrova", LogLevel::Warning, "CardDAV: " + message);
+}
 
 struct Client::Private {
 	Settings settings;
+	QUrl book;
 	QNetworkAccessManager manager;
 	QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
 	std::vector<Challenge> unanswered;
 	std::vector<std::pair<std::string, std::string>> accepted;
+	std::string moved;
 
 	struct Reply {
 		int status = 0;
 		QByteArray body;
 		QByteArray etag;
 		std::string error;
+		// Where the answer came from, after the redirections followed.
+		QUrl url;
+		QUrl location;
 	};
 	// Takes the body of an answer as it arrives, instead of Reply::body.
 	using Sink = std::function<void(const QByteArray &chunk)>;
 
-	// The newest credentials for that realm (and user, when the address names one).
+	// The book's own credentials for that realm; without any, the newest unclaimed ones of it (and
+	// of the user the address names, when it names one).
 	std::shared_ptr<const AuthInfo> credentialsFor(const std::string &realm, const std::string &user) const {
-		for (auto it = settings.credentials.rbegin(); it != settings.credentials.rend(); ++it) {
-			const auto &info = *it;
-			if (!info || info->getRealm().empty() || info->getRealm() != realm) continue;
-			if (!user.empty() && info->getUsername() != user) continue;
-			if (info->getPassword().empty()) continue;
-			return info;
-		}
+		const auto answers = [&realm](const std::shared_ptr<const AuthInfo> &info) {
+			return info && !info->getRealm().empty() && info->getRealm() == realm && !info->getPassword().empty();
+		};
+		if (settings.credentials) return answers(settings.credentials) ? settings.credentials : nullptr;
+		for (auto it = settings.unclaimed.rbegin(); it != settings.unclaimed.rend(); ++it)
+			if (answers(*it) && (user.empty() || (*it)->getUsername() == user)) return *it;
 		return nullptr;
 	}
 
+	// The request, following redirections on the book's origin with the same method and body; a
+	// request for another origin is refused unsent, and a redirection there is not followed.
 	Reply send(const QByteArray &method, const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
 	           const QByteArray &body, const Sink &sink = {}) {
-		Reply result;
-		if (!url.isValid() || (url.scheme().toLower() != "http" && url.scheme().toLower() != "https")) {
-			result.error = "Invalid address: " + url.toString().toStdString();
-			return result;
+		QUrl target = url;
+		for (int redirects = 0;; ++redirects) {
+			Reply result;
+			const QString scheme = target.scheme().toLower();
+			if (!target.isValid() || (scheme != "http" && scheme != "https")) {
+				result.error = "Invalid address: " + shown(target);
+				return result;
+			}
+			if (!sameOrigin(target, book)) {
+				result.error = "Refused: " + shown(target) + " is not on the address book's server";
+				return result;
+			}
+			result = exchange(method, target, headers, body, sink);
+			if (!isRedirect(result.status) || !result.location.isValid()) return result;
+			const QUrl next = target.resolved(result.location);
+			if (!sameOrigin(next, book)) {
+				// Its credentials stay with the origin they were kept for: the user changes the address.
+				moved = shown(next);
+				warn(shown(target) + " moved to " + moved + ", another server: not followed");
+				result.error = "Moved to another server: " + moved;
+				return result;
+			}
+			if (redirects == RedirectLimit) {
+				result.error = "Too many redirections from " + shown(url);
+				return result;
+			}
+			target = next;
 		}
+	}
+
+	// One request and its answer.
+	Reply exchange(const QByteArray &method, const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
+	               const QByteArray &body, const Sink &sink) {
+		Reply result;
+		result.url = url;
 		QNetworkRequest request(url);
 		request.setSslConfiguration(ssl);
 		request.setTransferTimeout(settings.timeoutMs);
@@ -208,7 +275,9 @@ struct Client::Private {
 		const std::string user = url.userName().toStdString();
 		QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired, reply,
 		                 [&](QNetworkReply *asking, QAuthenticator *authenticator) {
-			                 if (asking != reply || answered.contains(authenticator->realm())) return;
+			                 if (asking != reply || !sameOrigin(asking->url(), book) ||
+			                     answered.contains(authenticator->realm()))
+				                 return;
 			                 answered.insert(authenticator->realm());
 			                 if (const auto info = credentialsFor(authenticator->realm().toStdString(), user)) {
 				                 used = info;
@@ -226,6 +295,8 @@ struct Client::Private {
 			if (received > AnswerLimit) {
 				tooLarge = true;
 				reply->abort();
+			} else if (isRedirect(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
+				// The page of a redirection is not the answer.
 			} else if (sink) {
 				sink(chunk);
 			} else {
@@ -251,6 +322,7 @@ struct Client::Private {
 		}
 		result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 		result.etag = reply->rawHeader("ETag");
+		result.location = QUrl::fromEncoded(reply->rawHeader("Location"));
 		if (used && result.status != 401 && result.status != 0) {
 			const std::pair<std::string, std::string> key{used->getRealm(), used->getUsername()};
 			if (std::find(accepted.begin(), accepted.end(), key) == accepted.end()) accepted.push_back(key);
@@ -269,9 +341,9 @@ struct Client::Private {
 		return result;
 	}
 
-	// A PROPFIND or REPORT that must answer 207 with well-formed XML.
+	// A PROPFIND or REPORT that must answer 207 with well-formed XML; the cards among its entries.
 	bool multistatus(const QByteArray &method, const QUrl &url, const QByteArray &depth, const QByteArray &body,
-	                 std::vector<Entry> &entries, std::string &error) {
+	                 std::vector<Resource> &resources, std::string &error) {
 		MultistatusReader reader;
 		const Reply reply =
 		    send(method, url, {{"Depth", depth}}, body, [&reader](const QByteArray &chunk) { reader.addData(chunk); });
@@ -279,19 +351,26 @@ struct Client::Private {
 			error = reply.error.empty() ? std::to_string(reply.status) + " unexpected answer" : reply.error;
 			return false;
 		}
+		std::vector<Entry> entries;
 		if (!reader.finish(entries)) {
 			error = "Malformed answer from the server";
 			return false;
 		}
+		collect(reply.url, entries, resources);
 		return true;
 	}
 
-	// The cards among the entries: not the collection itself, absolute URLs.
-	static void collect(const QUrl &base, const std::vector<Entry> &entries, std::vector<Resource> &resources) {
+	// The cards among the entries: not the collection itself, absolute URLs on the book's origin.
+	void collect(const QUrl &base, const std::vector<Entry> &entries, std::vector<Resource> &resources) const {
 		const QString own = collectionPath(base);
 		for (const auto &entry : entries) {
 			const QUrl href = base.resolved(QUrl(entry.href));
 			if (entry.collection || collectionPath(href) == own) continue;
+			if (!sameOrigin(href, book)) {
+				// Neither read nor ever written: a card there would take the book's password along.
+				warn("refused a card on another server: " + shown(href));
+				continue;
+			}
 			resources.push_back(
 			    {href.toString().toStdString(), entry.etag.toStdString(), entry.addressData.toStdString()});
 		}
@@ -300,6 +379,9 @@ struct Client::Private {
 
 Client::Client(Settings settings) : d(std::make_unique<Private>()) {
 	d->settings = std::move(settings);
+	d->book = QUrl(QString::fromStdString(d->settings.book));
+	// Followed here, on the book's origin only.
+	d->manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 	if (!d->settings.caFile.empty()) {
 		auto authorities = d->ssl.caCertificates();
 		authorities += QSslCertificate::fromPath(QString::fromStdString(d->settings.caFile));
@@ -313,11 +395,7 @@ bool Client::list(const std::string &url, std::vector<Resource> &resources, std:
 	static const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
 	                               "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:resourcetype/><d:getetag/></d:prop>"
 	                               "</d:propfind>";
-	const QUrl base(QString::fromStdString(url));
-	std::vector<Entry> entries;
-	if (!d->multistatus("PROPFIND", base, "1", body, entries, error)) return false;
-	Private::collect(base, entries, resources);
-	return true;
+	return d->multistatus("PROPFIND", QUrl(QString::fromStdString(url)), "1", body, resources, error);
 }
 
 bool Client::multiget(const std::string &url, const std::vector<std::string> &hrefs, std::vector<Resource> &resources,
@@ -330,11 +408,8 @@ bool Client::multiget(const std::string &url, const std::vector<std::string> &hr
 		body += "<d:href>" + escapeXml(QUrl(QString::fromStdString(href)).path(QUrl::FullyEncoded).toStdString()) +
 		        "</d:href>";
 	body += "</c:addressbook-multiget>";
-	const QUrl base(QString::fromStdString(url));
-	std::vector<Entry> entries;
-	if (!d->multistatus("REPORT", base, "1", QByteArray::fromStdString(body), entries, error)) return false;
-	Private::collect(base, entries, resources);
-	return true;
+	return d->multistatus("REPORT", QUrl(QString::fromStdString(url)), "1", QByteArray::fromStdString(body), resources,
+	                      error);
 }
 
 bool Client::query(const std::string &url, const std::string &text, unsigned int limit,
@@ -349,10 +424,9 @@ bool Client::query(const std::string &url, const std::string &text, unsigned int
 	body += "</c:filter>";
 	if (limit > 0) body += "<c:limit><c:nresults>" + std::to_string(limit) + "</c:nresults></c:limit>";
 	body += "</c:addressbook-query>";
-	const QUrl base(QString::fromStdString(url));
-	std::vector<Entry> entries;
-	if (!d->multistatus("REPORT", base, "1", QByteArray::fromStdString(body), entries, error)) return false;
-	Private::collect(base, entries, resources);
+	if (!d->multistatus("REPORT", QUrl(QString::fromStdString(url)), "1", QByteArray::fromStdString(body), resources,
+	                    error))
+		return false;
 	if (limit > 0 && resources.size() > limit) resources.resize(limit);
 	return true;
 }
@@ -388,6 +462,10 @@ std::vector<Challenge> Client::unansweredChallenges() const {
 
 std::vector<std::pair<std::string, std::string>> Client::acceptedCredentials() const {
 	return d->accepted;
+}
+
+std::string Client::movedTo() const {
+	return d->moved;
 }
 
 std::string Client::resourceUrl(const std::string &collectionUrl, const std::string &name) {

@@ -1,10 +1,12 @@
 // The HTTP side of CardDAV address books through Qt Network: the vCard resources of a collection
 // (PROPFIND, Depth 1, with their ETags), several cards at once (addressbook-multiget), a search
-// (addressbook-query), and writes and deletions guarded by ETags. Basic and Digest challenges are
-// answered from credentials picked by realm; TLS is verified (the core's root CA added to the
-// system's). Answers are read as they arrive, multistatus XML included, and an answer over 32 MB
-// fails its request ("Answer from the server larger than 32 MB"). Blocking: construct, use and
-// destroy a client on one worker thread.
+// (addressbook-query), and writes and deletions guarded by ETags. A client talks to its address
+// book's origin alone (scheme, host and port): it follows a redirect only there, refuses a card
+// listed elsewhere, and answers Basic and Digest challenges of that origin only, with the
+// credentials kept for that book. TLS is verified (the core's root CA added to the system's).
+// Answers are read as they arrive, multistatus XML included, and an answer over 32 MB fails its
+// request ("Answer from the server larger than 32 MB"). Blocking: construct, use and destroy a
+// client on one worker thread.
 #pragma once
 
 #include <list>
@@ -19,9 +21,15 @@ class AuthInfo;
 namespace carddav {
 
 struct Settings {
-	// The core's credentials when the work was queued; a challenge takes the newest record of its
-	// realm (and of the user the address names, when it names one).
-	std::list<std::shared_ptr<const AuthInfo>> credentials;
+	// The address book's address: no request leaves for another origin.
+	std::string book;
+	// The credentials kept for the book, which answer its server's challenges of their realm;
+	// null for none.
+	std::shared_ptr<const AuthInfo> credentials;
+	// For a book that has none of its own yet: credentials an earlier version kept for some book
+	// without saying which. The newest of the challenge's realm answers (and of the user the
+	// address names, when it names one).
+	std::list<std::shared_ptr<const AuthInfo>> unclaimed;
 	// Authorities trusted beside the system's; "" for the system's only.
 	std::string caFile;
 	int timeoutMs = 20000;
@@ -68,6 +76,9 @@ public:
 	std::vector<Challenge> unansweredChallenges() const;
 	// Realm and user of the credentials that answered a challenge and were accepted.
 	std::vector<std::pair<std::string, std::string>> acceptedCredentials() const;
+	// Where the server sent a request when that was another origin (not followed), as a log line
+	// may show it; "" when it did not.
+	std::string movedTo() const;
 
 	// The URL of a card named name inside the collection at url.
 	static std::string resourceUrl(const std::string &collectionUrl, const std::string &name);
@@ -76,6 +87,13 @@ private:
 	struct Private;
 	std::unique_ptr<Private> d;
 };
+
+// The same scheme, host and port (the scheme's own when none is given).
+bool sameOrigin(const std::string &url, const std::string &other);
+// The address without its user information, query and fragment (a password or a token may be
+// there): what a log line or a status may show.
+std::string shown(const std::string &url);
+void warn(const std::string &message);
 
 } // namespace carddav
 } // namespace kestrova

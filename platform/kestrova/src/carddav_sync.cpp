@@ -2,6 +2,7 @@
 
 #include "carddav_client.h"
 #include "directory_store.h"
+#include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
@@ -71,24 +72,53 @@ void setRemoteCard(const std::shared_ptr<const Friend> &contact, const RemoteCar
 		registry.entries[contact] = card;
 }
 
-carddav::Settings settingsOf(const Core &core) {
+namespace {
+// The origin and the authorities, with no credentials.
+carddav::Settings settingsFor(const Core &core, const std::string &url) {
 	carddav::Settings settings;
-	settings.credentials = core.getAuthInfoList();
+	settings.book = url;
 	settings.caFile = core.getRootCa();
 	// How long a request may go without a byte before it is given up.
 	if (const auto config = core.getConfig())
 		settings.timeoutMs = config->getInt("carddav", "transfer_timeout_ms", settings.timeoutMs);
 	return settings;
 }
+} // namespace
+
+carddav::Settings settingsOf(const Core &core, const std::shared_ptr<FriendList> &list) {
+	carddav::Settings settings = settingsFor(core, list->getUri());
+	if (!list->getAuthInfoRealm().empty()) {
+		settings.credentials = list->findAuthInfo();
+	} else {
+		// Kept by an earlier version for some book; never an account's.
+		const auto accounts = core.getAccountList();
+		for (const auto &info : directory_store::unclaimedCredentials(core))
+			if (std::none_of(accounts.begin(), accounts.end(), [&info](const auto &account) {
+				    return info->isEqualButAlgorithms(account->findAuthInfo());
+			    }))
+				settings.unclaimed.push_back(info);
+	}
+	return settings;
+}
+
+carddav::Settings settingsOf(const Core &core, const std::string &url) {
+	const auto collection = [](const std::string &address) {
+		return QUrl(QString::fromStdString(address))
+		    .adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash);
+	};
+	for (const auto &list : core.getFriendsLists())
+		if (list->getType() == FriendList::Type::CardDAV && carddav::sameOrigin(list->getUri(), url) &&
+		    collection(list->getUri()) == collection(url)) {
+			auto settings = settingsOf(core, list);
+			settings.book = url;
+			return settings;
+		}
+	return settingsFor(core, url);
+}
 
 namespace {
-// The address without its user information, query and fragment (a password or a token may be
-// there): what a log line may show.
-std::string shown(const std::string &url) {
-	return QUrl(QString::fromStdString(url))
-	    .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
-	    .toStdString();
-}
+using carddav::shown;
+using carddav::warn;
 
 // The address without those of the parts that it holds; as it is when it holds none of them.
 std::string without(const std::string &url, QUrl::FormattingOptions parts) {
@@ -99,10 +129,6 @@ std::string without(const std::string &url, QUrl::FormattingOptions parts) {
 	    !((parts & QUrl::RemoveFragment) && address.hasFragment()))
 		return url;
 	return address.toString(parts).toStdString();
-}
-
-void warn(const std::string &message) {
-	LoggingService::get()->write("kestrova", LogLevel::Warning, "CardDAV: " + message);
 }
 
 // The contact takes the card's names, addresses and numbers; its first address is its default.
@@ -127,17 +153,23 @@ Upload prepare(const std::shared_ptr<Friend> &contact) {
 }
 
 // Asks the core's listeners for the credentials no record answered, and has the core keep those
-// the server accepted.
-void settleCredentials(const std::shared_ptr<Core> &core, const std::string &url, const carddav::Client &client) {
+// the server accepted: the book's own from then on, when it had none and still has the address
+// they answered at.
+void settleCredentials(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list,
+                       const std::string &url, const carddav::Client &client) {
 	const std::weak_ptr<Core> weak = core;
-	core->post([weak, accepted = client.acceptedCredentials()] {
-		if (const auto owner = weak.lock()) {
-			bool changed = false;
-			for (const auto &[realm, username] : accepted)
-				changed = directory_store::rememberCredentials(*owner, realm, username) || changed;
-			// Kept from now on, not from the next change of a directory.
-			if (changed) owner->directoriesChanged();
+	core->post([weak, list, url, accepted = client.acceptedCredentials()] {
+		const auto owner = weak.lock();
+		if (!owner || accepted.empty()) return;
+		for (const auto &[realm, username] : accepted) {
+			directory_store::rememberCredentials(*owner, realm, username);
+			if (list && list->getAuthInfoRealm().empty() && list->getUri() == url) {
+				list->setAuthInfoKey(realm, username);
+				directory_store::claimCredentials(*owner, realm, username);
+			}
 		}
+		// Kept from now on, not from the next change of a directory.
+		owner->directoriesChanged();
 	});
 	const QUrl address(QString::fromStdString(url));
 	for (const auto &challenge : client.unansweredChallenges()) {
@@ -153,8 +185,9 @@ void settleCredentials(const std::shared_ptr<Core> &core, const std::string &url
 }
 
 void report(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list, FriendList::SyncStatus status,
-            const std::string &message) {
-	core->post([list, status, message] {
+            const std::string &message, const std::string &movedTo = {}) {
+	core->post([list, status, message, movedTo] {
+		list->setMovedUri(movedTo);
 		for (const auto &listener : list->getListeners())
 			listener->onSyncStatusChanged(list, int(status), message);
 	});
@@ -258,11 +291,11 @@ void CarddavSync::upload(const std::shared_ptr<FriendList> &list, const std::sha
 	const Upload upload = prepare(contact);
 	const std::string collection = list->getUri();
 	const std::weak_ptr<Core> weakCore = mCore;
-	enqueue([settings = settingsOf(*core), collection, upload, list, weakCore] {
+	enqueue([settings = settingsOf(*core, list), collection, upload, list, weakCore] {
 		carddav::Client client(settings);
 		write(client, collection, upload);
 		if (const auto owner = weakCore.lock()) {
-			settleCredentials(owner, collection, client);
+			settleCredentials(owner, list, collection, client);
 			// Where the card lives is kept with the contact.
 			owner->post([weakCore] {
 				if (const auto core = weakCore.lock()) core->friendsChanged();
@@ -276,7 +309,7 @@ void CarddavSync::erase(const std::shared_ptr<FriendList> &list, const std::shar
 	if (!core || !contact) return;
 	const std::string collection = list->getUri();
 	const std::weak_ptr<Core> weakCore = mCore;
-	enqueue([settings = settingsOf(*core), collection, contact, weakCore] {
+	enqueue([settings = settingsOf(*core, list), collection, list, contact, weakCore] {
 		// Read here: a write queued before this job may have placed the card.
 		const RemoteCard card = remoteCardOf(contact);
 		if (card.href.empty()) return;
@@ -288,7 +321,7 @@ void CarddavSync::erase(const std::shared_ptr<FriendList> &list, const std::shar
 			// A card changed on the server stays there: the next synchronisation brings it back.
 			warn("could not delete " + shown(card.href) + ": " + error);
 		}
-		if (const auto owner = weakCore.lock()) settleCredentials(owner, collection, client);
+		if (const auto owner = weakCore.lock()) settleCredentials(owner, list, collection, client);
 	});
 }
 
@@ -305,7 +338,7 @@ void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 	const std::string url = list->getUri();
 	const std::weak_ptr<Core> weakCore = mCore;
 	auto self = shared_from_this();
-	enqueue([self, settings = settingsOf(*core), url, unsent, list, weakCore] {
+	enqueue([self, settings = settingsOf(*core, list), url, unsent, list, weakCore] {
 		carddav::Client client(settings);
 		for (const auto &upload : unsent)
 			// A write queued before this job may have placed it already.
@@ -363,9 +396,9 @@ void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 
 		const auto owner = weakCore.lock();
 		if (!owner) return;
-		settleCredentials(owner, url, client);
+		settleCredentials(owner, list, url, client);
 		if (!ok) {
-			report(owner, list, FriendList::SyncStatus::Failure, error);
+			report(owner, list, FriendList::SyncStatus::Failure, error, client.movedTo());
 			return;
 		}
 		owner->post([self, list, updates, adds, removals, weakCore] {
@@ -390,6 +423,7 @@ void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 					self->mPendingRemovals.remove(contact);
 			}
 			if (const auto core = weakCore.lock()) core->friendsChanged();
+			list->setMovedUri({});
 			for (const auto &listener : list->getListeners())
 				listener->onSyncStatusChanged(list, int(FriendList::SyncStatus::Successful), "");
 		});

@@ -20,8 +20,12 @@ class FriendList;
 
 namespace detail {
 
-// The core's credentials and authorities, for work queued now. Core thread.
-carddav::Settings settingsOf(const Core &core);
+// What work on that list queued now may use: its origin, the credentials kept for it, the core's
+// authorities. Core thread.
+carddav::Settings settingsOf(const Core &core, const std::shared_ptr<FriendList> &list);
+// The same for a search of the address book at that address: a list's at the same address, or
+// none but the origin and the authorities.
+carddav::Settings settingsOf(const Core &core, const std::string &url);
 
 // Where a contact's card lives on its server (absolute URL, "" before it was written there) and the
 // version the contact holds. Any thread; kept with the contact in the friends database.

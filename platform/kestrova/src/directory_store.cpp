@@ -22,8 +22,8 @@ namespace directory_store {
 namespace {
 const std::string SectionPrefix = "ldap_";
 // The bind passwords, each with the server and bind DN it is for; the credentials address books
-// use; the whole addresses of address books, each with the book's name and its address as the
-// friends database keeps it.
+// use, each with the books it answers; the whole addresses of address books. A book is named by its
+// name and its address as the friends database keeps it.
 const QString LdapKey = QStringLiteral("ldap");
 const QString CarddavKey = QStringLiteral("carddav");
 const QString BooksKey = QStringLiteral("books");
@@ -43,10 +43,17 @@ struct FormerBook {
 	std::string whole;
 };
 
+// Realm and user of credentials the core's address books use.
+struct Mark {
+	std::string realm;
+	std::string username;
+	// Read from a document that named no book for them.
+	bool unclaimed = false;
+};
+
 struct State {
 	bool loaded = false;
-	// Realm and user of the credentials the core's address books use.
-	std::list<std::pair<std::string, std::string>> marks;
+	std::list<Mark> marks;
 	std::list<FormerServer> servers;
 	std::list<FormerBook> books;
 };
@@ -89,6 +96,31 @@ std::string withoutUserInfo(const std::string &address, std::string &user, std::
 
 bool carriesSecrets(const std::string &bookAddress) {
 	return detail::storedListAddress(bookAddress) != bookAddress;
+}
+
+// False when the core already had that mark.
+bool addMark(const Core &core, const Mark &added) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	auto &own = stateOf(core).marks;
+	if (std::any_of(own.begin(), own.end(),
+	                [&](const Mark &mark) { return mark.realm == added.realm && mark.username == added.username; }))
+		return false;
+	own.push_back(added);
+	return true;
+}
+
+// A book as the document names it: its name and its address as the friends database keeps it.
+QJsonObject bookEntry(const FriendList &list) {
+	return QJsonObject{{"name", QString::fromStdString(list.getDisplayName())},
+	                   {"address", QString::fromStdString(detail::storedListAddress(list.getUri()))}};
+}
+
+// Whether the entry names that book. A name alone (a document of a version that did not name the
+// address) names the book of that name whatever its address.
+bool names(const QJsonValue &entry, const FriendList &list) {
+	if (entry.isString()) return entry.toString().toStdString() == list.getDisplayName();
+	return text(entry, "name") == list.getDisplayName() &&
+	       text(entry, "address") == detail::storedListAddress(list.getUri());
 }
 
 // The bind password stored for that server and bind DN: an entry not given to an earlier section
@@ -134,15 +166,27 @@ bool current(const FormerBook &former, const std::list<std::shared_ptr<FriendLis
 	return list && list->getUri() == former.whole && std::find(lists.begin(), lists.end(), list) != lists.end();
 }
 
-// The credentials of the document that the core does not hold yet.
+// The credentials of the document that the core does not hold yet, each given to the books it
+// names that have none (a book whose address changed since is not named any more). Credentials
+// that name no book left are not taken; those of a document that named no book are unclaimed.
 void takeCredentials(Core &core, const QJsonObject &secrets) {
-	for (const auto &entry : secrets.value(CarddavKey).toArray()) {
+	const auto lists = core.getFriendsLists();
+	for (const auto &value : secrets.value(CarddavKey).toArray()) {
+		const QJsonObject entry = value.toObject();
+		const bool unclaimed = !entry.contains(BooksKey);
+		std::list<std::shared_ptr<FriendList>> answered;
+		for (const auto &book : entry.value(BooksKey).toArray())
+			for (const auto &list : lists)
+				if (list->getType() == FriendList::Type::CardDAV && names(book, *list)) answered.push_back(list);
+		if (!unclaimed && answered.empty()) continue;
 		const std::string realm = text(entry, "realm");
 		const std::string username = text(entry, "username");
 		// A core started again still holds them.
 		if (!core.findAuthInfo(realm, username, ""))
 			core.addAuthInfo(Factory::get()->createAuthInfo(username, "", text(entry, "password"), "", realm, "", ""));
-		rememberCredentials(core, realm, username);
+		addMark(core, {realm, username, unclaimed});
+		for (const auto &list : answered)
+			if (list->getAuthInfoRealm().empty()) list->setAuthInfoKey(realm, username);
 	}
 }
 
@@ -298,28 +342,52 @@ std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList
 }
 
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(statesMutex);
-	auto &own = stateOf(core).marks;
-	if (std::find(own.begin(), own.end(), std::make_pair(realm, username)) != own.end()) return false;
-	own.emplace_back(realm, username);
-	return true;
+	return addMark(core, {realm, username});
 }
 
-std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
-	std::list<std::pair<std::string, std::string>> own;
+namespace {
+// The record of each mark that the filter keeps.
+template <typename Keep> std::list<std::shared_ptr<const AuthInfo>> recordsOf(const Core &core, Keep keep) {
+	std::list<Mark> own;
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
 		own = stateOf(core).marks;
 	}
 	std::list<std::shared_ptr<const AuthInfo>> result;
 	const auto records = core.getAuthInfoList();
-	for (const auto &[realm, username] : own)
+	for (const auto &mark : own) {
+		if (!keep(mark)) continue;
 		for (auto it = records.rbegin(); it != records.rend(); ++it)
-			if ((*it)->getRealm() == realm && (*it)->getUsername() == username && (*it)->getDomain().empty()) {
+			if ((*it)->getRealm() == mark.realm && (*it)->getUsername() == mark.username &&
+			    (*it)->getDomain().empty()) {
 				result.push_back(*it);
 				break;
 			}
+	}
 	return result;
+}
+
+bool isUnclaimed(const Core &core, const std::string &realm, const std::string &username) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	const auto &own = stateOf(core).marks;
+	return std::any_of(own.begin(), own.end(), [&](const Mark &mark) {
+		return mark.unclaimed && mark.realm == realm && mark.username == username;
+	});
+}
+} // namespace
+
+std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
+	return recordsOf(core, [](const Mark &) { return true; });
+}
+
+std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core) {
+	return recordsOf(core, [](const Mark &mark) { return mark.unclaimed; });
+}
+
+void claimCredentials(const Core &core, const std::string &realm, const std::string &username) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	for (auto &mark : stateOf(core).marks)
+		if (mark.realm == realm && mark.username == username) mark.unclaimed = false;
 }
 
 std::string save(const Core &core, Config &config) {
@@ -370,18 +438,29 @@ std::string save(const Core &core, Config &config) {
 			                             {"password", QString::fromStdString(params->getPassword())}});
 	}
 	QJsonArray accepted;
-	for (const auto &info : credentials(core))
-		accepted.append(QJsonObject{{"realm", QString::fromStdString(info->getRealm())},
-		                            {"username", QString::fromStdString(info->getUsername())},
-		                            {"password", QString::fromStdString(info->getPassword())}});
+	for (const auto &info : credentials(core)) {
+		QJsonObject entry{{"realm", QString::fromStdString(info->getRealm())},
+		                  {"username", QString::fromStdString(info->getUsername())},
+		                  {"password", QString::fromStdString(info->getPassword())}};
+		// The books they answer, each with the address they were kept for; none named until a book
+		// claims those of an earlier version.
+		if (!isUnclaimed(core, info->getRealm(), info->getUsername())) {
+			QJsonArray books;
+			for (const auto &list : lists)
+				if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
+					books.append(bookEntry(*list));
+			entry.insert(BooksKey, books);
+		}
+		accepted.append(entry);
+	}
 	QJsonArray books;
 	for (const auto &list : lists) {
 		const std::string address = list->getUri();
 		if (list->getType() != FriendList::Type::CardDAV || !list->databaseStorageEnabled() || !carriesSecrets(address))
 			continue;
-		books.append(QJsonObject{{"name", QString::fromStdString(list->getDisplayName())},
-		                         {"address", QString::fromStdString(detail::storedListAddress(address))},
-		                         {"whole", QString::fromStdString(address)}});
+		QJsonObject entry = bookEntry(*list);
+		entry.insert("whole", QString::fromStdString(address));
+		books.append(entry);
 	}
 	QJsonObject secrets;
 	if (!passwords.isEmpty()) secrets.insert(LdapKey, passwords);

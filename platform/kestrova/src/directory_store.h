@@ -1,10 +1,11 @@
 // Where a core keeps its LDAP directories: their values in the configuration (sections
-// "ldap_<n>"); their bind passwords, the credentials its address books use and the whole
-// addresses of address books (user information, query, fragment), in a document the application
-// keeps for it (in its keychain) and hands back before the next start. No secret this version is
-// given is written to the configuration or to any other file of the core. What an earlier version
-// wrote there (a server address with its user information, an address book's whole address)
-// stays where it is until the application's keychain holds it, then leaves.
+// "ldap_<n>"); their bind passwords, the credentials its address books use (each with the books it
+// answers, named with the address it was kept for) and the whole addresses of address books (user
+// information, query, fragment), in a document the application keeps for it (in its keychain) and
+// hands back before the next start. No secret this version is given is written to the
+// configuration or to any other file of the core. What an earlier version wrote there (a server
+// address with its user information, an address book's whole address) stays where it is until the
+// application's keychain holds it, then leaves.
 #pragma once
 
 #include <list>
@@ -19,7 +20,8 @@ class FriendList;
 
 namespace directory_store {
 // Registers the stored directories with a core that has none yet, with the secrets of the
-// document (empty: none), and gives its address books their whole addresses.
+// document (empty: none), and gives its address books their whole addresses and their own
+// credentials.
 void load(Core &core, Config &config, const std::string &secrets);
 // Whether load() ran for that core: before, nothing is written.
 bool loaded(const Core &core);
@@ -39,9 +41,14 @@ void readFormerListAddress(const Core &core, const std::shared_ptr<FriendList> &
 // The address the friends database keeps for a list.
 std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList> &list);
 // The credentials of that realm and user answered an address book's server: kept from the next
-// save on, as long as the core holds them. False when they already were.
+// save on, as long as the core holds them (with the books whose credentials they are). False
+// when they already were.
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username);
 // Per remembered realm and user, the core's record that answers (the newest, of no SIP domain).
 std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core);
+// Those an earlier version kept without naming their book: a book with no credentials of its own
+// may take them, once (claimCredentials).
+std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core);
+void claimCredentials(const Core &core, const std::string &realm, const std::string &username);
 } // namespace directory_store
 } // namespace kestrova

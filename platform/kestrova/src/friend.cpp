@@ -1,8 +1,9 @@
 #include "kestrova/friend.h"
+#include "carddav_sync.h"
 #include "kestrova/address.h"
+#include "kestrova/auth_info.h"
 #include "kestrova/core.h"
 #include "kestrova/vcard.h"
-#include "carddav_sync.h"
 #include "locked.h"
 #include "sim_state.h"
 #include "without_password.h"
@@ -261,6 +262,32 @@ KESTROVA_LOCKED_PROPERTY(FriendList, bool, subscriptionsEnabled, enableSubscript
 KESTROVA_LOCKED_PROPERTY(FriendList, bool, databaseStorageEnabled, enableDatabaseStorage, mDatabaseStorage)
 KESTROVA_LOCKED_GETTER(FriendList, std::list<std::shared_ptr<Friend>>, getFriends, mFriends)
 KESTROVA_LOCKED_SETTER(FriendList, std::weak_ptr<Core>, setCore, mCore)
+KESTROVA_LOCKED_GETTER(FriendList, std::string, getAuthInfoRealm, mAuthInfoRealm)
+KESTROVA_LOCKED_GETTER(FriendList, std::string, getAuthInfoUsername, mAuthInfoUsername)
+KESTROVA_LOCKED_PROPERTY(FriendList, std::string, getMovedUri, setMovedUri, mMovedUri)
+
+void FriendList::setAuthInfoKey(const std::string &realm, const std::string &username) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	mAuthInfoRealm = realm;
+	mAuthInfoUsername = username;
+}
+
+std::shared_ptr<const AuthInfo> FriendList::findAuthInfo() const {
+	std::string realm, username;
+	std::shared_ptr<Core> core;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		realm = mAuthInfoRealm;
+		username = mAuthInfoUsername;
+		core = mCore.lock();
+	}
+	if (!core || realm.empty() || username.empty()) return nullptr;
+	// Exactly that record: one of no realm, or of a SIP domain, is another party's.
+	const auto records = core->getAuthInfoList();
+	for (auto it = records.rbegin(); it != records.rend(); ++it)
+		if ((*it)->getRealm() == realm && (*it)->getUsername() == username && (*it)->getDomain().empty()) return *it;
+	return nullptr;
+}
 
 void FriendList::updateSubscriptions() {
 	sim::detail::recordOperation("FriendList::updateSubscriptions " + getDisplayName());

@@ -70,10 +70,11 @@ std::string timestamp() {
 }
 
 // Control characters above ASCII: the C1 set, the line and paragraph separators, and the
-// bidirectional embeddings, overrides and isolates, which reorder what a terminal shows.
+// bidirectional controls (marks, embeddings, overrides and isolates), which reorder what a
+// terminal shows.
 bool isWideControl(char32_t c) {
-	return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
-	       (c >= 0x2066 && c <= 0x2069);
+	return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x061C || c == 0x200E || c == 0x200F ||
+	       (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // Length of the well-formed UTF-8 sequence at text[at] and its code point, or 0 when the bytes

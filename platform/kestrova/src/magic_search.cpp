@@ -271,8 +271,8 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 		}
 		// An address book on a real server answers an addressbook-query.
 		if (!ldap && detail::CarddavSync::isServerAddress(url) && !sim::detail::hasDirectory(url)) {
-			remoteQueries.push_back([settings = detail::settingsOf(*core), url, filter, delay = directory->getDelay(),
-			                         limit = directory->getLimit()](Gatherer &found) {
+			remoteQueries.push_back([settings = detail::settingsOf(*core, url), url, filter,
+			                         delay = directory->getDelay(), limit = directory->getLimit()](Gatherer &found) {
 				keepDelay(url, delay);
 				carddav::Client client(settings);
 				std::vector<carddav::Resource> cards;

@@ -319,7 +319,8 @@ QStringList CallCore::getRemoteTokens() const {
 
 void CallCore::setRemoteTokens(const QStringList &tokens) {
 	if (mRemoteTokens == tokens) return;
-	qInfo().noquote() << log().arg("set zrtp remote tokens") << tokens;
+	// Their number only: one of them is the peer's code, which the user is to read out, not a log.
+	qInfo().noquote() << log().arg("set %1 zrtp remote tokens").arg(tokens.size());
 	mRemoteTokens = tokens;
 	emit remoteTokensChanged();
 }

@@ -30,6 +30,9 @@ CarddavCore::CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList
 		mUri = UtilsBase::coreStringToAppString(friendList->getUri());
 		if (CoreSecrets::carriesSecrets(mUri)) mUri = CoreSecrets::withoutSecrets(mUri);
 		mSavedUri = mUri;
+		// Not shown: only what the fields are compared with.
+		mSavedUsername = UtilsBase::coreStringToAppString(friendList->getAuthInfoUsername());
+		mSavedRealm = UtilsBase::coreStringToAppString(friendList->getAuthInfoRealm());
 	}
 	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
 }
@@ -93,6 +96,7 @@ QString CarddavCore::getRealm() const {
 }
 void CarddavCore::setRealm(const QString &value) {
 	setIfChanged(mRealm, value, [this] { emit realmChanged(); });
+	updatePasswordDropped();
 }
 bool CarddavCore::getStoreNewFriendsInIt() const {
 	return mStoreNewFriendsInIt;
@@ -106,10 +110,13 @@ bool CarddavCore::isPasswordDropped() const {
 }
 
 void CarddavCore::updatePasswordDropped() {
-	const bool moved = !mSavedUri.isEmpty() && (CoreSecrets::withoutSecrets(completeUri(mUri)) !=
-	                                                CoreSecrets::withoutSecrets(completeUri(mSavedUri)) ||
-	                                            (!mSavedUsername.isEmpty() && mUsername != mSavedUsername));
-	setIfChanged(mPasswordDropped, moved && mPassword.isEmpty(), [this] { emit passwordDroppedChanged(); });
+	// Empty fields keep the book's credentials; both typed, they name the ones it answers with.
+	const bool otherUser = !mUsername.isEmpty() && !mRealm.isEmpty() && !mSavedUsername.isEmpty() &&
+	                       (mUsername != mSavedUsername || mRealm != mSavedRealm);
+	const bool moved = !mSavedUri.isEmpty() && CoreSecrets::withoutSecrets(completeUri(mUri)) !=
+	                                               CoreSecrets::withoutSecrets(completeUri(mSavedUri));
+	setIfChanged(mPasswordDropped, (moved || otherUser) && mPassword.isEmpty(),
+	             [this] { emit passwordDroppedChanged(); });
 }
 
 QString CarddavCore::completeUri(const QString &uri) {
@@ -136,7 +143,13 @@ void CarddavCore::save() {
 	    });
 	// Handed over, they are the address book's: no property holds the password or the query any
 	// more, and a save without a new one keeps them, for this address and user name.
-	mSavedUsername = mUsername;
+	if (mPasswordDropped) {
+		mSavedUsername.clear();
+		mSavedRealm.clear();
+	} else if (!mUsername.isEmpty() && !mRealm.isEmpty()) {
+		mSavedUsername = mUsername;
+		mSavedRealm = mRealm;
+	}
 	if (CoreSecrets::carriesSecrets(mUri)) setUri(CoreSecrets::withoutSecrets(mUri));
 	mSavedUri = mUri;
 	setPassword(QString());

@@ -2,8 +2,8 @@
 // here until save(), which hands them to the model in the core thread; syncStarted and saved tell
 // how the synchronisation that follows goes. Credentials are never read back from the core, nor
 // what the book's address may hide (user information, query, fragment): `uri` shows it without
-// them. `passwordDropped` tells that the address or the user name is no longer the one the
-// stored password was kept for, so that a save without a new password keeps none.
+// them. `passwordDropped` tells that the address, the user name or the realm is no longer the
+// one the stored password was kept for, so that a save without a new password keeps none.
 #pragma once
 
 #include "model/directory/CarddavModel.h"
@@ -78,10 +78,11 @@ private:
 	QString mPassword;
 	QString mRealm;
 	bool mStoreNewFriendsInIt = false;
-	// The address (without what it hides) and the user name of the last save, or of the book as
-	// the core holds it; empty for a book not saved yet.
+	// The address (without what it hides), the user name and the realm of the last save, or of
+	// the book as the core holds it; empty for a book not saved yet or without credentials.
 	QString mSavedUri;
 	QString mSavedUsername;
+	QString mSavedRealm;
 	bool mPasswordDropped = false;
 	std::shared_ptr<CarddavModel> mModel;
 	QSharedPointer<ModelConnection> mConnection;

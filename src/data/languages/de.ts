@@ -1681,6 +1681,14 @@
     </message>
 </context>
 <context>
+    <name>CarddavModel</name>
+    <message>
+        <source>settings_contacts_carddav_moved_message</source>
+        <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
+        <translation>Der Server hat dieses Adressbuch nach %1 verschoben, auf einen anderen Server. Prüfen Sie, ob dies seine neue Adresse ist, und geben Sie sie ein, wenn Sie ihr vertrauen.</translation>
+    </message>
+</context>
+<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>
@@ -4533,6 +4541,30 @@ Ablauf: %1</translation>
 <context>
     <name>OrvelleAssistantMedia</name>
     <message>
+        <source>Video from %1</source>
+        <translation>Video von %1</translation>
+    </message>
+    <message>
+        <source>Audio from %1</source>
+        <translation>Audio von %1</translation>
+    </message>
+    <message>
+        <source>Image from %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+    <message>
+        <source>Load video</source>
+        <translation>Video laden</translation>
+    </message>
+    <message>
+        <source>Load audio</source>
+        <translation>Audio laden</translation>
+    </message>
+    <message>
+        <source>Load image</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
         <source>Preview unavailable</source>
         <translation>Vorschau nicht verfügbar</translation>
     </message>
@@ -7244,6 +7276,29 @@ Eine Verbindung.</translation>
     <message>
         <source>Open conversation</source>
         <translation>Unterhaltung öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SaveAsDialog</name>
+    <message>
+        <source>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</source>
+        <translation>In diesem Ordner gibt es bereits eine Datei namens „%1“. Wird sie ersetzt, wird ihr Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

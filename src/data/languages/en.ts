@@ -1681,6 +1681,14 @@
     </message>
 </context>
 <context>
+    <name>CarddavModel</name>
+    <message>
+        <source>settings_contacts_carddav_moved_message</source>
+        <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
+        <translation>The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.</translation>
+    </message>
+</context>
+<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>
@@ -4533,6 +4541,30 @@ Expiration : %1</translation>
 <context>
     <name>OrvelleAssistantMedia</name>
     <message>
+        <source>Video from %1</source>
+        <translation>Video from %1</translation>
+    </message>
+    <message>
+        <source>Audio from %1</source>
+        <translation>Audio from %1</translation>
+    </message>
+    <message>
+        <source>Image from %1</source>
+        <translation>Image from %1</translation>
+    </message>
+    <message>
+        <source>Load video</source>
+        <translation>Load video</translation>
+    </message>
+    <message>
+        <source>Load audio</source>
+        <translation>Load audio</translation>
+    </message>
+    <message>
+        <source>Load image</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
         <source>Preview unavailable</source>
         <translation>Preview unavailable</translation>
     </message>
@@ -7244,6 +7276,29 @@ One connection.</translation>
     <message>
         <source>Open conversation</source>
         <translation>Open conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SaveAsDialog</name>
+    <message>
+        <source>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</source>
+        <translation>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Replace the existing file?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>

@@ -1681,6 +1681,14 @@
     </message>
 </context>
 <context>
+    <name>CarddavModel</name>
+    <message>
+        <source>settings_contacts_carddav_moved_message</source>
+        <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
+        <translation>Le serveur a déplacé ce carnet d’adresses vers %1, un autre serveur. Vérifiez qu’il s’agit bien de sa nouvelle adresse, et saisissez-la si vous lui faites confiance.</translation>
+    </message>
+</context>
+<context>
     <name>CarddavSettingsLayout</name>
     <message>
         <source>settings_contacts_delete_carddav_server_title</source>
@@ -4533,6 +4541,30 @@ Expiration&#xa0;: %1</translation>
 <context>
     <name>OrvelleAssistantMedia</name>
     <message>
+        <source>Video from %1</source>
+        <translation>Vidéo de %1</translation>
+    </message>
+    <message>
+        <source>Audio from %1</source>
+        <translation>Audio de %1</translation>
+    </message>
+    <message>
+        <source>Image from %1</source>
+        <translation>Image de %1</translation>
+    </message>
+    <message>
+        <source>Load video</source>
+        <translation>Charger la vidéo</translation>
+    </message>
+    <message>
+        <source>Load audio</source>
+        <translation>Charger l’audio</translation>
+    </message>
+    <message>
+        <source>Load image</source>
+        <translation>Charger l’image</translation>
+    </message>
+    <message>
         <source>Preview unavailable</source>
         <translation>Aperçu indisponible</translation>
     </message>
@@ -7244,6 +7276,29 @@ Une seule connexion.</translation>
     <message>
         <source>Open conversation</source>
         <translation>Ouvrir la conversation</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7SaveAsDialog</name>
+    <message>
+        <source>A file named “%1” already exists in this folder. Replacing it overwrites its contents.</source>
+        <translation>Un fichier nommé « %1 » existe déjà dans ce dossier. Le remplacer écrase son contenu.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Replace the existing file?</source>
+        <translation>Remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <kestrova/auth_info.h>
 #include <kestrova/core.h>
@@ -53,36 +54,49 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	const bool moved = mFriendList && CoreSecrets::withoutSecrets(typed) != CoreSecrets::withoutSecrets(current);
 	// The form shows the address without what it hides: given back so, the book keeps its own.
 	if (mFriendList && !moved && !CoreSecrets::carriesSecrets(typed)) uri = mFriendList->getUri();
-	if (mAddedAuthInfo && password.empty() &&
-	    (moved || (!username.empty() && username != mAddedAuthInfo->getUsername()))) {
-		qInfo().noquote() << log().arg("No new password for a new address or user name: the stored one is removed.");
-		core->removeAuthInfo(mAddedAuthInfo);
-		mAddedAuthInfo.reset();
+	// The book's own credentials, of its last save or, after a restart, of the keychain's document.
+	// The form shows neither their user name nor their realm: a password typed alone is theirs.
+	const std::string ownRealm = mFriendList ? mFriendList->getAuthInfoRealm() : std::string();
+	const std::string ownUsername = mFriendList ? mFriendList->getAuthInfoUsername() : std::string();
+	if (!password.empty() && username.empty() && realm.empty()) {
+		username = ownUsername;
+		realm = ownRealm;
 	}
-	if (!username.empty() && !realm.empty()) {
+	const bool given = !username.empty() && !realm.empty();
+	const bool otherUser = given && !ownRealm.empty() && (realm != ownRealm || username != ownUsername);
+	std::string keyRealm = ownRealm;
+	std::string keyUsername = ownUsername;
+	if (given && !password.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
-		if (mFoundAuthInfo && password.empty() && !moved) {
-			// The form never shows the stored password: saved again without a new one, it keeps it.
-			qInfo().noquote() << log().arg("No new password provided upon saving: the stored one stays.");
-		} else if (password.empty()) {
-			qInfo().noquote() << log().arg("No password provided upon saving: none is kept for this address.");
-			if (mFoundAuthInfo) core->removeAuthInfo(mFoundAuthInfo);
-		} else {
-			// The user name typed in the form: its length only.
-			if (mFoundAuthInfo) {
-				qWarning().noquote() << log().arg("Auth info with username")
-				                     << LogText::length(UtilsBase::coreStringToAppString(username))
-				                     << "already exists, removing it first.";
-				core->removeAuthInfo(mFoundAuthInfo);
-			}
-			qInfo().noquote() << log().arg("Adding auth info with username")
-			                  << LogText::length(UtilsBase::coreStringToAppString(username));
-			mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
-			core->addAuthInfo(mAddedAuthInfo);
+		// The user name typed in the form: its length only.
+		if (mFoundAuthInfo) {
+			qWarning().noquote() << log().arg("Auth info with username")
+			                     << LogText::length(UtilsBase::coreStringToAppString(username))
+			                     << "already exists, removing it first.";
+			core->removeAuthInfo(mFoundAuthInfo);
 		}
+		qInfo().noquote() << log().arg("Adding auth info with username")
+		                  << LogText::length(UtilsBase::coreStringToAppString(username));
+		mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
+		core->addAuthInfo(mAddedAuthInfo);
+		keyRealm = realm;
+		keyUsername = username;
+	} else if (moved || otherUser) {
+		qInfo().noquote() << log().arg("No new password for a new address or user name: none is kept.");
+		keyRealm.clear();
+		keyUsername.clear();
+	} else if (given) {
+		// The form never shows the stored password: saved again without a new one, it keeps it.
+		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
+		qInfo().noquote() << log().arg(mFoundAuthInfo ? "No new password provided upon saving: the stored one stays."
+		                                              : "No password provided upon saving: none is kept.");
+		keyRealm = realm;
+		keyUsername = username;
 	} else {
 		qInfo().noquote() << log().arg("No auth info provided upon saving.");
 	}
+	// Those it answered with before go, unless they are its own still or another book's.
+	if (keyRealm != ownRealm || keyUsername != ownUsername) releaseAuthInfo(core);
 	const bool created = !mFriendList;
 	if (created) {
 		mFriendList = core->createFriendList();
@@ -91,6 +105,8 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	}
 	mFriendList->setDisplayName(displayName);
 	mFriendList->setUri(uri);
+	// Its server is answered with these alone, never with an account's or another book's.
+	mFriendList->setAuthInfoKey(keyRealm, keyUsername);
 	// Stored with its name and address.
 	if (created) core->addFriendList(mFriendList);
 	mStoreNewFriendsInIt = storeNewFriendsInIt;
@@ -98,6 +114,18 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	setSelf(std::shared_ptr<kestrova::FriendListListener>(mWeakSelf.lock(), this));
 	setMonitor(mFriendList);
 	mFriendList->synchronizeFriendsFromServer();
+}
+
+void CarddavModel::releaseAuthInfo(const std::shared_ptr<kestrova::Core> &core) {
+	if (!mFriendList) return;
+	const auto own = mFriendList->findAuthInfo();
+	if (!own) return;
+	for (const auto &list : core->getFriendsLists())
+		if (list != mFriendList && list->getAuthInfoRealm() == own->getRealm() &&
+		    list->getAuthInfoUsername() == own->getUsername())
+			return;
+	core->removeAuthInfo(own);
+	if (mAddedAuthInfo && mAddedAuthInfo->isEqualButAlgorithms(own)) mAddedAuthInfo.reset();
 }
 
 void CarddavModel::stopListening() {
@@ -136,7 +164,16 @@ void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendLis
 		qWarning().noquote() << log().arg("Synchronization failure:") << uri;
 		const auto keep = mWeakSelf.lock();
 		stopListening();
-		emit saved(false, text);
+		// Not followed with the book's credentials: the user checks the new address and types it.
+		const std::string moved = friendList->getMovedUri();
+		if (moved.empty()) {
+			emit saved(false, text);
+			break;
+		}
+		//: "The server moved this address book to %1, another server. Check that this is its new address, and enter it
+		//: if you trust it."
+		emit saved(false, QCoreApplication::translate("CarddavModel", "settings_contacts_carddav_moved_message")
+		                      .arg(UtilsBase::coreStringToAppString(moved)));
 		break;
 	}
 	}
@@ -145,12 +182,9 @@ void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendLis
 void CarddavModel::remove() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::getInstance()->getCore();
+	// Its credentials go with the address book, unless another book answers with them.
+	releaseAuthInfo(core);
 	if (mFriendList) core->removeFriendList(mFriendList);
-	// The credentials a save added go with the address book.
-	if (mAddedAuthInfo) {
-		core->removeAuthInfo(mAddedAuthInfo);
-		mAddedAuthInfo.reset();
-	}
 	qInfo().noquote() << log().arg("Friend list removed:")
 	                  << (mFriendList ? LogText::webAddress(UtilsBase::coreStringToAppString(mFriendList->getUri()))
 	                                  : QString());

@@ -15,6 +15,7 @@
 
 namespace kestrova {
 class AuthInfo;
+class Core;
 } // namespace kestrova
 
 class CarddavModel : public ::Listener<kestrova::FriendList, kestrova::FriendListListener>,
@@ -33,13 +34,16 @@ public:
 	std::shared_ptr<kestrova::FriendList> getFriendList() const;
 
 	// Credentials only when both user name and realm are given (replacing those of that realm and
-	// user). A stored password goes to the address it was kept for: saved with another address
-	// (or, for the credentials of the last save, another user name) and no new password, the book
-	// keeps none. An address given without what the book's own hides (the form shows it so) keeps
-	// the book's whole one. The outcome comes as syncStarted, then saved.
+	// user), or a password alone for the book's own user name and realm; the book answers its
+	// server with them alone. A stored password goes to the address and user name it was kept for:
+	// saved with another address, user name or realm and no new password, the book keeps none, and
+	// its former credentials leave the core unless another book answers with them. An address
+	// given without what the book's own hides (the form shows it so) keeps the book's whole one.
+	// The outcome comes as syncStarted, then saved.
 	void save(std::string displayName, std::string uri, std::string username, std::string password, std::string realm,
 	          bool storeNewFriendsInIt);
-	// Takes the address book out of the core, with the credentials its saves added.
+	// Takes the address book out of the core, with its credentials unless another book answers
+	// with them.
 	void remove();
 
 	void onSyncStatusChanged(const std::shared_ptr<kestrova::FriendList> &friendList, int status,
@@ -52,6 +56,8 @@ signals:
 
 private:
 	void stopListening();
+	// The book's credentials leave the core, unless another book answers with them.
+	void releaseAuthInfo(const std::shared_ptr<kestrova::Core> &core);
 
 	std::weak_ptr<CarddavModel> mWeakSelf;
 	bool mStoreNewFriendsInIt = false;

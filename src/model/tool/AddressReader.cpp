@@ -26,17 +26,24 @@ bool namesAHost(const kestrova::Address &address) {
 	return address.getPort() != 0 || host.find('.') != std::string::npos || host.find(':') != std::string::npos;
 }
 
-// The grammar lets a "?" into a user part, and the user part ends at the first "@": read so,
-// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads
-// as the host bank.example.org and a header. Such a text is no address, as it is none with a port
-// after the host (which makes no password).
+// Whether the user part reads as a host, or a user at a host, that something continues: a port, a
+// parameter, a path, a header, a fragment, a blank or a password ("bank.example.org;x=…",
+// "alice%40bank.example.org?…", "bank.example.org%3A5060").
+// The grammar lets all of it into a user part, which ends at the next "@":
+// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
+// the host bank.example.org and a header.
+bool userReadsAsAHost(const kestrova::Address &address) {
+	const std::string user = address.getUsername();
+	const size_t cut = user.find_first_of(";/?#: \t");
+	if (cut == std::string::npos && address.getPassword().empty()) return false;
+	const auto before = kestrova::Address::parse("sip:" + user.substr(0, cut));
+	return before && (!before->getUsername().empty() || namesAHost(*before));
+}
+
+// Such a text is no address.
 std::shared_ptr<kestrova::Address> parse(const QString &text) {
 	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
-	const std::string user = address ? address->getUsername() : std::string();
-	const size_t question = user.find('?');
-	if (question == std::string::npos) return address;
-	const auto before = kestrova::Address::parse("sip:" + user.substr(0, question));
-	return before && namesAHost(*before) ? nullptr : address;
+	return address && userReadsAsAHost(*address) ? nullptr : address;
 }
 
 // A line break or another control character is in no address, and would forge a log line.
@@ -185,15 +192,17 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		const bool secure = AddressReader::isSecureScheme(scheme);
 		const bool tel = scheme == QLatin1String("tel");
 		const QString rest = given.mid(colon + 1);
+		// A telephone number names no host: an "@" or headers would make one of its text.
+		if (tel && (rest.contains(QLatin1Char('@')) || rest.contains(QLatin1Char('?')))) return QString();
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
 		const auto parsed = parse(uri);
+		if (parsed && !tel) return uri;
 		// After tel:, a number before a name: "tel:a1;phone-context=+1" is the number +1a1, not
-		// the user a1 with a parameter of the address. A host stays a host.
-		if (parsed && !(tel && parsed->getUsername().empty() && !namesAHost(*parsed))) return uri;
+		// the user a1 with a parameter of the address. A host is no number.
 		if (tel) {
 			const QString number = telephoneUri(rest, domain);
-			return number.isEmpty() && parsed ? uri : number;
+			return number.isEmpty() && parsed && !namesAHost(*parsed) ? uri : number;
 		}
 		// After any other scheme, the whole rest is the number or the name ("callto:alice").
 		return atDefaultDomain(rest, domain, secure);
@@ -205,9 +214,13 @@ QString sipUriOf(const QString &given, const QString &domain) {
 }
 
 // A single name as a host ("sip:alice") is a user at the default domain. A password is kept by
-// no reading: no callee needs one, and what is read is shown, logged and stored.
+// no reading: no callee needs one, and what is read is shown, logged and stored. Nor is a maddr
+// parameter, which sends a request to the host it names, not to the one the address shows.
 std::shared_ptr<kestrova::Address> completed(std::shared_ptr<kestrova::Address> address, const QString &domain) {
-	if (address) address->setPassword("");
+	if (address) {
+		address->setPassword("");
+		address->removeUriParam("maddr");
+	}
 	if (!address || !address->getUsername().empty() || namesAHost(*address)) return address;
 	if (domain.isEmpty()) return nullptr;
 	address->setUsername(address->getDomain());

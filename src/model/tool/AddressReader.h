@@ -46,14 +46,19 @@ public:
 	//   the program's own schemes allow an unescaped "=" in a header's value (Base64 padding);
 	//   after a scheme, a telephone number (its visual separators left out, a tel URI's parameters
 	//   kept in the user part, a local number's global context put before it) or a bare name is
-	//   the user at the default domain; after tel:, a number before a name;
+	//   the user at the default domain; after tel:, a number before a name, and never a host, an
+	//   "@" or headers;
 	// - without a scheme: "user@host", "user:password@host", or a number or a name alone, at the
 	//   default domain. A number may hold blanks, dots, dashes and parentheses; a name holds
 	//   letters, digits and "-_.!~*'()+" alone.
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
-	// default domain. Text holding a control character is no address, nor is a host followed by
-	// headers whose "@" the grammar would make the end of a user part
-	// ("sip:bank.example.org?subject=x@evil.example"). Without a default domain a number or a name
-	// alone is none. The address read holds no password, whatever the text held.
+	// default domain. Text holding a control character is no address, nor is a user part that
+	// reads as a host, or a user at a host, followed by a port, parameters, a path, headers, a
+	// fragment, a blank or a password,
+	// whose "@" the grammar would make the end of the user part
+	// ("sip:bank.example.org?subject=x@evil.example", "sip:alice%40bank.example.org;x=y@evil.example").
+	// Without a default domain a number or a name alone is none. The address read holds no
+	// password, whatever the text held, and no maddr parameter, which would send the call to
+	// another host than the one it shows.
 	static AddressReading read(const QString &text, const QString &defaultDomain);
 };

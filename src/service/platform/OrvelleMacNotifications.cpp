@@ -124,7 +124,19 @@ void OrvelleMacNotifications::drain() {
 }
 
 void OrvelleMacNotifications::show(const OrvelleNotificationRoute &route, QString key) {
-	if (!route.valid() || route.scope != mScope) return;
+	// Said, not dropped: a message whose announcement is lost shows only at the next reload. The
+	// target (a number, a room) stays out of the log.
+	if (!route.valid()) {
+		qWarning().noquote() << log()
+		                            .arg("A chat notification of the channel \"%1\" is not shown: its route is not "
+		                                 "valid")
+		                            .arg(route.channel.left(16));
+		return;
+	}
+	if (route.scope != mScope) {
+		qInfo().noquote() << log().arg("A chat notification is not shown: it belongs to no signed-in identity");
+		return;
+	}
 	if (key.isEmpty()) key = QUuid::createUuid().toString(QUuid::WithoutBraces);
 	if (mConnecting) {
 		mWaiting.append({route, key, mGeneration});

@@ -33,6 +33,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -240,8 +241,8 @@ private slots:
 		// Reactions name users by number.
 		mChat->userId = QStringLiteral("100");
 		mTemplates = std::make_unique<FakeMessageTemplates>(*mServer, *mAccount, FakeMessageTemplates::demoLibrary());
-		// The teammate takes a while to type and to answer: time enough to see the one and to
-		// leave the room before the other, however slow the machine.
+		// The teammate takes a while to type and to answer; in the team room she types until the
+		// day lets her answer (teamChatRoom), however slow the machine.
 		mTeam = std::make_unique<FakeDemoTeam>(*mServer, *mChat, mChat->userId.toString(),
 		                                       QString(mAccount->activeNumber).remove('+'),
 		                                       FakeDemoTeam::Timing{2000, 10000, 60000});
@@ -473,6 +474,9 @@ private slots:
 		AWAIT("tabEntry1", "unread=5");
 		STEP("click tovik7Conversation-102", "clicked tovik7Conversation-102");
 		AWAIT("tovik7ConversationTitle", "text=Sales team");
+		// The teammate answers once the day has seen what comes before her answer.
+		mTeam->holdAnswers(true);
+		const auto letGo = qScopeGuard([this] { mTeam->holdAnswers(false); });
 		STEP("type tovik7Composer Agenda for Monday", "typed tovik7Composer");
 		STEP("click tovik7Attach", "clicked tovik7Attach");
 		STEP("pick " + file, "picked " + file);
@@ -486,16 +490,19 @@ private slots:
 
 		// Away from the room before the answer: it counts on the tab, and is read back in the room.
 		STEP("click tabEntry0", "clicked tabEntry0");
+		mTeam->holdAnswers(false);
 		AWAIT("tabEntry1", "unread=6");
 		STEP("click tabEntry1", "clicked tabEntry1");
 		AWAIT("tovik7MessageText-a1", "text~Got it, thanks!");
 		AWAIT("tabEntry1", "unread=5");
 
+		mTeam->holdAnswers(true);
 		STEP("type tovik7Composer Shall we meet at ten?", "typed tovik7Composer");
 		STEP("key tovik7Composer Return", "pressed tovik7Composer");
 		AWAIT("tovik7MessageText-*", "text~Shall we meet at ten?");
 		AWAIT("tovik7TypingHint", "text~Maya Chen");
 		QVERIFY(!shot("team-chat").isNull());
+		mTeam->holdAnswers(false);
 		AWAIT("tovik7MessageText-a2", "text~have a look this afternoon");
 	}
 

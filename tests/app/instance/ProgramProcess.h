@@ -2,7 +2,7 @@
 // channel), collecting what it prints; shared by the tests that start instances.
 #pragma once
 
-#include "SanitizerSlowdown.h"
+#include "WaitLimit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,7 +21,8 @@
 
 namespace orvelle::test {
 
-constexpr int ProcessTimeout = 30000 * SanitizerSlowdown;
+// Read as the test starts: the load then, and the sanitizer.
+inline const int ProcessTimeout = waitLimit(30000);
 // As long as a loaded machine may need for one step of a program under its driver: X, the
 // session bus, the window, a sign-in through the proxy.
 constexpr int DriverStepTimeout = 180000;

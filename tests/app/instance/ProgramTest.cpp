@@ -39,6 +39,39 @@ private slots:
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
 	}
 
+	// Regression: each of the first five links, handed to the program, logged "create call with …"
+	// at evil.example, where the link reads as another host (or, after tel:, as none); the maddr
+	// one kept its maddr, which sends the call there. The last, a plain link, shows that the log
+	// is read: links run in the order they come.
+	void aLinkCallsTheHostItShows() {
+		QTemporaryDir tmp;
+		Program primary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
+		QVERIFY2(primary.waitForLine("ready"), qPrintable(primary.log()));
+		const QString marker = QStringLiteral("Q7xK2mW9");
+		const QStringList links{"sip:bank.example.org;transport=tcp;x=" + marker + "@evil.example",
+		                        "sip:bank.example.org/path?x=" + marker + "@evil.example",
+		                        "sip:alice%40bank.example.org?subject=" + marker + "@evil.example",
+		                        "tel:+15550100?subject=" + marker + "@evil.example",
+		                        "sip:alice@example.org;maddr=evil.example",
+		                        "sip:bob@example.org"};
+		for (const QString &link : links) {
+			Program secondary(ORVELLE_TEST_PROGRAM, tmp.path(), {link});
+			QVERIFY2(secondary.finish() == 0, qPrintable(secondary.ending()));
+		}
+		QVERIFY2(primary.waitForText("create call with sip:bob@example.org"), qPrintable(primary.log()));
+		QStringList calls;
+		QStringList shown;
+		for (const QString &line : primary.log().split('\n')) {
+			if (const qsizetype at = line.indexOf("create call with "); at >= 0) calls << line.mid(at);
+			// The test build prints each command it receives; no log line shows what the links hid.
+			if (!line.startsWith("message ") && line.contains(marker)) shown << line;
+		}
+		QCOMPARE(calls,
+		         (QStringList{"create call with sip:alice@example.org", "create call with sip:bob@example.org"}));
+		QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
+	}
+
 	// Guards the start-up's debug lines (about sixteen, with colour codes) that reached the console
 	// before the core's logger existed: without --verbose only warnings and errors may show.
 	void startsQuietWithoutVerbose() {

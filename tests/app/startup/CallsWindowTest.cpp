@@ -299,8 +299,10 @@ private slots:
 		QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
 		// It went by itself, not with the window closed a moment after the last call.
 		QVERIFY(dialog);
-		QCOMPARE(quits, quitsAfter);
 		if (asked != "quit") QVERIFY(!window->isVisible());
+		// The quit of a last window's close comes once that close has run its course, an event
+		// after the window went: waited for, as the user sees the program end after its window.
+		QTRY_COMPARE(quits, quitsAfter);
 		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
 		QCOMPARE(quits, quitsAfter);
 	}

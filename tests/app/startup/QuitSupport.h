@@ -3,8 +3,8 @@
 // start-up's, where the tray is made.
 #pragma once
 
-#include "SanitizerSlowdown.h"
 #include "StartupSupport.h"
+#include "WaitLimit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,7 +37,7 @@ inline std::shared_ptr<kestrova::Call> runningCallTo(const std::string &address)
 		                                                             int(KestrovaEnums::CallState::StreamsRunning);
 	                                 },
 	                                 // The first call also builds the window.
-	                                 5000 * SanitizerSlowdown);
+	                                 waitLimit(5000));
 	return running ? call : nullptr;
 }
 

@@ -44,8 +44,8 @@ inline void startProgram() {
 		// The test's App lives on the stack of the shared main: the bridges get a share that
 		// never deletes it.
 		self = QSharedPointer<App>(app(), [](App *) {});
-		app()->initCore();
 		app()->setSelf(self);
+		app()->initCore();
 	}
 	QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow(), 20000);
 	QTRY_VERIFY(app()->getCoreStarted());

@@ -32,13 +32,17 @@ Recorder {
 	signal staged
 	signal mediaChanged
 
+	function text(value) {
+		return value === undefined || value === null ? "" : String(value);
+	}
 	function key(file) {
 		const id = file && file.id !== undefined && file.id !== null ? String(file.id) : "";
 		if (id !== "")
 			return id;
 		return file && file.url !== undefined && file.url !== null ? String(file.url) : "";
 	}
-	function begin(file) {
+	// As the real one: a preview nobody asked for fetches no link but one to the service's media.
+	function begin(file, asked) {
 		const wanted = key(file);
 		if (!fetches)
 			return;
@@ -59,18 +63,24 @@ Recorder {
 			mediaChanged();
 			return;
 		}
+		const own = text(file.id) !== "" || text(file.mediaUrl) !== "";
+		if (!asked && !own) {
+			mediaError = "This media address cannot be previewed.";
+			mediaChanged();
+			return;
+		}
 		downloading = wanted;
 		downloadProgress = 0;
 		mediaError = "";
 		mediaChanged();
 	}
-	function previewFile(file) {
-		record("previewFile", [file]);
-		begin(file);
+	function previewFile(file, asked) {
+		record("previewFile", asked === undefined ? [file] : [file, asked]);
+		begin(file, asked === true);
 	}
 	function downloadFile(file, destination) {
 		record("downloadFile", destination === undefined ? [file] : [file, String(destination)]);
-		begin(file);
+		begin(file, true);
 	}
 	function cancelPreview() {
 		record("cancelPreview", []);

@@ -8,7 +8,8 @@ import Kestrova
 // its own size; its optional prepare(test) brings it to the state shown (hover, focus, open
 // popups) with the test case's functions, and may return a condition (a function) the picture
 // waits for. A scene of a whole window names the item to draw in `shotItem` (the window's
-// content item). Run by the ctest entry view_xvfb under a virtual X server, where effects draw.
+// content item). Run by the ctest entries view_xvfb… under a virtual X server, where effects draw,
+// which share the scenes between them (the runner's -scenes and -except-scenes).
 TestCase {
 	id: gallery
 	name: "Gallery"
@@ -18,7 +19,7 @@ TestCase {
 	height: 1000
 
 	function test_scene_data() {
-		return TestProbe.qmlFilesIn(Qt.resolvedUrl("scenes")).map(file => ({
+		return TestProbe.sceneFilesIn(Qt.resolvedUrl("scenes")).map(file => ({
 				tag: file.replace(/\.qml$/, ""),
 				file: file
 			}))

@@ -13,6 +13,7 @@
 namespace kestrova {
 
 class Address;
+class AuthInfo;
 class Core;
 class Friend;
 class FriendDevice;
@@ -173,6 +174,18 @@ public:
 	// The server address of a CardDAV list; "" for a local one.
 	std::string getUri() const;
 	void setUri(const std::string &uri);
+	// The credentials kept for a CardDAV list, as its form gives them: the core's record of that
+	// realm and user name with no SIP domain. They alone answer its server, and only at the origin
+	// of its address; "" for none.
+	void setAuthInfoKey(const std::string &realm, const std::string &username);
+	std::string getAuthInfoRealm() const;
+	std::string getAuthInfoUsername() const;
+	// That record; null when the core holds none.
+	std::shared_ptr<const AuthInfo> findAuthInfo() const;
+	// Where the server sent the last synchronisation of a CardDAV list when that was another
+	// origin (shown without user information, query and fragment): not followed, the list keeps
+	// its address until the user changes it. "" when the server did not move.
+	std::string getMovedUri() const;
 	bool subscriptionsEnabled() const;
 	void enableSubscriptions(bool enabled);
 	// Asks the contacts' presence again (recorded as the operation "FriendList::updateSubscriptions <name>").
@@ -201,6 +214,8 @@ public:
 
 	// Library-internal: the core the list belongs to.
 	void setCore(const std::weak_ptr<Core> &core);
+	// Library-internal: what the last synchronisation's server said of a move.
+	void setMovedUri(const std::string &uri);
 
 private:
 	// Stores the lists of the core, when the list has one.
@@ -210,6 +225,9 @@ private:
 	mutable std::mutex mMutex;
 	std::string mDisplayName;
 	std::string mUri;
+	std::string mAuthInfoRealm;
+	std::string mAuthInfoUsername;
+	std::string mMovedUri;
 	Type mType = Type::Default;
 	bool mSubscriptions = false;
 	bool mDatabaseStorage = true;

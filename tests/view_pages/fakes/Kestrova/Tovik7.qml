@@ -110,6 +110,8 @@ Recorder {
 	property FakeAssistant assistant: FakeAssistant {}
 
 	signal changed
+	signal messageUpdated(string id, var message)
+	signal messageAdded(var message)
 	signal authenticated
 	signal loginCodeRequested
 	signal openMessagingRequested(bool sms)
@@ -126,17 +128,20 @@ Recorder {
 	signal templateDeleted(var id)
 	signal shownMessagesRequested
 
-	// The phone number of a SIP or tel address, as the service derives it: the user part's digits
-	// when there are 7 to 15 of them (ten get a leading 1), else "".
+	// The phone number of a SIP or tel address, as the service derives it: the user part's number
+	// in the service's form when it has 7 to 15 digits and no phone context, else "".
 	function smsNumberForAddress(address) {
 		let text = String(address || "").trim().replace(/^(sips?|tel):/i, "")
-		text = text.split("@")[0].split(";")[0].split("?")[0]
-		if (!/^\+?[0-9 ().-]+$/.test(text))
+		text = text.split("@")[0]
+		if (/;\s*phone-context\s*=/i.test(text))
+			return ""
+		text = text.split(";")[0].split("?")[0]
+		if (!/^[ ().-]*\+?[0-9 ().-]+$/.test(text))
 			return ""
 		const digits = text.replace(/[^0-9]/g, "")
 		if (digits.length < 7 || digits.length > 15)
 			return ""
-		return digits.length === 10 ? "1" + digits : digits
+		return Messaging.phone(text)
 	}
 	function startSmsFromCall(address) {
 		record("startSmsFromCall", [address]);
@@ -182,7 +187,7 @@ Recorder {
 	function openSms(number) {
 		record("openSms", [number]);
 		const digits = phone(number);
-		if (!Messaging.validPhone(number)) {
+		if (!Messaging.opensSms(number, smsParties)) {
 			error = "Enter a valid phone number.";
 			busy = false;
 			changed();

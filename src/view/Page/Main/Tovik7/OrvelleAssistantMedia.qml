@@ -7,6 +7,8 @@ import "OrvelleAssistantMediaTools.js" as Media
 // One file or media link of an Assistant message: an image inline, a video or an audio file with
 // its own controls, or a plain file or web-link row; open and save actions. It asks the transfer
 // for a preview only while it is on screen and no other fetch runs, once per record until Retry.
+// Only an attachment or the service's own media is fetched by itself: a link to any other host
+// names that host and waits for the user's Load, since a reply's text is not the user's choice.
 Frame {
 	id: mainItem
 
@@ -20,6 +22,11 @@ Frame {
 	readonly property bool isMedia: kind === "image" || kind === "video" || kind === "audio" || kind === "media"
 	readonly property bool downloading: mediaKey !== "" && transfer !== null && transfer.downloading === mediaKey
 	readonly property bool hasId: Media.text(file ? file.id : "") !== ""
+	// Fetched without a click: an attachment, or a link to the service's media host.
+	readonly property bool ownSource: hasId || Media.text(file ? file.mediaUrl : "") !== ""
+	// The user asked to load this link.
+	property bool loadAsked: false
+	readonly property bool waitsForLoad: isMedia && !ownSource && !loadAsked && localSource === ""
 	readonly property bool playing: player.playbackState === MediaPlayer.PlayingState
 	property bool previewRequested: false
 
@@ -33,7 +40,7 @@ Frame {
 	padding: 12
 
 	function loadVisibleMedia() {
-		if (!autoPreview || !isMedia || previewRequested || localSource !== "" || !transfer)
+		if (!autoPreview || !isMedia || previewRequested || localSource !== "" || !transfer || (!ownSource && !loadAsked))
 			return;
 		if (Media.text(transfer.downloading) !== "")
 			return;
@@ -41,7 +48,11 @@ Frame {
 		if (kind === "image" && size > 25000000)
 			return;
 		previewRequested = true;
-		transfer.previewFile(file);
+		transfer.previewFile(file, loadAsked);
+	}
+	function load() {
+		loadAsked = true;
+		loadVisibleMedia();
 	}
 	function duration(value) {
 		return Media.duration(value);
@@ -64,6 +75,7 @@ Frame {
 	}
 	onMediaKeyChanged: {
 		previewRequested = false;
+		loadAsked = false;
 		player.stop();
 	}
 	Component.onCompleted: check.restart()
@@ -109,10 +121,42 @@ Frame {
 		id: column
 		spacing: 8
 
+		// A link to another host: where it is, and the button that fetches it.
+		Rectangle {
+			objectName: "assistantMediaLoadPrompt"
+			visible: mainItem.waitsForLoad
+			Layout.fillWidth: true
+			implicitHeight: loadRow.implicitHeight + 20
+			color: "#EDF2F9"
+			radius: 8
+
+			RowLayout {
+				id: loadRow
+				anchors.fill: parent
+				anchors.margins: 10
+				spacing: 10
+
+				Label {
+					objectName: "assistantMediaSource"
+					readonly property string host: Media.host(mainItem.file ? mainItem.file.url : "")
+					Layout.fillWidth: true
+					textFormat: Text.PlainText
+					elide: Text.ElideMiddle
+					color: "#62738F"
+					text: mainItem.kind === "video" ? qsTr("Video from %1").arg(host)
+						: mainItem.kind === "audio" ? qsTr("Audio from %1").arg(host) : qsTr("Image from %1").arg(host)
+				}
+				OrvelleAssistantButton {
+					objectName: "assistantLoadMedia"
+					text: mainItem.kind === "video" ? qsTr("Load video") : mainItem.kind === "audio" ? qsTr("Load audio") : qsTr("Load image")
+					onClicked: mainItem.load()
+				}
+			}
+		}
 		Rectangle {
 			id: visual
 			objectName: "assistantMediaVisual"
-			visible: mainItem.kind === "image" || mainItem.kind === "video" || mainItem.kind === "media"
+			visible: !mainItem.waitsForLoad && (mainItem.kind === "image" || mainItem.kind === "video" || mainItem.kind === "media")
 			Layout.fillWidth: true
 			// From the column's width, which the frame sets: a layout does not take back a preferred
 			// height that follows the width it is giving the item itself.
@@ -166,7 +210,7 @@ Frame {
 			}
 		}
 		RowLayout {
-			visible: mainItem.kind === "video" || mainItem.kind === "audio"
+			visible: !mainItem.waitsForLoad && (mainItem.kind === "video" || mainItem.kind === "audio")
 			Layout.fillWidth: true
 
 			OrvelleIconButton {

@@ -8,7 +8,8 @@ import "OrvelleAssistantMediaTools.js" as Media
 // One Assistant attachment or media link shown large: an image fitted to the stage, or a video or
 // audio file with its player row, and the open, save and close actions. It asks the transfer for a
 // local preview copy and shows it once filed. It cancels only preview fetches: a fetch the user
-// started to open or save a file (userDownload) keeps running.
+// started to open or save a file (userDownload) keeps running. The user opens it, so each of its
+// fetches is one the user asked for.
 Dialog {
 	id: mainItem
 
@@ -45,7 +46,7 @@ Dialog {
 		open();
 		// The user's own fetch of this very file files no preview: ask again once it ends.
 		afterUserDownload = mediaKey !== "" && mediaKey === userDownload && transfer.downloading === mediaKey;
-		transfer.previewFile(value);
+		transfer.previewFile(value, true);
 	}
 	function duration(value) {
 		return Media.duration(value);
@@ -78,7 +79,7 @@ Dialog {
 			if (mainItem.afterUserDownload && mainItem.transfer.downloading !== mainItem.mediaKey) {
 				mainItem.afterUserDownload = false;
 				if (mainItem.opened && mainItem.localSource === "")
-					mainItem.transfer.previewFile(mainItem.file);
+					mainItem.transfer.previewFile(mainItem.file, true);
 			}
 		}
 	}
@@ -219,7 +220,7 @@ Dialog {
 					enabled: !mainItem.downloading
 					glyph: "arrow-clockwise"
 					label: qsTr("Retry preview")
-					onClicked: mainItem.transfer.previewFile(mainItem.file)
+					onClicked: mainItem.transfer.previewFile(mainItem.file, true)
 				}
 				OrvelleIconButton {
 					objectName: "assistantOpenMedia"

@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtMultimedia
+import QtCore
 import Kestrova as K
+import UtilsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "OrvelleAssistantMediaTools.js" as Media
 
@@ -31,13 +33,13 @@ Rectangle {
 	property var cards: ({})
 	property string deleteId: ""
 	property string reportId: ""
-	property var exportFile: ({})
 	// Set at creation, then only by the reaction to the service's changed: a binding could follow
 	// the new id before that reaction sees the switch.
 	property string displayedConversation: ""
 	// Key of the Open file or Save as fetch the user started, until the transfer stops naming it:
 	// a preview leaves that fetch running.
 	property string userDownload: ""
+	readonly property url downloadFolder: StandardPaths.writableLocation(StandardPaths.DownloadLocation)
 
 	// The page's windows and the staged audio's player, each made on its first use (null until
 	// then): most visits to the tab open none of them, and a player touches the sound devices.
@@ -113,9 +115,11 @@ Rectangle {
 	function showPreview(file) {
 		previewHolder.make().showFile(file);
 	}
+	// Save as proposes the record's name, made safe and numbered when taken, in the download
+	// folder.
 	function saveFile(file) {
-		exportFile = file;
-		saveAttachment.open();
+		const name = file && file.name !== undefined && file.name !== null ? String(file.name) : "";
+		saveAttachment.offer(file, UtilsCpp.proposedSaveFile(downloadFolder, name));
 	}
 	function openReport(id) {
 		reportId = id;
@@ -178,8 +182,6 @@ Rectangle {
 	Component.onDestruction: {
 		if (service)
 			service.setVisible(false);
-		// A file dialog drawn in the window would outlive the page and keep the window modal.
-		saveAttachment.close();
 	}
 
 	Connections {
@@ -481,11 +483,11 @@ Rectangle {
 			onDownloadStarted: key => root.userDownload = key
 		}
 	}
-	FileDialog {
+	Tovik7SaveAsDialog {
 		id: saveAttachment
+		objectName: "assistantSaveAttachment"
 		title: qsTr("Save Assistant attachment")
-		fileMode: FileDialog.SaveFile
-		onAccepted: root.downloadFile(root.exportFile, selectedFile)
+		onChosen: (file, destination) => root.downloadFile(file, destination)
 	}
 	K.OrvelleLazyObject {
 		id: draftAudioHolder

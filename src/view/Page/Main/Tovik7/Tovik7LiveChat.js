@@ -36,8 +36,3 @@ function availability(value) {
 		return "outside";
 	return value && value.online === true ? "available" : "away";
 }
-
-// The file URL of that file name in a folder given as a URL.
-function fileIn(folder, name) {
-	return text(folder).replace(/\/+$/, "") + "/" + encodeURIComponent(text(name));
-}

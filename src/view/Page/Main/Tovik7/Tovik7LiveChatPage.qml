@@ -87,11 +87,9 @@ Item {
 			service.markDisplayed(found);
 	}
 	// The save dialog over a cached file, proposing the given name in the user's download folder,
-	// made safe by the one rule of names from outside.
+	// made safe by the one rule of names from outside and numbered when taken.
 	function saveAs(source, name) {
-		save.source = source;
-		save.selectedFile = LiveChat.fileIn(downloadFolder, UtilsCpp.safeFileName(LiveChat.text(name)));
-		save.open();
+		save.offer(source, UtilsCpp.proposedSaveFile(downloadFolder, LiveChat.text(name)));
 	}
 	function keepLatest() {
 		if (followLatest && !messages.moving)
@@ -144,7 +142,6 @@ Item {
 		imageMenu.close();
 		attach.close();
 		save.close();
-		save.source = "";
 	}
 	// The service has reset its own filters for the new scope: the controls follow without a call.
 	onAccountScopeChanged: {
@@ -171,9 +168,7 @@ Item {
 			dialog.open();
 		}
 		function onSaveReady(source, suggestion) {
-			save.source = source;
-			save.selectedFile = suggestion;
-			save.open();
+			save.offer(source, suggestion);
 		}
 	}
 
@@ -632,15 +627,10 @@ Item {
 		nameFilters: [qsTr("Images and PDF (*.png *.jpg *.jpeg *.webp *.pdf)")]
 		onAccepted: chatPage.service.chooseFile(selectedFile)
 	}
-	FileDialog {
+	Tovik7SaveAsDialog {
 		id: save
-
-		// The cached file the dialog saves.
-		property url source: ""
-
 		objectName: "livechatSave"
 		title: qsTr("Save attachment")
-		fileMode: FileDialog.SaveFile
-		onAccepted: chatPage.service.saveFile(source, selectedFile)
+		onChosen: (source, file) => chatPage.service.saveFile(source, file)
 	}
 }

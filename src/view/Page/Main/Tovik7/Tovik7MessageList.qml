@@ -9,7 +9,8 @@ import "Tovik7Messaging.js" as Messaging
 ListView {
 	id: messageList
 
-	// The messages shown, in the model's order.
+	// The messages shown, in the model's order; a row whose message changes in place counts it
+	// in its model's "revision".
 	property var messages: []
 	property bool sms: false
 	property double presenceClock: Date.now()
@@ -76,8 +77,10 @@ ListView {
 		id: rowBubble
 
 		required property int index
+		// Counts the changes of the row's message made in place in messages.
+		required property int revision
 		readonly property int row: index
-		readonly property var modelData: messageList.messages[index] || ({})
+		readonly property var modelData: (revision, messageList.messages[index] || ({}))
 
 		width: messageList.width
 		message: modelData

@@ -11,57 +11,128 @@ function text(value) {
 	return value === undefined || value === null ? "" : String(value);
 }
 
-// The first code points of the blocks of ten decimal digits a keyboard may type (Arabic-Indic,
-// Devanagari and the other Indic scripts, Thai, Lao, Tibetan, Myanmar, Khmer, Mongolian,
-// full-width), as the service reads them.
-const DigitBlocks = [0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6,
-					 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x17E0, 0x1810, 0xFF10];
+// A party's key, as the service reads it (Tovik7SmsParty.cpp); one table of forms tests both.
+// The first code points of the runs of ten decimal digits, 0 to 9, of every script (Unicode's
+// decimal digits, outside the basic plane too): dropped, their digits left another party's.
+const DigitZeros = [0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66,
+					0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946,
+					0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0,
+					0xA9F0, 0xAA50, 0xABF0, 0xFF10, 0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0,
+					0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50,
+					0x11DA0, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140,
+					0x1E2F0, 0x1E950, 0x1FBF0];
+// What a number may hold beside its digits: blanks; brackets, dots and hyphens with their
+// full-width and small forms and the dashes a document writes between groups of digits; the plus
+// sign, full-width and small. Any other character refuses the number.
+const Blanks = [0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0xA0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+				0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000];
+const Marks = [0x28, 0x29, 0x2E, 0x2D, 0x2010, 0x2011, 0x2012, 0x2013, 0x2212, 0xFE52, 0xFE59, 0xFE5A, 0xFE63,
+			   0xFF08, 0xFF09, 0xFF0D, 0xFF0E];
+const Pluses = [0x2B, 0xFE62, 0xFF0B];
+// The opening brackets among the marks.
+const Openings = [0x28, 0xFE59, 0xFF08];
 
-// The text with each digit of those scripts written as its ASCII digit, and a full-width plus as
-// "+": dropped, they would leave the digits of another party.
-function asciiDigits(value) {
-	return Array.prototype.map.call(text(value), c => {
-		const code = c.charCodeAt(0);
-		if (code === 0xFF0B)
-			return "+";
-		const block = DigitBlocks.find(first => code >= first && code < first + 10);
-		return block === undefined ? c : String(code - block);
-	}).join("");
+// The text's code points (a character outside the basic plane is one, not two halves).
+function codePoints(value) {
+	const written = text(value);
+	const points = [];
+	for (let i = 0; i < written.length; i += points[points.length - 1] > 0xFFFF ? 2 : 1)
+		points.push(written.codePointAt(i));
+	return points;
 }
 
-// Whether the number carries its country code: a "+" before its first digit ("+47 …",
-// "(+47) …", "tel:+47…").
-function countryCode(value) {
-	const written = asciiDigits(value);
-	const first = written.search(/[0-9]/);
-	return written.slice(0, first < 0 ? written.length : first).indexOf("+") >= 0;
+// The value of a decimal digit of any script, or -1.
+function digitOf(point) {
+	const zero = DigitZeros.find(first => point >= first && point < first + 10);
+	return zero === undefined ? -1 : point - zero;
 }
 
-// A phone number in the service's one form: digits only, a ten-digit number with a leading "1",
-// or with its "+" when it carries its own country code.
+// A number as written: its ASCII digits and whether a "+" came before them ({digits, plus}), or
+// null when it is no number: a character that is neither digit, plus nor separator, no digit, or
+// an international call prefix without "+" ("00", "011"), a "+" before a 0 or a 0 in brackets after
+// the "+", which name another party than the "+" form whichever way they are read.
+function written(value) {
+	const points = codePoints(value);
+	let i = 0;
+	while (i < points.length && Blanks.indexOf(points[i]) >= 0)
+		++i;
+	const scheme = points.slice(i, i + 4);
+	if (scheme.length === 4 && scheme.every((point, k) => point < 0x80 && String.fromCharCode(point).toLowerCase() === "tel:"[k]))
+		i += 4;
+	let digits = "";
+	let plus = false;
+	let opened = false; // the last character but blanks opened a bracket
+	for (; i < points.length; ++i) {
+		const point = points[i];
+		const digit = digitOf(point);
+		if (digit >= 0) {
+			// After the country code, a 0 in brackets is a trunk prefix ("+44 (0)20 …"): it names
+			// another party whichever way it is read.
+			if (opened && plus && digit === 0)
+				return null;
+			digits += String(digit);
+		} else if (Pluses.indexOf(point) >= 0 && digits === "" && !plus)
+			plus = true;
+		else if (Blanks.indexOf(point) < 0 && Marks.indexOf(point) < 0)
+			return null;
+		if (Blanks.indexOf(point) < 0)
+			opened = Openings.indexOf(point) >= 0;
+	}
+	if (digits === "" || (plus ? digits[0] === "0" : digits.startsWith("00") || digits.startsWith("011")))
+		return null;
+	return { digits: digits, plus: plus };
+}
+
+// The text without the blanks around it.
+function trimmed(value) {
+	const written = text(value);
+	let first = 0;
+	let last = written.length;
+	while (first < last && Blanks.indexOf(written.charCodeAt(first)) >= 0)
+		++first;
+	while (last > first && Blanks.indexOf(written.charCodeAt(last - 1)) >= 0)
+		--last;
+	return written.slice(first, last);
+}
+
+// A sender name the service lists a party under ("AMAZON", "BANK2FA").
+function isName(key) {
+	const value = text(key);
+	return /^(?=.*[A-Za-z])[A-Za-z0-9][A-Za-z0-9 ._&-]{0,10}$/.test(value) && !value.endsWith(" ");
+}
+
+// A number a conversation opens with when typed: 3 to 15 digits.
+function isNumber(key) {
+	return /^\+?[0-9]{3,15}$/.test(text(key));
+}
+
+// The party a text names, in the service's one form, or "" when it names none: a number's digits,
+// ten of them with a leading "1", or with their "+" when they carry their own country code; or a
+// sender name as given.
 function phone(value) {
-	const digits = asciiDigits(value).replace(/[^0-9]/g, "");
-	if (digits.length !== 10)
-		return digits;
-	return (countryCode(value) ? "+" : "1") + digits;
+	const number = written(value);
+	if (number !== null)
+		return number.digits.length !== 10 ? number.digits : (number.plus ? "+" : "1") + number.digits;
+	const name = trimmed(value);
+	return isName(name) ? name : "";
 }
 
-// Whether the number is a number and nothing else: a letter or an extension's mark makes its
-// digits another party's ("+1 800 FLOWERS" is not 1800). A "tel:" before it names no other party.
-function numberAlone(value) {
-	const number = text(value).replace(/^\s*tel:/i, "");
-	return !/[#*,;]/.test(number) && Array.prototype.every.call(number, c => c.toLowerCase() === c.toUpperCase());
-}
-
-// Whether the service accepts the number for a text conversation.
+// Whether the service opens a conversation for the typed number, with no party listed.
 function validPhone(value) {
-	const digits = phone(value).replace("+", "");
-	return numberAlone(value) && digits.length >= 3 && digits.length <= 15;
+	return isNumber(phone(value));
 }
 
-// The new-text dialog's rule: the digits as typed, before the service adds its leading "1".
+// Whether the service opens a conversation for the text: a valid number, or a sender name one of
+// the parties is listed under.
+function opensSms(value, parties) {
+	const key = phone(value);
+	return isNumber(key) || (isName(key) && (parties || []).some(party => phone(party ? party.phone : "") === key));
+}
+
+// The new-text dialog's rule: the digits as typed, of any script, before the service adds its
+// leading "1".
 function digitCount(value) {
-	return asciiDigits(value).replace(/[^0-9]/g, "").length;
+	return codePoints(value).filter(point => digitOf(point) >= 0).length;
 }
 
 // The key of a conversation's draft; empty when no conversation is open. A number is keyed in the
@@ -113,17 +184,19 @@ function forwardText(existing, messages) {
 
 // "(555) 010-2000" for ten digits, or eleven that begin with 1; a number with its country code
 // keeps its "+" and its own digits ("+1 (555) 010-2000", "+47 22 12 34 56" as given); anything
-// else as given.
+// else, a sender name too, as given.
 function displayNumber(value) {
-	let digits = text(value).replace(/[^0-9]/g, "");
-	const plus = countryCode(value);
+	const number = written(value);
+	if (number === null)
+		return text(value);
+	let digits = number.digits;
 	if (digits.length === 11 && digits[0] === "1")
 		digits = digits.slice(1);
-	else if (plus)
+	else if (number.plus)
 		return text(value);
 	if (digits.length !== 10)
 		return text(value);
-	return (plus ? "+1 " : "") + "(" + digits.slice(0, 3) + ") " + digits.slice(3, 6) + "-" + digits.slice(6);
+	return (number.plus ? "+1 " : "") + "(" + digits.slice(0, 3) + ") " + digits.slice(3, 6) + "-" + digits.slice(6);
 }
 
 // The directory filter: lower-cased, never trimmed, found anywhere in the text.

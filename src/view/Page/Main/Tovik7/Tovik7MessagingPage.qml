@@ -48,7 +48,8 @@ Item {
 	property int composerCursor: 0
 	readonly property var displayedMessages: {
 		const query = messageSearch ? Messaging.text(messageSearch.text).trim().toLowerCase() : "";
-		const messages = Tovik7.messages || [];
+		// A list of its own, whose rows updateRow and addRow change in place.
+		const messages = Array.prototype.slice.call(Tovik7.messages || []);
 		if (query === "")
 			return messages;
 		return messages.filter(message => Messaging.text(message.msg).toLowerCase().indexOf(query) >= 0);
@@ -197,19 +198,51 @@ Item {
 		}
 		ListSync.sync(smsTab ? smsRows : teamRows, rows, null, row => ({ kind: row.kind }));
 	}
-	// The service hands over a new list at each change; the list's rows follow it by id, so that
-	// a change neither rebuilds every row nor moves the view.
+	// The service hands over a new list when it replaced it; the list's rows follow it by id, so
+	// that a change neither rebuilds every row nor moves the view.
 	function syncRows() {
 		const list = displayedMessages;
+		const rows = {};
 		for (let i = 0; i < list.length; ++i) {
 			const key = Messaging.text(list[i].id);
+			rows[key] = i;
 			if (i >= messageRows.count)
-				messageRows.append({ key: key });
+				messageRows.append({ key: key, revision: 0 });
 			else if (messageRows.get(i).key !== key)
 				messageRows.set(i, { key: key });
 		}
 		if (messageRows.count > list.length)
 			messageRows.remove(list.length, messageRows.count - list.length);
+		rowOf = rows;
+	}
+	// The row of each displayed message by id.
+	property var rowOf: ({})
+	// One message changed in place, or came at the end: its row alone follows, so that a reaction
+	// or a new message costs the window the same in a long conversation as in a short one.
+	function updateRow(id, message) {
+		const at = rowOf[id];
+		if (at === undefined || messageRows.get(at).key !== id)
+			return;
+		displayedMessages[at] = message;
+		messageRows.setProperty(at, "revision", messageRows.get(at).revision + 1);
+	}
+	function addRow(message) {
+		const query = messageSearch ? Messaging.text(messageSearch.text).trim().toLowerCase() : "";
+		const key = Messaging.text(message.id);
+		if (rowOf[key] !== undefined || (query !== "" && Messaging.text(message.msg).toLowerCase().indexOf(query) < 0))
+			return;
+		displayedMessages.push(message);
+		rowOf[key] = displayedMessages.length - 1;
+		messageRows.append({ key: key, revision: 0 });
+	}
+	Connections {
+		target: Tovik7
+		function onMessageUpdated(id, message) {
+			page.updateRow(id, message);
+		}
+		function onMessageAdded(message) {
+			page.addRow(message);
+		}
 	}
 
 	// Reports the rows whose bottom edge the user sees; only the rows the list has made count.
@@ -394,7 +427,7 @@ Item {
 			return;
 		}
 		// A number the service refuses opens nothing: it says so, and the dialog stays for another.
-		if (destinationSms && !Messaging.validPhone(target)) {
+		if (destinationSms && !Messaging.opensSms(target, Tovik7.smsParties)) {
 			selectSms(target);
 			return;
 		}

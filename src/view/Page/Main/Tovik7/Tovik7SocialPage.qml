@@ -185,7 +185,6 @@ Item {
 			if (popup)
 				popup.close();
 		}
-		saveAttachment.source = "";
 	}
 	// A new scope drops the filters with the old one: the fields go back without asking for any.
 	onAccountScopeChanged: {
@@ -198,7 +197,6 @@ Item {
 		if (mediaPreview)
 			mediaPreview.close();
 		saveAttachment.close();
-		saveAttachment.source = "";
 		imageMenu.close();
 		if (emojiPicker)
 			emojiPicker.close();
@@ -231,9 +229,7 @@ Item {
 			preview.open();
 		}
 		function onSaveReady(source, suggestion) {
-			saveAttachment.source = source;
-			saveAttachment.selectedFile = suggestion;
-			saveAttachment.open();
+			saveAttachment.offer(source, suggestion);
 		}
 	}
 
@@ -624,20 +620,11 @@ Item {
 		nameFilters: page.thread.platform === "tiktok" ? [qsTr("Photos (*.jpg *.jpeg *.png)")] : [qsTr("Photos and video (*.jpg *.jpeg *.png *.mp4)")]
 		onAccepted: page.service.chooseFile(selectedFile)
 	}
-	FileDialog {
+	Tovik7SaveAsDialog {
 		id: saveAttachment
 		objectName: "socialSaveAttachment"
-
-		// The service's copy of the attachment; the proposed file is the dialog's selectedFile.
-		property url source: ""
-
 		title: qsTr("Save attachment as")
-		fileMode: FileDialog.SaveFile
-		onAccepted: {
-			page.service.saveFile(source, selectedFile);
-			source = "";
-		}
-		onRejected: source = ""
+		onChosen: (source, file) => page.service.saveFile(source, file)
 	}
 	Tovik7SocialConfirmDialog {
 		id: deleteMessages

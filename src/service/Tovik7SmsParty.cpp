@@ -1,0 +1,123 @@
+#include "Tovik7SmsParty.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// What a number may hold beside its digits. The page's rule (Tovik7Messaging.js) reads the same
+// tables; one table of forms tests both.
+constexpr char32_t Blanks[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0xA0,   0x1680, 0x2000, 0x2001, 0x2002,
+                               0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000};
+// Brackets, dots and hyphens, with their full-width and small forms and the dashes a document
+// writes between groups of digits.
+constexpr char32_t Marks[] = {'(',    ')',    '.',    '-',    0x2010, 0x2011, 0x2012, 0x2013, 0x2212,
+                              0xFE52, 0xFE59, 0xFE5A, 0xFE63, 0xFF08, 0xFF09, 0xFF0D, 0xFF0E};
+// The plus sign, full-width and small.
+constexpr char32_t Pluses[] = {'+', 0xFE62, 0xFF0B};
+// The opening brackets among the marks.
+constexpr char32_t Openings[] = {'(', 0xFE59, 0xFF08};
+
+template <size_t N> bool among(const char32_t (&table)[N], char32_t c) {
+	return std::find(std::begin(table), std::end(table), c) != std::end(table);
+}
+bool blank(char32_t c) {
+	return among(Blanks, c);
+}
+
+// A number as written: its ASCII digits and whether a "+" came before them; not read when a
+// character is neither digit, plus nor separator, or an international prefix stands for the "+".
+struct Written {
+	QString digits;
+	bool plus = false;
+	bool read = false;
+};
+
+Written written(const QString &text) {
+	const QList<uint> points = text.toUcs4(); // a lone surrogate comes as U+FFFD: refused
+	auto point = std::find_if_not(points.cbegin(), points.cend(), blank);
+	const auto scheme = [&point, end = points.cend()] {
+		static constexpr char Tel[] = "tel:";
+		for (int i = 0; i < 4; ++i)
+			if (end - point <= i || point[i] >= 0x80 || QChar::toLower(char32_t(point[i])) != char32_t(Tel[i]))
+				return false;
+		return true;
+	};
+	if (scheme()) point += 4;
+	Written number;
+	bool opened = false; // the last character but blanks opened a bracket
+	for (; point != points.cend(); ++point) {
+		const uint c = *point;
+		if (QChar::category(c) == QChar::Number_DecimalDigit) {
+			// After the country code, a 0 in brackets is a trunk prefix ("+44 (0)20 …", "+49 (030)
+			// …"): left out when dialled from abroad, kept by some countries' numbers, so it names
+			// another party whichever way it is read.
+			if (opened && number.plus && QChar::digitValue(c) == 0) return {};
+			number.digits += QChar(u'0' + QChar::digitValue(c));
+		} else if (among(Pluses, c) && number.digits.isEmpty() && !number.plus)
+			number.plus = true;
+		else if (!blank(c) && !among(Marks, c))
+			return {};
+		if (!blank(c)) opened = among(Openings, c);
+	}
+	if (number.digits.isEmpty()) return {};
+	// No country code begins with 0; "00" and "011" dial abroad from one country or another, and
+	// in others "00" is followed by a carrier's code, not the country's.
+	if (number.plus ? number.digits.startsWith('0')
+	                : number.digits.startsWith(QLatin1String("00")) || number.digits.startsWith(QLatin1String("011")))
+		return {};
+	number.read = true;
+	return number;
+}
+
+// The text without the blanks around it (every blank is of the basic plane).
+QString trimmed(const QString &text) {
+	QStringView view(text);
+	while (!view.isEmpty() && blank(view.front().unicode()))
+		view = view.mid(1);
+	while (!view.isEmpty() && blank(view.back().unicode()))
+		view.chop(1);
+	return view.toString();
+}
+} // namespace
+
+QString Tovik7SmsParty::key(const QString &text) {
+	const Written number = written(text);
+	if (number.read) {
+		// Ten digits are a North American number without its country code, unless a "+" came
+		// before them: then they carry their own code, and a "1" would name another party. The
+		// "+" stays, so that the key reads the same when it is read again.
+		if (number.digits.size() != 10) return number.digits;
+		return (number.plus ? u'+' : u'1') + number.digits;
+	}
+	const QString name = trimmed(text);
+	return isName(name) ? name : QString();
+}
+
+bool Tovik7SmsParty::isNumber(const QString &key) {
+	static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("\\+?[0-9]{3,15}")));
+	return number.match(key).hasMatch();
+}
+
+bool Tovik7SmsParty::isName(const QString &key) {
+	static const QRegularExpression name(
+	    QRegularExpression::anchoredPattern(QStringLiteral("(?=.*[A-Za-z])[A-Za-z0-9][A-Za-z0-9 ._&-]{0,10}")));
+	return name.match(key).hasMatch() && !key.endsWith(u' ');
+}
+
+bool Tovik7SmsParty::isKey(const QString &text) {
+	return (isNumber(text) || isName(text)) && key(text) == text;
+}
+
+QString Tovik7SmsParty::display(const QString &text) {
+	const Written number = written(text);
+	if (!number.read) return text;
+	QStringView digits(number.digits);
+	if (digits.size() == 11 && digits.front() == u'1')
+		digits = digits.mid(1);
+	else if (number.plus)
+		return text; // its own country code, shown as written
+	if (digits.size() != 10) return text;
+	return QStringLiteral("%1(%2) %3-%4")
+	    .arg(number.plus ? QStringLiteral("+1 ") : QString(), digits.left(3), digits.mid(3, 3), digits.mid(6));
+}

@@ -1,0 +1,36 @@
+// Regression: the program did not end when the core thread, as it stopped, queued work to the
+// window thread holding the last share of a window-thread object, whose deleter posts its
+// deletion (a call's object, under load): Qt deleted that work at its own end while it held the
+// thread's queue, and the deletion waited for that queue for ever. The ctest entry's limit is the
+// check: this program ends.
+#include "TestRegistry.h"
+
+#include "app/App.h"
+#include "tool/thread/Thread.h"
+#include "tool/thread/ThreadHandoff.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char *argv[]) {
+	QTemporaryDir home;
+	orvelle::test::isolateEnvironment(home.path());
+	int appArgc = 1;
+	auto app = std::make_unique<App>(appArgc, argv);
+	if (!app->isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
+	auto last = std::make_shared<QSharedPointer<QObject>>(new QObject, &ThreadHandoff::deleteLater);
+	QThread *core = App::getKestrovaThread();
+	QObject::connect(
+	    core, &QThread::finished, core,
+	    [last, window = app.get()] {
+		    ThreadHandoff::post(
+		        window, [share = std::exchange(*last, {})] {}, Qt::QueuedConnection);
+	    },
+	    Qt::DirectConnection);
+	app->clean();
+	app.reset();
+	std::puts("the program ended");
+	return 0;
+}

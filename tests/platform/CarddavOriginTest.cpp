@@ -1,0 +1,370 @@
+// An address book's credentials stay with the origin they were kept for, against two scripted
+// servers on loopback (another port is another origin): a book answers its own server's challenges
+// with its own credentials alone, never with an account's or another book's, whatever realm the
+// server names; a redirection elsewhere is not followed and the book says that its server moved; a
+// card listed elsewhere is neither read nor written; redirections and card addresses of the same
+// origin keep working; credentials an earlier version kept for no named book go to the one book
+// whose server takes them; across a restart a book answers with its own credentials only, none
+// once its address changed.
+#include "../../platform/kestrova/src/sqlite_db.h"
+#include "CarddavTestSupport.h"
+#include "FakeCarddavServer.h"
+#include "TestRegistry.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+
+using namespace kestrova;
+using namespace platform_test;
+using orvelle::test::FakeCarddavServer;
+
+namespace {
+const QByteArray Ann =
+    "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:ann\r\nFN:Ann Lee\r\nIMPP:sip:ann@example.org\r\nEND:VCARD\r\n";
+const QByteArray Eve = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:eve\r\nFN:Eve\r\nIMPP:sip:eve@example.org\r\nEND:VCARD\r\n";
+const QString BookRealm = "Books";
+const QString SipRealm = "sip.example.org";
+// What the book's own credentials look like to its server.
+const QString Own = "ann:book-Pw1";
+
+// The Host each request named, once each.
+QStringList hostsSeen(const FakeCarddavServer &server) {
+	QStringList hosts;
+	for (const auto &request : server.requests())
+		hosts << QString::fromUtf8(request.header("Host"));
+	hosts.removeDuplicates();
+	return hosts;
+}
+
+QString origin(const FakeCarddavServer &server) {
+	return QString("127.0.0.1:%1").arg(server.serverPort());
+}
+} // namespace
+
+class CarddavOriginTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	// The book's own server, and another origin.
+	std::unique_ptr<FakeCarddavServer> mHome;
+	std::unique_ptr<FakeCarddavServer> mElsewhere;
+	std::shared_ptr<Core> mCore;
+	std::shared_ptr<FriendList> mBook;
+	std::shared_ptr<SyncStatusRecorder> mStatus;
+
+	void addCredentials(const char *user, const char *password, const QString &realm, const char *domain = "") {
+		mCore->addAuthInfo(Factory::get()->createAuthInfo(user, "", password, "", realm.toStdString(), domain, ""));
+	}
+	void editAnn() {
+		const auto ann = mBook->findFriendByAddress(Address::parse("sip:ann@example.org"));
+		QVERIFY(ann);
+		const std::string before = etagOf(ann);
+		ann->edit();
+		ann->setName("Ann Leigh");
+		ann->done();
+		// Written once the contact holds the version the server gave.
+		QVERIFY(settle(*mCore, [&] { return etagOf(ann) != before; }));
+	}
+
+private slots:
+	void init() {
+		sim::reset();
+		for (const char *file : {"friends.db", "rc"})
+			QFile::remove(mDir.filePath(file));
+		mHome = std::make_unique<FakeCarddavServer>();
+		mElsewhere = std::make_unique<FakeCarddavServer>();
+		mCore = makeCore(mDir);
+		// The core holds a SIP account's credentials, another book's and this book's.
+		addCredentials("alice", "sip-Pw9", SipRealm, "sip.example.org");
+		addCredentials("bob", "other-Pw2", "Others");
+		addCredentials("ann", "book-Pw1", BookRealm);
+		addBook(mCore, "Other", mElsewhere->url())->setAuthInfoKey("Others", "bob");
+		mBook = addBook(mCore, "Book", mHome->url());
+		mBook->setAuthInfoKey(BookRealm.toStdString(), "ann");
+		mStatus = std::make_shared<SyncStatusRecorder>();
+		mBook->addListener(mStatus);
+		mHome->putCard("ann.vcf", Ann);
+	}
+	void cleanup() {
+		mBook.reset();
+		mCore.reset();
+		mHome.reset();
+		mElsewhere.reset();
+	}
+
+	// Regression: a challenge was answered with the newest credentials of the realm it named, the
+	// SIP account's included, whatever the server and the book.
+	void aServerNamingAnotherRealmGetsNoCredential_data() {
+		QTest::addColumn<bool>("digest");
+		QTest::addColumn<QString>("realm");
+		QTest::addColumn<bool>("noDomain"); // the SIP credentials have no domain, as provisioning may give
+		QTest::newRow("the SIP account's realm") << false << SipRealm << false;
+		QTest::newRow("the SIP account's realm, Digest") << true << SipRealm << false;
+		QTest::newRow("the SIP account's realm, no domain") << false << SipRealm << true;
+		QTest::newRow("another book's realm") << false << "Others" << false;
+	}
+	void aServerNamingAnotherRealmGetsNoCredential() {
+		QFETCH(bool, digest);
+		QFETCH(QString, realm);
+		QFETCH(bool, noDomain);
+		if (noDomain) addCredentials("alice", "sip-Pw9", SipRealm);
+		const QString user = realm == SipRealm ? "alice" : "bob";
+		mHome->requireAuth(digest ? FakeCarddavServer::Auth::Digest : FakeCarddavServer::Auth::Basic, realm, user,
+		                   realm == SipRealm ? "sip-Pw9" : "other-Pw2");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mHome), QStringList());
+		QCOMPARE(names(mBook), QStringList());
+
+		// A search of the same address book is answered the same way.
+		QVERIFY(searchDirectory(*mCore, mHome->url(), "ann").empty());
+		QVERIFY(!mHome->requests("REPORT").isEmpty());
+		QCOMPARE(credentialsSeen(*mHome), QStringList());
+	}
+
+	// The book's own credentials after a challenge of its origin, for a synchronisation, a write
+	// and a search.
+	void theBooksOwnCredentialsAnswerItsServer() {
+		mHome->requireAuth(FakeCarddavServer::Auth::Digest, BookRealm, "ann", "book-Pw1");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(mBook), QStringList{"Ann Lee"});
+		editAnn();
+		QVERIFY(mHome->cards().value("ann.vcf").contains("FN:Ann Leigh"));
+		QCOMPARE(searchDirectory(*mCore, mHome->url(), "leigh").size(), size_t(1));
+		QCOMPARE(credentialsSeen(*mHome), QStringList{"digest ann"});
+		QCOMPARE(mElsewhere->requests().size(), 0);
+	}
+
+	// Regression: a redirection was followed to wherever it pointed, the book's password given
+	// there.
+	void aRedirectionElsewhereIsNotFollowed_data() {
+		QTest::addColumn<int>("status");
+		QTest::addColumn<bool>("otherName"); // the same port under another host name
+		QTest::newRow("301 to another port") << 301 << false;
+		QTest::newRow("302 to another port") << 302 << false;
+		QTest::newRow("307 to another port") << 307 << false;
+		QTest::newRow("308 to another port") << 308 << false;
+		QTest::newRow("301 to another host name") << 301 << true;
+	}
+	void aRedirectionElsewhereIsNotFollowed() {
+		QFETCH(int, status);
+		QFETCH(bool, otherName);
+		const QString target = otherName ? QString(mHome->url()).replace("127.0.0.1", "localhost") : mElsewhere->url();
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->putCard("ann.vcf", Ann);
+		mHome->redirect("/dav/book/", target, status);
+		auto log = std::make_shared<LogRecorder>();
+		LoggingService::get()->addListener(log);
+		const QStringList reports = synchronize(*mCore, mBook, *mStatus);
+		LoggingService::get()->removeListener(log);
+		QCOMPARE(reports, QStringList({"0 ", "2 Moved to another server: " + target}));
+		QCOMPARE(mBook->getMovedUri(), target.toStdString());
+		QVERIFY2(!log->all().filter("moved to " + target).isEmpty(), qPrintable(log->all().join('\n')));
+		// Nothing left for the other origin, whose listener is never reached.
+		QCOMPARE(mElsewhere->requests().size(), 0);
+		QCOMPARE(hostsSeen(*mHome), QStringList{origin(*mHome)});
+		QCOMPARE(credentialsSeen(*mHome), QStringList{Own});
+		QCOMPARE(names(mBook), QStringList());
+		QCOMPARE(mBook->getUri(), mHome->url().toStdString());
+
+		// Back where it was, the server is no longer said to have moved.
+		mHome->redirect({}, {}, 0);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(mBook->getMovedUri(), std::string());
+	}
+
+	// Regression: a card listed under another origin was fetched, and written there with the book's
+	// password when edited; the same for an address of that kind kept by an earlier version.
+	void aCardElsewhereIsNeitherReadNorWritten() {
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->putCard("eve.vcf", Eve);
+		mHome->putCard("eve.vcf", Eve);
+		mHome->listAt("eve.vcf", mElsewhere->cardUrl("eve.vcf"));
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(mBook), QStringList{"Ann Lee"});
+		QCOMPARE(reportedHrefs(mHome->requests("REPORT").front()), QStringList{"/dav/book/ann.vcf"});
+
+		// A contact whose card an earlier version placed there is not written or deleted there.
+		auto eve = mCore->createFriend();
+		eve->setName("Eve");
+		eve->addAddress(Address::parse("sip:eve@example.org"));
+		QCOMPARE(mBook->addFriend(eve), 0);
+		QVERIFY(settle(*mCore, [&] { return !etagOf(eve).empty(); }));
+		mHome->clearRequests();
+		detail::setRemoteCard(eve, {mElsewhere->cardUrl("eve.vcf").toStdString(), "\"v1\""});
+		auto log = std::make_shared<LogRecorder>();
+		LoggingService::get()->addListener(log);
+		eve->edit();
+		eve->setName("Eve Adams");
+		eve->done();
+		QVERIFY(settle(*mCore, [&] { return !log->all().filter("could not write").isEmpty(); }));
+		QCOMPARE(mBook->removeFriend(eve), 0);
+		QVERIFY(settle(*mCore, [&] { return !log->all().filter("could not delete").isEmpty(); }));
+		LoggingService::get()->removeListener(log);
+		QCOMPARE(mElsewhere->requests().size(), 0);
+		QCOMPARE(mElsewhere->cards().value("eve.vcf"), Eve);
+
+		// The book's own card is written to its own server.
+		editAnn();
+		QCOMPARE(mHome->requests("PUT").front().path, QString("/dav/book/ann.vcf"));
+		QCOMPARE(credentialsSeen(*mHome), QStringList{Own});
+		QCOMPARE(mElsewhere->requests().size(), 0);
+	}
+
+	// Redirections and card addresses of the book's own origin keep working, with its credentials.
+	void theSameOriginIsFollowed_data() {
+		QTest::addColumn<QString>("bookPath");   // of the book's address
+		QTest::addColumn<QString>("redirectTo"); // "" for none; "<home>" for the server's own address
+		QTest::addColumn<int>("status");
+		QTest::addColumn<QString>("listedAs"); // Ann's card; "" for its path
+		QTest::newRow("301 to a path") << "/dav/old/"
+		                               << "/dav/book/" << 301 << "";
+		QTest::newRow("308 to the same origin") << "/dav/old/"
+		                                        << "<home>" << 308 << "";
+		QTest::newRow("307 to a path") << "/dav/old/"
+		                               << "/dav/book/" << 307 << "";
+		QTest::newRow("card at an absolute address") << "/dav/book/"
+		                                             << "" << 0 << "<home>ann.vcf";
+		QTest::newRow("card at a relative address") << "/dav/book/"
+		                                            << "" << 0 << "ann.vcf";
+	}
+	void theSameOriginIsFollowed() {
+		QFETCH(QString, bookPath);
+		QFETCH(QString, redirectTo);
+		QFETCH(int, status);
+		QFETCH(QString, listedAs);
+		const QString home = mHome->url();
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		if (!redirectTo.isEmpty()) mHome->redirect(bookPath, QString(redirectTo).replace("<home>", home), status);
+		if (!listedAs.isEmpty()) mHome->listAt("ann.vcf", QString(listedAs).replace("<home>", home));
+		mBook->setUri(QString(home).replace("/dav/book/", bookPath).toStdString());
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(names(mBook), QStringList{"Ann Lee"});
+		// The redirected listing kept its method.
+		QStringList listed;
+		for (const auto &request : mHome->requests("PROPFIND"))
+			listed << request.path;
+		QVERIFY2(listed.contains("/dav/book/"), qPrintable(listed.join(' ')));
+		editAnn();
+		QCOMPARE(mHome->requests("PUT").front().path, QString("/dav/book/ann.vcf"));
+		QVERIFY(mHome->cards().value("ann.vcf").contains("FN:Ann Leigh"));
+		QCOMPARE(credentialsSeen(*mHome), QStringList{Own});
+		QCOMPARE(mBook->getMovedUri(), std::string());
+	}
+
+	// Credentials an earlier version kept named no book: the first book whose own server takes them
+	// keeps them as its own, and another book's server is not answered with them. An account's are
+	// never offered.
+	void credentialsOfAnEarlierVersionGoToTheBookTheyAnswer() {
+		std::string kept;
+		const auto keep = [&kept](const std::string &document) { kept = document; };
+		mBook.reset();
+		mCore->stop();
+		mCore = makeCore(mDir,
+		                 "{\"carddav\":[{\"realm\":\"Books\",\"username\":\"ann\",\"password\":\"book-Pw1\"},"
+		                 "{\"realm\":\"sip.example.org\",\"username\":\"alice\",\"password\":\"sip-Pw9\"}]}",
+		                 keep);
+		auto params = mCore->createAccountParams();
+		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
+		params->enableRegister(false);
+		mCore->addAccount(mCore->createAccount(params));
+		// As the earlier version left them: no credentials named for either book.
+		const auto book = mCore->getFriendListByName("Book");
+		const auto other = mCore->getFriendListByName("Other");
+		QVERIFY(book && other);
+		for (const auto &list : {book, other}) {
+			QCOMPARE(list->getAuthInfoRealm(), std::string());
+			list->addListener(mStatus);
+		}
+		// The account's, of a realm the other server names: not offered.
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, SipRealm, "alice", "sip-Pw9");
+		QCOMPARE(synchronize(*mCore, other, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(book->getAuthInfoUsername(), std::string("ann"));
+		const QByteArray named = "\"books\":[{\"address\":\"" + mHome->url().toUtf8() + "\",\"name\":\"Book\"}]";
+		QVERIFY2(QByteArray::fromStdString(kept).contains(named), kept.c_str());
+
+		// Taken: the other server naming that realm gets nothing.
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		QCOMPARE(synchronize(*mCore, other, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+
+		// Kept as the book's across a restart.
+		mCore->stop();
+		mCore = makeCore(mDir, kept, keep);
+		QCOMPARE(mCore->getFriendListByName("Book")->getAuthInfoUsername(), std::string("ann"));
+		QCOMPARE(mCore->getFriendListByName("Other")->getAuthInfoUsername(), std::string());
+	}
+
+	// The keychain's document gives a book started again its own credentials for the address they
+	// were kept for: its server is answered with them, and a book whose address changed since (the
+	// program ended before the keychain held the change, or the keychain answered after the start)
+	// answers none, even a server that names their realm.
+	void aBookStartedAgainAnswersWithItsOwnCredentialsOnly_data() {
+		QTest::addColumn<bool>("moved");
+		QTest::addColumn<bool>("late"); // the document handed after the start
+		QTest::newRow("same address") << false << false;
+		QTest::newRow("same address, document after the start") << false << true;
+		QTest::newRow("address changed") << true << false;
+		QTest::newRow("address changed, document after the start") << true << true;
+	}
+	void aBookStartedAgainAnswersWithItsOwnCredentialsOnly() {
+		QFETCH(bool, moved);
+		QFETCH(bool, late);
+		std::string kept;
+		mCore->setDirectorySecretsSink([&kept](const std::string &document) { kept = document; });
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		const std::string document = kept;
+		QVERIFY(QByteArray::fromStdString(document).contains("book-Pw1"));
+		mBook.reset();
+		mCore->stop();
+		mCore.reset();
+		if (moved) {
+			detail::Database database;
+			QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
+			const std::string row =
+			    "UPDATE friend_lists SET uri = '" + mElsewhere->url().toStdString() + "' WHERE name = 'Book';";
+			QCOMPARE(sqlite3_exec(database.db, row.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+		}
+		mCore = makeCore(mDir, late ? std::string() : document);
+		if (late) mCore->setDirectorySecrets(document);
+		mBook = mCore->getFriendListByName("Book");
+		QVERIFY(mBook);
+		mBook->addListener(mStatus);
+		mHome->clearRequests();
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->putCard("ann.vcf", Ann);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", moved ? "2 401 Unauthorized" : "1 "}));
+		QCOMPARE(credentialsSeen(*mHome), moved ? QStringList() : QStringList{Own});
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+		QCOMPARE(mBook->getAuthInfoUsername(), moved ? std::string() : std::string("ann"));
+	}
+
+	// Regression: a book given another address and no credentials (its form saved without a
+	// password) while a synchronisation of its former address ran took back, when that ended, the
+	// credentials the former server had accepted, and handed them to the new one. Those are
+	// another book's too, so they stay in the core.
+	void aBookMovedDuringASynchronisationDoesNotTakeItsCredentialsBack() {
+		addBook(mCore, "Twin", mHome->url() + "twin/")->setAuthInfoKey(BookRealm.toStdString(), "ann");
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mStatus->seen.clear();
+		mBook->synchronizeFriendsFromServer();
+		mBook->setAuthInfoKey({}, {});
+		mBook->setUri(mElsewhere->url().toStdString());
+		QVERIFY(settle(*mCore, [&] { return mStatus->seen.size() == 2; }));
+		QCOMPARE(mStatus->seen.last(), QString("1 "));
+		QCOMPARE(credentialsSeen(*mHome), QStringList{Own});
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+	}
+};
+
+ORVELLE_TEST(CarddavOriginTest)
+#include "CarddavOriginTest.moc"
