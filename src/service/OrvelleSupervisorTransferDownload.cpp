@@ -210,12 +210,13 @@ void OrvelleSupervisorTransfer::resolveLink(const QVariantMap &item, const QUrl 
                                             bool preview, quint64 generation) {
 	const QHostAddress literal = OrvelleWebHostCheck::literal(link);
 	if (!literal.isNull()) {
-		if (!OrvelleWebHostCheck::publicAddress(literal)) {
+		const QHostAddress judged = OrvelleWebHostCheck::judge({literal});
+		if (judged.isNull()) {
 			mediaFailure(QString::fromLatin1(NotPreviewable));
 			return;
 		}
 		QUrl exact = link; // the address as judged, nothing left for a lookup
-		exact.setHost(literal.toString());
+		exact.setHost(judged.toString());
 		fetchURL(item, exact, {}, destination, preview, generation, true);
 		return;
 	}
