@@ -372,11 +372,17 @@ void OrvelleSupervisorTransfer::fetched(const std::shared_ptr<Fetch> &fetch, QNe
 		mediaFailure(QString::fromLatin1(fetch->saveFailed ? NotSaved : fetch->webLink ? LinkFailed : NotCompleted));
 		return;
 	}
+	const QString kind = fetch->kind == u"media" ? type.section('/', 0, 0) : fetch->kind;
+	// The player would follow the addresses of a playlist served as a video or a sound.
+	if (fetch->preview && (kind == u"video" || kind == u"audio") && !OrvelleSupervisorMedia::playable(fetch->target)) {
+		QFile::remove(fetch->target);
+		mediaFailure(QString::fromLatin1(fetch->webLink ? LinkFailed : CannotOpen));
+		return;
+	}
 	mDownloading.clear();
 	mMediaError.clear();
 	mDownloadProgress = 1.0;
 	if (fetch->preview) {
-		const QString kind = fetch->kind == u"media" ? type.section('/', 0, 0) : fetch->kind;
 		recordPreview(fetch->key, fetch->target, kind);
 		if (kind == u"video") startPoster(fetch->key, fetch->target);
 	}
