@@ -450,7 +450,10 @@ private slots:
 			return itemNamed(itemNamed(window->contentItem(), "assistantMedia-" + url), name);
 		};
 		const auto imageStatus = [](QQuickItem *image) { return image ? image->property("status").toInt() : -1; };
-		const QString text = "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared;
+		// Cyrillic letters that read "apple.com": the prompt names the host the network reaches.
+		const QString lookalike = QString::fromUtf8("https://аррӏе.com/logo.png");
+		const QString text =
+		    "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared + "\n\n![logo](" + lookalike + ")";
 		window->setProperty("message", QVariantMap{{"id", "reply-1"}, {"role", "assistant"}, {"text", text}});
 
 		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(shared, "assistantInlineImage")), 1, FetchWaitMs); // Image.Ready
@@ -459,6 +462,8 @@ private slots:
 		QVERIFY(prompt && prompt->isVisible());
 		QCOMPARE(inTile(outside, "assistantMediaSource")->property("text").toString(),
 		         "Image from collector.elsewhere.example");
+		QCOMPARE(inTile(lookalike, "assistantMediaSource")->property("text").toString(),
+		         "Image from xn--80ak6aa92e.com");
 		QVERIFY(!inTile(outside, "assistantMediaVisual")->isVisible());
 		QCOMPARE(mLookups, QStringList());
 		QCOMPARE(webTunnels(), QStringList{"media.tovik7.example:443"});
