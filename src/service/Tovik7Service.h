@@ -266,7 +266,8 @@ public:
 	Q_INVOKABLE void openPerson(const QString &userId, const QString &name);
 	// The party of a typed number, or any party the service lists (a sender name among them),
 	// hidden ones too; refused ("Enter a valid phone number.") otherwise, as when the number holds
-	// a letter, an extension or a character that is not part of a number.
+	// a letter, an extension or a character that is not part of a number. An open clears the
+	// refusal of an earlier one.
 	Q_INVOKABLE void openSms(const QString &number);
 	// Whether openSms opens a conversation for the text: what a dialog asks before it counts on one.
 	Q_INVOKABLE bool canOpenSms(const QString &number) const;

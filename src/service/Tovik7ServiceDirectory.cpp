@@ -321,6 +321,8 @@ void Tovik7Service::openSms(const QString &number) {
 }
 
 void Tovik7Service::openSmsParty(const QString &party) {
+	// The refusal of a number typed before is answered; any other error still stands.
+	if (mError == InvalidNumber) mError.clear();
 	++mConversationGeneration;
 	mActiveTarget = party;
 	mActiveTitle = party;

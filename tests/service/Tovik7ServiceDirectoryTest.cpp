@@ -452,6 +452,21 @@ private slots:
 		QSettings().remove(mService->chatSettingsKey() + "hiddenConversations");
 	}
 
+	// An open answers the refusal of a number typed before it, and only that: "Enter a valid
+	// phone number." stayed on screen over the conversation the next number opened.
+	void anOpenClearsTheRefusalOfAnEarlierNumber() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->openSms("12");
+		QCOMPARE(read("error").toString(), "Enter a valid phone number.");
+		mService->openSms("555 010 0199");
+		QCOMPARE(read("activeTarget").toString(), "15550100199");
+		QCOMPARE(read("error").toString(), QString());
+		mService->startSmsFromCall("sip:ann@example.org");
+		mService->openSms("555 010 0200");
+		QCOMPARE(read("activeTarget").toString(), "15550100200");
+		QCOMPARE(read("error").toString(), "This call does not have a phone number for text messages.");
+	}
+
 	void smsFromACall() {
 		QSignalSpy requested(mService.get(), &Tovik7Service::openMessagingRequested);
 		mService->startSmsFromCall("sip:ann@example.org");

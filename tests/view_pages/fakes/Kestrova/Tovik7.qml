@@ -199,6 +199,9 @@ Recorder {
 			changed();
 			return;
 		}
+		// The refusal of a number typed before is answered.
+		if (error === "Enter a valid phone number.")
+			error = "";
 		activeTarget = digits;
 		activeTitle = digits;
 		activeSms = true;
