@@ -388,6 +388,10 @@ public:
 	void setTeamMessageNeedsRecovery(bool needed);
 	// Prefix of the signed-in user's chat settings: "tovik7/chat/<sha256>/".
 	QString chatSettingsKey() const;
+	// The chat setting of a conversation ("sms:<party>", "team:<id>") in a group ("muted/"). The
+	// settings read "/" and "\\" in a key as groups and "%" as an escape: escaped there, "AMAZON/"
+	// is not "AMAZON", and a number, a room or a name without them reads as it always did.
+	QString chatSettingKey(QLatin1String group, const QString &conversation) const;
 
 	bool isConnected() const;
 	const Tovik7Endpoints &getEndpoints() const {
