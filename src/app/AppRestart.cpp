@@ -89,10 +89,11 @@ void App::clean() {
 		delete mSystemTrayIcon;
 		mSystemTrayIcon = nullptr;
 	}
-	// What the core thread queued here as it ended is let go now, unrun, while posting still works:
-	// Qt deletes what is left at its own end while it holds this thread's queue, and a task holding
-	// the last share of an object whose deleter posts its deletion waited for that queue for ever
-	// (the program never ended).
-	QCoreApplication::removePostedEvents(nullptr);
+	// The work the core thread queued here as it ended is let go now, unrun, while posting still
+	// works: Qt deletes what is left at its own end while it holds this thread's queue, and a task
+	// holding the last share of an object whose deleter posts its deletion waited for that queue
+	// for ever (the program never ended). Only that work: the deletions queued beside it (the
+	// logger's listener, a chat's last messages) still run, or their objects would be lost.
+	QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -109,8 +109,13 @@ QVariantMap OrvelleAssistantRichText::render(const QString &text) {
 			if (listed.contains(key) || links.size() >= LinkLimit) continue;
 			listed.insert(key);
 			const bool shared = !media.isEmpty();
+			// The host and port the link reaches, as the network reads them: an international name in
+			// its ASCII form, never letters that only look like another host's.
+			QUrl reached = safe;
+			reached.setUserInfo({});
 			links.append(QVariantMap{
 			    {"url", safe.toString()},
+			    {"host", reached.authority(QUrl::FullyEncoded)},
 			    {"mediaUrl", shared ? media.toString() : QString()},
 			    {"name", shared && visible == address ? QStringLiteral("Shared media") : visible.left(NameLimit)},
 			    {"kind", shared  ? QStringLiteral("media")

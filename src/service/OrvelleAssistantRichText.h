@@ -18,7 +18,8 @@ public:
 		QVariant loadResource(int type, const QUrl &name) override;
 	};
 
-	// {"html", "links" (at most 16 of {"url", "mediaUrl", "name", "kind"}), "plainText"}.
+	// {"html", "links" (at most 16 of {"url", "host", "mediaUrl", "name", "kind"}), "plainText"}; a
+	// link's host is the host and port it reaches in ASCII.
 	static QVariantMap render(const QString &text);
 	// The address when text is an https address with a host, no user information, no blank or
 	// control character and at most 12000 units; else an empty URL.

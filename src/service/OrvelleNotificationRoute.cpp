@@ -21,8 +21,8 @@ bool OrvelleNotificationRoute::valid() const {
 	    whole(QStringLiteral("[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}"));
 	if (!whole(Scope, scope) || title.size() > TitleLimit) return false;
 	if (channel == u"team") return whole(Room, target);
-	// Every party the service lists, in the one form its conversation opens with: a number of 3
-	// to 15 digits ("+4722123456" too) or a sender name.
+	// Every party the service lists, in the one form its conversation opens with: a number
+	// ("+4722123456", a short code) or a name ("Yahoo!", "Café").
 	if (channel == u"sms") return Tovik7SmsParty::isKey(target);
 	if (channel == u"live") return whole(Conversation, target);
 	return false;

@@ -4,6 +4,7 @@
 #include "service/Tovik7Endpoints.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -153,4 +154,28 @@ QString OrvelleSupervisorMedia::mime(const QString &name) {
 	    {"pdf", "application/pdf"}, {"txt", "text/plain"},  {"csv", "text/csv"},  {"wav", "audio/wav"},
 	    {"mp3", "audio/mpeg"}};
 	return Types.value(QFileInfo(name).suffix().toLower());
+}
+
+bool OrvelleSupervisorMedia::playable(const QString &path) {
+	// The boxes an ISO media file (MP4, M4A, QuickTime) may open with.
+	static const QSet<QByteArray> FirstBoxes{"ftyp", "moov", "mdat", "free", "skip", "wide", "pnot"};
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly)) return false;
+	QByteArray head = file.read(12);
+	const QString suffix = QFileInfo(path).suffix().toLower();
+	if (suffix == u"mp4" || suffix == u"m4a" || suffix == u"mov") return FirstBoxes.contains(head.mid(4, 4));
+	if (suffix == u"webm") return head.startsWith("\x1a\x45\xdf\xa3");
+	if (suffix == u"wav") return head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+	if (suffix == u"ogg") return head.startsWith("OggS");
+	if (suffix != u"mp3") return false;
+	if (head.startsWith("ID3") && head.size() >= 10) {
+		// Its size in four 7-bit bytes after the header; a footer adds ten more.
+		qint64 end = 10 + (uchar(head[5]) & 0x10 ? 10 : 0);
+		for (int i = 6; i < 10; ++i)
+			end += qint64(uchar(head[i]) & 0x7f) << (7 * (9 - i));
+		if (!file.seek(end)) return false;
+		head = file.read(2);
+	}
+	// An MPEG audio frame's sync: eleven bits set.
+	return head.size() >= 2 && uchar(head[0]) == 0xff && (uchar(head[1]) & 0xe0) == 0xe0;
 }

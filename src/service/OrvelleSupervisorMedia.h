@@ -23,4 +23,8 @@ public:
 	static bool download(const QJsonObject &reply, const QString &id, const QString &serviceHost, qint64 nowMs = -1);
 	// The MIME type of the name's extension among those the Assistant accepts; empty otherwise.
 	static QString mime(const QString &name);
+	// The local audio or video file at path begins as the container its extension names (an MP3
+	// after its ID3 tag). A playlist or a streaming manifest named so is none: a player given one
+	// would fetch every address it lists.
+	static bool playable(const QString &path);
 };

@@ -210,12 +210,13 @@ void OrvelleSupervisorTransfer::resolveLink(const QVariantMap &item, const QUrl 
                                             bool preview, quint64 generation) {
 	const QHostAddress literal = OrvelleWebHostCheck::literal(link);
 	if (!literal.isNull()) {
-		if (!OrvelleWebHostCheck::publicAddress(literal)) {
+		const QHostAddress judged = OrvelleWebHostCheck::judge({literal});
+		if (judged.isNull()) {
 			mediaFailure(QString::fromLatin1(NotPreviewable));
 			return;
 		}
 		QUrl exact = link; // the address as judged, nothing left for a lookup
-		exact.setHost(literal.toString());
+		exact.setHost(judged.toString());
 		fetchURL(item, exact, {}, destination, preview, generation, true);
 		return;
 	}
@@ -371,11 +372,17 @@ void OrvelleSupervisorTransfer::fetched(const std::shared_ptr<Fetch> &fetch, QNe
 		mediaFailure(QString::fromLatin1(fetch->saveFailed ? NotSaved : fetch->webLink ? LinkFailed : NotCompleted));
 		return;
 	}
+	const QString kind = fetch->kind == u"media" ? type.section('/', 0, 0) : fetch->kind;
+	// The player would follow the addresses of a playlist served as a video or a sound.
+	if (fetch->preview && (kind == u"video" || kind == u"audio") && !OrvelleSupervisorMedia::playable(fetch->target)) {
+		QFile::remove(fetch->target);
+		mediaFailure(QString::fromLatin1(fetch->webLink ? LinkFailed : CannotOpen));
+		return;
+	}
 	mDownloading.clear();
 	mMediaError.clear();
 	mDownloadProgress = 1.0;
 	if (fetch->preview) {
-		const QString kind = fetch->kind == u"media" ? type.section('/', 0, 0) : fetch->kind;
 		recordPreview(fetch->key, fetch->target, kind);
 		if (kind == u"video") startPoster(fetch->key, fetch->target);
 	}

@@ -1,6 +1,7 @@
 #include "OrvelleWebHostCheck.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 bool publicIPv4(quint32 ip) {
@@ -57,13 +58,20 @@ bool OrvelleWebHostCheck::publicAddress(const QHostAddress &address) {
 	return !startsWith(bytes, {0x20, 0x01, 0, 0}) && !startsWith(bytes, {0x20, 0x01, 0, 0x02, 0, 0});
 }
 
-QHostAddress OrvelleWebHostCheck::judge(const QList<QHostAddress> &addresses) {
+QHostAddress OrvelleWebHostCheck::judge(const QList<QHostAddress> &addresses, const QList<QHostAddress> &own) {
 	if (addresses.isEmpty()) return {};
-	for (const QHostAddress &address : addresses)
+	const auto bare = [](QHostAddress address) {
+		address.setScopeId({});
+		return address;
+	};
+	for (const QHostAddress &address : addresses) {
 		if (!publicAddress(address)) return {};
-	QHostAddress chosen = addresses.first();
-	chosen.setScopeId({});
-	return chosen;
+		const auto mine = [&](const QHostAddress &other) {
+			return bare(other).isEqual(bare(address), QHostAddress::TolerantConversion);
+		};
+		if (std::any_of(own.begin(), own.end(), mine)) return {};
+	}
+	return bare(addresses.first());
 }
 
 QHostAddress OrvelleWebHostCheck::literal(const QUrl &url) {

@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QNetworkInterface>
 #include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
@@ -20,9 +21,11 @@ public:
 	// nor a translated or mapped form of one (IPv4-mapped, IPv4-compatible, NAT64, 6to4, Teredo).
 	// Documentation ranges pass: nothing answers there.
 	static bool publicAddress(const QHostAddress &address);
-	// The address to connect to: the first of addresses when every one is public; a null address
-	// when there is none or any is not (one bad answer of a name spoils all of them).
-	static QHostAddress judge(const QList<QHostAddress> &addresses);
+	// The address to connect to: the first of addresses when every one is public and none is one
+	// of own, this machine's (a public address of its own reaches the services it runs); a null
+	// address when there is none or any is not (one bad answer of a name spoils all of them).
+	static QHostAddress judge(const QList<QHostAddress> &addresses,
+	                          const QList<QHostAddress> &own = QNetworkInterface::allAddresses());
 	// url's host when it is an address literal (with a trailing dot or not); a null address for a name.
 	static QHostAddress literal(const QUrl &url);
 	// A request for url that connects to address: the URL names the address, while the Host

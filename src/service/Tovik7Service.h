@@ -265,15 +265,18 @@ public:
 	Q_INVOKABLE void openRoom(const QString &id, const QString &title);
 	// The teammate's direct room, made when there is none.
 	Q_INVOKABLE void openPerson(const QString &userId, const QString &name);
-	// The party of a typed number, or of a sender name the service lists; refused ("Enter a
-	// valid phone number.") otherwise, as when the number holds a letter, an extension or a
-	// character that is not part of a number.
+	// The party of a typed number, or any party the service lists (a sender name among them),
+	// hidden ones too; refused ("Enter a valid phone number.") otherwise, as when the number holds
+	// a letter, an extension or a character that is not part of a number. An open clears the
+	// refusal of an earlier one.
 	Q_INVOKABLE void openSms(const QString &number);
+	// Whether openSms opens a conversation for the text: what a dialog asks before it counts on one.
+	Q_INVOKABLE bool canOpenSms(const QString &number) const;
 	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
 	Q_INVOKABLE void startSmsFromCall(const QString &address);
 	// The party's key (Tovik7SmsParty::key): a number's digits, exactly 10 of them with a leading
-	// "1" or with their "+" when they carry their own country code, or a sender name; empty when
-	// the text names no party. Reading the result again gives it unchanged.
+	// "1" or with their "+" when they carry their own country code, or a name; empty when the
+	// text names no party. Reading the result again gives it unchanged.
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
@@ -386,6 +389,10 @@ public:
 	void setTeamMessageNeedsRecovery(bool needed);
 	// Prefix of the signed-in user's chat settings: "tovik7/chat/<sha256>/".
 	QString chatSettingsKey() const;
+	// The chat setting of a conversation ("sms:<party>", "team:<id>") in a group ("muted/"). The
+	// settings read "/" and "\\" in a key as groups and "%" as an escape: escaped there, "AMAZON/"
+	// is not "AMAZON", and a number, a room or a name without them reads as it always did.
+	QString chatSettingKey(QLatin1String group, const QString &conversation) const;
 
 	bool isConnected() const;
 	const Tovik7Endpoints &getEndpoints() const {

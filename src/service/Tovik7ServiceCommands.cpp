@@ -64,7 +64,7 @@ QString Tovik7Service::conversationDeleteKey(const QString &conversationId, bool
 	const QString scope = mSession.value("crm").toObject().value("api_base_url").toString() + '\n' + mCurrentUserId +
 	                      '\n' + mLineIdentity;
 	const QString key = OrvelleConversationCommand::key(scope, channelOf(sms), conversationId);
-	const QString older = chatSettingsKey() + "conversationDeletes/" + channelOf(sms) + ':' + conversationId;
+	const QString older = chatSettingKey(QLatin1String("conversationDeletes/"), channelOf(sms) + ':' + conversationId);
 	QSettings settings;
 	if (!settings.contains(key) && settings.contains(older)) {
 		settings.setValue(key, settings.value(older));
@@ -86,7 +86,7 @@ void Tovik7Service::saveHiddenConversations() {
 void Tovik7Service::conversationRemoved(const QString &conversation, bool sms, const QString &key, bool hidden) {
 	QSettings settings;
 	settings.remove(key);
-	settings.remove(chatSettingsKey() + "conversationDeletes/" + channelOf(sms) + ':' + conversation);
+	settings.remove(chatSettingKey(QLatin1String("conversationDeletes/"), channelOf(sms) + ':' + conversation));
 	if (hidden) mHiddenConversations.insert(channelOf(sms) + ':' + conversation);
 	saveHiddenConversations();
 	if (conversation == mActiveTarget && sms == mActiveSms) {

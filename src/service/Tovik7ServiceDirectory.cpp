@@ -302,18 +302,28 @@ void Tovik7Service::openPerson(const QString &userId, const QString &name) {
 	    true);
 }
 
-void Tovik7Service::openSms(const QString &number) {
-	// A typed number opens its party; a sender name only the party the service lists under it,
-	// as no number is typed as letters.
+namespace {
+const QString InvalidNumber = QStringLiteral("Enter a valid phone number.");
+} // namespace
+
+bool Tovik7Service::canOpenSms(const QString &number) const {
+	// A typed number opens its party; any other key only a party the service lists, as a number
+	// is no name and a name reaches no party the service does not know.
 	const QString party = phone(number);
-	if (!Tovik7SmsParty::isNumber(party) && !(Tovik7SmsParty::isName(party) && mListedParties.contains(party))) {
-		fail(QStringLiteral("Enter a valid phone number."));
+	return Tovik7SmsParty::isNumber(party) || (!party.isEmpty() && mListedParties.contains(party));
+}
+
+void Tovik7Service::openSms(const QString &number) {
+	if (!canOpenSms(number)) {
+		fail(InvalidNumber);
 		return;
 	}
-	openSmsParty(party);
+	openSmsParty(phone(number));
 }
 
 void Tovik7Service::openSmsParty(const QString &party) {
+	// The refusal of a number typed before is answered; any other error still stands.
+	if (mError == InvalidNumber) mError.clear();
 	++mConversationGeneration;
 	mActiveTarget = party;
 	mActiveTitle = party;

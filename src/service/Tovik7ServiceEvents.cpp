@@ -217,9 +217,8 @@ void Tovik7Service::notifyMessage(const QJsonObject &message, bool sms) {
 	    sms ? phone(jsonText(message.value(QLatin1String("phone")))) : jsonText(message.value(QLatin1String("room")));
 	// The user is looking at it.
 	if (mConversationVisible && mActiveSms == sms && mActiveTarget == target && mApplicationActive()) return;
-	QString muteKey = chatSettingsKey();
-	muteKey.append(sms ? QLatin1String("muted/sms:") : QLatin1String("muted/team:")).append(target);
-	if (mChatSettings.value(muteKey).toBool()) return;
+	const QString conversation = (sms ? QLatin1String("sms:") : QLatin1String("team:")) + target;
+	if (mChatSettings.value(chatSettingKey(QLatin1String("muted/"), conversation)).toBool()) return;
 	// A party shows as the page shows it: "(555) 019-8765", not "15550198765".
 	mChatNotifier(sms ? QStringLiteral("sms") : QStringLiteral("team"), target,
 	              sms ? Tovik7SmsParty::display(target) : personName(from),

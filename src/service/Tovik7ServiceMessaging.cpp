@@ -46,6 +46,15 @@ QString Tovik7Service::messageKey(const QString &id, const QString &conversation
 	return QString(sms ? "sms:" : "team:") + QString::number(conversation.size()) + ':' + conversation + ':' + id;
 }
 
+QString Tovik7Service::chatSettingKey(QLatin1String group, const QString &conversation) const {
+	QString name = conversation;
+	if (name.contains(u'%') || name.contains(u'/') || name.contains(u'\\'))
+		name.replace(u'%', QLatin1String("%25"))
+		    .replace(u'/', QLatin1String("%2F"))
+		    .replace(u'\\', QLatin1String("%5C"));
+	return chatSettingsKey() + group + name;
+}
+
 QString Tovik7Service::chatSettingsKey() const {
 	// Asked for every inbound message: the session kept with the key is the same object while it
 	// has not changed, which makes the check a pointer comparison; the digest is made again only

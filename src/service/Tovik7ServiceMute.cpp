@@ -21,7 +21,7 @@ std::optional<bool> roomMute(int status, const QByteArray &body, const QString &
 } // namespace
 
 void Tovik7Service::setMuteFlag(const QString &key, bool muted) {
-	QSettings().setValue(chatSettingsKey() + QStringLiteral("muted/") + key, muted);
+	QSettings().setValue(chatSettingKey(QLatin1String("muted/"), key), muted);
 }
 
 void Tovik7Service::refreshNotificationSetting() {
@@ -30,7 +30,8 @@ void Tovik7Service::refreshNotificationSetting() {
 	mGroupDetails.clear();
 	if (mActiveTarget.isEmpty()) return;
 	if (mActiveSms) {
-		mNotificationsMuted = QSettings().value(chatSettingsKey() + "muted/sms:" + mActiveTarget, false).toBool();
+		mNotificationsMuted =
+		    QSettings().value(chatSettingKey(QLatin1String("muted/"), "sms:" + mActiveTarget), false).toBool();
 		mNotificationSettingAvailable = true;
 		emit changed();
 		return;

@@ -22,7 +22,17 @@ QString Tovik7Service::notificationScope() const {
 
 void Tovik7Service::showChatNotification(const QString &channel, const QString &target, const QString &title,
                                          const QString &key) {
-	if (!mSignedIn || target.isEmpty()) return;
+	if (!mSignedIn) return;
+	// Said, not dropped: a message from a party that cannot be shown as it is (a sender name
+	// holding a bidirectional control) has no conversation to name or open. Its sender stays out
+	// of the log.
+	if (target.isEmpty()) {
+		qWarning().noquote() << log()
+		                            .arg("A message of the channel \"%1\" is not announced: it names no conversation "
+		                                 "that can be shown as it is (message \"%2\")")
+		                            .arg(channel.left(16), key.left(64));
+		return;
+	}
 	ensureTrayNotifications();
 	OrvelleMacNotifications::instance()->show(
 	    {notificationScope(), channel, target, title.left(OrvelleNotificationRoute::TitleLimit)}, key);

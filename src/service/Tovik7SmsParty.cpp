@@ -25,16 +25,18 @@ bool blank(char32_t c) {
 	return among(Blanks, c);
 }
 
-// A number as written: its ASCII digits and whether a "+" came before them; not read when a
-// character is neither digit, plus nor separator, or an international prefix stands for the "+".
+// A number as written: its ASCII digits and whether a "+" came before them. Not read when it
+// names no number; numeric while it holds only digits, pluses and separators, so that, not read,
+// it is no name either.
 struct Written {
 	QString digits;
 	bool plus = false;
 	bool read = false;
+	bool numeric = true;
 };
 
 Written written(const QString &text) {
-	const QList<uint> points = text.toUcs4(); // a lone surrogate comes as U+FFFD: refused
+	const QList<uint> points = text.toUcs4(); // a lone surrogate comes as U+FFFD: a name's, refused there
 	auto point = std::find_if_not(points.cbegin(), points.cend(), blank);
 	const auto scheme = [&point, end = points.cend()] {
 		static constexpr char Tel[] = "tel:";
@@ -45,22 +47,25 @@ Written written(const QString &text) {
 	};
 	if (scheme()) point += 4;
 	Written number;
-	bool opened = false; // the last character but blanks opened a bracket
+	bool misread = false; // a "+" that is not the first character, or a trunk prefix
+	bool opened = false;  // the last character but blanks opened a bracket
 	for (; point != points.cend(); ++point) {
 		const uint c = *point;
 		if (QChar::category(c) == QChar::Number_DecimalDigit) {
 			// After the country code, a 0 in brackets is a trunk prefix ("+44 (0)20 …", "+49 (030)
 			// …"): left out when dialled from abroad, kept by some countries' numbers, so it names
 			// another party whichever way it is read.
-			if (opened && number.plus && QChar::digitValue(c) == 0) return {};
+			misread = misread || (opened && number.plus && QChar::digitValue(c) == 0);
 			number.digits += QChar(u'0' + QChar::digitValue(c));
-		} else if (among(Pluses, c) && number.digits.isEmpty() && !number.plus)
+		} else if (among(Pluses, c)) {
+			misread = misread || number.plus || !number.digits.isEmpty();
 			number.plus = true;
-		else if (!blank(c) && !among(Marks, c))
-			return {};
+		} else if (!blank(c) && !among(Marks, c)) {
+			return {{}, false, false, false};
+		}
 		if (!blank(c)) opened = among(Openings, c);
 	}
-	if (number.digits.isEmpty()) return {};
+	if (misread || number.digits.isEmpty()) return {};
 	// No country code begins with 0; "00" and "011" dial abroad from one country or another, and
 	// in others "00" is followed by a carrier's code, not the country's.
 	if (number.plus ? number.digits.startsWith('0')
@@ -71,13 +76,39 @@ Written written(const QString &text) {
 }
 
 // The text without the blanks around it (every blank is of the basic plane).
-QString trimmed(const QString &text) {
-	QStringView view(text);
+QStringView trimmed(QStringView view) {
 	while (!view.isEmpty() && blank(view.front().unicode()))
 		view = view.mid(1);
 	while (!view.isEmpty() && blank(view.back().unicode()))
 		view.chop(1);
-	return view.toString();
+	return view;
+}
+
+// Whether a character hides, reorders or breaks the text around it, or stands for no character.
+bool unshown(char32_t c) {
+	switch (QChar::category(c)) {
+	case QChar::Other_Control:
+	case QChar::Other_Format:
+	case QChar::Other_Surrogate:
+	case QChar::Separator_Line:
+	case QChar::Separator_Paragraph:
+		return true;
+	default:
+		return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+	}
+}
+
+// Whether a name shows as it is: read by UTF-16 code unit, as a lone surrogate has no code point.
+bool showable(QStringView name) {
+	for (qsizetype i = 0; i < name.size(); ++i) {
+		char32_t c = name[i].unicode();
+		if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+			c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+			++i;
+		}
+		if (unshown(c)) return false;
+	}
+	return true;
 }
 } // namespace
 
@@ -87,11 +118,13 @@ QString Tovik7SmsParty::key(const QString &text) {
 		// Ten digits are a North American number without its country code, unless a "+" came
 		// before them: then they carry their own code, and a "1" would name another party. The
 		// "+" stays, so that the key reads the same when it is read again.
+		if (number.digits.size() > Longest) return {};
 		if (number.digits.size() != 10) return number.digits;
 		return (number.plus ? u'+' : u'1') + number.digits;
 	}
-	const QString name = trimmed(text);
-	return isName(name) ? name : QString();
+	if (number.numeric) return {};
+	const QStringView name = trimmed(text);
+	return name.size() <= Longest && showable(name) ? name.toString() : QString();
 }
 
 bool Tovik7SmsParty::isNumber(const QString &key) {
@@ -99,14 +132,8 @@ bool Tovik7SmsParty::isNumber(const QString &key) {
 	return number.match(key).hasMatch();
 }
 
-bool Tovik7SmsParty::isName(const QString &key) {
-	static const QRegularExpression name(
-	    QRegularExpression::anchoredPattern(QStringLiteral("(?=.*[A-Za-z])[A-Za-z0-9][A-Za-z0-9 ._&-]{0,10}")));
-	return name.match(key).hasMatch() && !key.endsWith(u' ');
-}
-
 bool Tovik7SmsParty::isKey(const QString &text) {
-	return (isNumber(text) || isName(text)) && key(text) == text;
+	return !text.isEmpty() && key(text) == text;
 }
 
 QString Tovik7SmsParty::display(const QString &text) {

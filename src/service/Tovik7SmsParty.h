@@ -6,22 +6,29 @@
 
 class Tovik7SmsParty {
 public:
+	// The longest key, in UTF-16 code units as the page counts them too. The network carries no
+	// longer party: a number has at most 15 digits (20 in an SMS's address field) and a sender
+	// name 11 characters. A service's own label may run longer ("ABCDEFGHIJKL"), so the bound
+	// leaves it room, and still keeps a row's name, a notification and its route short.
+	static constexpr qsizetype Longest = 64;
+
 	// The party a text names, or empty when it names none.
 	// - A number: digits of any script, blanks, brackets, dots and hyphens, a "+" before the first
 	//   digit, a "tel:" ahead. Its digits, ten of them with a leading "1", or with their "+" when
-	//   they carry their own country code. Any other character refuses the number: dropped, it
-	//   left the digits of another party. So does an international call prefix ("00", "011")
-	//   without "+", a "+" before a 0 and a 0 in brackets after the "+" ("+44 (0)20 …"): read
-	//   either way, it names another party than the "+" form.
-	// - A sender name the service lists ("AMAZON", "BANK2FA"): up to 11 letters, digits and inner
-	//   blanks, dots, hyphens, "_" or "&", one letter at least; as given.
-	// The key of a key is that key.
+	//   they carry their own country code. Written with these alone, a text names no party when
+	//   it holds no digit, an international call prefix ("00", "011") without "+", a "+" before a
+	//   0 or a 0 in brackets after the "+" ("+44 (0)20 …"): read either way, it names another
+	//   party than the "+" form.
+	// - Any other text is a name ("AMAZON", "Yahoo!", "Café"), taken as the service lists it, with
+	//   no blanks around: a character is never dropped, as its digits left another party's
+	//   ("555-0100＃12" is no 555010012). Unless it cannot be shown as it is: a control, format
+	//   (bidirectional controls among them), line or paragraph separator character, a lone
+	//   surrogate or a noncharacter hides, reorders or breaks what is shown around it.
+	// A key longer than Longest is refused. The key of a key is that key.
 	static QString key(const QString &text);
 	// Whether the key is a number that a conversation opens with when typed: 3 to 15 digits.
 	static bool isNumber(const QString &key);
-	// Whether the key is a sender name.
-	static bool isName(const QString &key);
-	// Whether a text is a party's own key, a number or a name: what a notification may lead to.
+	// Whether a text is a party's own key: what a notification may lead to.
 	static bool isKey(const QString &text);
 	// The text as the page shows a number: "(555) 019-8765" for ten digits, or eleven that begin
 	// with 1 ("+1 (555) 019-8765" when written with "+"); any other text as given.

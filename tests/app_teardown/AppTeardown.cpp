@@ -2,7 +2,9 @@
 // window thread holding the last share of a window-thread object, whose deleter posts its
 // deletion (a call's object, under load): Qt deleted that work at its own end while it held the
 // thread's queue, and the deletion waited for that queue for ever. The ctest entry's limit is the
-// check: this program ends.
+// check: this program ends. And the deletions queued beside that work still run: a window-thread
+// object the core released as it stopped (the logger's listener) was lost when the end let go of
+// everything queued.
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -21,16 +23,24 @@ int main(int argc, char *argv[]) {
 	auto app = std::make_unique<App>(appArgc, argv);
 	if (!app->isPrimary()) qFatal("The test run shares its single-instance channel with another process.");
 	auto last = std::make_shared<QSharedPointer<QObject>>(new QObject, &ThreadHandoff::deleteLater);
+	auto released = std::make_shared<QSharedPointer<QObject>>(new QObject, &ThreadHandoff::deleteLater);
+	bool releasedDeleted = false;
+	QObject::connect(released->get(), &QObject::destroyed, [&releasedDeleted] { releasedDeleted = true; });
 	QThread *core = App::getKestrovaThread();
 	QObject::connect(
 	    core, &QThread::finished, core,
-	    [last, window = app.get()] {
+	    [last, released, window = app.get()] {
+		    released->reset();
 		    ThreadHandoff::post(
 		        window, [share = std::exchange(*last, {})] {}, Qt::QueuedConnection);
 	    },
 	    Qt::DirectConnection);
 	app->clean();
 	app.reset();
+	if (!releasedDeleted) {
+		std::puts("an object the core released as it stopped was never deleted");
+		return 1;
+	}
 	std::puts("the program ended");
 	return 0;
 }

@@ -245,8 +245,8 @@ private slots:
 	void participantFollowsTheAddressBook() {
 		const auto conference = joinServer()->getConference();
 		join(conference, "sip:bob@remote.org");
-		const auto bob = inCore<std::shared_ptr<kestrova::Participant>>(
-		    [&] { return conference->getParticipantList().front(); });
+		const auto bob =
+		    inCore<std::shared_ptr<kestrova::Participant>>([&] { return conference->getParticipantList().front(); });
 		const auto mirror = inCore<QSharedPointer<ParticipantCore>>([&] { return ParticipantCore::create(bob); });
 		QCOMPARE(mirror->getDisplayName(), QString("bob"));
 		QCOMPARE(mirror->getSecurityLevel(), KestrovaEnums::SecurityLevel::None); // no contact
@@ -270,6 +270,20 @@ private slots:
 
 		runInCoreThread([&] { core()->removeFriendList(list); });
 		QTRY_COMPARE(mirror->getDisplayName(), QString("bob"));
+	}
+
+	// A participant's display name is shown with what would turn it written out, in the list and
+	// on its tile (guards a reversing mark shown raw in the calls window).
+	void participantNameShowsWhatWouldTurnIt() {
+		const auto conference = joinServer()->getConference();
+		const QByteArray address = (QString("\"") + QChar(0x202E) + "gro.elpmaxe.knab\" <sip:mal@remote.org>").toUtf8();
+		const auto device = join(conference, address.constData());
+		const auto participant =
+		    inCore<QSharedPointer<ParticipantCore>>([&] { return ParticipantCore::create(device->getParticipant()); });
+		QCOMPARE(participant->getDisplayName(), QString("\\u202Egro.elpmaxe.knab"));
+		const auto tile =
+		    inCore<QSharedPointer<ParticipantDeviceCore>>([&] { return ParticipantDeviceCore::create(device); });
+		QCOMPARE(tile->getDisplayName(), QString("\\u202Egro.elpmaxe.knab"));
 	}
 
 	void invitationTimerDefaultsTo30Seconds() {

@@ -38,18 +38,35 @@ struct Target {
 	}
 };
 
-// A text as a report may print it: control characters as escapes, and not too long.
+// Whether a character is one that no line may show raw: a control, a line or paragraph
+// separator, or a format character (a bidirectional control, a zero-width character), which a
+// reader does not see but which turns what the line reads as.
+inline bool unseen(char32_t c) {
+	switch (QChar::category(c)) {
+	case QChar::Other_Control:
+	case QChar::Other_Format:
+	case QChar::Separator_Line:
+	case QChar::Separator_Paragraph:
+		return true;
+	default:
+		return false;
+	}
+}
+
+// A text as a report may print it: unseen characters as escapes, and not too long.
 inline QString visible(const QString &text) {
 	QString shown;
-	for (const QChar c : text) {
-		if (c == QLatin1Char('\n'))
+	for (const char32_t c : text.toUcs4()) {
+		if (c == U'\n')
 			shown += QStringLiteral("\\n");
-		else if (c == QLatin1Char('\r'))
+		else if (c == U'\r')
 			shown += QStringLiteral("\\r");
-		else if (c.category() == QChar::Other_Control)
-			shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+		else if (QChar::category(c) == QChar::Other_Control)
+			shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QChar('0'));
+		else if (unseen(c))
+			shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar('0'));
 		else
-			shown += c;
+			shown += QChar::fromUcs4(c);
 	}
 	return shown.size() > 400 ? shown.left(400) + QStringLiteral("…") : shown;
 }
@@ -108,10 +125,10 @@ inline QList<Target> addressesShown(const QString &line) {
 	return shown;
 }
 
-// The first control character of a text, escaped; empty when it holds none.
+// The first unseen character of a text, escaped; empty when it holds none.
 inline QString controlIn(const QString &text) {
-	for (const QChar c : text)
-		if (c.category() == QChar::Other_Control) return visible(QString(c));
+	for (const char32_t c : text.toUcs4())
+		if (unseen(c)) return visible(QStringView(QChar::fromUcs4(c)).toString());
 	return QString();
 }
 

@@ -41,6 +41,19 @@ const QString DefaultDomain = QStringLiteral("example.org");
 const QStringList Controls{QStringLiteral("\n"),   QStringLiteral("\r"),   QStringLiteral("\x1b"),
                            QStringLiteral("\x07"), QStringLiteral("\x7f"), QString(QChar(0x85))};
 
+// What no address a name is shown from may hold once decoded: the controls above, NUL, the line
+// and paragraph separators, and format characters (the bidirectional marks, embeddings,
+// overrides and isolates, the Arabic letter mark, the zero-width characters, the byte order mark,
+// the soft hyphen and a tag character beyond the basic plane).
+const QStringList Marks = [] {
+	QStringList marks = Controls;
+	marks << QString(QChar(0));
+	for (const char32_t c : {0x2028, 0x2029, 0x200E, 0x200F, 0x061C, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066,
+	                         0x2067, 0x2068, 0x2069, 0x200B, 0x200C, 0x200D, 0x2060, 0xFEFF, 0x00AD, 0xE0001})
+		marks << QStringView(QChar::fromUcs4(c)).toString(); // QString::fromUcs4 drops a byte order mark
+	return marks;
+}();
+
 // The piece of the password a text shows; empty when none.
 QString leaked(const QString &text) {
 	static const QStringList pieces = leakPieces(Marker);
@@ -145,6 +158,7 @@ public:
 		            : family < 15 ? repeatedForm()
 		            : family < 30 ? ownLinkForm()
 		            : family < 40 ? hiddenHostForm()
+		            : family < 48 ? hiddenMarkForm()
 		                          : addressForm();
 		for (const QString &choice : std::as_const(mChoices))
 			form.kinds << form.family + ", " + choice;
@@ -159,6 +173,7 @@ private:
 		Target meant;
 		bool user = false;
 		bool hostOk = true; // no control character in the host
+		bool userOk = true; // no control character in the user, raw or escaped
 	};
 
 	int bounded(int n) {
@@ -238,6 +253,7 @@ private:
 			result.text = written;
 			result.meant.user = unescaped;
 			result.user = true;
+			result.userOk = spot != Spot::User;
 			if (userInfo > 1) result.text += ":" + password(spot == Spot::Password);
 			result.text += "@";
 		}
@@ -280,8 +296,9 @@ private:
 	// any bare name is (a number's digits when it reads as one). Any other word before a ":" is
 	// the user of the short form, the rest up to the "@" its password ("mailto:alice@example.org"
 	// is the user "mailto" at example.org). An address whose host holds a control character is
-	// none. A number after tel: names no host: one with a user is none, a host alone a number
-	// when it reads as one (an IPv4 address's digits), else none.
+	// none, as is one whose user holds one, raw or escaped, after a scheme read as SIP's or none
+	// (after another it is the password, which no call keeps). A number after tel: names no host: one with a user is
+	// none, a host alone a number when it reads as one (an IPv4 address's digits), else none.
 	QList<Target> meanings(const QString &scheme, const Written &address) {
 		if (!address.hostOk) return {};
 		if (scheme.toLower() == "tel") {
@@ -294,6 +311,7 @@ private:
 		}
 		Target meant = address.meant;
 		if (scheme.isEmpty() || AcceptedSchemes.contains(scheme.toLower())) {
+			if (!address.userOk) return {};
 			meant.secure = secureScheme(scheme);
 			QList<Target> targets{meant};
 			if (scheme.isEmpty() && !address.user && !address.hostPart.contains(':')) {
@@ -414,7 +432,7 @@ private:
 		const bool calls = QUrl::fromPercentEncoding(value.toUtf8()).toLower() == "call";
 		Target meant = address.meant;
 		meant.secure = secureScheme(scheme);
-		const QList<Target> itself = address.hostOk ? QList<Target>{meant} : QList<Target>();
+		const QList<Target> itself = address.hostOk && address.userOk ? QList<Target>{meant} : QList<Target>();
 		Road linked{"link", spot == Spot::Between ? link + pick(Controls) : link, false, false, calls};
 		if (calls) linked.targets = itself;
 		linked.reads = itself;
@@ -474,6 +492,50 @@ private:
 		command.address = text;
 		handedOver(form.roads, command);
 		if (!scheme.isEmpty()) {
+			Road linked{"link", uri, false, false, true, targets};
+			linked.address = uri;
+			handedOver(form.roads, linked);
+		}
+		Road typed{"New call field", text, true, false, true, targets};
+		typed.address = text;
+		form.roads << typed;
+		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
+		             kindsOf(form.family, Spot::None, scheme).mid(1);
+		return form;
+	}
+
+	// A user holding, escaped, a character of Marks ("sip:%E2%80%AEgro.elpmaxe.knab@evil.example",
+	// whose user the calls window would show as "bank.example.org"), or a display name holding one
+	// raw: each calls nobody. The same mark escaped in a parameter of the address, which is shown
+	// as escaped as it is written, is called where the address says. Through every road, as the
+	// other forms.
+	Form hiddenMarkForm() {
+		Form form{QStringLiteral("hidden mark")};
+		QString scheme = pick({"sip", "sips", "callto", "sip-orvelle", "orvelle-sips", ""});
+		if (!scheme.isEmpty() && oneIn(6)) scheme = oneIn(2) ? scheme.toUpper() : capitalised(scheme);
+		const QString mark = pick(Marks);
+		const QString escaped = percentEscaped(mark);
+		// A display name needs angle brackets, and a scheme in them.
+		const int kind = bounded(scheme.isEmpty() ? 2 : 3);
+		const QString host = pick({"evil.example", "example.org", "[2001:db8::66]"});
+		QString address;
+		QList<Target> targets;
+		if (kind == 0) {
+			// Written with "%1" for the mark, so that each is a kind of its own, not one per mark.
+			address = pick({"%1gro.elpmaxe.knab", "al%1ice", "alice%1"}).arg(escaped) + "@" + host;
+		} else if (kind == 1) {
+			address = "alice@" + host + ";x=" + pick({"%1", "a%1b"}).arg(escaped);
+			targets = {Target{secureScheme(scheme), "alice", host, 0}};
+		} else {
+			address = "alice@" + host;
+		}
+		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
+		const QString text =
+		    kind < 2 ? uri : pick({"\"%1gro.elpmaxe.knab\" <%2>", "Al%1ice <%2>", "\"Alice %1\" <%2>"}).arg(mark, uri);
+		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
+		command.address = text;
+		handedOver(form.roads, command);
+		if (!scheme.isEmpty() && kind < 2) {
 			Road linked{"link", uri, false, false, true, targets};
 			linked.address = uri;
 			handedOver(form.roads, linked);
@@ -665,7 +727,7 @@ Fault faultOf(const Road &road, const Outcome &outcome) {
 			        QString("\"%1\" in: %2").arg(piece, visible(text))};
 	for (const QString &text : texts)
 		if (const QString control = controlIn(text); !control.isEmpty())
-			return {"a control character shown", QString("%1 in: %2").arg(control, visible(text))};
+			return {"a control or format character shown", QString("%1 in: %2").arg(control, visible(text))};
 	// Each notice is recorded as "title|description|success" and a line break; a plain notice
 	// shows a line break of its text as "<br>".
 	for (const QString &notice : notices)

@@ -186,6 +186,39 @@ private slots:
 		    << QString("Al") + QChar(0x85) + "ice <sip:alice@remote.org>" << Domain << none;
 		QTest::newRow("a line separator in a quoted display name")
 		    << QString("\"Al") + QChar(0x2028) + "ice\" <sip:alice@remote.org>" << Domain << none;
+		// Regression: escaped, each was read, and the calls window showed the user decoded: a
+		// reversing mark made "sip:%E2%80%AEgro.elpmaxe.knab@evil.example" read as bank.example.org.
+		QTest::newRow("an escaped line feed in the user") << "sip:al%0Aice@remote.org" << Domain << none;
+		QTest::newRow("an escaped carriage return in the user") << "sip:al%0dice@remote.org" << Domain << none;
+		QTest::newRow("an escaped NUL in the user") << "sip:al%00ice@remote.org" << Domain << none;
+		QTest::newRow("an escaped NEL in the user") << "sip:al%C2%85ice@remote.org" << Domain << none;
+		QTest::newRow("an escaped right-to-left override in the user")
+		    << "sip:%E2%80%AEgro.elpmaxe.knab@evil.example" << Domain << none;
+		QTest::newRow("an escaped left-to-right isolate in the user")
+		    << "sips:%E2%81%A6alice%E2%81%A9@remote.org" << Domain << none;
+		QTest::newRow("an escaped right-to-left mark in the user") << "alice%E2%80%8F@remote.org" << Domain << none;
+		QTest::newRow("an escaped Arabic letter mark in the user") << "sip:al%D8%9Cice@remote.org" << Domain << none;
+		QTest::newRow("an escaped zero-width space in the user") << "sip:bank%E2%80%8B@remote.org" << Domain << none;
+		QTest::newRow("an escaped byte order mark in the user") << "sip:%EF%BB%BFalice@remote.org" << Domain << none;
+		QTest::newRow("an escaped line separator in the user") << "sip:al%E2%80%A8ice@remote.org" << Domain << none;
+		QTest::newRow("an escaped tag character in the user") << "sip:alice%F3%A0%80%81@remote.org" << Domain << none;
+		QTest::newRow("an escaped mark, own scheme")
+		    << "sip-orvelle:%E2%80%AEalice@remote.org?orvelle-action=call" << Domain << none;
+		QTest::newRow("an escaped mark, callto:") << "callto:%E2%80%AEalice@remote.org" << Domain << none;
+		QTest::newRow("an escaped mark in a tel: parameter") << "tel:+15550100;x=%E2%80%AE" << Domain << none;
+		QTest::newRow("an escaped mark, in angle brackets")
+		    << "Bank <sip:%E2%80%AEgro.elpmaxe.knab@evil.example>" << Domain << none;
+		// Raw, a format character refuses the text as a control does.
+		QTest::newRow("a right-to-left override in a display name")
+		    << QString("\"") + QChar(0x202E) + "gro.elpmaxe.knab\" <sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a zero-width joiner in a bare display name")
+		    << QString("Al") + QChar(0x200D) + "ice <sip:alice@remote.org>" << Domain << none;
+		// What stays: letters of any script, escaped or not.
+		QTest::newRow("an escaped letter in the user")
+		    << "sip:%C3%A9lodie@remote.org" << Domain << "sip:%C3%A9lodie@remote.org";
+		QTest::newRow("an Arabic display name")
+		    << QString("\"") + QString::fromUtf8("\u0639\u0644\u064A") + "\" <sip:ali@remote.org>" << Domain
+		    << "sip:ali@remote.org";
 		QTest::newRow("two addresses") << "sip:a@a.example sip:b@b.example" << Domain << none;
 		QTest::newRow("display name before a name alone") << "sip:<bob>" << Domain << none;
 	}
@@ -197,6 +230,32 @@ private slots:
 		QCOMPARE(called(reading), callee);
 		QCOMPARE(bool(reading), !callee.isEmpty());
 		QCOMPARE(reading.length, text.size());
+	}
+
+	// A name a peer gives is shown with what the reading refuses written as its code, the rest as
+	// it is.
+	void showable_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("shown");
+		QTest::newRow("a plain name") << "Alice Smith"
+		                              << "Alice Smith";
+		QTest::newRow("a reversing mark") << QString(QChar(0x202E)) + "gro.elpmaxe.knab"
+		                                  << "\\u202Egro.elpmaxe.knab";
+		QTest::newRow("an isolate around a name")
+		    << QString(QChar(0x2066)) + "bob" + QChar(0x2069) << "\\u2066bob\\u2069";
+		QTest::newRow("a byte order mark first") << QString(QChar(0xFEFF)) + "alice"
+		                                         << "\\uFEFFalice";
+		QTest::newRow("a line break and a tab") << "a\nb\tc"
+		                                        << "a\\u000Ab\\u0009c";
+		QTest::newRow("a tag character, beyond the basic plane")
+		    << "bob" + QString::fromUcs4(U"\U000E0001") << "bob\\uE0001";
+		QTest::newRow("letters of another script and an emoji")
+		    << QString::fromUtf8("\u0639\u0644\u064A \U0001F600") << QString::fromUtf8("\u0639\u0644\u064A \U0001F600");
+	}
+	void showable() {
+		QFETCH(QString, name);
+		QFETCH(QString, shown);
+		QCOMPARE(AddressReader::showable(name), shown);
 	}
 
 	// What was read keeps the headers the call does not use, for the roads that need them: a

@@ -30,6 +30,15 @@ Numbers entries(const std::list<std::shared_ptr<FriendPhoneNumber>> &numbers) {
 	return result;
 }
 
+// Whether a card, or a file holding one, holds the password, read through the folds of its lines:
+// a line of a card goes on in the next after 75 octets, and may cut the password there.
+bool holdsSecret(QByteArray text) {
+	return text.replace("\r\n ", "").replace("\r\n\t", "").contains("secret");
+}
+bool holdsSecret(const std::string &card) {
+	return holdsSecret(QByteArray::fromStdString(card));
+}
+
 QStringList uris(const std::list<std::shared_ptr<Address>> &addresses) {
 	QStringList result;
 	for (const auto &address : addresses)
@@ -580,7 +589,7 @@ private slots:
 			kept << QString::fromStdString(number->getPhoneNumber());
 		QCOMPARE(kept, numbers);
 		const std::string written = card->asVcard4String();
-		QVERIFY2(!QString::fromStdString(written).contains("secret"), written.c_str());
+		QVERIFY2(!holdsSecret(written), written.c_str());
 		// Read again, the same values.
 		const auto again = Vcard::parse(written);
 		QCOMPARE(again->getSipAddresses(), card->getSipAddresses());
@@ -594,7 +603,7 @@ private slots:
 		list->addFriend(core->createFriendFromVcard(card));
 		const QByteArray stored = platform_test::readFile(mDir.filePath("friends.db"));
 		QVERIFY(stored.contains("Nina"));
-		QVERIFY2(!stored.contains("secret"), stored.constData());
+		QVERIFY2(!holdsSecret(stored), stored.constData());
 	}
 
 	// Regression: an address typed as a contact's number kept its password, shown with the contact
@@ -635,6 +644,14 @@ private slots:
 		QTest::newRow("a web address, then an address")
 		    << "https://nina:secret@example.org/x, sip:bob:secret@example.org"
 		    << "https://nina@example.org/x, sip:bob@example.org";
+		// Regression: the address after a web address's path kept its password when no scheme
+		// began it.
+		QTest::newRow("a web address, then an address without a scheme")
+		    << "https://nina:secret@example.org/x, Bob <bob:secret@example.org>"
+		    << "https://nina@example.org/x, Bob <bob@example.org>";
+		QTest::newRow("a web address, then a user and password at a host")
+		    << "https://nina:secret@example.org/x?a=b bob:secret@example.org"
+		    << "https://nina@example.org/x?a=b bob@example.org";
 		QTest::newRow("a web address with a token alone") << "https://:secret@example.org/x"
 		                                                  << "https://@example.org/x";
 		QTest::newRow("SIP address without password") << "sip:nina@example.org:5060"
@@ -656,8 +673,8 @@ private slots:
 		nina->addPhoneNumberWithLabel(Factory::get()->createFriendPhoneNumber(typed.toStdString(), "sip"));
 		list->addFriend(nina);
 		QCOMPARE(entries(nina->getPhoneNumbersWithLabel()), (Numbers{{kept.toStdString(), "sip"}}));
-		QVERIFY(!QString::fromStdString(nina->getVcard()->asVcard4String()).contains("secret"));
-		QVERIFY(!platform_test::readFile(mDir.filePath("friends.db")).contains("secret"));
+		QVERIFY(!holdsSecret(nina->getVcard()->asVcard4String()));
+		QVERIFY(!holdsSecret(platform_test::readFile(mDir.filePath("friends.db"))));
 		core.reset();
 		const auto again = makeCore()->getFriendListByName("app_friends")->getFriends().front();
 		QCOMPARE(entries(again->getPhoneNumbersWithLabel()), (Numbers{{kept.toStdString(), "sip"}}));

@@ -40,7 +40,7 @@ QStringList linksOf(const QVariantMap &reply) {
 		const QVariantMap link = value.toMap();
 		QStringList fields{link.value("url").toString(), link.value("mediaUrl").toString(),
 		                   link.value("name").toString(), link.value("kind").toString()};
-		if (link.size() != 4) fields << "and more keys";
+		if (link.size() != 5) fields << "and more keys";
 		result << fields.join('|');
 	}
 	return result;
@@ -129,6 +129,35 @@ private slots:
 		QCOMPARE(content.images, 0);
 		QCOMPARE(linksOf(reply), links);
 		QCOMPARE(reply.value("plainText").toString().trimmed(), plain);
+	}
+
+	void host_data() {
+		QTest::addColumn<QString>("address");
+		QTest::addColumn<QString>("host");
+		QTest::newRow("name") << "https://Files.Example.org/a.png"
+		                      << "files.example.org";
+		// Cyrillic letters that read "apple.com".
+		QTest::newRow("look-alike letters") << QString::fromUtf8("https://аррӏе.com/a.png") << "xn--80ak6aa92e.com";
+		QTest::newRow("international name")
+		    << QString::fromUtf8("https://bücher.example/a.png") << "xn--bcher-kva.example";
+		QTest::newRow("port") << "https://media.tovik7.example:8443/s/" + Hex32 << "media.tovik7.example:8443";
+		QTest::newRow("IPv6 and a port") << "https://[2001:db8::5]:8443/u.webm"
+		                                 << "[2001:db8::5]:8443";
+		QTest::newRow("address as a number") << "https://2130706433/a.png"
+		                                     << "127.0.0.1";
+		QTest::newRow("trailing dot") << "https://files.example.org./a.png"
+		                              << "files.example.org.";
+		QTest::newRow("empty user information") << "https://@files.example.org/a.png"
+		                                        << "files.example.org";
+	}
+	// A link names the host and port it reaches as the network reads them: its Load prompt shows
+	// that, never a look-alike of another host.
+	void host() {
+		QFETCH(QString, address);
+		QFETCH(QString, host);
+		const QVariantList links = OrvelleAssistantRichText::render("![x](" + address + ")").value("links").toList();
+		QCOMPARE(links.size(), 1);
+		QCOMPARE(links.first().toMap().value("host").toString(), host);
 	}
 
 	// Sixteen addresses are listed; the seventeenth stays a working link.

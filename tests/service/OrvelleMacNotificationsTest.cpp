@@ -168,18 +168,24 @@ private slots:
 		                                 << "5550" << 5 << true;
 		QTest::newRow("sms of a sender name") << ScopeA << "sms"
 		                                      << "BANK2FA" << 5 << true;
+		QTest::newRow("sms of a name with a mark") << ScopeA << "sms"
+		                                           << "Yahoo!" << 5 << true;
+		QTest::newRow("sms of a name of 64") << ScopeA << "sms" << QString(64, 'A') << 5 << true;
 		QTest::newRow("sms with + not in its one form") << ScopeA << "sms"
 		                                                << "+15550100" << 5 << false;
 		QTest::newRow("sms of 2 digits") << ScopeA << "sms"
-		                                 << "55" << 5 << false;
+		                                 << "55" << 5 << true;
 		QTest::newRow("sms of a name with a blank after") << ScopeA << "sms"
 		                                                  << "BANK2FA " << 5 << false;
 		QTest::newRow("sms of a name of 12 letters") << ScopeA << "sms"
-		                                             << "ABCDEFGHIJKL" << 5 << false;
+		                                             << "ABCDEFGHIJKL" << 5 << true;
+		QTest::newRow("sms of a name of 65") << ScopeA << "sms" << QString(65, 'A') << 5 << false;
+		QTest::newRow("sms of a name with a right-to-left override")
+		    << ScopeA << "sms" << QString::fromUtf16(u"AMAZON\u202E") << 5 << false;
 		QTest::newRow("sms of ten digits without their 1") << ScopeA << "sms"
 		                                                   << "5550100199" << 5 << false;
 		QTest::newRow("sms of 16 digits") << ScopeA << "sms"
-		                                  << "1234567890123456" << 5 << false;
+		                                  << "1234567890123456" << 5 << true;
 		QTest::newRow("live not a UUID") << ScopeA << "live"
 		                                 << "conversation-7" << 5 << false;
 		QTest::newRow("another channel") << ScopeA << "mail"
@@ -547,6 +553,21 @@ private slots:
 		QTest::newRow("sender name") << "BANK2FA"
 		                             << "BANK2FA"
 		                             << "BANK2FA";
+		// Every name the service lists, as it lists it: each was refused, and its SMS lost.
+		QTest::newRow("name with an exclamation mark") << "Yahoo!"
+		                                               << "Yahoo!"
+		                                               << "Yahoo!";
+		QTest::newRow("name with an apostrophe") << "O'Reilly"
+		                                         << "O'Reilly"
+		                                         << "O'Reilly";
+		QTest::newRow("name with an accent")
+		    << QString::fromUtf16(u"Caf\u00E9") << QString::fromUtf16(u"Caf\u00E9") << QString::fromUtf16(u"Caf\u00E9");
+		QTest::newRow("name with a Cyrillic A")
+		    << QString::fromUtf16(u"\u0410MAZON") << QString::fromUtf16(u"\u0410MAZON")
+		    << QString::fromUtf16(u"\u0410MAZON");
+		QTest::newRow("name of 12 letters") << " ABCDEFGHIJKL "
+		                                    << "ABCDEFGHIJKL"
+		                                    << "ABCDEFGHIJKL";
 	}
 	void everySmsIsAnnounced() {
 		QFETCH(QString, phone);
@@ -568,6 +589,32 @@ private slots:
 		QTRY_COMPARE(opened, QStringList{"sms"});
 		QCOMPARE(read("activeTarget").toString(), party);
 		QVERIFY(read("activeSms").toBool());
+	}
+
+	// An SMS from a party that cannot be shown as it is names no conversation to show or open:
+	// the log says so, without the sender, where it was dropped without a word.
+	void anSmsOfAPartyThatCannotBeShownIsLogged_data() {
+		QTest::addColumn<QString>("phone");
+		QTest::newRow("right-to-left override") << QString::fromUtf16(u"AMAZON\u202Eexe.");
+		QTest::newRow("line separator") << QString::fromUtf16(u"AMAZON\u2028Bank");
+		QTest::newRow("name of 65") << QString(65, u'B');
+	}
+	void anSmsOfAPartyThatCannotBeShownIsLogged() {
+		QFETCH(QString, phone);
+		startFixture();
+		mService->setProperty("lineIdentity", "sip:ada@sip.tovik7.example");
+		Tovik7ServiceTestAccess::setApplicationActive(*mService, true);
+		connectChat();
+		MessageCapture capture;
+		mChat->push("newSmsMessage", {QJsonObject{{"id", "s1"}, {"phone", phone}, {"dir", "i"}, {"msg", "Code 1"}}});
+		QTRY_COMPARE(capture.count(QtWarningMsg, "is not announced"), 1);
+		QVERIFY(capture.messages(QtWarningMsg).filter("is not announced").first().contains("\"s1\""));
+		QVERIFY(!capture.all().join('\n').contains(phone.left(6)));
+		// The next SMS shows alone.
+		mChat->push("newSmsMessage", {QJsonObject{{"id", "s2"}, {"phone", "7890"}, {"dir", "i"}, {"msg", "Code 2"}}});
+		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		QCOMPARE(mFake->shown.size(), 1);
+		QCOMPARE(mFake->shown.first().body, "7890");
 	}
 
 	// Through the whole road: the fake service pushes, the service decides, the adapter shows on

@@ -450,7 +450,10 @@ private slots:
 			return itemNamed(itemNamed(window->contentItem(), "assistantMedia-" + url), name);
 		};
 		const auto imageStatus = [](QQuickItem *image) { return image ? image->property("status").toInt() : -1; };
-		const QString text = "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared;
+		// Cyrillic letters that read "apple.com": the prompt names the host the network reaches.
+		const QString lookalike = QString::fromUtf8("https://аррӏе.com/logo.png");
+		const QString text =
+		    "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared + "\n\n![logo](" + lookalike + ")";
 		window->setProperty("message", QVariantMap{{"id", "reply-1"}, {"role", "assistant"}, {"text", text}});
 
 		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(shared, "assistantInlineImage")), 1, FetchWaitMs); // Image.Ready
@@ -459,6 +462,8 @@ private slots:
 		QVERIFY(prompt && prompt->isVisible());
 		QCOMPARE(inTile(outside, "assistantMediaSource")->property("text").toString(),
 		         "Image from collector.elsewhere.example");
+		QCOMPARE(inTile(lookalike, "assistantMediaSource")->property("text").toString(),
+		         "Image from xn--80ak6aa92e.com");
 		QVERIFY(!inTile(outside, "assistantMediaVisual")->isVisible());
 		QCOMPARE(mLookups, QStringList());
 		QCOMPARE(webTunnels(), QStringList{"media.tovik7.example:443"});
@@ -523,6 +528,23 @@ private slots:
 		    << web(Media + "/files/a.bin", "file")
 		    << served(FakeReply::raw(200, bytesOf(OrvelleSupervisorTransfer::ImagePreviewBytes + 1), "image/png"))
 		    << LinkFailed;
+		// A playlist or a manifest served as a video or a sound: the player would fetch what it lists.
+		const QByteArray playlist = "#EXTM3U\n#EXTINF:10,\nhttp://127.0.0.1:8080/admin\n#EXT-X-ENDLIST\n";
+		QTest::newRow("playlist served as a video") << web(Media + "/files/clip.mp4", "video")
+		                                            << served(FakeReply::raw(200, playlist, "video/mp4")) << LinkFailed;
+		QTest::newRow("playlist after an ID3 tag served as a sound")
+		    << web(Media + "/files/a.mp3", "audio")
+		    << served(FakeReply::raw(200, QByteArray("ID3\x04\0\0\0\0\0\0", 10) + playlist, "audio/mpeg"))
+		    << LinkFailed;
+		QTest::newRow("manifest on the service's media")
+		    << web("https://media.tovik7.example/s/" + Hex32, "media")
+		    << Setup([](FakeTovik7Server &server, FakeAssistant &, FakeAssistantStore &) {
+			       server.on("GET", "/editor/studio/public-media/*",
+			                 FakeReply::raw(200,
+			                                "<?xml version=\"1.0\"?><MPD><BaseURL>http://10.0.0.1/</BaseURL></MPD>",
+			                                "video/webm"));
+		       })
+		    << LinkFailed;
 		const auto storedWith = [png](const Setup &more) {
 			return Setup([png, more](FakeTovik7Server &server, FakeAssistant &assistant, FakeAssistantStore &store) {
 				store.serve(Attachment, png, "image/png");
@@ -559,6 +581,12 @@ private slots:
 			       store.getReplies.push_back(FakeReply::redirect((Media + "/files/a.png").toLatin1()));
 		       })
 		    << NotCompleted;
+		QTest::newRow("stored video that is a playlist")
+		    << stored(Attachment, "clip.mp4")
+		    << Setup([playlist](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
+			       store.serve(Attachment, playlist, "video/mp4");
+		       })
+		    << CannotOpen;
 		QTest::newRow("store refusal")
 		    << stored(Attachment, "a.png")
 		    << storedWith([](FakeTovik7Server &, FakeAssistant &, FakeAssistantStore &store) {
@@ -746,7 +774,12 @@ private slots:
 			image.fill(Qt::blue);
 			return image;
 		});
-		serveWeb("/v/*", FakeReply::raw(200, bytesOf(50), "video/mp4"));
+		serveWeb("/v/*", FakeReply::raw(200,
+		                                QByteArray("\0\0\0\x18"
+		                                           "ftypisom",
+		                                           12) +
+		                                    bytesOf(38),
+		                                "video/mp4"));
 		preview(web(Media + "/v/clip", "video"));
 		QVERIFY(started.tryAcquire(1, 10000));
 		supervisor()->setProperty("conversationId", Attachment);

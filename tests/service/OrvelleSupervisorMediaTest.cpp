@@ -3,8 +3,10 @@
 #include "service/OrvelleSupervisorMedia.h"
 #include "service/Tovik7Endpoints.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -274,6 +276,63 @@ private slots:
 		QFETCH(QString, name);
 		QFETCH(QString, type);
 		QCOMPARE(OrvelleSupervisorMedia::mime(name), type);
+	}
+
+	void playable_data() {
+		QTest::addColumn<QString>("suffix");
+		QTest::addColumn<QByteArray>("content");
+		QTest::addColumn<bool>("isPlayable");
+		const QByteArray hls = "#EXTM3U\n#EXTINF:10,\nhttp://127.0.0.1:8080/admin\n#EXT-X-ENDLIST\n";
+		// An ID3 tag of 20 bytes (its size in 7-bit bytes), then what follows it.
+		const QByteArray tag = QByteArray("ID3\x04\x00\x00\x00\x00\x00\x14", 10) + QByteArray(20, '\0');
+		const QByteArray frame("\xff\xfb\x90\x64", 4);
+		QTest::newRow("mp4") << "mp4"
+		                     << QByteArray("\0\0\0\x18"
+		                                   "ftypisom",
+		                                   12) +
+		                            QByteArray(12, '\0')
+		                     << true;
+		QTest::newRow("old QuickTime") << "mov"
+		                               << QByteArray("\0\0\0\x08"
+		                                             "wide",
+		                                             8) +
+		                                      QByteArray(8, '\0')
+		                               << true;
+		QTest::newRow("m4a") << "m4a"
+		                     << QByteArray("\0\0\0\x1c"
+		                                   "ftypM4A ",
+		                                   12)
+		                     << true;
+		QTest::newRow("webm") << "webm" << QByteArray("\x1a\x45\xdf\xa3\x9f\x42\x86\x81", 8) << true;
+		QTest::newRow("wav") << "wav" << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << true;
+		QTest::newRow("ogg") << "ogg" << QByteArray("OggS\0\x02", 6) << true;
+		QTest::newRow("mp3") << "mp3" << frame << true;
+		QTest::newRow("mp3 after its tag") << "mp3" << tag + frame << true;
+		QTest::newRow("HLS playlist as mp4") << "mp4" << hls << false;
+		QTest::newRow("HLS playlist as mp3") << "mp3" << hls << false;
+		QTest::newRow("HLS playlist after an ID3 tag") << "mp3" << tag + hls << false;
+		QTest::newRow("tag longer than the file") << "mp3" << tag.left(16) << false;
+		QTest::newRow("DASH manifest as webm") << "webm" << QByteArray("<?xml version=\"1.0\"?><MPD>") << false;
+		QTest::newRow("playlist as ogg") << "ogg" << QByteArray("[playlist]\nFile1=http://10.0.0.1/a\n") << false;
+		QTest::newRow("page as wav") << "wav" << QByteArray("RIFF<html>") << false;
+		QTest::newRow("empty") << "mp4" << QByteArray() << false;
+		QTest::newRow("other suffix") << "m3u8"
+		                              << QByteArray("\0\0\0\x18"
+		                                            "ftypisom",
+		                                            12)
+		                              << false;
+	}
+	// A preview reaches the player only when it begins as its container.
+	void playable() {
+		QFETCH(QString, suffix);
+		QFETCH(QByteArray, content);
+		QFETCH(bool, isPlayable);
+		QTemporaryDir dir;
+		QFile file(dir.filePath("preview." + suffix));
+		QVERIFY(file.open(QIODevice::WriteOnly));
+		file.write(content);
+		file.close();
+		QCOMPARE(OrvelleSupervisorMedia::playable(file.fileName()), isPlayable);
 	}
 };
 

@@ -1,7 +1,11 @@
 #include "TestRegistry.h"
 
+#include "service/OrvelleSupervisorTransfer.h"
 #include "service/OrvelleWebHostCheck.h"
 
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Which hosts a web link may be fetched from, and the request that goes to the judged address.
@@ -48,6 +52,39 @@ private slots:
 		QVERIFY(OrvelleWebHostCheck::judge({loopback, outside}).isNull());
 		QVERIFY(OrvelleWebHostCheck::judge({}).isNull());
 		QVERIFY(OrvelleWebHostCheck::judge({QHostAddress()}).isNull());
+		// A public address of this machine's own, in any of its forms, reaches its own services.
+		const QList<QHostAddress> own{QHostAddress("192.0.2.2"), QHostAddress("2001:db8::2")};
+		QCOMPARE(OrvelleWebHostCheck::judge({outside, other}, own), outside);
+		QVERIFY(OrvelleWebHostCheck::judge({outside, QHostAddress("192.0.2.2")}, own).isNull());
+		QVERIFY(OrvelleWebHostCheck::judge({QHostAddress("::ffff:192.0.2.2")}, own).isNull());
+		QVERIFY(OrvelleWebHostCheck::judge({QHostAddress("2001:db8::2%3")}, own).isNull());
+	}
+
+	// A link to this machine at a public address of its own, by name or as a literal, is refused
+	// after the click as a local one is: the services the machine runs would have answered it.
+	void ownAddress() {
+		QHostAddress own;
+		for (const QHostAddress &address : QNetworkInterface::allAddresses())
+			if (OrvelleWebHostCheck::publicAddress(address)) own = address;
+		if (own.isNull()) QSKIP("No address of this machine lies outside the local ranges");
+		QTcpServer service;
+		QVERIFY(service.listen(own));
+		QTemporaryDir dir;
+		OrvelleSupervisorTransfer transfer;
+		transfer.context("key", QUrl("https://app.tovik7.example"), "6e1c1a2b-3c4d-4e5f-8a6b-7c8d9e0f1a2b",
+		                 dir.filePath("media"), [](const QString &, const QJsonObject &, bool, auto) {}, {}, {});
+		transfer.setResolver(
+		    [own](const QString &, const std::function<void(const QList<QHostAddress> &)> &done) { done({own}); });
+		QUrl literal("https://host/a.png");
+		literal.setHost(own.toString());
+		literal.setPort(service.serverPort());
+		for (const QUrl &url :
+		     {QUrl(QString("https://desk.elsewhere.example:%1/a.png").arg(service.serverPort())), literal}) {
+			transfer.previewFile({{"url", url.toString()}, {"kind", "image"}}, true);
+			QCOMPARE(transfer.property("mediaError").toString(), "This media address cannot be previewed.");
+			QCOMPARE(transfer.property("downloading").toString(), QString());
+		}
+		QVERIFY(!service.hasPendingConnections());
 	}
 
 	void names_data() {

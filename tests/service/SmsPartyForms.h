@@ -25,6 +25,17 @@ inline QList<char32_t> smsPartyPoints(const char *list) {
 	return points;
 }
 
+// The ranges of a list of "U+XXXX-U+YYYY", first and last.
+inline QList<std::pair<char32_t, char32_t>> smsPartyRanges(const char *list) {
+	QList<std::pair<char32_t, char32_t>> ranges;
+	for (const QJsonValue &range : smsPartyForms().value(QLatin1String(list)).toArray()) {
+		const QStringList ends = range.toString().split(u'-');
+		ranges.append(
+		    {char32_t(ends.first().mid(2).toUInt(nullptr, 16)), char32_t(ends.last().mid(2).toUInt(nullptr, 16))});
+	}
+	return ranges;
+}
+
 // A _data table of the forms: form (text), party (text, empty when refused), opens (bool),
 // shown (text).
 inline void smsPartyFormRows() {

@@ -413,6 +413,60 @@ private slots:
 		QSettings().remove(mService->chatSettingsKey() + "hiddenConversations");
 	}
 
+	// Every party the service lists opens as it lists it, a hidden one too, asks for its own
+	// history and is what a dialog is told opens; a name it does not list, or one that cannot be
+	// shown as it is, opens none. "Yahoo!", "Café" or a Cyrillic "А" could not be opened.
+	void everyListedPartyOpens() {
+		mService->setProperty("currentUserId", "u-42");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"sms:O'Reilly"});
+		const QStringList listed{
+		    "Yahoo!",       "O'Reilly", QString::fromUtf16(u"Caf\u00E9"),       QString::fromUtf16(u"\u0410MAZON"),
+		    "ABCDEFGHIJKL", "55",       QString::fromUtf16(u"555-0100\uFF0312")};
+		const QString unshown = QString::fromUtf16(u"AMAZON\u202E");
+		QJsonArray parties;
+		for (const QString &party : listed + QStringList{unshown})
+			parties.append(QJsonObject{{"phone", party}, {"latest", "1"}});
+		mChat->onResult("getUserSmsPartiesV2", parties);
+		connectChat();
+		QCOMPARE(read("smsParties").toList().size(), listed.size());
+		mService->setConversationVisible(true);
+		for (const QString &party : listed) {
+			QVERIFY2(mService->canOpenSms(party), qPrintable(party));
+			mService->openSms(party);
+			QCOMPARE(read("activeTarget").toString(), party);
+			QCOMPARE(read("error").toString(), QString());
+			QTRY_VERIFY(read("historyReady").toBool());
+			QCOMPARE(mChat->calls("getSmsMessagesV2").last().value("params").toArray().first().toString(), party);
+		}
+		// As typed: blanks around, any number; a name only in the letters it is listed with.
+		QVERIFY(mService->canOpenSms(" Yahoo!\t"));
+		QVERIFY(mService->canOpenSms("555 010 3000"));
+		for (const QString &refused :
+		     {unshown, QStringLiteral("yahoo!"), QStringLiteral("NETFLIX"), QStringLiteral("12")}) {
+			QVERIFY(!mService->canOpenSms(refused));
+			mService->openSms(refused);
+			QCOMPARE(read("error").toString(), "Enter a valid phone number.");
+			QCOMPARE(read("activeTarget").toString(), listed.last());
+		}
+		QSettings().remove(mService->chatSettingsKey() + "hiddenConversations");
+	}
+
+	// An open answers the refusal of a number typed before it, and only that: "Enter a valid
+	// phone number." stayed on screen over the conversation the next number opened.
+	void anOpenClearsTheRefusalOfAnEarlierNumber() {
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->openSms("12");
+		QCOMPARE(read("error").toString(), "Enter a valid phone number.");
+		mService->openSms("555 010 0199");
+		QCOMPARE(read("activeTarget").toString(), "15550100199");
+		QCOMPARE(read("error").toString(), QString());
+		mService->startSmsFromCall("sip:ann@example.org");
+		mService->openSms("555 010 0200");
+		QCOMPARE(read("activeTarget").toString(), "15550100200");
+		QCOMPARE(read("error").toString(), "This call does not have a phone number for text messages.");
+	}
+
 	void smsFromACall() {
 		QSignalSpy requested(mService.get(), &Tovik7Service::openMessagingRequested);
 		mService->startSmsFromCall("sip:ann@example.org");

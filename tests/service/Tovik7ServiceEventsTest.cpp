@@ -127,6 +127,57 @@ private slots:
 		mChat->mutedRooms.clear();
 	}
 
+	// A party's mute is its own: a name holding "/" ("AMAZON/", "A//B") muted the party whose
+	// name the settings read it as ("AMAZON", "A/B"). A mute kept before stays where it was.
+	void aMuteIsThePartysOwn_data() {
+		QTest::addColumn<QString>("muted");
+		QTest::addColumn<QString>("sender");
+		QTest::addColumn<bool>("shown");
+		QTest::newRow("a slash after") << "AMAZON/"
+		                               << "AMAZON" << true;
+		QTest::newRow("the name without its slash") << "AMAZON"
+		                                            << "AMAZON/" << true;
+		QTest::newRow("two slashes") << "A//B"
+		                             << "A/B" << true;
+		QTest::newRow("a backslash") << "C\\D"
+		                             << "C/D" << true;
+		QTest::newRow("a percent sign") << "D%2FE"
+		                                << "D/E" << true;
+		QTest::newRow("the muted party itself") << "AMAZON/"
+		                                        << "AMAZON/" << false;
+	}
+	void aMuteIsThePartysOwn() {
+		QFETCH(QString, muted);
+		QFETCH(QString, sender);
+		QFETCH(bool, shown);
+		QJsonArray parties;
+		for (const QString &party : {muted, sender})
+			parties.append(QJsonObject{{"phone", party}, {"latest", "1"}});
+		mChat->onResult("getUserSmsPartiesV2", parties);
+		connectChat();
+		open(muted, true);
+		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		mService->setNotificationsMuted(true);
+		open("5", false);
+		const int rooms = calls("getAllRooms");
+		send("newSmsMessage", QJsonObject{{"id", "s1"}, {"phone", sender}, {"dir", "i"}});
+		waitForReload(rooms);
+		QCOMPARE(mShown.size(), shown ? 1 : 0);
+		QSettings().remove(mService->chatSettingsKey() + "muted");
+	}
+	// Mutes kept under a party's key as it was written before: a number, a name without "/".
+	void aMuteKeptBeforeHolds() {
+		connectChat();
+		for (const QString &party : {"15550100199", "AT&T", "My Bank"})
+			QSettings().setValue(mService->chatSettingsKey() + "muted/sms:" + party, true);
+		const int rooms = calls("getAllRooms");
+		for (const QString &party : {"15550100199", "AT&T", "My Bank"})
+			send("newSmsMessage", QJsonObject{{"id", party}, {"phone", party}, {"dir", "i"}});
+		waitForReload(rooms);
+		QCOMPARE(mShown.size(), 0);
+		QSettings().remove(mService->chatSettingsKey() + "muted");
+	}
+
 	void aBurstReloadsOnce() {
 		connectChat();
 		open("5", false);

@@ -30,37 +30,58 @@ private slots:
 		QCOMPARE(Tovik7SmsParty::key(form), party);
 		QCOMPARE(Tovik7SmsParty::key(party), party);
 		QCOMPARE(Tovik7SmsParty::isNumber(party), opens);
-		QCOMPARE(Tovik7SmsParty::isKey(party), opens || Tovik7SmsParty::isName(party));
+		QCOMPARE(Tovik7SmsParty::isKey(party), !party.isEmpty());
 		if (!party.isEmpty()) QTEST(Tovik7SmsParty::display(party), "shown");
 	}
 
-	// The table's digits are every decimal digit Qt knows, and a number holds nothing else but
-	// the table's separators and, before its digits, its pluses: any other character of the basic
-	// plane refuses it (an ASCII letter makes it a sender name), as does any other number sign
-	// beyond it (the only characters there a number could take for digits).
-	void everyCharacterIsADigitASeparatorOrRefused() {
+	// The table's digits are every decimal digit Qt knows, and its unshown characters every
+	// control, format, surrogate, line or paragraph separator and noncharacter. A number holds
+	// nothing but digits, the table's separators and, before its digits, its pluses; any other
+	// character makes the text a name, whole, or no party when it cannot be shown (a lone
+	// surrogate among them).
+	void everyCharacterIsADigitASeparatorOrAName() {
 		QList<char32_t> zeros;
 		for (char32_t c = 0; c <= 0x10FFFF; ++c)
 			if (QChar::category(c) == QChar::Number_DecimalDigit && QChar::digitValue(c) == 0) zeros << c;
 		QCOMPARE(zeros, smsPartyPoints("digitZeros"));
 		const QList<char32_t> separators = smsPartyPoints("separators");
 		const QList<char32_t> pluses = smsPartyPoints("pluses");
+		const auto ranges = smsPartyRanges("unshown");
 		for (char32_t c = 0; c <= 0x10FFFF; ++c) {
 			const QChar::Category category = QChar::category(c);
+			const bool unshown = std::any_of(ranges.cbegin(), ranges.cend(),
+			                                 [c](const auto &range) { return c >= range.first && c <= range.second; });
+			const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format ||
+			                    category == QChar::Other_Surrogate || category == QChar::Separator_Line ||
+			                    category == QChar::Separator_Paragraph || (c >= 0xFDD0 && c <= 0xFDEF) ||
+			                    (c & 0xFFFE) == 0xFFFE;
+			if (unshown != hidden)
+				QFAIL(qPrintable(QString("U+%1 is %2 the unshown characters")
+				                     .arg(uint(c), 4, 16, QChar('0'))
+				                     .arg(hidden ? "missing from" : "wrongly among")));
 			if (category == QChar::Number_DecimalDigit) {
 				QCOMPARE(Tovik7SmsParty::key(text(c) + "5550100"), QString::number(QChar::digitValue(c)) + "5550100");
 				continue;
 			}
+			// Beyond the basic plane, what a number could take for digits, what cannot be shown and
+			// a sample of the rest: reading every one took seconds.
 			const bool numeric = category == QChar::Number_Letter || category == QChar::Number_Other;
-			if ((c > 0xFFFF && !numeric) || (c >= 0xD800 && c <= 0xDFFF) || (c < 0x80 && QChar::isLetter(c))) continue;
+			if (c > 0xFFFF && !numeric && !unshown && c % 251 != 0) continue;
 			const bool separator = separators.contains(c);
-			const QString inside = Tovik7SmsParty::key("555" + text(c) + "0100");
-			const QString ahead = Tovik7SmsParty::key(text(c) + "4722123456");
-			if (inside != (separator ? "5550100" : "") || ahead != (pluses.contains(c) ? "+4722123456"
-			                                                        : separator        ? "14722123456"
-			                                                                           : ""))
-				QFAIL(qPrintable(
-				    QString("U+%1 reads as \"%2\" and \"%3\"").arg(uint(c), 4, 16, QChar('0')).arg(inside, ahead)));
+			const bool plus = pluses.contains(c);
+			const QString inside = "555" + text(c) + "0100";
+			const QString ahead = text(c) + "4722123456";
+			const QString name = unshown ? QString() : inside;
+			if (Tovik7SmsParty::key(inside) != (separator ? "5550100"
+			                                    : plus    ? ""
+			                                              : name) ||
+			    Tovik7SmsParty::key(ahead) != (plus        ? "+4722123456"
+			                                   : separator ? "14722123456"
+			                                   : unshown   ? ""
+			                                               : ahead))
+				QFAIL(qPrintable(QString("U+%1 reads as \"%2\" and \"%3\"")
+				                     .arg(uint(c), 4, 16, QChar('0'))
+				                     .arg(Tovik7SmsParty::key(inside), Tovik7SmsParty::key(ahead))));
 		}
 	}
 };

@@ -116,7 +116,7 @@ TestCase {
 	}
 	function test_outsideLinkWaitsForLoad(data) {
 		const transfer = makeTransfer();
-		const tile = makeTile({ url: outside, mediaUrl: "", name: "chart", kind: data.kind }, transfer, false);
+		const tile = makeTile({ url: outside, host: "collector.example.net", mediaUrl: "", name: "chart", kind: data.kind }, transfer, false);
 		tile.autoPreview = true;
 		settle();
 		compare(transfer.count("previewFile"), 0);
@@ -151,7 +151,7 @@ TestCase {
 	function test_loadWaitsAndRetries() {
 		const transfer = makeTransfer();
 		transfer.publish({ downloading: imageId });
-		const tile = makeTile({ url: outside, mediaUrl: "", name: "chart", kind: "image" }, transfer, true);
+		const tile = makeTile({ url: outside, host: "collector.example.net", mediaUrl: "", name: "chart", kind: "image" }, transfer, true);
 		waitForRendering(tile);
 		mouseClick(findChild(tile, "assistantLoadMedia"));
 		compare(transfer.count("previewFile"), 0);
@@ -169,7 +169,7 @@ TestCase {
 		compare(transfer.last("previewFile")[1], true);
 		transfer.fail();
 
-		tile.file = { url: "https://collector.example.net/other.png", mediaUrl: "", name: "other", kind: "image" };
+		tile.file = { url: "https://collector.example.net/other.png", host: "collector.example.net", mediaUrl: "", name: "other", kind: "image" };
 		settle();
 		compare(transfer.count("previewFile"), 2);
 		verify(findChild(tile, "assistantMediaLoadPrompt").visible);
@@ -301,7 +301,7 @@ TestCase {
 			{ tag: "bytes", file: { id: imageId, name: "tiny.txt", mime: "text/plain", size: 512 },
 				arrow: true, open: "Open file", save: true, visual: false, size: "512 B" },
 			// Another host's picture shows its Load prompt in place of the picture.
-			{ tag: "image link", file: { url: "https://example.com/a.png", name: "", kind: "image" },
+			{ tag: "image link", file: { url: "https://example.com/a.png", host: "example.com", name: "", kind: "image" },
 				arrow: false, open: "Open website", save: true, visual: false, size: "" },
 			{ tag: "shared media", file: { url: shared, mediaUrl: canonical, name: "Shared media", kind: "media" },
 				arrow: false, open: "Open website", save: true, visual: true, size: "" },

@@ -447,6 +447,27 @@ TestCase {
 		verify(error.lineCount > 1)
 	}
 
+	// A number typed after a refused one opens its conversation and takes the refusal off the
+	// banner, where "Enter a valid phone number." stayed over the open conversation.
+	function test_anOpenNumberClearsTheRefusal() {
+		Tovik7.connected = true
+		const layout = make()
+		layout.currentTab = 2
+		tryVerify(() => findChild(layout, "messagingPage") !== null)
+		const filter = findChild(findChild(layout, "messagingPage"), "tovik7Filter")
+		const error = findChild(layout, "errorBanner")
+		tryVerify(() => filter.visible)
+		filter.forceActiveFocus()
+		filter.text = "12"
+		keyClick(Qt.Key_Return)
+		tryVerify(() => error.visible)
+		compare(error.text, "Enter a valid phone number.")
+		filter.text = "555 010 0199"
+		keyClick(Qt.Key_Return)
+		tryVerify(() => !error.visible)
+		compare([Tovik7.activeTarget, Tovik7.activeSms], ["15550100199", true])
+	}
+
 	function test_navigationFunctions() {
 		const layout = make()
 		layout.currentTab = 3

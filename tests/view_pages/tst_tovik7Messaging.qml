@@ -122,30 +122,20 @@ TestCase {
 		compare(Messaging.DigitZeros, points(partyForms.digitZeros))
 		compare(Messaging.Blanks.concat(Messaging.Marks).sort((a, b) => a - b), points(partyForms.separators))
 		compare(Messaging.Pluses, points(partyForms.pluses))
+		// The characters a name cannot show are the service's, a lone surrogate among them.
+		compare(Messaging.Unshown, partyForms.unshown.map(range => points(range.split("-"))))
+		for (const range of Messaging.Unshown) {
+			for (const point of range) {
+				const character = point >= 0xD800 && point <= 0xDFFF ? String.fromCharCode(point) : String.fromCodePoint(point)
+				compare(Messaging.phone("AMA" + character + "ZON"), "", "U+" + point.toString(16))
+			}
+		}
 		for (const zero of Messaging.DigitZeros) {
 			let form = ""
 			for (let digit = 0; digit < 10; ++digit)
 				form += String.fromCodePoint(zero + digit)
 			compare(Messaging.phone(form), "10123456789", "digits from " + zero.toString(16))
 		}
-	}
-
-	// A party listed under a sender name opens when it is listed, and only then; a number opens
-	// listed or not.
-	function test_opensSms_data() {
-		const parties = [{ phone: "AMAZON" }, { phone: "+1 (555) 010-2000" }]
-		return [
-			{ tag: "listed name", value: "AMAZON", parties: parties, opens: true },
-			{ tag: "listed name, blanks around", value: " AMAZON ", parties: parties, opens: true },
-			{ tag: "name not listed", value: "BANK2FA", parties: parties, opens: false },
-			{ tag: "name in other letter case", value: "amazon", parties: parties, opens: false },
-			{ tag: "no list", value: "AMAZON", parties: undefined, opens: false },
-			{ tag: "number not listed", value: "555 010 3000", parties: parties, opens: true },
-			{ tag: "refused number", value: "555-0100\uFF0312", parties: [{ phone: "555-0100\uFF0312" }], opens: false }
-		]
-	}
-	function test_opensSms(data) {
-		compare(Messaging.opensSms(data.value, data.parties), data.opens)
 	}
 
 	// The new-text dialog counts the digits as typed, of any script.

@@ -328,6 +328,23 @@ TestCase {
 		compare(Object.keys(page.draftTargets), [])
 	}
 
+	// A party the user hid is still one the service lists: typed as a forward's destination, it
+	// takes the forward, where the page took it for refused and the service opened it behind the
+	// dialog with nothing forwarded.
+	function test_forwardToAHiddenParty() {
+		Tovik7.hiddenSmsParties = [{ phone: "ACME 365" }]
+		const page = make(true)
+		const dialog = tool()
+		page.forwardDialog = dialog
+		page.selectSms("5550101000")
+		page.forwardPayload = [{ id: "m1", msg: "Look" }]
+		page.prepareForward(true, "ACME 365", "ACME 365")
+		compare(dialog.closed, 1)
+		compare(Tovik7.error, "")
+		compare(Tovik7.activeTarget, "ACME 365")
+		tryCompare(composerOf(page), "text", "Forwarded message:\nLook")
+	}
+
 	function test_messageActions() {
 		const page = make(false)
 		const deleteDialog = tool()

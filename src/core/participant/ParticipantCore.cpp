@@ -2,6 +2,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/participant/ParticipantModel.h"
+#include "model/tool/AddressReader.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -49,7 +50,7 @@ ParticipantCore::ParticipantCore(const std::shared_ptr<kestrova::Participant> &p
 	if (address) {
 		mUsername = UtilsBase::coreStringToAppString(address->getUsername());
 		mSipAddress = UtilsBase::coreStringToAppString(address->asStringUriOnly());
-		mDisplayName = UtilsBase::coreStringToAppString(address->getDisplayName());
+		mDisplayName = AddressReader::showable(UtilsBase::coreStringToAppString(address->getDisplayName()));
 		if (mDisplayName.isEmpty()) mDisplayName = ToolModel::getDisplayName(address);
 	}
 	mMe = ToolModel::isMe(mSipAddress);

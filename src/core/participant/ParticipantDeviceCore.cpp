@@ -1,6 +1,7 @@
 #include "ParticipantDeviceCore.h"
 
 #include "model/participant/ParticipantDeviceModel.h"
+#include "model/tool/AddressReader.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -34,7 +35,8 @@ ParticipantDeviceCore::ParticipantDeviceCore(const DevicePtr &device, QObject *p
 	}
 	const auto participant = device->getParticipant();
 	const auto participantAddress = participant ? participant->getAddress() : nullptr;
-	if (participantAddress) mDisplayName = UtilsBase::coreStringToAppString(participantAddress->getDisplayName());
+	if (participantAddress)
+		mDisplayName = AddressReader::showable(UtilsBase::coreStringToAppString(participantAddress->getDisplayName()));
 	if (mDisplayName.isEmpty() && address) mDisplayName = ToolModel::getDisplayName(address);
 	mIsMuted = device->getIsMuted();
 	mIsSpeaking = device->getIsSpeaking();

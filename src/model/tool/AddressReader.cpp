@@ -4,6 +4,7 @@
 #include "tool/UtilsBase.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 #include <kestrova/address.h>
 
@@ -40,19 +41,28 @@ bool userReadsAsAHost(const kestrova::Address &address) {
 	return before && (!before->getUsername().empty() || namesAHost(*before));
 }
 
-// Such a text is no address.
-std::shared_ptr<kestrova::Address> parse(const QString &text) {
-	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
-	return address && userReadsAsAHost(*address) ? nullptr : address;
+// Whether the text holds a character that no address shows, wherever it stands.
+bool holdsControl(const QString &text) {
+	const QList<uint> points = text.toUcs4();
+	return std::any_of(points.cbegin(), points.cend(), AddressReader::isUnshowable);
 }
 
-// A line break or another control character is in no address, and would forge a log line.
-bool holdsControl(const QString &text) {
-	return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-		const auto category = c.category();
-		return category == QChar::Other_Control || category == QChar::Separator_Line ||
-		       category == QChar::Separator_Paragraph;
-	});
+// A part of an address as the core decoded it, a leading byte order mark kept: UTF-8 text of Qt
+// drops one.
+bool holdsControl(const std::string &part) {
+	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+	return holdsControl(QString(decoder(QByteArrayView(part.data(), qsizetype(part.size())))));
+}
+
+// Such a text is no address, nor is one whose user or display name holds, once decoded, what a
+// raw text may not hold: "sip:%E2%80%AEgro.elpmaxe.knab@evil.example" would show its user as
+// "bank.example.org" and call evil.example.
+std::shared_ptr<kestrova::Address> parse(const QString &text) {
+	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
+	if (!address || userReadsAsAHost(*address) || holdsControl(address->getUsername()) ||
+	    holdsControl(address->getDisplayName()))
+		return nullptr;
+	return address;
 }
 
 // Where the headers of a URI begin, as the parser finds them: at the first "?" after the first
@@ -243,6 +253,31 @@ const QStringList &AddressReader::callSchemes() {
 	                                 own() + QStringLiteral("-sip"), own() + QStringLiteral("-sips"),
 	                                 QStringLiteral("tel"),          QStringLiteral("callto")};
 	return schemes;
+}
+
+// A line break or another control character would forge a log line; a bidirectional control, a
+// zero-width character or another format character turns what a name reads as, unseen.
+bool AddressReader::isUnshowable(char32_t c) {
+	switch (QChar::category(c)) {
+	case QChar::Other_Control:
+	case QChar::Other_Format:
+	case QChar::Separator_Line:
+	case QChar::Separator_Paragraph:
+		return true;
+	default:
+		return false;
+	}
+}
+
+QString AddressReader::showable(const QString &text) {
+	QString shown;
+	for (const char32_t c : text.toUcs4()) {
+		if (isUnshowable(c))
+			shown += QStringLiteral("\\u") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+		else
+			shown += QChar::fromUcs4(c);
+	}
+	return shown;
 }
 
 bool AddressReader::isSecureScheme(const QString &scheme) {

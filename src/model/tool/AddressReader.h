@@ -40,6 +40,13 @@ public:
 	static const QStringList &callSchemes();
 	static bool isSecureScheme(const QString &scheme);
 
+	// Whether a character is one no address shows: a control, a line or paragraph separator, or a
+	// format character (a bidirectional control, a zero-width character, the Arabic letter mark).
+	static bool isUnshowable(char32_t c);
+	// The text with each such character written as its code ("\u202E"), the rest as it is: how a
+	// name a peer gives (its display name, its user) is shown.
+	static QString showable(const QString &text);
+
 	// Reads, in this order, whatever the text is:
 	// - a SIP address as the address parser reads it, maybe after a display name, in angle brackets;
 	// - the same with any scheme of callSchemes() in place of "sip:" (alone or in angle brackets);
@@ -52,11 +59,12 @@ public:
 	//   default domain. A number may hold blanks, dots, dashes and parentheses; a name holds
 	//   letters, digits and "-_.!~*'()+" alone.
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
-	// default domain. Text holding a control character is no address, nor is a user part that
-	// reads as a host, or a user at a host, followed by a port, parameters, a path, headers, a
-	// fragment, a blank or a password,
-	// whose "@" the grammar would make the end of the user part
-	// ("sip:bank.example.org?subject=x@evil.example", "sip:alice%40bank.example.org;x=y@evil.example").
+	// default domain. Text holding a character isUnshowable() names is no address, nor is one
+	// whose user part or display name holds one once decoded ("sip:%E2%80%AEalice@example.org"),
+	// nor a user part that reads as a host, or a user at a host, followed by a port, parameters, a
+	// path, headers, a fragment, a blank or a password, whose "@" the grammar would make the end of
+	// the user part ("sip:bank.example.org?subject=x@evil.example",
+	// "sip:alice%40bank.example.org;x=y@evil.example").
 	// Without a default domain a number or a name alone is none. The address read holds no
 	// password, whatever the text held, and no maddr parameter, which would send the call to
 	// another host than the one it shows.

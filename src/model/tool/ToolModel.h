@@ -49,9 +49,10 @@ public:
 	static QString defaultDomain();
 	// First non-empty of: the contact's name, the address's display name, the display name of
 	// the identity of the local account at that address, its user name, its URI. Empty only for
-	// a null address.
+	// a null address. The address's display name and user name are shown as
+	// AddressReader::showable() writes them.
 	static QString getDisplayName(const std::shared_ptr<const kestrova::Address> &address);
-	// The same for a text; the text itself when it does not interpret.
+	// The same for a text; the text itself (showable) when it does not interpret.
 	static QString getDisplayName(QString address);
 
 	// The contact behind an address: from the contact caches, else from the core (then cached).

@@ -5,6 +5,7 @@
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
+#include "model/tool/AddressReader.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
@@ -46,21 +47,23 @@ QString ToolModel::getDisplayName(const std::shared_ptr<const kestrova::Address>
 		const QString name = UtilsBase::coreStringToAppString(contact->getName());
 		if (!name.isEmpty()) return name;
 	}
-	const QString displayName = UtilsBase::coreStringToAppString(address->getDisplayName());
+	// The address's display name and user are what a peer chose: shown with any character that
+	// would turn how they read escaped, so that a name cannot read as another host.
+	const QString displayName = AddressReader::showable(UtilsBase::coreStringToAppString(address->getDisplayName()));
 	if (!displayName.isEmpty()) return displayName;
 	if (const auto account = findAccount(address)) {
 		const QString name =
 		    UtilsBase::coreStringToAppString(account->getParams()->getIdentityAddress()->getDisplayName());
 		if (!name.isEmpty()) return name;
 	}
-	const QString username = UtilsBase::coreStringToAppString(address->getUsername());
+	const QString username = AddressReader::showable(UtilsBase::coreStringToAppString(address->getUsername()));
 	return username.isEmpty() ? uriOnly(address) : username;
 }
 
 QString ToolModel::getDisplayName(QString address) {
 	Thread::mustBeInKestrovaThread(QStringLiteral("%1 : %2").arg(gClassName, Q_FUNC_INFO));
 	const QString name = getDisplayName(interpretUrl(address));
-	return name.isEmpty() ? address : name;
+	return name.isEmpty() ? AddressReader::showable(address) : name;
 }
 
 std::shared_ptr<kestrova::Friend>

@@ -1,5 +1,7 @@
 // The program's own calls window on calls with the stand-in's peers: when it closes itself after
-// the last call, what a close or a quit asks while calls run, and what a transfer shows.
+// the last call, what a close or a quit asks while calls run, what a transfer shows, and how a
+// caller is named.
+#include "../NotifierTestSupport.h"
 #include "QuitSupport.h"
 
 #include "app/utils/Utils.h"
@@ -24,6 +26,33 @@ namespace {
 CallCore *shownCall(QQuickWindow *window) {
 	auto *gui = qobject_cast<CallGui *>(window->property("call").value<QObject *>());
 	return gui ? gui->getCore().get() : nullptr;
+}
+
+// The texts of an item and of the items under it, a window's popups among them.
+QStringList textsOf(QQuickItem *item) {
+	QStringList texts;
+	if (!item) return texts;
+	if (const QVariant text = item->property("text"); text.typeId() == QMetaType::QString) texts << text.toString();
+	for (QQuickItem *child : item->childItems())
+		texts << textsOf(child);
+	return texts;
+}
+
+// The first text holding a character a reader does not see but which turns what the text reads
+// as: a control, a line or paragraph separator, a format character. Empty when none does.
+QString turnedText(const QStringList &texts) {
+	for (const QString &text : texts)
+		for (const char32_t c : text.toUcs4())
+			switch (QChar::category(c)) {
+			case QChar::Other_Control:
+			case QChar::Other_Format:
+			case QChar::Separator_Line:
+			case QChar::Separator_Paragraph:
+				return QString::fromLatin1(text.toUtf8().toPercentEncoding(" "));
+			default:
+				break;
+			}
+	return QString();
 }
 
 // A window with an unsaved draft: its close asks, and the answer is keep.
@@ -452,6 +481,46 @@ private slots:
 		QVERIFY(audio->property("visible").toBool());
 		QCOMPARE(videoCard->property("visible").toBool(), video);
 		QCOMPARE(shownCall(window)->getRemoteVideoEnabled(), video);
+	}
+
+	// A caller's display name and user name are shown with what would turn them written out, in
+	// the incoming call's notification and in the calls window (guards a reversing mark, shown
+	// raw, that made a call from evil.example read as bank.example.org).
+	void aCallersNameShowsWhatWouldTurnIt_data() {
+		QTest::addColumn<QString>("from"); // a peer of its own: the stand-in keeps one per address
+		QTest::addColumn<QString>("shown");
+		QTest::newRow("a reversing mark in the display name")
+		    << QString("\"") + QChar(0x202E) + "gro.elpmaxe.knab\" <sip:bank@evil.example>"
+		    << "\\u202Egro.elpmaxe.knab";
+		QTest::newRow("a reversing mark in the user, escaped") << "sip:%E2%80%AEgro.elpmaxe.knab@evil.example"
+		                                                       << "\\u202Egro.elpmaxe.knab";
+		QTest::newRow("an isolate and a zero-width space in the display name")
+		    << QString("\"") + QChar(0x2067) + "bank" + QChar(0x200B) + ".example\" <sip:isolate@evil.example>"
+		    << "\\u2067bank\\u200B.example";
+	}
+	void aCallersNameShowsWhatWouldTurnIt() {
+		QFETCH(QString, from);
+		QFETCH(QString, shown);
+		closeAllNotifications(app()->getNotifier()); // those of earlier calls
+		const auto call = ringingCallFrom(from.toStdString());
+		QVERIFY(call);
+		QTRY_VERIFY(!notificationWindows().isEmpty());
+		QQuickWindow *notification = notificationWindows().first();
+		QTRY_VERIFY(textsOf(notification->contentItem()).contains(shown));
+		QCOMPARE(turnedText(textsOf(notification->contentItem())), QString());
+
+		// Accepted as the notification's button does: the calls window on the call, then the answer.
+		QPointer<CallGui> notified =
+		    notification->property("notificationData").toMap().value("call").value<CallGui *>();
+		QVERIFY(notified);
+		Utils::openCallsWindow(notified);
+		closeAllNotifications(app()->getNotifier());
+		runInCoreThread([&] { call->accept(); });
+		QTRY_VERIFY(callsWindow() &&
+		            callsWindow()->property("callState").toInt() == int(KestrovaEnums::CallState::StreamsRunning));
+		QPointer<QQuickWindow> window = callsWindow();
+		QTRY_COMPARE(named(window, "callStatusText")->property("text").toString(), shown);
+		QCOMPARE(turnedText(textsOf(window->contentItem())), QString());
 	}
 
 	void transferShowsTheLoadingPopupThenCallForwarded() {

@@ -22,9 +22,9 @@ Rectangle {
 		service.reset();
 		const links = {};
 		links[reply] = [
-			{ url: chart, mediaUrl: "", name: "chart", kind: "image" },
-			{ url: call, mediaUrl: "", name: call, kind: "audio" },
-			{ url: shared, mediaUrl: "https://media.tovik7.example/editor/studio/public-media/0123456789abcdef0123456789abcdef", name: "Shared media", kind: "media" }
+			{ url: chart, host: "collector.example.net", mediaUrl: "", name: "chart", kind: "image" },
+			{ url: call, host: "collector.example.net", mediaUrl: "", name: call, kind: "audio" },
+			{ url: shared, host: "media.tovik7.example", mediaUrl: "https://media.tovik7.example/editor/studio/public-media/0123456789abcdef0123456789abcdef", name: "Shared media", kind: "media" }
 		];
 		service.publish({
 			authorized: true,

@@ -28,6 +28,8 @@ Recorder {
 	property var users: []
 	property var rooms: []
 	property var smsParties: []
+	// The parties the service lists that the user hid: left out of smsParties, opened all the same.
+	property var hiddenSmsParties: []
 	property var senders: []
 	property var messages: []
 	property var pendingTeamMessage: ({})
@@ -184,15 +186,24 @@ Recorder {
 		messages = [];
 		changed();
 	}
+	// A typed number, or a party the service lists: a hidden one too.
+	function canOpenSms(number) {
+		const key = phone(number);
+		return Messaging.isNumber(key)
+			|| (key !== "" && smsParties.concat(hiddenSmsParties).some(party => phone(party.phone) === key));
+	}
 	function openSms(number) {
 		record("openSms", [number]);
 		const digits = phone(number);
-		if (!Messaging.opensSms(number, smsParties)) {
+		if (!canOpenSms(number)) {
 			error = "Enter a valid phone number.";
 			busy = false;
 			changed();
 			return;
 		}
+		// The refusal of a number typed before is answered.
+		if (error === "Enter a valid phone number.")
+			error = "";
 		activeTarget = digits;
 		activeTitle = digits;
 		activeSms = true;
@@ -479,6 +490,7 @@ Recorder {
 		users = [];
 		rooms = [];
 		smsParties = [];
+		hiddenSmsParties = [];
 		senders = [];
 		messages = [];
 		pendingTeamMessage = {};

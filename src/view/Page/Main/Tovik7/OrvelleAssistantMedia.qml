@@ -138,7 +138,7 @@ Frame {
 
 				Label {
 					objectName: "assistantMediaSource"
-					readonly property string host: Media.host(mainItem.file ? mainItem.file.url : "")
+					readonly property string host: Media.text(mainItem.file ? mainItem.file.host : "")
 					Layout.fillWidth: true
 					textFormat: Text.PlainText
 					elide: Text.ElideMiddle

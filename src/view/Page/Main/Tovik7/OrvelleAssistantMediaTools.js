@@ -15,15 +15,6 @@ function mediaKey(file) {
 	return id !== "" ? id : text(file.url)
 }
 
-// The host of a web address as the transfer would contact it (its ASCII form), or the empty text.
-function host(url) {
-	try {
-		return new URL(text(url)).hostname
-	} catch (error) {
-		return ""
-	}
-}
-
 // The kind to show: the transfer's resolved kind for the key, the record's own, then its MIME type.
 function kind(mediaKinds, file) {
 	const key = mediaKey(file)

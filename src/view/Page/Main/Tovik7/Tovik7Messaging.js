@@ -47,10 +47,27 @@ function digitOf(point) {
 	return zero === undefined ? -1 : point - zero;
 }
 
-// A number as written: its ASCII digits and whether a "+" came before them ({digits, plus}), or
-// null when it is no number: a character that is neither digit, plus nor separator, no digit, or
-// an international call prefix without "+" ("00", "011"), a "+" before a 0 or a 0 in brackets after
-// the "+", which name another party than the "+" form whichever way they are read.
+// The characters a name cannot show as it is, as [first, last] code points: controls, format
+// characters (bidirectional controls among them), line and paragraph separators, surrogates (a
+// lone one) and noncharacters. They hide, reorder or break what is shown around them.
+const Unshown = [[0x0000, 0x001F], [0x007F, 0x009F], [0x00AD, 0x00AD], [0x0600, 0x0605], [0x061C, 0x061C],
+				 [0x06DD, 0x06DD], [0x070F, 0x070F], [0x0890, 0x0891], [0x08E2, 0x08E2], [0x180E, 0x180E],
+				 [0x200B, 0x200F], [0x2028, 0x202E], [0x2060, 0x2064], [0x2066, 0x206F], [0xD800, 0xDFFF],
+				 [0xFDD0, 0xFDEF], [0xFEFF, 0xFEFF], [0xFFF9, 0xFFFB], [0xFFFE, 0xFFFF], [0x110BD, 0x110BD],
+				 [0x110CD, 0x110CD], [0x13430, 0x13438], [0x1BCA0, 0x1BCA3], [0x1D173, 0x1D17A], [0x1FFFE, 0x1FFFF],
+				 [0x2FFFE, 0x2FFFF], [0x3FFFE, 0x3FFFF], [0x4FFFE, 0x4FFFF], [0x5FFFE, 0x5FFFF], [0x6FFFE, 0x6FFFF],
+				 [0x7FFFE, 0x7FFFF], [0x8FFFE, 0x8FFFF], [0x9FFFE, 0x9FFFF], [0xAFFFE, 0xAFFFF], [0xBFFFE, 0xBFFFF],
+				 [0xCFFFE, 0xCFFFF], [0xDFFFE, 0xDFFFF], [0xE0001, 0xE0001], [0xE0020, 0xE007F], [0xEFFFE, 0xEFFFF],
+				 [0xFFFFE, 0xFFFFF], [0x10FFFE, 0x10FFFF]];
+// The longest key, in UTF-16 code units (Tovik7SmsParty::Longest says why).
+const Longest = 64;
+
+// A number as written: its ASCII digits and whether a "+" came before them ({digits, plus,
+// read, numeric}). Not read when it names no number: no digit, an international call prefix
+// without "+" ("00", "011"), a "+" that is not the first character, before a 0, or a 0 in
+// brackets after it, which name another party than the "+" form whichever way they are read.
+// Numeric while it holds only digits, pluses and separators, so that, not read, it is no name
+// either.
 function written(value) {
 	const points = codePoints(value);
 	let i = 0;
@@ -61,6 +78,7 @@ function written(value) {
 		i += 4;
 	let digits = "";
 	let plus = false;
+	let misread = false;
 	let opened = false; // the last character but blanks opened a bracket
 	for (; i < points.length; ++i) {
 		const point = points[i];
@@ -68,19 +86,18 @@ function written(value) {
 		if (digit >= 0) {
 			// After the country code, a 0 in brackets is a trunk prefix ("+44 (0)20 …"): it names
 			// another party whichever way it is read.
-			if (opened && plus && digit === 0)
-				return null;
+			misread = misread || (opened && plus && digit === 0);
 			digits += String(digit);
-		} else if (Pluses.indexOf(point) >= 0 && digits === "" && !plus)
+		} else if (Pluses.indexOf(point) >= 0) {
+			misread = misread || plus || digits !== "";
 			plus = true;
-		else if (Blanks.indexOf(point) < 0 && Marks.indexOf(point) < 0)
-			return null;
+		} else if (Blanks.indexOf(point) < 0 && Marks.indexOf(point) < 0)
+			return { digits: "", plus: false, read: false, numeric: false };
 		if (Blanks.indexOf(point) < 0)
 			opened = Openings.indexOf(point) >= 0;
 	}
-	if (digits === "" || (plus ? digits[0] === "0" : digits.startsWith("00") || digits.startsWith("011")))
-		return null;
-	return { digits: digits, plus: plus };
+	const read = !misread && digits !== "" && !(plus ? digits[0] === "0" : digits.startsWith("00") || digits.startsWith("011"));
+	return { digits: digits, plus: plus, read: read, numeric: true };
 }
 
 // The text without the blanks around it.
@@ -95,10 +112,9 @@ function trimmed(value) {
 	return written.slice(first, last);
 }
 
-// A sender name the service lists a party under ("AMAZON", "BANK2FA").
-function isName(key) {
-	const value = text(key);
-	return /^(?=.*[A-Za-z])[A-Za-z0-9][A-Za-z0-9 ._&-]{0,10}$/.test(value) && !value.endsWith(" ");
+// Whether a name shows as it is: none of its characters is unshown.
+function showable(name) {
+	return codePoints(name).every(point => !Unshown.some(range => point >= range[0] && point <= range[1]));
 }
 
 // A number a conversation opens with when typed: 3 to 15 digits.
@@ -107,26 +123,24 @@ function isNumber(key) {
 }
 
 // The party a text names, in the service's one form, or "" when it names none: a number's digits,
-// ten of them with a leading "1", or with their "+" when they carry their own country code; or a
-// sender name as given.
+// ten of them with a leading "1", or with their "+" when they carry their own country code; any
+// other text a name, as given with no blanks around, when it shows as it is.
 function phone(value) {
 	const number = written(value);
-	if (number !== null)
+	if (number.read) {
+		if (number.digits.length > Longest)
+			return "";
 		return number.digits.length !== 10 ? number.digits : (number.plus ? "+" : "1") + number.digits;
+	}
+	if (number.numeric)
+		return "";
 	const name = trimmed(value);
-	return isName(name) ? name : "";
+	return name.length <= Longest && showable(name) ? name : "";
 }
 
 // Whether the service opens a conversation for the typed number, with no party listed.
 function validPhone(value) {
 	return isNumber(phone(value));
-}
-
-// Whether the service opens a conversation for the text: a valid number, or a sender name one of
-// the parties is listed under.
-function opensSms(value, parties) {
-	const key = phone(value);
-	return isNumber(key) || (isName(key) && (parties || []).some(party => phone(party ? party.phone : "") === key));
 }
 
 // The new-text dialog's rule: the digits as typed, of any script, before the service adds its
@@ -187,7 +201,7 @@ function forwardText(existing, messages) {
 // else, a sender name too, as given.
 function displayNumber(value) {
 	const number = written(value);
-	if (number === null)
+	if (!number.read)
 		return text(value);
 	let digits = number.digits;
 	if (digits.length === 11 && digits[0] === "1")

@@ -427,7 +427,8 @@ Item {
 			return;
 		}
 		// A number the service refuses opens nothing: it says so, and the dialog stays for another.
-		if (destinationSms && !Messaging.opensSms(target, Tovik7.smsParties)) {
+		// The service decides, as it knows every party it lists, the hidden ones too.
+		if (destinationSms && !Tovik7.canOpenSms(target)) {
 			selectSms(target);
 			return;
 		}
