@@ -157,6 +157,10 @@ public:
 	bool isReady() const {
 		return mReady;
 	}
+	// The conversations whose last message the alert scans remember.
+	qsizetype lastSeenKept() const {
+		return mLastSeenMessage.size();
+	}
 	bool isBlocked() const {
 		return mBlocked;
 	}

@@ -771,8 +771,6 @@ private:
 	// The list the index was made of.
 	mutable const void *mRowsData = nullptr;
 	mutable qsizetype mRowsSize = -1;
-	// Messages read to index the open list: what one change must not grow with.
-	mutable qsizetype mRowsRead = 0;
 	// The window hears of the open list with the next `changed`: that it was replaced, or which
 	// of its rows changed in place or came at its end.
 	void messagesReplaced();
