@@ -729,8 +729,9 @@ private:
 	quint32 mConversationGeneration = 0;
 	quint32 mSendGeneration = 0;
 	bool mPresenceInFlight = false;
-	// Presence updates that came while a presence request was under way.
-	QJsonArray mPresenceQueue;
+	// Presence updates that came while a presence request was under way, as a table of their
+	// own: the newest of each user, within the table's bound, however long the request takes.
+	Tovik7TeamState mPresenceQueue;
 	QString mActiveTarget;
 	QString mActiveTitle;
 	bool mActiveSms = false;
@@ -792,7 +793,10 @@ private:
 		QString room;
 		qint64 until = 0;
 	};
-	QMap<QString, Typing> mTyping;
+	// The typists of rooms the program knows, the ones heard of last: a team of a thousand at most
+	// types at once, and the typing text reads them all at each change.
+	static constexpr qsizetype TypingKept = 1000;
+	Tovik7BoundedStore<QString, Typing> mTyping{TypingKept};
 	QTimer mTypingTimer;
 	// Read marks: one request at a time; the messages the server confirmed as read.
 	bool mMarkInFlight = false;
