@@ -157,6 +157,10 @@ public:
 	bool isReady() const {
 		return mReady;
 	}
+	// The conversations whose last message the alert scans remember.
+	qsizetype lastSeenKept() const {
+		return mLastSeenMessage.size();
+	}
 	bool isBlocked() const {
 		return mBlocked;
 	}
@@ -239,6 +243,11 @@ private:
 	QJsonArray mThreads;
 	QJsonArray mMessages;
 	QJsonArray mNotificationPreferences;
+	// Whether a site's new messages are announced, by the site's id, as the last of its
+	// preferences says: the alert scan asks for each conversation it reads.
+	QHash<QJsonValue, bool> mPushBySite;
+	// The sites reply's lists, and what is worked out of them.
+	void takeSites(const QJsonArray &sites, const QJsonArray &preferences);
 	QHash<QString, QVariantMap> mDrafts;
 	mutable QHash<QString, QJsonObject> mOutboxCache;
 	mutable QSet<QString> mOutboxChecked;

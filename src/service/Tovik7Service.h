@@ -736,8 +736,9 @@ private:
 	quint32 mConversationGeneration = 0;
 	quint32 mSendGeneration = 0;
 	bool mPresenceInFlight = false;
-	// Presence updates that came while a presence request was under way.
-	QJsonArray mPresenceQueue;
+	// Presence updates that came while a presence request was under way, as a table of their
+	// own: the newest of each user, within the table's bound, however long the request takes.
+	Tovik7TeamState mPresenceQueue;
 	QString mActiveTarget;
 	QString mActiveTitle;
 	bool mActiveSms = false;
@@ -778,8 +779,6 @@ private:
 	// The list the index was made of.
 	mutable const void *mRowsData = nullptr;
 	mutable qsizetype mRowsSize = -1;
-	// Messages read to index the open list: what one change must not grow with.
-	mutable qsizetype mRowsRead = 0;
 	// The window hears of the open list with the next `changed`: that it was replaced, or which
 	// of its rows changed in place or came at its end.
 	void messagesReplaced();
@@ -801,7 +800,10 @@ private:
 		QString room;
 		qint64 until = 0;
 	};
-	QMap<QString, Typing> mTyping;
+	// The typists of rooms the program knows, the ones heard of last: a team of a thousand at most
+	// types at once, and the typing text reads them all at each change.
+	static constexpr qsizetype TypingKept = 1000;
+	Tovik7BoundedStore<QString, Typing> mTyping{TypingKept};
 	QTimer mTypingTimer;
 	// Read marks: one request at a time; the messages the server confirmed as read.
 	bool mMarkInFlight = false;

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -564,6 +565,47 @@ private slots:
 		QCOMPARE(state("unreadCount").toInt(), total);
 		mLive->alerts({}, {});
 		QCOMPARE(mRecorder.waiting("list"), 1);
+	}
+
+	// Regression: each conversation an alert scan read was compared with every notification
+	// preference the sites reply held: with twenty thousand of them, a thousand conversations took
+	// ten seconds of the window's thread. The preferences are looked up by site, and the last one
+	// of a site still decides.
+	void aScanCostsTheSameWithManyPreferences() {
+		QJsonArray page;
+		for (int i = 0; i < 100; ++i)
+			page << conversation(QStringLiteral("c0000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')), SiteA,
+			                     i + 1);
+		const auto scans = [&](const QJsonArray &preferences) {
+			stopFixture();
+			startFixture();
+			ready(AllOperations, siteList({SiteA, SiteB}, preferences));
+			// The best of ten scans: a busy machine stretches some of them, not all.
+			qint64 best = std::numeric_limits<qint64>::max();
+			for (int round = 0; round < 10; ++round) {
+				QElapsedTimer clock;
+				clock.start();
+				mLive->alerts({}, {});
+				mRecorder.answer("list", 200, livechat::page(page));
+				best = qMin(best, clock.nsecsElapsed());
+			}
+			return best;
+		};
+		const qint64 few = scans({QJsonObject{{"siteId", SiteB}, {"push", false}}});
+		QJsonArray many;
+		for (int i = 0; i < 20000; ++i)
+			many << QJsonObject{
+			    {"siteId", QStringLiteral("5a1e0000-0000-4000-8000-1%1").arg(i, 11, 10, QLatin1Char('0'))},
+			    {"push", false}};
+		many << QJsonObject{{"siteId", SiteA}, {"push", false}} << QJsonObject{{"siteId", SiteA}, {"push", true}};
+		const qint64 lots = scans(many);
+		QVERIFY2(lots < 20 * few, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(lots / 1e6).arg(few / 1e6)));
+		// The first scan records, and the rest see nothing new: one more with news announces it.
+		QSignalSpy announced(mLive.get(), &Tovik7LiveChatService::notification);
+		page[0] = conversation(page.at(0).toObject().value("id").toString(), SiteA, 500);
+		mLive->alerts({}, {});
+		mRecorder.answer("list", 200, livechat::page(page));
+		QCOMPARE(announced.size(), 1);
 	}
 
 	void unreadCountLimit() {
