@@ -76,7 +76,9 @@ public:
 	Q_INVOKABLE void preferences(const QString &siteId, bool push, bool email);
 	// Fetches an attachment of the open conversation, then "thumbnail", "preview", "save" or "copy".
 	Q_INVOKABLE void attachment(const QString &message, int index, const QString &action = QStringLiteral("preview"));
-	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination);
+	// A cached attachment to the file the user chose; replace: the user agreed to replace what is
+	// there (a name taken otherwise is kept, and the save refused).
+	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination, bool replace = false);
 	Q_INVOKABLE void copyImage(const QUrl &source);
 	Q_INVOKABLE void openFile(const QUrl &source);
 	Q_INVOKABLE void clearError();

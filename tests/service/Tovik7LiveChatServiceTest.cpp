@@ -2,6 +2,7 @@
 #include "FakeTovik7Server.h"
 #include "LiveChatServiceFixture.h"
 #include "ReceivedFileNames.h"
+#include "SaveTargets.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleConversationCommand.h"
@@ -950,6 +951,24 @@ private slots:
 		mLive->attachment("5", 0, "save");
 		QCOMPARE(saves.size(), 2);
 		QCOMPARE(saves.last().at(1).toUrl(), free);
+	}
+
+	// Where the user chose: never through a link, and over what is there only when agreed.
+	void saveWhereChosen_data() {
+		saveTargetRows();
+	}
+	void saveWhereChosen() {
+		const SaveRow row = saveTargetRow();
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png", "shot.png")});
+		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
+		mLive->attachment("5", 0, "save");
+		QTRY_COMPARE(saves.size(), 1);
+		const SaveTarget target(row.at);
+		mLive->saveFile(saves.first().at(0).toUrl(), target.url(), row.replace);
+		target.verify(row.saved, png());
+		QCOMPARE(state("error").toString(), row.told({}, "Could not save this file."));
 	}
 
 	void sendAndRetry() {
