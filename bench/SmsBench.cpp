@@ -10,10 +10,14 @@
 #include "BenchReport.h"
 
 #include "ChatBenchSupport.h"
+#include "FakeLiveChat.h"
 #include "ResidentMemory.h"
+
+#include "service/Tovik7LiveChatService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -441,12 +445,65 @@ void BM_StoreSizes(benchmark::State &state) {
 		}
 	}
 }
+// The live chat's alert scans: three of 100,000 unread conversations, each scan of visitors the
+// one before did not have, read from the fake in-process. The conversations whose last message
+// the scans remember, and the heap the live chat holds once they are done (against the same
+// process once it is gone).
+struct Scans {
+	std::string error;
+	double kept = 0;
+	Memory with, without;
+};
+
+Scans liveChatScans() {
+	constexpr int Visitors = 100000;
+	const QString site = QStringLiteral("5a1e0000-0000-4000-8000-00000000000a");
+	FakeTovik7Server server;
+	FakeTovik7Account account(server);
+	FakeLiveChat fake(server, account);
+	fake.sites = {QJsonObject{{"id", site}, {"name", "Shop"}}};
+	QTemporaryDir folder;
+	auto live = std::make_unique<Tovik7LiveChatService>();
+	live->setApplicationState([] { return Qt::ApplicationActive; });
+	Scans scans;
+	for (int scan = 0; scan < 3; ++scan) {
+		fake.conversations = FakeLiveChat::crowd(Visitors, scan, site);
+		if (scan == 0)
+			live->setContext(QString(64, 'a'), QUrl(FakeTovik7Account::CrmBase), "device-1", folder.path(),
+			                 fake.transport(live.get()));
+		else
+			live->pollTick();
+		if (!waitFor([&] {
+			    return live->getState().value("unreadCount").toInt() == Visitors * (scan + 1) && fake.underWay() == 0;
+		    }))
+			return {"an alert scan did not end"};
+	}
+	scans.kept = double(live->lastSeenKept());
+	scans.with = settledMemory();
+	live.reset();
+	scans.without = settledMemory();
+	return scans;
+}
+
+void BM_LiveChatScans(benchmark::State &state) {
+	for (auto _ : state) {
+		const Scans scans = liveChatScans();
+		if (!scans.error.empty()) {
+			state.SkipWithError(scans.error.c_str());
+			break;
+		}
+		state.counters["kept"] = scans.kept;
+		state.counters["with"] = scans.with.heapKb;
+		state.counters["without"] = scans.without.heapKb;
+	}
+}
 } // namespace
 
 BENCHMARK(BM_SmsBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenConversation)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenConversationWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreSizes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveChatScans)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static const int gComparisons[] = {
     orvelle::bench::registerCounters("SMS burst of 30,000 events, 300 parties: per event, last 1,000 vs first 1,000",
@@ -470,4 +527,9 @@ static const int gComparisons[] = {
     orvelle::bench::registerCount("Reaction records after 100,000 reactions", "BM_StoreSizes", "reactions", 5001),
     orvelle::bench::registerExcess("Heap after 100,000 unknown users' presence, snapshot refused", "BM_StoreSizes",
                                    "presenceAfter", "presenceBefore", 20),
+    orvelle::bench::registerCount("Live chat scan records after three scans of 100,000 new visitors",
+                                  "BM_LiveChatScans", "kept", 100001),
+    // What one scan's worth of records costs, with the last scan's unread counts beside it.
+    orvelle::bench::registerExcess("Heap the live chat holds after those scans", "BM_LiveChatScans", "with", "without",
+                                   0),
 };

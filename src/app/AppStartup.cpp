@@ -344,7 +344,8 @@ void App::onCoreStarted() {
 		emit mChatList->lUpdate();
 	else
 		setChatList(ChatList::create());
-	disconnect(this, &App::coreStartedChanged, this, nullptr);
+	// This handler only: others heard on the application (the ones another part made) stay.
+	disconnect(this, &App::coreStartedChanged, this, &App::onCoreStarted);
 }
 
 void App::onAutoStartChanged() {

@@ -178,7 +178,9 @@ public:
 	// fetched only when the user asked for it (a download always is; a preview says so with
 	// asked), and only from an address its name resolves to that is public, the very address
 	// that was judged.
-	Q_INVOKABLE void downloadFile(const QVariantMap &file, const QUrl &destination = QUrl());
+	// replace: the user agreed to replace what is at destination; a name taken otherwise (by then
+	// too) is kept, and the download refused.
+	Q_INVOKABLE void downloadFile(const QVariantMap &file, const QUrl &destination = QUrl(), bool replace = false);
 	Q_INVOKABLE void previewFile(const QVariantMap &file, bool asked = false);
 	Q_INVOKABLE void cancelPreview();
 	// The item's received name made safe for a "Save as" proposal ("Attachment" when none is left).
@@ -209,12 +211,18 @@ private:
 	void clearPreviews();
 	struct Fetch;
 	void mediaFailure(const QString &text);
-	void fetchFile(const QVariantMap &item, const QUrl &destination, bool preview, bool asked);
-	void resolveLink(const QVariantMap &item, const QUrl &link, const QUrl &destination, bool preview,
+	// A fetch's file: the one the user chose and whether they agreed to replace what is there,
+	// or none for one of the program's own.
+	struct Destination {
+		QUrl file;
+		bool replace = false;
+	};
+	void fetchFile(const QVariantMap &item, const Destination &destination, bool preview, bool asked);
+	void resolveLink(const QVariantMap &item, const QUrl &link, const Destination &destination, bool preview,
 	                 quint64 generation);
 	// address: the judged address to connect to; null to connect by the URL's own host.
-	void fetchURL(const QVariantMap &item, const QUrl &source, const QHostAddress &address, const QUrl &destination,
-	              bool preview, quint64 generation, bool webLink);
+	void fetchURL(const QVariantMap &item, const QUrl &source, const QHostAddress &address,
+	              const Destination &destination, bool preview, quint64 generation, bool webLink);
 	bool openTarget(Fetch &fetch);
 	bool drain(Fetch &fetch, QNetworkReply *reply);
 	void fetched(const std::shared_ptr<Fetch> &fetch, QNetworkReply *reply);

@@ -10,6 +10,7 @@
 #include "service/OrvelleSupervisorProtocol.h"
 #include "service/OrvelleWebHostCheck.h"
 #include "service/Tovik7Media.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QImage>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -63,7 +63,7 @@ QString localPath(const QVariant &url) {
 
 // What the handlers of one fetch share.
 struct OrvelleSupervisorTransfer::Fetch {
-	std::unique_ptr<QSaveFile> file;
+	std::unique_ptr<ChosenFileWriter> file;
 	qint64 received = 0;
 	qint64 size = 0;
 	qint64 limit = 0;
@@ -74,10 +74,11 @@ struct OrvelleSupervisorTransfer::Fetch {
 	// A stored attachment's extension; a web link's file takes the one of its served type.
 	QString extension;
 	QString target; // empty until known
-	QUrl destination;
+	Destination destination;
 	quint64 generation = 0;
 	bool stopped = false;    // aborted by a check
 	bool saveFailed = false; // the target could not be written
+	bool nameTaken = false;  // the user's file name was taken without their agreement
 };
 
 QString OrvelleSupervisorTransfer::webExtension(const QString &type) {
@@ -109,8 +110,8 @@ void OrvelleSupervisorTransfer::previewFile(const QVariantMap &item, bool asked)
 	fetchFile(item, {}, true, asked);
 }
 
-void OrvelleSupervisorTransfer::downloadFile(const QVariantMap &item, const QUrl &destination) {
-	fetchFile(item, destination, false, true);
+void OrvelleSupervisorTransfer::downloadFile(const QVariantMap &item, const QUrl &destination, bool replace) {
+	fetchFile(item, {destination, replace}, false, true);
 }
 
 void OrvelleSupervisorTransfer::cancelPreview() {
@@ -139,7 +140,8 @@ void OrvelleSupervisorTransfer::mediaFailure(const QString &text) {
 	emit mediaChanged();
 }
 
-void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &destination, bool preview, bool asked) {
+void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const Destination &destination, bool preview,
+                                          bool asked) {
 	if (mKey.isEmpty()) return;
 	const QString id = item.value("id").toString();
 	const QString name = item.value("name").toString();
@@ -147,7 +149,7 @@ void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &d
 	const QString key = id.isEmpty() ? url : id;
 	if (key.isEmpty() ||
 	    (!id.isEmpty() && (!OrvelleSupervisorProtocol::uuid(id) || OrvelleSupervisorMedia::mime(name).isEmpty())) ||
-	    (!destination.isEmpty() && !destination.isLocalFile())) {
+	    (!destination.file.isEmpty() && !destination.file.isLocalFile())) {
 		// A refused item says so; a fetch already running goes on and keeps its place.
 		mMediaError = QString::fromLatin1(CannotOpen);
 		emit mediaChanged();
@@ -206,7 +208,7 @@ void OrvelleSupervisorTransfer::fetchFile(const QVariantMap &item, const QUrl &d
 	    });
 }
 
-void OrvelleSupervisorTransfer::resolveLink(const QVariantMap &item, const QUrl &link, const QUrl &destination,
+void OrvelleSupervisorTransfer::resolveLink(const QVariantMap &item, const QUrl &link, const Destination &destination,
                                             bool preview, quint64 generation) {
 	const QHostAddress literal = OrvelleWebHostCheck::literal(link);
 	if (!literal.isNull()) {
@@ -244,7 +246,8 @@ void OrvelleSupervisorTransfer::resolveLink(const QVariantMap &item, const QUrl 
 }
 
 void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &source, const QHostAddress &address,
-                                         const QUrl &destination, bool preview, quint64 generation, bool webLink) {
+                                         const Destination &destination, bool preview, quint64 generation,
+                                         bool webLink) {
 	if (generation != mPreviewGeneration) return;
 	if (mMediaDirectory.isEmpty() || !QDir().mkpath(mMediaDirectory)) {
 		mediaFailure(QString::fromLatin1(NoFolder));
@@ -266,8 +269,8 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 	fetch->key = item.value("id").toString().isEmpty() ? item.value("url").toString() : item.value("id").toString();
 	// A stored attachment's name passed the type table, so its suffix is one of the table's.
 	fetch->extension = QFileInfo(item.value("name").toString()).suffix().toLower();
-	if (!destination.isEmpty())
-		fetch->target = destination.toLocalFile();
+	if (!destination.file.isEmpty())
+		fetch->target = destination.file.toLocalFile();
 	else if (!webLink)
 		fetch->target =
 		    QDir(mPreviewFolder->path())
@@ -276,7 +279,7 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 		                  '.' + fetch->extension);
 	// A web link's file is named once its served type is known.
 	if (!fetch->target.isEmpty() && !openTarget(*fetch)) {
-		mediaFailure(QString::fromLatin1(NotSaved));
+		mediaFailure(QString::fromLatin1(fetch->nameTaken ? ChosenFileWriter::TakenText : NotSaved));
 		return;
 	}
 	fetch->size = qMax<qint64>(0, item.value("size").toLongLong());
@@ -312,9 +315,12 @@ void OrvelleSupervisorTransfer::fetchURL(const QVariantMap &item, const QUrl &so
 }
 
 bool OrvelleSupervisorTransfer::openTarget(Fetch &fetch) {
-	auto file = std::make_unique<QSaveFile>(fetch.target);
-	if (!file->open(QIODevice::WriteOnly) || !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+	// The program's own files (previews, an opened download) are its to replace.
+	const bool own = fetch.destination.file.isEmpty();
+	auto file = std::make_unique<ChosenFileWriter>(fetch.target, own || fetch.destination.replace);
+	if (!file->open() || !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
 		fetch.saveFailed = true;
+		fetch.nameTaken = file->failure() == ChosenFileWriter::Failure::Taken;
 		return false;
 	}
 	fetch.file = std::move(file);
@@ -366,10 +372,18 @@ void OrvelleSupervisorTransfer::fetched(const std::shared_ptr<Fetch> &fetch, QNe
 	if (ok && fetch->webLink)
 		ok = !webExtension(type).isEmpty() &&
 		     (fetch->kind == u"file" || fetch->kind == u"media" || type.startsWith(fetch->kind + '/'));
-	ok = ok && fetch->file && fetch->file->commit();
+	if (ok && fetch->file && !fetch->file->commit()) {
+		ok = false;
+		fetch->saveFailed = true;
+		fetch->nameTaken = fetch->file->failure() == ChosenFileWriter::Failure::Taken;
+	}
+	ok = ok && fetch->file;
 	fetch->file.reset();
 	if (!ok) {
-		mediaFailure(QString::fromLatin1(fetch->saveFailed ? NotSaved : fetch->webLink ? LinkFailed : NotCompleted));
+		mediaFailure(QString::fromLatin1(fetch->nameTaken    ? ChosenFileWriter::TakenText
+		                                 : fetch->saveFailed ? NotSaved
+		                                 : fetch->webLink    ? LinkFailed
+		                                                     : NotCompleted));
 		return;
 	}
 	const QString kind = fetch->kind == u"media" ? type.section('/', 0, 0) : fetch->kind;
@@ -387,7 +401,8 @@ void OrvelleSupervisorTransfer::fetched(const std::shared_ptr<Fetch> &fetch, QNe
 		if (kind == u"video") startPoster(fetch->key, fetch->target);
 	}
 	emit mediaChanged();
-	if (!fetch->preview && fetch->destination.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(fetch->target));
+	if (!fetch->preview && fetch->destination.file.isEmpty())
+		QDesktopServices::openUrl(QUrl::fromLocalFile(fetch->target));
 }
 
 void OrvelleSupervisorTransfer::recordPreview(const QString &key, const QString &target, const QString &kind) {

@@ -10,6 +10,7 @@
 
 #include <iterator>
 #include <list>
+#include <optional>
 #include <utility>
 
 // The page rule needs no store: Tovik7BoundedStore<>::page.
@@ -60,19 +61,21 @@ public:
 		const Value *found = find(key);
 		return found ? *found : fallback;
 	}
-	// The newest entry from now on; the oldest one goes when the store is full.
-	void insert(const Key &key, const Value &value) {
+	// The newest entry from now on; the oldest one goes when the store is full, and its key is
+	// returned, for an owner that keeps more under it.
+	std::optional<Key> insert(const Key &key, const Value &value) {
 		if (const auto it = mIndex.find(key); it != mIndex.end()) {
 			(*it)->second = value;
 			mOrder.splice(mOrder.end(), mOrder, *it);
-			return;
+			return std::nullopt;
 		}
 		mOrder.emplace_back(key, value);
 		mIndex.insert(key, std::prev(mOrder.end()));
-		if (mIndex.size() > mCapacity) {
-			mIndex.remove(mOrder.front().first);
-			mOrder.pop_front();
-		}
+		if (mIndex.size() <= mCapacity) return std::nullopt;
+		Key gone = std::move(mOrder.front().first);
+		mIndex.remove(gone);
+		mOrder.pop_front();
+		return gone;
 	}
 	bool remove(const Key &key) {
 		const auto it = mIndex.find(key);

@@ -21,6 +21,19 @@ QString Tovik7LiveChatService::textOf(const QJsonValue &value) {
 	return QString::number(value.toDouble(), 'g', 17);
 }
 
+void Tovik7LiveChatService::takeSites(const QJsonArray &sites, const QJsonArray &preferences) {
+	mSiteList = sites;
+	mNotificationPreferences = preferences;
+	mPushBySite.clear();
+	for (const QJsonValue &preference : preferences) {
+		const QJsonObject entry = preference.toObject();
+		mPushBySite.insert(entry.value("siteId"), !entry.value("push").isBool() || entry.value("push").toBool());
+	}
+	// Published here rather than at each update: the reply may hold any number of them.
+	mState.insert("sites", mSiteList.toVariantList());
+	mState.insert("preferences", mNotificationPreferences.toVariantList());
+}
+
 // Presence.
 
 QString Tovik7LiveChatService::desiredPresence() const {
@@ -198,8 +211,7 @@ void Tovik7LiveChatService::sites() {
 		}
 		mSitesLoadedAt = now() / 1000;
 		const QJsonObject data = reply.value("data").toObject();
-		mSiteList = data.value("sites").toArray();
-		mNotificationPreferences = data.value("preferences").toArray();
+		takeSites(data.value("sites").toArray(), data.value("preferences").toArray());
 		QSet<QString> known;
 		for (const QJsonValue &entry : std::as_const(mSiteList))
 			known.insert(text(entry.toObject().value("id")));
@@ -265,12 +277,7 @@ void Tovik7LiveChatService::alerts(const QString &before, const QString &beforeI
 				count = int(Tovik7JsonNumber::whole(unread, INT_MIN, INT_MAX).value_or(0));
 			}
 			mScanCounts.insert(conversationId, count);
-			bool push = true;
-			for (const QJsonValue &preference : std::as_const(mNotificationPreferences)) {
-				const QJsonObject entry = preference.toObject();
-				if (entry.value("siteId") == conversation.value("site_id"))
-					push = !entry.value("push").isBool() || entry.value("push").toBool();
-			}
+			const bool push = mPushBySite.value(conversation.value("site_id"), true);
 			bool due = mAlertsPrimed && conversation.value("unread") == QJsonValue(true) && push &&
 			           mLastSeenMessage.value(conversationId) != last;
 			if (mVisible && mActive && conversationId == id()) due = false;

@@ -5,6 +5,7 @@
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7Media.h"
 #include "tool/UtilsBase.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QClipboard>
@@ -204,18 +205,13 @@ void Tovik7LiveChatService::openFile(const QUrl &source) {
 	if (owned(source)) openDocument(source);
 }
 
-void Tovik7LiveChatService::saveFile(const QUrl &source, const QUrl &destination) {
+void Tovik7LiveChatService::saveFile(const QUrl &source, const QUrl &destination, bool replace) {
 	if (!owned(source) || !destination.isLocalFile() || source == destination) return;
 	QFile in(source.toLocalFile());
-	QSaveFile out(destination.toLocalFile());
-	if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
-		mState.insert("error", QStringLiteral("Could not save this file."));
-		update();
-		return;
-	}
-	const QByteArray bytes = in.readAll();
-	if (out.write(bytes) != bytes.size() || !out.commit()) {
-		mState.insert("error", QStringLiteral("Could not save this file."));
+	ChosenFileWriter out(destination.toLocalFile(), replace);
+	const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+	if (!in.isOpen() || !out.open() || out.write(bytes) != bytes.size() || !out.commit()) {
+		mState.insert("error", out.failureText(QStringLiteral("Could not save this file.")));
 		update();
 	}
 }

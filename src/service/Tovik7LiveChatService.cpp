@@ -33,6 +33,7 @@ Tovik7LiveChatService::Tovik7LiveChatService(QObject *parent)
 		        &Tovik7LiveChatService::applicationStateChange);
 		connect(application, &QCoreApplication::aboutToQuit, this, &Tovik7LiveChatService::leave);
 	}
+	takeSites({}, {});
 	update();
 }
 
@@ -150,11 +151,9 @@ void Tovik7LiveChatService::update() {
 	mState.insert("unreadCount", int(qMin<qint64>(unread, 2147483647)));
 	mState.insert("accountScope", mScopeKey);
 	mState.insert("ready", mReady);
-	mState.insert("sites", mSiteList.toVariantList());
 	mState.insert("threads", mThreads.toVariantList());
 	mState.insert("thread", mThread.toVariantMap());
 	mState.insert("availability", mSiteAvailability.toVariantMap());
-	mState.insert("preferences", mNotificationPreferences.toVariantList());
 	mState.insert("site", mSiteFilter);
 	mState.insert("search", mSearch);
 	mState.insert("status", mStatusFilter);
@@ -236,10 +235,9 @@ void Tovik7LiveChatService::setContext(const QString &scopeKey, const QUrl &base
 	mOutboxChecked.clear();
 	mLastSeenMessage.clear();
 	mGoneConversations.clear();
-	mSiteList = {};
+	takeSites({}, {});
 	mThreads = {};
 	mMessages = {};
-	mNotificationPreferences = {};
 	mCapabilities = {};
 	mThread = {};
 	mSiteAvailability = {};
@@ -371,9 +369,8 @@ void Tovik7LiveChatService::loseAccess() {
 	mReady = false;
 	mBlocked = true;
 	stopTimers();
-	mSiteList = {};
+	takeSites({}, {});
 	mThreads = {};
-	mNotificationPreferences = {};
 	mLastSeenMessage.clear();
 	clearThread(true);
 	mDrafts.clear();

@@ -76,7 +76,9 @@ public:
 	Q_INVOKABLE void preferences(const QString &siteId, bool push, bool email);
 	// Fetches an attachment of the open conversation, then "thumbnail", "preview", "save" or "copy".
 	Q_INVOKABLE void attachment(const QString &message, int index, const QString &action = QStringLiteral("preview"));
-	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination);
+	// A cached attachment to the file the user chose; replace: the user agreed to replace what is
+	// there (a name taken otherwise is kept, and the save refused).
+	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination, bool replace = false);
 	Q_INVOKABLE void copyImage(const QUrl &source);
 	Q_INVOKABLE void openFile(const QUrl &source);
 	Q_INVOKABLE void clearError();
@@ -156,6 +158,10 @@ public:
 	}
 	bool isReady() const {
 		return mReady;
+	}
+	// The conversations whose last message the alert scans remember.
+	qsizetype lastSeenKept() const {
+		return mLastSeenMessage.size();
 	}
 	bool isBlocked() const {
 		return mBlocked;
@@ -239,6 +245,11 @@ private:
 	QJsonArray mThreads;
 	QJsonArray mMessages;
 	QJsonArray mNotificationPreferences;
+	// Whether a site's new messages are announced, by the site's id, as the last of its
+	// preferences says: the alert scan asks for each conversation it reads.
+	QHash<QJsonValue, bool> mPushBySite;
+	// The sites reply's lists, and what is worked out of them.
+	void takeSites(const QJsonArray &sites, const QJsonArray &preferences);
 	QHash<QString, QVariantMap> mDrafts;
 	mutable QHash<QString, QJsonObject> mOutboxCache;
 	mutable QSet<QString> mOutboxChecked;

@@ -44,7 +44,7 @@ struct OrvelleNotificationRoute;
 class QUrlQuery;
 class QFile;
 class QNetworkReply;
-class QSaveFile;
+class ChosenFileWriter;
 class OrvelleSupervisor;
 class Tovik7Assistant;
 class Tovik7LiveChatService;
@@ -347,12 +347,14 @@ public:
 	Q_INVOKABLE void openAttachment(const QUrl &url);
 	// Proposes where "Save as" puts the attachment, through attachmentSaveReady.
 	Q_INVOKABLE void requestAttachmentSave(const QUrl &url);
-	Q_INVOKABLE void saveAttachment(const QUrl &source, const QUrl &destination);
+	// replace: the user agreed to replace what is at destination (the file dialog asked); a name
+	// taken otherwise is kept, and the save refused.
+	Q_INVOKABLE void saveAttachment(const QUrl &source, const QUrl &destination, bool replace = false);
 	Q_INVOKABLE void clearAttachmentStatus();
 	// Copies or downloads source to the local file destination, or to a new preview copy that is
 	// then opened when destination is empty. One download at a time; the result goes to
 	// attachmentStatus.
-	void transferAttachment(const QUrl &source, const QUrl &destination);
+	void transferAttachment(const QUrl &source, const QUrl &destination, bool replace);
 	// Uploads the local files one after the other and calls done(true, uploaded + their links),
 	// or done(false, []) at the first failure. Stops silently once generation is no longer the
 	// send generation.
@@ -547,12 +549,12 @@ private:
 	void resetAttachments();
 	// The download of a remote attachment into destination (a preview copy when preview).
 	struct AttachmentDownload;
-	void download(const QVariantMap &description, const QString &destination, bool preview);
+	void download(const QVariantMap &description, const QString &destination, bool preview, bool replace);
 	// One hop of that download: a GET of url; a redirect the rule allows starts the next hop.
 	void fetchAttachment(const std::shared_ptr<AttachmentDownload> &transfer, const QUrl &url);
 	void endDownload(const std::shared_ptr<AttachmentDownload> &transfer, bool ok);
 	// Copies a local file into save; the sentence of the result.
-	static QString copyLocal(const QString &source, QSaveFile &save);
+	static QString copyLocal(const QString &source, ChosenFileWriter &save);
 	// The private folder of this session's preview copies, made on first use; empty when it cannot be.
 	QString previewFolder();
 	void putUpload(const std::shared_ptr<QFile> &file, const QString &mimeType, const QJsonObject &answer,
@@ -736,8 +738,9 @@ private:
 	quint32 mConversationGeneration = 0;
 	quint32 mSendGeneration = 0;
 	bool mPresenceInFlight = false;
-	// Presence updates that came while a presence request was under way.
-	QJsonArray mPresenceQueue;
+	// Presence updates that came while a presence request was under way, as a table of their
+	// own: the newest of each user, within the table's bound, however long the request takes.
+	Tovik7TeamState mPresenceQueue;
 	QString mActiveTarget;
 	QString mActiveTitle;
 	bool mActiveSms = false;
@@ -778,8 +781,6 @@ private:
 	// The list the index was made of.
 	mutable const void *mRowsData = nullptr;
 	mutable qsizetype mRowsSize = -1;
-	// Messages read to index the open list: what one change must not grow with.
-	mutable qsizetype mRowsRead = 0;
 	// The window hears of the open list with the next `changed`: that it was replaced, or which
 	// of its rows changed in place or came at its end.
 	void messagesReplaced();
@@ -801,7 +802,10 @@ private:
 		QString room;
 		qint64 until = 0;
 	};
-	QMap<QString, Typing> mTyping;
+	// The typists of rooms the program knows, the ones heard of last: a team of a thousand at most
+	// types at once, and the typing text reads them all at each change.
+	static constexpr qsizetype TypingKept = 1000;
+	Tovik7BoundedStore<QString, Typing> mTyping{TypingKept};
 	QTimer mTypingTimer;
 	// Read marks: one request at a time; the messages the server confirmed as read.
 	bool mMarkInFlight = false;

@@ -5,6 +5,7 @@
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
 #include "tool/UtilsBase.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUuid>
 
@@ -42,7 +42,7 @@ bool openWithDefaultApp(const QString &path) {
 
 // What the hops of one download share.
 struct Tovik7Service::AttachmentDownload {
-	QSaveFile save;
+	ChosenFileWriter save;
 	QUrl start;
 	bool preview = false;
 	int epoch = 0;
@@ -52,7 +52,7 @@ struct Tovik7Service::AttachmentDownload {
 	// Aborts the running hop once the whole download's time is up.
 	QTimer watchdog;
 
-	explicit AttachmentDownload(const QString &path) : save(path) {
+	AttachmentDownload(const QString &path, bool replace) : save(path, replace) {
 		watchdog.setSingleShot(true);
 	}
 };
@@ -70,7 +70,7 @@ QString Tovik7Service::attachmentName(const QUrl &url) const {
 }
 
 void Tovik7Service::openAttachment(const QUrl &url) {
-	transferAttachment(url, QUrl());
+	transferAttachment(url, QUrl(), false);
 }
 
 void Tovik7Service::requestAttachmentSave(const QUrl &url) {
@@ -82,8 +82,9 @@ void Tovik7Service::requestAttachmentSave(const QUrl &url) {
 	                                  folder + '/' + Tovik7Media::safeName(description.value("name").toString()))));
 }
 
-void Tovik7Service::saveAttachment(const QUrl &source, const QUrl &destination) {
-	if (destination.isLocalFile() && !destination.toLocalFile().isEmpty()) transferAttachment(source, destination);
+void Tovik7Service::saveAttachment(const QUrl &source, const QUrl &destination, bool replace) {
+	if (destination.isLocalFile() && !destination.toLocalFile().isEmpty())
+		transferAttachment(source, destination, replace);
 }
 
 void Tovik7Service::clearAttachmentStatus() {
@@ -103,7 +104,7 @@ QString Tovik7Service::previewFolder() {
 	return {};
 }
 
-void Tovik7Service::transferAttachment(const QUrl &source, const QUrl &destination) {
+void Tovik7Service::transferAttachment(const QUrl &source, const QUrl &destination, bool replace) {
 	if (mAttachmentBusy || !mSignedIn) return;
 	const QVariantMap description = Tovik7Media::describe(source, true);
 	if (description.isEmpty()) return;
@@ -139,18 +140,18 @@ void Tovik7Service::transferAttachment(const QUrl &source, const QUrl &destinati
 	}
 	if (!target.isLocalFile()) return;
 	if (local) {
-		QSaveFile save(target.toLocalFile());
-		if (!save.open(QIODevice::WriteOnly) || !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-			mAttachmentStatus = CouldNotSave;
+		ChosenFileWriter save(target.toLocalFile(), replace);
+		if (!save.open() || !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+			mAttachmentStatus = save.failureText(CouldNotSave);
 		else
 			mAttachmentStatus = copyLocal(source.toLocalFile(), save);
 		emit changed();
 		return;
 	}
-	download(description, target.toLocalFile(), preview);
+	download(description, target.toLocalFile(), preview, replace);
 }
 
-QString Tovik7Service::copyLocal(const QString &source, QSaveFile &save) {
+QString Tovik7Service::copyLocal(const QString &source, ChosenFileWriter &save) {
 	QFile in(source);
 	if (!in.open(QIODevice::ReadOnly) || in.size() > Tovik7Media::DownloadLimit) {
 		save.cancelWriting();
@@ -165,15 +166,14 @@ QString Tovik7Service::copyLocal(const QString &source, QSaveFile &save) {
 			return NotSaved;
 		}
 	}
-	return save.commit() ? Saved : NotSaved;
+	return save.commit() ? Saved : save.failureText(NotSaved);
 }
 
-void Tovik7Service::download(const QVariantMap &description, const QString &destination, bool preview) {
-	const auto transfer = std::make_shared<AttachmentDownload>(destination);
-	if (!transfer->save.open(QIODevice::WriteOnly) ||
-	    !transfer->save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+void Tovik7Service::download(const QVariantMap &description, const QString &destination, bool preview, bool replace) {
+	const auto transfer = std::make_shared<AttachmentDownload>(destination, replace);
+	if (!transfer->save.open() || !transfer->save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
 		transfer->save.cancelWriting();
-		mAttachmentStatus = CouldNotSave;
+		mAttachmentStatus = transfer->save.failureText(CouldNotSave);
 		emit changed();
 		return;
 	}
@@ -272,7 +272,7 @@ void Tovik7Service::endDownload(const std::shared_ptr<AttachmentDownload> &trans
 	mActiveTransfer = nullptr;
 	if (!ok || !transfer->save.commit()) {
 		transfer->save.cancelWriting();
-		mAttachmentStatus = NotFinished;
+		mAttachmentStatus = transfer->save.failureText(NotFinished);
 	} else if (transfer->preview) {
 		mAttachmentStatus = openWithDefaultApp(transfer->save.fileName())
 		                        ? QString()

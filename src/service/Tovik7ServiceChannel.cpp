@@ -69,7 +69,7 @@ void Tovik7Service::onSocketDisconnected() {
 	mReconnectSettleTimer.stop();
 	++mPresenceGeneration;
 	mPresenceInFlight = false;
-	mPresenceQueue = {};
+	mPresenceQueue.clear();
 	mPresenceTimer.stop();
 	// Requests still open fail first, under the send's own generation: a team message waiting
 	// for its reply is left as the room's saved message.
@@ -124,7 +124,7 @@ void Tovik7Service::resetMessaging() {
 	++mConversationGeneration;
 	abandonSend();
 	mPresenceInFlight = false;
-	mPresenceQueue = {};
+	mPresenceQueue.clear();
 	mChatToken.clear();
 	mHiddenConversations.clear();
 	mActiveTarget.clear();

@@ -237,7 +237,7 @@ QString Tovik7Service::roomTitle(const QVariantMap &room) const {
 void Tovik7Service::refreshPresence() {
 	if (!isConnected() || mPresenceInFlight) return;
 	mPresenceInFlight = true;
-	mPresenceQueue = {};
+	mPresenceQueue.clear();
 	const quint32 generation = ++mPresenceGeneration;
 	rpc(
 	    "getPresence", {},
@@ -249,7 +249,7 @@ void Tovik7Service::refreshPresence() {
 			    mTeamState.replace(result.toArray());
 			    mTeamState.apply(mPresenceQueue);
 		    }
-		    mPresenceQueue = {};
+		    mPresenceQueue.clear();
 		    emit changed();
 	    },
 	    false);

@@ -132,8 +132,9 @@ void Tovik7Service::presenceSlice(const QJsonArray &all, qsizetype from, qsizety
 		const QJsonObject entry = value.toObject();
 		const QString user = jsonText(entry.value(QLatin1String("user")));
 		if (user.isEmpty()) continue;
+		// A user types in one room at a time; in a room the program does not know, in none it shows.
 		const QString room = jsonText(entry.value(QLatin1String("typing")));
-		if (room.isEmpty() || room == u'0')
+		if (room.isEmpty() || room == u'0' || !knownConversation(room, false))
 			mTyping.remove(user);
 		else
 			mTyping.insert(user, {room, now + TypingShownMs});
@@ -141,9 +142,7 @@ void Tovik7Service::presenceSlice(const QJsonArray &all, qsizetype from, qsizety
 	const QJsonArray &slice = whole ? all : part;
 	mTeamState.apply(slice);
 	// The snapshot under way is older than these.
-	if (mPresenceInFlight)
-		for (const QJsonValue &value : std::as_const(slice))
-			mPresenceQueue.append(value);
+	if (mPresenceInFlight) mPresenceQueue.apply(slice);
 	changedLater();
 }
 

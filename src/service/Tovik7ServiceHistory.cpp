@@ -112,7 +112,6 @@ qsizetype Tovik7Service::rowOf(const QString &id) const {
 		const QString key = mMessages.at(at).toMap().value("id").toString();
 		if (!mRowOf.contains(key)) mRowOf.insert(key, at);
 	}
-	mRowsRead += mMessages.size();
 	mRowsData = mMessages.constData();
 	mRowsSize = mMessages.size();
 	const qsizetype found = mRowOf.value(id, -1);

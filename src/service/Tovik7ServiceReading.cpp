@@ -102,8 +102,7 @@ void Tovik7Service::notifyTyping() {
 void Tovik7Service::sweepTyping() {
 	if (mTyping.isEmpty()) return;
 	const qint64 now = mNow();
-	for (auto it = mTyping.begin(); it != mTyping.end();)
-		it = it->until <= now ? mTyping.erase(it) : std::next(it);
+	mTyping.removeIf([now](const QString &, const Typing &typing) { return typing.until <= now; });
 	// Also when nothing went: the text is read again once a second while anyone types.
 	emit changed();
 }
@@ -111,9 +110,15 @@ void Tovik7Service::sweepTyping() {
 QString Tovik7Service::typingText() const {
 	if (!isConnected() || mActiveSms) return {};
 	const qint64 now = mNow();
+	QStringList users;
+	mTyping.forEach([&](const QString &user, const Typing &typing) {
+		if (user != mCurrentUserId && typing.room == mActiveTarget && now < typing.until) users << user;
+	});
+	if (users.isEmpty()) return {};
+	// In the order of their ids, whoever started first.
+	users.sort();
 	QStringList names;
-	for (auto it = mTyping.cbegin(); it != mTyping.cend(); ++it)
-		if (it.key() != mCurrentUserId && it->room == mActiveTarget && now < it->until) names << personName(it.key());
-	if (names.isEmpty()) return {};
+	for (const QString &user : std::as_const(users))
+		names << personName(user);
 	return names.join(", ") + (names.size() == 1 ? QStringLiteral(" is typing…") : QStringLiteral(" are typing…"));
 }

@@ -20,7 +20,29 @@ QString timeOf(const QVariantMap &message) {
 void Tovik7SmsState::follow(const QString &openParty) {
 	if (openParty == mOpenParty) return;
 	const QString left = std::exchange(mOpenParty, openParty);
-	if (mParties.contains(left)) trimWhole(left);
+	if (!openParty.isEmpty()) mRecent.remove(openParty);
+	if (!mParties.contains(left)) return;
+	trimWhole(left);
+	keepRecent(left);
+}
+
+void Tovik7SmsState::keepRecent(const QString &phone) {
+	if (const auto gone = mRecent.insert(phone, true)) dropParty(*gone);
+}
+
+void Tovik7SmsState::dropParty(const QString &phone) {
+	const auto party = mParties.find(phone);
+	if (party == mParties.end()) return;
+	for (auto it = party->records.begin(); it != party->records.end();) {
+		if (it->held) {
+			++it;
+			continue;
+		}
+		mPartyOf.remove(it.key());
+		it = party->records.erase(it);
+	}
+	party->newest = newestOf(*party);
+	if (party->records.isEmpty()) mParties.erase(party);
 }
 
 Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QString &openParty, bool ownSend) {
@@ -62,7 +84,10 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 	mParties[phone].records.insert(id, kept);
 	mPartyOf.insert(id, phone);
 	// A record without its phone is of no party, the open one neither.
-	if (phone.isEmpty() || phone != mOpenParty) trim(phone, id);
+	if (phone.isEmpty() || phone != mOpenParty) {
+		trim(phone, id);
+		keepRecent(phone);
+	}
 	return {phone, status};
 }
 
@@ -77,7 +102,9 @@ void Tovik7SmsState::erase(Party &party, const QString &phone, const QString &id
 	party.records.remove(id);
 	mPartyOf.remove(id);
 	if (party.newest == id) party.newest = newestOf(party);
-	if (party.records.isEmpty()) mParties.remove(phone);
+	if (!party.records.isEmpty()) return;
+	mParties.remove(phone);
+	mRecent.remove(phone);
 }
 
 void Tovik7SmsState::trim(const QString &phone, const QString &changed) {
@@ -112,21 +139,12 @@ void Tovik7SmsState::trimWhole(const QString &phone) {
 
 void Tovik7SmsState::prune(const QSet<QString> &listed, const QString &openParty) {
 	follow(openParty);
-	for (auto party = mParties.begin(); party != mParties.end();) {
-		if ((!openParty.isEmpty() && party.key() == openParty) || listed.contains(party.key())) {
-			++party;
-			continue;
-		}
-		for (auto it = party->records.begin(); it != party->records.end();) {
-			if (it->held) {
-				++it;
-				continue;
-			}
-			mPartyOf.remove(it.key());
-			it = party->records.erase(it);
-		}
-		party->newest = newestOf(*party);
-		party = party->records.isEmpty() ? mParties.erase(party) : std::next(party);
+	QStringList unlisted;
+	for (auto party = mParties.cbegin(); party != mParties.cend(); ++party)
+		if ((openParty.isEmpty() || party.key() != openParty) && !listed.contains(party.key())) unlisted << party.key();
+	for (const QString &phone : std::as_const(unlisted)) {
+		dropParty(phone);
+		if (!mParties.contains(phone)) mRecent.remove(phone);
 	}
 }
 
@@ -289,5 +307,6 @@ void Tovik7SmsState::clear() {
 	mShownStale = true;
 	mParties.clear();
 	mPartyOf.clear();
+	mRecent.clear();
 	mOpenParty.clear();
 }

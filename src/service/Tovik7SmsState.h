@@ -5,9 +5,13 @@
 //
 // What is kept stays bounded whatever the server sends: the open party keeps every record; any
 // other party only its newest (its latest message, for the moment it is opened before the
-// server lists it) and the ones a send of this client still holds open; a text is kept up to
-// the service's limit for a message. An event touches only its own party.
+// server lists it) and the ones a send of this client still holds open, and of those parties
+// the PartiesKept written last (the directory prunes the ones it does not list, but one that
+// fails prunes none); a text is kept up to the service's limit for a message. An event touches
+// only its own party.
 #pragma once
+
+#include "service/Tovik7BoundedStore.h"
 
 #include <QHash>
 #include <QSet>
@@ -51,6 +55,9 @@ public:
 	// sends still open.
 	void prune(const QSet<QString> &listed, const QString &openParty);
 	void clear();
+	// Parties other than the open one whose newest record is kept: ten times the thousand the
+	// directory is made for.
+	static constexpr qsizetype PartiesKept = 10000;
 	// What is kept: the number of records, and one of them as it would be merged.
 	qsizetype size() const {
 		return mPartyOf.size();
@@ -78,6 +85,11 @@ private:
 	// A party that is not open: its newest record and the held ones stay.
 	void trim(const QString &phone, const QString &changed);
 	void trimWhole(const QString &phone);
+	// phone, not the open party, was written last: the party written longest ago keeps only
+	// its held records once more than PartiesKept are kept.
+	void keepRecent(const QString &phone);
+	// The party's records but the held ones go, and the party with them when none is left.
+	void dropParty(const QString &phone);
 	// The index follows the list it was made of; another list (a reload, a send) is indexed again.
 	void index(const QVariantList &messages, const QString &phone);
 	// The position of id in the open list, -1 when it is not shown.
@@ -86,6 +98,8 @@ private:
 	qsizetype bound(const QVariantList &messages, const QString &time, bool later);
 
 	QHash<QString, Party> mParties;
+	// The parties other than the open one, the one written longest ago first.
+	Tovik7BoundedStore<QString, bool> mRecent{PartiesKept};
 	// The party of every kept record, by id.
 	QHash<QString, QString> mPartyOf;
 	QString mOpenParty;

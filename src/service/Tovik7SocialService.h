@@ -86,7 +86,8 @@ public:
 	Q_INVOKABLE void thumbnail(const QString &messageId, int index);
 	Q_INVOKABLE void copyImage(const QUrl &source);
 	Q_INVOKABLE void requestSave(const QUrl &source, QString name = QString());
-	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination);
+	// replace: the user agreed to replace what is at destination; a name taken otherwise is kept.
+	Q_INVOKABLE void saveFile(const QUrl &source, const QUrl &destination, bool replace = false);
 	Q_INVOKABLE void forwardTo(const QString &destination, const QVariantList &ids);
 	Q_INVOKABLE void loadForwardTargets(QString search, bool more = false);
 	Q_INVOKABLE void clearError();

@@ -6,6 +6,7 @@
 #include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7Media.h"
 #include "tool/UtilsBase.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
 
 #include <QClipboard>
@@ -279,7 +280,7 @@ void Tovik7SocialService::requestSave(const QUrl &source, QString name) {
 	emit saveReady(source, QUrl::fromLocalFile(UtilsBase::proposedSavePath(QDir(folder).absoluteFilePath(name))));
 }
 
-void Tovik7SocialService::saveFile(const QUrl &source, const QUrl &destination) {
+void Tovik7SocialService::saveFile(const QUrl &source, const QUrl &destination, bool replace) {
 	if (!allowedFile(source) || !destination.isLocalFile() || destination.toLocalFile().isEmpty()) {
 		mState["error"] = QStringLiteral("Choose a local file location for this attachment.");
 		update();
@@ -289,9 +290,9 @@ void Tovik7SocialService::saveFile(const QUrl &source, const QUrl &destination) 
 	if (QFileInfo(source.toLocalFile()).absoluteFilePath() == QFileInfo(destination.toLocalFile()).absoluteFilePath())
 		return;
 	QFile in(source.toLocalFile());
-	QSaveFile out(destination.toLocalFile());
-	if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
-		mState["error"] = QStringLiteral("Could not save the attachment. Check the selected folder.");
+	ChosenFileWriter out(destination.toLocalFile(), replace);
+	if (!in.open(QIODevice::ReadOnly) || !out.open()) {
+		mState["error"] = out.failureText(QStringLiteral("Could not save the attachment. Check the selected folder."));
 		update();
 		return;
 	}
@@ -299,14 +300,13 @@ void Tovik7SocialService::saveFile(const QUrl &source, const QUrl &destination) 
 	while (!in.atEnd()) {
 		const QByteArray chunk = in.read(65536);
 		if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-			out.cancelWriting();
 			mState["error"] = shortText;
 			update();
 			return;
 		}
 	}
 	if (!out.commit()) {
-		mState["error"] = shortText;
+		mState["error"] = out.failureText(shortText);
 		update();
 	}
 }

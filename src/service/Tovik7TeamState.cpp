@@ -27,21 +27,27 @@ void Tovik7TeamState::apply(const QJsonArray &records) {
 	// team list of a thousand) is not made again for them.
 	for (const QJsonValue &value : records) {
 		const QJsonObject object = value.toObject();
-		if (!object.contains(QLatin1String("stat"))) continue; // typing only
-		QVariantMap record = object.toVariantMap();
-		const QString user = record.value("user").toString().trimmed();
-		const int stat = stateOf(record.value("stat"));
-		if (user.isEmpty() || stat == 0) continue;
-		const QVariantMap old = mRecords.value(user);
-		const QDateTime seen = timestamp(record.value("seen"));
-		const QDateTime oldSeen = timestamp(old.value("seen"));
-		if (seen.isValid() && oldSeen.isValid() && seen < oldSeen) continue;
-		if (seen.isValid() && seen == oldSeen && stat == Online && stateOf(old.value("stat")) == Offline) continue;
-		if (!seen.isValid()) record.insert("seen", old.value("seen"));
-		if (record == old) continue;
-		mRecords.insert(user, record);
-		++mRevision;
+		if (object.contains(QLatin1String("stat"))) apply(object.toVariantMap()); // else typing only
 	}
+}
+
+void Tovik7TeamState::apply(const Tovik7TeamState &later) {
+	later.mRecords.forEach([this](const QString &, const QVariantMap &record) { apply(record); });
+}
+
+void Tovik7TeamState::apply(QVariantMap record) {
+	const QString user = record.value("user").toString().trimmed();
+	const int stat = stateOf(record.value("stat"));
+	if (user.isEmpty() || stat == 0) return;
+	const QVariantMap old = mRecords.value(user);
+	const QDateTime seen = timestamp(record.value("seen"));
+	const QDateTime oldSeen = timestamp(old.value("seen"));
+	if (seen.isValid() && oldSeen.isValid() && seen < oldSeen) return;
+	if (seen.isValid() && seen == oldSeen && stat == Online && stateOf(old.value("stat")) == Offline) return;
+	if (!seen.isValid()) record.insert("seen", old.value("seen"));
+	if (record == old) return;
+	mRecords.insert(user, record);
+	++mRevision;
 }
 
 void Tovik7TeamState::replace(const QJsonArray &snapshot) {

@@ -17,6 +17,9 @@ public:
 	// Live updates: "stat" 2 online, 1 offline; an older "seen" is ignored, and at equal times
 	// offline wins.
 	void apply(const QJsonArray &records);
+	// The records another table took, as live updates in the order it took them last: the
+	// updates that came while a snapshot was asked for, kept within the same bound.
+	void apply(const Tovik7TeamState &later);
 	// A full snapshot: an "online" older than 5000 ms behind the snapshot's newest "seen", or not
 	// newer than the user's previous "offline", counts as offline.
 	void replace(const QJsonArray &snapshot);
@@ -27,6 +30,10 @@ public:
 	bool isLoaded() const {
 		return mLoaded;
 	}
+	// Live updates may name users the directory does not list: the last ten thousand users
+	// updated are kept (ten times the team of a thousand the list is made for), and a snapshot
+	// replaces them whole.
+	static constexpr qsizetype PresenceKept = 10000;
 	// The users whose presence is kept.
 	qsizetype size() const {
 		return mRecords.size();
@@ -47,10 +54,7 @@ public:
 	static QDateTime timestamp(const QVariant &value);
 
 private:
-	// Live updates may name users the directory does not list: the last ten thousand users
-	// updated are kept (ten times the team of a thousand the list is made for), and a snapshot
-	// replaces them whole.
-	static constexpr qsizetype PresenceKept = 10000;
+	void apply(QVariantMap record);
 	Tovik7BoundedStore<QString, QVariantMap> mRecords{PresenceKept};
 	bool mLoaded = false;
 	quint64 mRevision = 0;

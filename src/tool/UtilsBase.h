@@ -73,6 +73,10 @@ public:
 	// Whether saving to that local file would replace something already there: a file, a folder
 	// or a link (one that points nowhere too).
 	Q_INVOKABLE static bool saveWouldReplace(const QUrl &file);
+	// Whether a platform file dialog asked before it handed back that file: it asks about an
+	// existing file (a link's file too), never about a link that points nowhere. What a save
+	// then passes as its agreement to replace.
+	Q_INVOKABLE static bool fileDialogAskedToReplace(const QUrl &file);
 	// The file URL of what a file dialog handed back: Qt's own dialog gives a name typed in its
 	// field as a bare absolute path. Anything else is returned as it is.
 	Q_INVOKABLE static QUrl localFileUrl(const QUrl &chosen);

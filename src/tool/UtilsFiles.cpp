@@ -124,6 +124,10 @@ bool UtilsBase::saveWouldReplace(const QUrl &file) {
 	return file.isLocalFile() && (info.exists() || info.isSymLink());
 }
 
+bool UtilsBase::fileDialogAskedToReplace(const QUrl &file) {
+	return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+}
+
 QString UtilsBase::getFreeNumberedPath(const std::function<QString(int)> &nameFor, int last,
                                        const std::function<bool(const QString &)> &taken) {
 	for (int n = 1; n <= last; ++n) {

@@ -1,6 +1,7 @@
 // Saved recordings: what a file name tells (date, other party), the duration texts, deleting and
 // exporting a file; and the list of the recordings folder with its rescans, filter and order.
 #include "../model/DriverFixture.h"
+#include "SaveTargets.h"
 
 #include "app/utils/Utils.h"
 #include "core/recording/RecordingCore.h"
@@ -154,25 +155,27 @@ private slots:
 	void exportTo_data() {
 		QTest::addColumn<QString>("destination"); // relative to a second folder; "=" the recording itself
 		QTest::addColumn<QString>("target");
+		QTest::addColumn<bool>("replace"); // the file dialog asked, and the user agreed
 		QTest::newRow("into a folder") << ""
-		                               << "rec.wav";
+		                               << "rec.wav" << false;
 		QTest::newRow("onto itself") << "="
-		                             << "";
+		                             << "" << true;
 		QTest::newRow("over a file") << "old.wav"
-		                             << "old.wav";
+		                             << "old.wav" << true;
 		QTest::newRow("new name") << "copy.wav"
-		                          << "copy.wav";
+		                          << "copy.wav" << false;
 	}
 	void exportTo() {
 		QFETCH(QString, destination);
 		QFETCH(QString, target);
+		QFETCH(bool, replace);
 		QTemporaryDir other;
 		writeFile(file("rec.wav"), "recording");
 		writeFile(other.filePath("old.wav"), "old");
 		RecordingCore recording{QFileInfo(file("rec.wav"))};
 		QSignalSpy failed(&recording, &RecordingCore::exportFailed);
 		const QString path = destination == "=" ? file("rec.wav") : other.filePath(destination);
-		QVERIFY(recording.exportTo(path));
+		QVERIFY(recording.exportTo(path, replace));
 		if (!target.isEmpty()) QCOMPARE(contents(other.filePath(target)), QByteArray("recording"));
 		QCOMPARE(contents(file("rec.wav")), QByteArray("recording"));
 		QCOMPARE(failed.count(), 0);
@@ -190,10 +193,36 @@ private slots:
 		// The target the user chose is told by its length, never by its name.
 		QTest::ignoreMessage(QtWarningMsg,
 		                     QRegularExpression("Unable to export [^ ]*rec\\.wav to a text of \\d+ characters$"));
-		QVERIFY(!recording.exportTo(other.filePath("old.wav")));
+		QVERIFY(!recording.exportTo(other.filePath("old.wav"), true));
 		QCOMPARE(failed.count(), 1);
 		QCOMPARE(failed.at(0).at(0).toString(), file("rec.wav"));
 		QCOMPARE(contents(other.filePath("old.wav")), QByteArray("old"));
+	}
+
+	// Where the user chose: never through a link, and over what is there only when agreed.
+	void exportWhereChosen_data() {
+		saveTargetRows();
+	}
+	void exportWhereChosen() {
+		const SaveRow row = saveTargetRow();
+		if (row.at == AtName::Folder) QSKIP("A folder is exported into (exportTo, exportIntoAFolderKeepsItsFile).");
+		writeFile(file("rec.wav"), "recording");
+		RecordingCore recording{QFileInfo(file("rec.wav"))};
+		const SaveTarget target(row.at);
+		if (!row.saved) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to export "));
+		QCOMPARE(recording.exportTo(target.path(), row.replace), row.saved);
+		target.verify(row.saved, "recording");
+	}
+
+	// Into a folder that holds a file of the recording's name: nobody was asked about it.
+	void exportIntoAFolderKeepsItsFile() {
+		QTemporaryDir other;
+		writeFile(file("rec.wav"), "recording");
+		writeFile(other.filePath("rec.wav"), "theirs");
+		RecordingCore recording{QFileInfo(file("rec.wav"))};
+		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to export "));
+		QVERIFY(!recording.exportTo(other.path(), true));
+		QCOMPARE(contents(other.filePath("rec.wav")), QByteArray("theirs"));
 	}
 
 	void folderScan() {

@@ -2,8 +2,12 @@
 
 #include "FakeTovik7Server.h"
 
+#include "service/Tovik7QueryEncoder.h"
+
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
@@ -88,6 +92,45 @@ FakeLiveChat::FakeLiveChat(FakeTovik7Server &server, FakeTovik7Account &account)
 	});
 }
 
+QJsonArray FakeLiveChat::crowd(int count, int batch, const QString &siteId) {
+	const QDateTime start(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+	const QByteArray head = "{\"id\":\"c" + QByteArray::number(batch).rightJustified(7, '0') + "-0000-4000-8000-";
+	const QByteArray tail =
+	    "\",\"last_message_id\":1,\"unread\":true,\"unreadCount\":" + QByteArray::number(batch + 1) +
+	    ",\"site_id\":\"" + siteId.toLatin1() + "\",\"updated_at\":\"";
+	QByteArray json = "[";
+	for (int i = 0; i < count; ++i)
+		json += (i ? "," : "") + head + QByteArray::number(i).rightJustified(12, '0') + tail +
+		        start.addSecs(-i).toString(Qt::ISODate).toLatin1() + "\"}";
+	return QJsonDocument::fromJson(json + "]").array();
+}
+
+Tovik7Transport FakeLiveChat::transport(QObject *context) {
+	return
+	    [this, context = QPointer<QObject>(context)](const QString &operation, const QUrlQuery &query,
+	                                                 const QJsonObject &body, bool hasBody, Tovik7TransportDone done) {
+		    if (!context) return;
+		    FakeRequest request;
+		    request.method = hasBody ? "POST" : "GET";
+		    request.host = QUrl(FakeTovik7Account::CrmBase).host();
+		    request.port = 443;
+		    request.path = path(operation);
+		    // The query as it goes on the wire.
+		    request.query = QUrlQuery(Tovik7QueryEncoder::withQuery(QUrl(), query).query());
+		    request.headers = {{"Authorization", "Bearer " + mAccount.accessToken().toUtf8()}};
+		    if (hasBody) request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+		    const FakeReply reply = answer(request);
+		    ++mUnderWay;
+		    QMetaObject::invokeMethod(
+		        context,
+		        [this, reply, done = std::move(done)] {
+			        --mUnderWay;
+			        done(reply.status, QJsonDocument::fromJson(reply.body).object());
+		        },
+		        Qt::QueuedConnection);
+	    };
+}
+
 FakeReply FakeLiveChat::answer(const FakeRequest &request) {
 	if (request.bearer() != mAccount.accessToken()) return FakeReply::failure(401, "unauthorized");
 	const QString name = request.path.mid(qsizetype(strlen(Path)));
@@ -132,6 +175,22 @@ FakeReply FakeLiveChat::siteList(const FakeRequest &) {
 	return FakeReply::envelope(QJsonObject{{"sites", sites}, {"preferences", preferences}});
 }
 
+const QList<FakeLiveChat::Listed> &FakeLiveChat::listed() {
+	if (mListedFrom == conversations && mListedHidden == hidden) return mListed;
+	mListed.clear();
+	for (const QJsonValue &entry : std::as_const(conversations)) {
+		const QJsonObject conversation = entry.toObject();
+		const QString id = conversation.value("id").toString();
+		if (!hidden.contains(id)) mListed.append({conversation, when(conversation.value("updated_at")), id});
+	}
+	// Newest first; the same time, the greater id first.
+	std::stable_sort(mListed.begin(), mListed.end(),
+	                 [](const Listed &a, const Listed &b) { return a.at != b.at ? a.at > b.at : a.id > b.id; });
+	mListedFrom = conversations;
+	mListedHidden = hidden;
+	return mListed;
+}
+
 FakeReply FakeLiveChat::list(const FakeRequest &request) {
 	const QUrlQuery &query = request.query;
 	int limit = DefaultLimit;
@@ -153,17 +212,7 @@ FakeReply FakeLiveChat::list(const FakeRequest &request) {
 	const bool mine = query.queryItemValue("assignedToMe") == u"true";
 	const bool unreadOnly = query.queryItemValue("unread") == u"true";
 
-	QList<QJsonObject> order;
-	for (const QJsonValue &entry : conversations)
-		if (!hidden.contains(entry.toObject().value("id").toString())) order << entry.toObject();
-	// Newest first; the same time, the greater id first.
-	const auto newer = [](const QJsonObject &a, const QJsonObject &b) {
-		const QDateTime at = when(a.value("updated_at"));
-		const QDateTime bt = when(b.value("updated_at"));
-		if (at != bt) return at > bt;
-		return a.value("id").toString() > b.value("id").toString();
-	};
-	std::stable_sort(order.begin(), order.end(), newer);
+	const QList<Listed> &order = listed();
 	const auto matches = [&](const QJsonObject &conversation) {
 		if (!siteId.isEmpty() && conversation.value("site_id").toString() != siteId) return false;
 		const QString state = conversation.value("status").toString();
@@ -180,11 +229,16 @@ FakeReply FakeLiveChat::list(const FakeRequest &request) {
 			if (message.toObject().value("content").toString().contains(search, Qt::CaseInsensitive)) return true;
 		return false;
 	};
+	// Newest first: the ones after the cursor start where the ones not older than it end.
+	auto from = order.cbegin();
+	if (paged)
+		from = std::partition_point(order.cbegin(), order.cend(), [&](const Listed &entry) {
+			return !(entry.at < before || (entry.at == before && entry.id < beforeId));
+		});
 	QJsonArray page;
 	bool more = false;
-	for (const QJsonObject &conversation : std::as_const(order)) {
-		const QDateTime at = when(conversation.value("updated_at"));
-		if (paged && !(at < before || (at == before && conversation.value("id").toString() < beforeId))) continue;
+	for (auto it = from; it != order.cend(); ++it) {
+		const QJsonObject &conversation = it->conversation;
 		if (!matches(conversation)) continue;
 		if (page.size() == limit) {
 			more = true;

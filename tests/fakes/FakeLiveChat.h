@@ -13,6 +13,9 @@
 
 #include "FakeTovik7Account.h"
 
+#include "service/Tovik7Transport.h"
+
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -89,6 +92,19 @@ public:
 	QJsonObject conversation(const QString &id) const;
 	// A file served under FilePath: its data_url.
 	QString serve(const QByteArray &bytes, const QString &mime);
+	// A transport for the live chat that asks this fake in-process, with the account's current
+	// token, and hands each reply over a turn later as a connection would: for the tests and
+	// benchmarks that read thousands of pages, where a connection for each would take minutes.
+	// The replies go to context's thread, and none after it is gone.
+	Tovik7Transport transport(QObject *context);
+	// count unread conversations of new visitors of the site, newest first a second apart, each
+	// with batch + 1 unread messages, the last one 1; their ids differ from any other batch's.
+	// Written as the service's JSON, which is read far faster than as many objects are made.
+	static QJsonArray crowd(int count, int batch, const QString &siteId);
+	// Requests of that transport whose reply is still to come.
+	int underWay() const {
+		return mUnderWay;
+	}
 
 private:
 	struct Operation {
@@ -115,6 +131,15 @@ private:
 
 	// Index in conversations of a conversation the agent sees (-1: unknown or hidden).
 	qsizetype shown(const QString &id) const;
+	// The conversations "list" shows, newest first: sorted again only when they or the hidden
+	// ones changed, so that a scan of a hundred thousand reads its thousand pages at the speed
+	// of the service.
+	struct Listed {
+		QJsonObject conversation;
+		QDateTime at;
+		QString id;
+	};
+	const QList<Listed> &listed();
 	QJsonObject site(const QString &id) const;
 	QJsonArray agentsOf(const QString &siteId) const;
 	qint64 nextMessageId() const;
@@ -128,6 +153,10 @@ private:
 	// Request id to the body of each reply and each deletion taken.
 	QHash<QString, QJsonObject> mReplies;
 	QHash<QString, QJsonObject> mDeletions;
+	QJsonArray mListedFrom;
+	QSet<QString> mListedHidden;
+	QList<Listed> mListed;
+	int mUnderWay = 0;
 };
 
 } // namespace orvelle::test

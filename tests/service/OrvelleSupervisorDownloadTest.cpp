@@ -4,6 +4,7 @@
 #include "FakeTovik7Account.h"
 #include "MemoryKeychain.h"
 #include "SanitizerSlowdown.h"
+#include "SaveTargets.h"
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
@@ -11,6 +12,7 @@
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorTransfer.h"
 #include "service/OrvelleWebHostCheck.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/providers/ImageProvider.h"
 
 #include <QCryptographicHash>
@@ -498,6 +500,36 @@ private slots:
 		QCOMPARE(QFileInfo(target).permissions(), OwnerOnly);
 		QVERIFY(mOpener->opened.isEmpty());
 		QFile::remove(target);
+	}
+
+	// Where the user chose: never through a link, and over what is there only when agreed.
+	void saveWhereChosen_data() {
+		saveTargetRows();
+	}
+	void saveWhereChosen() {
+		const SaveRow row = saveTargetRow();
+		const QByteArray content = bytesOf(80, 's');
+		serveWeb("/files/a.png", FakeReply::raw(200, content, "image/png"));
+		const SaveTarget target(row.at);
+		transfer()->downloadFile(web(Media + "/files/a.png", "image"), target.url(), row.replace);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		target.verify(row.saved, content);
+		QCOMPARE(mediaError(), row.told({}, "The attachment could not be saved at this location."));
+		QVERIFY(mOpener->opened.isEmpty());
+	}
+
+	// A file written at the chosen name while the download runs is kept, and the save says so.
+	void nameTakenWhileDownloading() {
+		serveWeb("/files/a.png", FakeReply::raw(200, bytesOf(80), "image/png"));
+		mServer->hold("GET", "/files/*");
+		const SaveTarget target(AtName::Nothing);
+		transfer()->downloadFile(web(Media + "/files/a.png", "image"), target.url(), false);
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		SaveTarget::write(target.path(), "theirs");
+		mServer->release();
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QCOMPARE(mediaError(), QString(ChosenFileWriter::TakenText));
+		QCOMPARE(SaveTarget::read(target.path()), QByteArray("theirs"));
 	}
 
 	void failures_data() {

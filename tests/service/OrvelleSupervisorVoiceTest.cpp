@@ -556,10 +556,12 @@ private slots:
 		const QString text = "No microphone audio is arriving. Check your input device and reconnect.";
 		QCOMPARE(mVoice->getError(), text);
 
-		// The watchdog runs on its own from "ready".
+		// The watchdog runs on its own from "ready". A tenth of a second of silence may end the
+		// session before a poll sees "listening": the phases the voice went through show it.
 		mVoice->setTimings(25000, 20, 100);
-		QVERIFY(listen());
-		QTRY_COMPARE(phase(), "idle");
+		mPhases.clear();
+		start();
+		QTRY_COMPARE(mPhases, QStringList({"connecting", "listening", "idle"}));
 		QCOMPARE(mVoice->getError(), text);
 	}
 };

@@ -135,6 +135,16 @@ struct Tovik7ServiceTestAccess {
 	static const QVariantList &storedMessages(const Tovik7Service &service) {
 		return service.mMessages;
 	}
+	// Users whose presence updates wait for the snapshot under way.
+	static qsizetype presenceQueued(Tovik7Service &service) {
+		return service.mPresenceQueue.size();
+	}
+	static int presenceUsers(Tovik7Service &service) {
+		return int(service.mTeamState.size());
+	}
+	static int typingKept() {
+		return int(Tovik7Service::TypingKept);
+	}
 	static int typingCount(Tovik7Service &service) {
 		return service.mTyping.size();
 	}

@@ -1,4 +1,5 @@
 #include "LiveChatFixture.h"
+#include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
 #include <QBuffer>
@@ -190,6 +191,47 @@ private slots:
 		         "away");
 		QVERIFY(!mLiveChat->isReady());
 		QCOMPARE(state("unreadCount").toInt(), 0);
+	}
+
+	// Three alert scans of a hundred thousand unread conversations each, every scan of visitors
+	// the one before did not have: the scans remember one scan's worth of last messages, the
+	// newest, so what the last scan saw is not announced again.
+	// The live chat reads the fake in-process, one page a turn as replies come.
+	void alertScansRememberOneScan() {
+		constexpr int Visitors = int(Tovik7LiveChatService::MaxScanPages * Tovik7LiveChatService::ScanPage);
+		mLive->sites = {site(SiteA, "Shop")};
+		const auto visitors = [](int scan) { return FakeLiveChat::crowd(Visitors, scan, SiteA); };
+		Tovik7LiveChatService live;
+		live.setApplicationState([] { return Qt::ApplicationActive; });
+		int announced = 0;
+		connect(&live, &Tovik7LiveChatService::notification, &live, [&] { ++announced; });
+		live.setContext(QString(64, 'a'), QUrl(FakeTovik7Account::CrmBase), "device-1", mFiles.path(),
+		                mLive->transport(&live));
+		const int wait = 30000 * SanitizerSlowdown;
+		const auto scan = [&](int total) {
+			live.pollTick();
+			QTRY_COMPARE_WITH_TIMEOUT(live.getState().value("unreadCount").toInt(), total, wait);
+			// No scan under way when the visitors change: a scan reads one page at a time.
+			QTRY_COMPARE(mLive->underWay(), 0);
+		};
+		const QJsonArray first = visitors(0);
+		mLive->conversations = first;
+		QTRY_VERIFY(live.isReady());
+		scan(Visitors);
+		QCOMPARE(announced, 0); // the first scan only records
+		mLive->conversations = visitors(1);
+		scan(Visitors * 2);
+		QCOMPARE(announced, Visitors);
+		QCOMPARE(live.lastSeenKept(), Visitors);
+		// New visitors but for one of the last scan's, unchanged, and one of the first scan's,
+		// whose record went with the first scan's.
+		QJsonArray third = visitors(2);
+		third[0] = mLive->conversations.at(0);
+		third[1] = first.at(1);
+		mLive->conversations = third;
+		scan(Visitors * 3 - 3);
+		QCOMPARE(announced, Visitors * 2 - 1);
+		QCOMPARE(live.lastSeenKept(), Visitors);
 	}
 
 	// Every operation checks its token and method and reads its input; only a conversation or a

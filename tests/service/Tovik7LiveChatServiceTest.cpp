@@ -2,6 +2,7 @@
 #include "FakeTovik7Server.h"
 #include "LiveChatServiceFixture.h"
 #include "ReceivedFileNames.h"
+#include "SaveTargets.h"
 #include "TestRegistry.h"
 
 #include "service/OrvelleConversationCommand.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -566,6 +568,47 @@ private slots:
 		QCOMPARE(mRecorder.waiting("list"), 1);
 	}
 
+	// Regression: each conversation an alert scan read was compared with every notification
+	// preference the sites reply held: with twenty thousand of them, a thousand conversations took
+	// ten seconds of the window's thread. The preferences are looked up by site, and the last one
+	// of a site still decides.
+	void aScanCostsTheSameWithManyPreferences() {
+		QJsonArray page;
+		for (int i = 0; i < 100; ++i)
+			page << conversation(QStringLiteral("c0000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')), SiteA,
+			                     i + 1);
+		const auto scans = [&](const QJsonArray &preferences) {
+			stopFixture();
+			startFixture();
+			ready(AllOperations, siteList({SiteA, SiteB}, preferences));
+			// The best of ten scans: a busy machine stretches some of them, not all.
+			qint64 best = std::numeric_limits<qint64>::max();
+			for (int round = 0; round < 10; ++round) {
+				QElapsedTimer clock;
+				clock.start();
+				mLive->alerts({}, {});
+				mRecorder.answer("list", 200, livechat::page(page));
+				best = qMin(best, clock.nsecsElapsed());
+			}
+			return best;
+		};
+		const qint64 few = scans({QJsonObject{{"siteId", SiteB}, {"push", false}}});
+		QJsonArray many;
+		for (int i = 0; i < 20000; ++i)
+			many << QJsonObject{
+			    {"siteId", QStringLiteral("5a1e0000-0000-4000-8000-1%1").arg(i, 11, 10, QLatin1Char('0'))},
+			    {"push", false}};
+		many << QJsonObject{{"siteId", SiteA}, {"push", false}} << QJsonObject{{"siteId", SiteA}, {"push", true}};
+		const qint64 lots = scans(many);
+		QVERIFY2(lots < 20 * few, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(lots / 1e6).arg(few / 1e6)));
+		// The first scan records, and the rest see nothing new: one more with news announces it.
+		QSignalSpy announced(mLive.get(), &Tovik7LiveChatService::notification);
+		page[0] = conversation(page.at(0).toObject().value("id").toString(), SiteA, 500);
+		mLive->alerts({}, {});
+		mRecorder.answer("list", 200, livechat::page(page));
+		QCOMPARE(announced.size(), 1);
+	}
+
 	void unreadCountLimit() {
 		ready();
 		QJsonArray many;
@@ -908,6 +951,24 @@ private slots:
 		mLive->attachment("5", 0, "save");
 		QCOMPARE(saves.size(), 2);
 		QCOMPARE(saves.last().at(1).toUrl(), free);
+	}
+
+	// Where the user chose: never through a link, and over what is there only when agreed.
+	void saveWhereChosen_data() {
+		saveTargetRows();
+	}
+	void saveWhereChosen() {
+		const SaveRow row = saveTargetRow();
+		FakeTovik7Server server;
+		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png"));
+		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png", "shot.png")});
+		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
+		mLive->attachment("5", 0, "save");
+		QTRY_COMPARE(saves.size(), 1);
+		const SaveTarget target(row.at);
+		mLive->saveFile(saves.first().at(0).toUrl(), target.url(), row.replace);
+		target.verify(row.saved, png());
+		QCOMPARE(state("error").toString(), row.told({}, "Could not save this file."));
 	}
 
 	void sendAndRetry() {

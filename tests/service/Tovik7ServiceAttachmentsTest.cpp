@@ -1,9 +1,11 @@
 #include "ChatServiceFixture.h"
 #include "DefaultAppRecorder.h"
 #include "ReceivedFileNames.h"
+#include "SaveTargets.h"
 #include "TestRegistry.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
+#include "tool/file/ChosenFileWriter.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -144,7 +146,8 @@ private slots:
 		// The 50 MB rows take a sanitized run minutes through TLS: the download's own one-minute
 		// limit (stalledDownloadEndsAtTheLimit) must not end them first.
 		Tovik7ServiceTestAccess::setDownloadLimit(*mService, 240000);
-		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination));
+		// The file dialog asked about the file there.
+		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination), true);
 		QVERIFY(read("attachmentBusy").toBool());
 		QCOMPARE(status(), "Downloading…");
 		waitIdle(240000);
@@ -246,7 +249,7 @@ private slots:
 		Tovik7ServiceTestAccess::setDownloadLimit(*mService, 200);
 		mServer->on("GET", StartPath, ok(Body).stall(3));
 		const QString destination = existingDestination();
-		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination));
+		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(destination), true);
 		waitIdle();
 		QCOMPARE(status(), Unfinished);
 		QCOMPARE(contents(destination), "old");
@@ -340,11 +343,43 @@ private slots:
 		mService->saveAttachment(QUrl::fromLocalFile(source), QUrl::fromLocalFile(mFolder->filePath("no/such/a.txt")));
 		QCOMPARE(status(), "Could not save the file. Check the selected folder.");
 
-		mService->saveAttachment(QUrl::fromLocalFile(mFolder->filePath("gone.txt")), QUrl::fromLocalFile(copy));
+		mService->saveAttachment(QUrl::fromLocalFile(mFolder->filePath("gone.txt")), QUrl::fromLocalFile(copy), true);
 		QCOMPARE(status(), "The file could not be saved.");
 		QCOMPARE(contents(copy), "local notes");
 		mService->clearAttachmentStatus();
 		QCOMPARE(status(), "");
+	}
+
+	// Where the user chose, a copy and a download alike: never through a link, and over what is
+	// there only when agreed (the file dialog asked).
+	void saveWhereChosen_data() {
+		saveTargetRows();
+	}
+	void saveWhereChosen() {
+		const SaveRow row = saveTargetRow();
+		mServer->on("GET", StartPath, ok(Body));
+		const QString source = mFolder->filePath("notes.txt");
+		writeFile(source, Body);
+		for (const QUrl &from : {QUrl::fromLocalFile(source), QUrl(Start)}) {
+			const SaveTarget target(row.at);
+			mService->saveAttachment(from, target.url(), row.replace);
+			waitIdle();
+			target.verify(row.saved, Body);
+			QCOMPARE(status(), row.told("Saved.", "Could not save the file. Check the selected folder."));
+		}
+	}
+
+	// A file written at the chosen name while the download runs is kept, and the save says so.
+	void nameTakenWhileDownloading() {
+		mServer->on("GET", StartPath, ok(Body).hold());
+		const SaveTarget target(AtName::Nothing);
+		mService->saveAttachment(QUrl(Start), target.url(), false);
+		QTRY_COMPARE(mServer->heldCount(), 1);
+		SaveTarget::write(target.path(), "theirs");
+		mServer->release();
+		waitIdle();
+		QCOMPARE(status(), QString(ChosenFileWriter::TakenText));
+		QCOMPARE(SaveTarget::read(target.path()), QByteArray("theirs"));
 	}
 
 	void localCopyOverTheLimit() {
@@ -353,7 +388,7 @@ private slots:
 		QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(52428801));
 		big.close();
 		const QString destination = existingDestination();
-		mService->saveAttachment(QUrl::fromLocalFile(source), QUrl::fromLocalFile(destination));
+		mService->saveAttachment(QUrl::fromLocalFile(source), QUrl::fromLocalFile(destination), true);
 		QCOMPARE(status(), "The file could not be saved.");
 		QCOMPARE(contents(destination), "old");
 	}

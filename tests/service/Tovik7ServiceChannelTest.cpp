@@ -247,12 +247,12 @@ private slots:
 		Tovik7ServiceTestAccess::setFrameSlice(*mService, 0);
 		QCoreApplication::processEvents(); // this turn's slice, if frames came in it, is over
 	}
-	// One more request after those of slicedRequests: its reply notes how many users were typing
-	// when it came, which tells what the frames before it had applied. Returns its id.
+	// One more request after those of slicedRequests: its reply notes how many users' presence
+	// was known when it came, which tells what the frames before it had applied. Returns its id.
 	QString requestNotingTyping(int &typingAtReply) {
 		mService->rpc(
-		    "m", {}, [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::typingCount(*mService); },
-		    true);
+		    "m", {},
+		    [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::presenceUsers(*mService); }, true);
 		[&] { QTRY_COMPARE(mChat->calls("m").size(), 4); }();
 		return mChat->calls("m").last().value("id").toString();
 	}
@@ -429,14 +429,14 @@ private slots:
 		slicedRequests(ids, order, outcomes);
 		QJsonArray entries;
 		for (int i = 0; i < records; ++i)
-			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"typing", "7"}};
-		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
+			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"stat", 2}, {"typing", "7"}};
+		const int before = Tovik7ServiceTestAccess::presenceUsers(*mService);
 		int typingAtReply = -1;
 		const QString id = requestNotingTyping(typingAtReply);
 
 		Tovik7ServiceTestAccess::socketFrame(
 		    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{entries}}});
-		QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService) - before,
+		QCOMPARE(Tovik7ServiceTestAccess::presenceUsers(*mService) - before,
 		         qMin(records, int(Tovik7Service::PresenceSlice)));
 		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(id, "after"));
 		QTRY_VERIFY(typingAtReply >= 0);
@@ -459,16 +459,16 @@ private slots:
 		const int records = 2 * Tovik7Service::PresenceSlice + 3;
 		const QString padding(Tovik7Service::ReadAsideChars / records + 1, 'x');
 		for (int i = 0; i < records; ++i)
-			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"typing", "7"}, {"note", padding}};
+			entries << QJsonObject{{"user", QString("u%1").arg(i)}, {"stat", 2}, {"typing", "7"}, {"note", padding}};
 		const QJsonObject presence{{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{entries}}};
 		QVERIFY(QJsonDocument(presence).toJson(QJsonDocument::Compact).size() > Tovik7Service::ReadAsideChars);
-		const int before = Tovik7ServiceTestAccess::typingCount(*mService);
+		const int before = Tovik7ServiceTestAccess::presenceUsers(*mService);
 		int typingAtReply = -1;
 		const QString id = requestNotingTyping(typingAtReply);
 
 		Tovik7ServiceTestAccess::socketFrame(*mService, presence);
 		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(id, "after"));
-		QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService), before);
+		QCOMPARE(Tovik7ServiceTestAccess::presenceUsers(*mService), before);
 		QCOMPARE(typingAtReply, -1);
 		if (closes) {
 			Tovik7ServiceTestAccess::socketDisconnected(*mService);

@@ -115,6 +115,36 @@ private slots:
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
 	}
 
+	// Regression: every live update that came while a snapshot was asked for was kept until its
+	// answer, which may never come: a hundred thousand updates, a hundred thousand entries. They
+	// are kept as the newest of each user, within the presence table's bound, and still win over
+	// the older snapshot.
+	void updatesDuringTheSnapshotStayBounded() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->silence("getPresence");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
+		QTRY_COMPARE(read("users").toList().size(), 1);
+		const int users = int(Tovik7TeamState::PresenceKept) + 5000;
+		for (int frame = 0; frame < users / 100; ++frame) {
+			QJsonArray updates;
+			for (int i = frame * 100; i < frame * 100 + 100; ++i)
+				updates << QJsonObject{
+				    {"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", "2024-05-01T10:00:05Z"}};
+			Tovik7ServiceTestAccess::frame(
+			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
+		}
+		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
+		QTRY_COMPARE(read("users").toList().first().toMap().value("presence"), "online");
+		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), Tovik7TeamState::PresenceKept);
+		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
+		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
+		QTRY_VERIFY(Tovik7ServiceTestAccess::pending(*mService) == 0);
+		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
+		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), 0);
+	}
+
 	void presenceReplyAfterADropIsIgnored() {
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
 		mChat->silence("getPresence");

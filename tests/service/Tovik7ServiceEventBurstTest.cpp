@@ -241,6 +241,35 @@ private slots:
 	// What the open conversation shows stays through a burst of others and a reload: its messages,
 	// their reactions and statuses, the read marks the server confirmed, and an SMS of this client
 	// that the server has not listed yet.
+	// Regression: while the directory failed, every party the server sent an SMS of kept its
+	// newest record, a hundred thousand parties a hundred thousand records. The parties written
+	// last keep theirs; the open conversation and an SMS still on its way lose nothing.
+	void partiesStayBoundedWhenTheDirectoryFails() {
+		mChat->onError("getUserSmsPartiesV2");
+		openParty();
+		mChat->silence("sendSmsMessage");
+		mService->openSms(party(5));
+		QTRY_VERIFY(read("historyReady").toBool());
+		mService->sendMessage("on its way", Sender, {}, {});
+		QTRY_COMPARE(ids(shown()).size(), 1);
+		const QString sent = ids(shown()).first();
+		mService->openSms(Open);
+		QTRY_COMPARE(ids(shown()), QStringList({"h1", "h2"}));
+		const int others = int(Tovik7SmsState::PartiesKept) + 2000;
+		for (int i = 0; i < others; ++i)
+			Tovik7ServiceTestAccess::frame(
+			    *mService,
+			    notice("newSmsMessage", sms(QStringLiteral("p%1").arg(i),
+			                                QStringLiteral("1556%1").arg(i, 7, 10, QLatin1Char('0')), 10 + i)));
+		QVERIFY2(kept().size() <= Tovik7SmsState::PartiesKept + 3, qPrintable(QString::number(kept().size())));
+		QCOMPARE(kept().record(QStringLiteral("p%1").arg(others - 1)).value("msg"), "hello");
+		QVERIFY(kept().record("p0").isEmpty());
+		QCOMPARE(kept().record(sent).value("pending"), true);
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2"}));
+		frame("newSmsMessage", sms("n1", Open, 50000));
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "n1"}));
+	}
+
 	void nothingShownIsLost() {
 		listParties();
 		openParty();

@@ -282,6 +282,33 @@ private slots:
 		QCOMPARE(read("typingText").toString(), QString());
 	}
 
+	// Regression: every typing notice was kept for six seconds whatever its room, and the typing
+	// text read them all at each change: a flood of a hundred thousand typists held 9 ms a read.
+	// Only rooms the program knows count, the typists heard of last, and the open room's shows.
+	void typingStaysBounded() {
+		connectChat();
+		open("5", false);
+		const auto presence = [this](const QJsonArray &entries) { send("updatePresence", entries); };
+		presence(array(R"([{"user":"3","typing":"5"}])"));
+		for (int frame = 0; frame < 200; ++frame) {
+			QJsonArray flood;
+			for (int i = frame * 100; i < frame * 100 + 100; ++i)
+				flood << QJsonObject{{"user", QStringLiteral("x%1").arg(i)}, {"typing", QStringLiteral("r%1").arg(i)}};
+			presence(flood);
+		}
+		QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService), 1);
+		QCOMPARE(read("typingText").toString(), QString("Ana is typing…"));
+		const int kept = Tovik7ServiceTestAccess::typingKept();
+		for (int frame = 0; frame < kept / 100 + 5; ++frame) {
+			QJsonArray flood;
+			for (int i = frame * 100; i < frame * 100 + 100; ++i)
+				flood << QJsonObject{{"user", QStringLiteral("y%1").arg(i)}, {"typing", "5"}};
+			presence(flood);
+		}
+		QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService), kept);
+		QVERIFY(read("typingText").toString().endsWith(" are typing…"));
+	}
+
 	// Regression: every presence frame told the window on its own, and each time the window read
 	// the whole team again; the frames of one turn of the event loop now tell it once.
 	void presenceFramesOfATurnChangeOnce() {

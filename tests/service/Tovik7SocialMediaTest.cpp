@@ -2,6 +2,7 @@
 #include "FakeTovik7Server.h"
 #include "ReceivedFileNames.h"
 #include "SanitizerSlowdown.h"
+#include "SaveTargets.h"
 #include "SocialFixture.h"
 #include "TestRegistry.h"
 
@@ -317,6 +318,21 @@ private slots:
 		QCOMPARE(f.error(), "This attachment is no longer available. Open it again.");
 		f.social->copyImage(source);
 		QCOMPARE(f.error(), "This image is no longer available. Open it again.");
+	}
+
+	// Where the user chose: never through a link, and over what is there only when agreed.
+	void saveWhereChosen_data() {
+		saveTargetRows();
+	}
+	void saveWhereChosen() {
+		const SaveRow row = saveTargetRow();
+		const QString path = mDir->path() + "/x.png";
+		writeFile(path, Png);
+		Tovik7SocialServiceTestAccess::cache(*f.social, "t1/5/0", path);
+		const SaveTarget target(row.at);
+		f.social->saveFile(QUrl::fromLocalFile(path), target.url(), row.replace);
+		target.verify(row.saved, Png);
+		QCOMPARE(f.error(), row.told({}, "Could not save the attachment. Check the selected folder."));
 	}
 
 	void chooseFile_data() {

@@ -144,6 +144,11 @@ private slots:
 		QVERIFY(Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("link.txt"))));
 		QVERIFY(!Utils::saveWouldReplace(QUrl::fromLocalFile(dir.filePath("b.txt"))));
 		QVERIFY(!Utils::saveWouldReplace(QUrl("https://example.org/a.txt")));
+		// A platform file dialog asks about a file, never about a link that points nowhere: the
+		// save is told so and keeps that link.
+		QVERIFY(Utils::fileDialogAskedToReplace(QUrl::fromLocalFile(dir.filePath("a.txt"))));
+		QVERIFY(!Utils::fileDialogAskedToReplace(QUrl::fromLocalFile(dir.filePath("link.txt"))));
+		QVERIFY(!Utils::fileDialogAskedToReplace(QUrl::fromLocalFile(dir.filePath("b.txt"))));
 	}
 
 	// Qt's own file dialog gives a name typed in its field as a bare path, which no save took for

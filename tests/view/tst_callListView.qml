@@ -59,6 +59,18 @@ TestCase {
 		return null
 	}
 
+	// Whether the view shows count rows, the call core among none of them.
+	function rowsLeaveOut(list, core, count) {
+		if (list.count !== count)
+			return false
+		for (let i = 0; i < count; ++i) {
+			const row = list.itemAtIndex(i)
+			if (!row || row.callCore === core)
+				return false
+		}
+		return true
+	}
+
 	// The row of that address once the view has made it.
 	function waitRow(list, address) {
 		tryVerify(() => rowOf(list, address) !== null, 5000, address)
@@ -168,11 +180,10 @@ TestCase {
 											 testCase)
 		spy.target = list
 		compare(list.currentRemoteAddress, "sip:bob@example.org")
-		tryCompare(list, "count", 3, 5000, "the current call has no row")
-		for (let i = 0; i < 3; ++i) {
-			tryVerify(() => list.itemAtIndex(i) !== null)
-			verify(list.itemAtIndex(i).callCore !== AppCpp.calls.currentCall.core, "row " + i + " is the current call")
-		}
+		// The rows follow the current call an event after it moved (until then the call it left
+		// has no row and the new one has): waited for, as the user sees the list settle.
+		tryVerify(() => rowsLeaveOut(list, AppCpp.calls.currentCall.core, 3), 5000,
+				  "three rows, none of them the current call")
 		const expected = { "sip:bob@example.org": false, "sip:carol@example.org": false, "sip:dave@example.org": true }
 		for (const address in expected) {
 			const row = waitRow(list, address)

@@ -214,6 +214,8 @@ TestCase {
 		return [
 			{ tag: "into a folder with a space", target: "My Music", folder: true, lands: "My Music/2026-12-10_09-00-00_alice_1.wav" },
 			{ tag: "to a named file", target: "My Music/copy #1.wav", folder: false, lands: "My Music/copy #1.wav" },
+			// The dialog asked before it handed it back.
+			{ tag: "over a file", target: "My Music/.keep.wav", folder: false, lands: "My Music/.keep.wav" },
 			{ tag: "under a missing folder", target: "missing/copy.wav", folder: false, lands: "" }
 		]
 	}

@@ -261,7 +261,7 @@ TestCase {
 		const shown = { id: "9b2d7e10-6a4c-4d3b-8f21-5c0e9a7b6d43", name: "photo.png", mime: "image/png" };
 		// What the save dialog does once the user chose where.
 		page.downloadFile(saved, "file:///tmp/report.pdf");
-		compare(transfer.last("downloadFile"), [saved, "file:///tmp/report.pdf"]);
+		compare(transfer.last("downloadFile"), [saved, "file:///tmp/report.pdf", false]);
 		compare(page.userDownload, saved.id);
 
 		page.showPreview(shown);

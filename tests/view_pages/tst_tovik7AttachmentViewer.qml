@@ -156,7 +156,7 @@ TestCase {
 		compare([String(save.folder), String(save.suggestedFile)], ["file:///tmp", "file:///tmp/plan.png"])
 		save.close()
 		save.accepted()
-		compare(Tovik7.last("saveAttachment"), ["https://files.example/plan.png?sig=1", String(save.file)])
+		compare(Tovik7.last("saveAttachment"), ["https://files.example/plan.png?sig=1", String(save.file), false])
 		Tovik7.attachmentBusy = true
 		verify(!part(viewer, "tovik7OpenAttachment").enabled)
 		verify(!part(viewer, "tovik7SaveAttachment").enabled)

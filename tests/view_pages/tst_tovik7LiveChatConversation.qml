@@ -645,7 +645,7 @@ TestCase {
 		compare(String(save.source), "file:///tmp/cache/b.pdf");
 		compare(String(save.files.selectedFile), String(downloads) + "/b.pdf");
 		save.files.accepted();
-		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf"]);
+		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf", false]);
 		Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
 		const preview = part(page, "livechatPreview");
 		tryVerify(() => preview.opened);

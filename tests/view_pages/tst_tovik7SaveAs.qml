@@ -71,7 +71,7 @@ TestCase {
 					tryVerify(() => preview.opened);
 					mouseClick(findChild(preview.contentItem, "livechatPreviewSave"));
 				},
-				saves: () => Tovik7.requests.filter(entry => entry.name === "liveChat.saveFile").map(entry => path(entry.args[1]))
+				saves: () => Tovik7.requests.filter(entry => entry.name === "liveChat.saveFile").map(entry => [path(entry.args[1]), entry.args[2]])
 			}, {
 				tag: "Social, the service's proposal",
 				component: socialPage,
@@ -80,7 +80,7 @@ TestCase {
 					historyReady: true, messages: [] }),
 				// The service proposes the free name (its own tests); the page shows it as given.
 				offer: () => Tovik7.social.saveReady("file:///tmp/cache/a.png", "file://" + downloads + "/photo (1).png"),
-				saves: () => Tovik7.requests.filter(entry => entry.name === "social.saveFile").map(entry => path(entry.args[1]))
+				saves: () => Tovik7.requests.filter(entry => entry.name === "social.saveFile").map(entry => [path(entry.args[1]), entry.args[2]])
 			}, {
 				tag: "Assistant, the preview's Save as",
 				component: assistantPage,
@@ -93,7 +93,7 @@ TestCase {
 					Tovik7.supervisor.transfer.finish("", "");
 					mouseClick(byLabel(preview.contentItem, "Save as"));
 				},
-				saves: () => Tovik7.supervisor.transfer.requests.filter(entry => entry.name === "downloadFile").map(entry => path(entry.args[1]))
+				saves: () => Tovik7.supervisor.transfer.requests.filter(entry => entry.name === "downloadFile").map(entry => [path(entry.args[1]), entry.args[2]])
 			}];
 	}
 
@@ -203,12 +203,12 @@ TestCase {
 		tryVerify(() => !asked.visible);
 		shownFileDialog(piece);
 		compare(data.saves(), []);
-		// Replace saves over it.
+		// Replace saves over it, and the save is told that the user agreed.
 		pickAndSave(piece, "photo.png");
 		asked = question(page, piece);
 		mouseClick(findChild(asked.contentItem, piece.objectName + "ReplaceConfirm"));
 		tryVerify(() => !asked.visible);
-		compare(data.saves(), [downloads + "/photo.png"]);
+		compare(data.saves(), [[downloads + "/photo.png", true]]);
 		verify(!piece.active);
 	}
 
@@ -226,7 +226,7 @@ TestCase {
 		compare(shown.field.text, "photo (1).png");
 		mouseClick(button(T.Overlay.overlay, "Save"));
 		tryVerify(() => data.saves().length === 1);
-		compare(data.saves(), [downloads + "/photo (1).png"]);
+		compare(data.saves(), [[downloads + "/photo (1).png", false]]);
 		verify(!findChild(piece, piece.objectName + "Replace").visible);
 		verify(!piece.active);
 	}

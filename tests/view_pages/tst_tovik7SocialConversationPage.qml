@@ -244,7 +244,7 @@ TestCase {
 		tryVerify(() => save.files && save.files.visible);
 		compare(String(save.files.selectedFile), "file:///tmp/Saved images/a.png");
 		save.files.accepted();
-		compare(calls("saveFile"), [["file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png"]]);
+		compare(calls("saveFile"), [["file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png", false]]);
 		compare(String(save.source), "");
 		save.close();
 		Tovik7.social.saveReady("file:///tmp/cache/b.png", "file:///tmp/Saved images/b.png");

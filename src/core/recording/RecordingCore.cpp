@@ -1,6 +1,7 @@
 #include "RecordingCore.h"
 
 #include "model/cli/LogText.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimeZone>
 
 DEFINE_ABSTRACT_OBJECT(RecordingCore)
@@ -148,13 +148,13 @@ bool RecordingCore::removeFile() {
 }
 
 namespace {
-// Copies source over target through a temporary file beside the target, renamed into place only
-// once complete: a failed copy leaves an earlier target as it was.
-bool copyWhole(const QString &source, const QString &target) {
+// Copies source to target through a temporary file beside the target, put in place only once
+// complete: a failed copy leaves an earlier target as it was.
+bool copyWhole(const QString &source, const QString &target, bool replace) {
 	QFile in(source);
 	if (!in.open(QIODevice::ReadOnly)) return false;
-	QSaveFile out(target);
-	if (!out.open(QIODevice::WriteOnly)) return false;
+	ChosenFileWriter out(target, replace);
+	if (!out.open()) return false;
 	char buffer[64 * 1024];
 	for (;;) {
 		const qint64 read = in.read(buffer, sizeof buffer);
@@ -173,13 +173,15 @@ bool copyWhole(const QString &source, const QString &target) {
 }
 } // namespace
 
-bool RecordingCore::exportTo(const QString &destinationPath) {
+bool RecordingCore::exportTo(const QString &destinationPath, bool replace) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	if (destinationPath.isEmpty()) return false;
 	const QFileInfo destination(destinationPath);
-	const QString target = destination.isDir() ? QDir(destinationPath).absoluteFilePath(mFileName) : destinationPath;
+	// Into a folder: its file of that name was not asked about.
+	const bool folder = destination.isDir();
+	const QString target = folder ? QDir(destinationPath).absoluteFilePath(mFileName) : destinationPath;
 	if (QFileInfo(target) == QFileInfo(mFilePath)) return true;
-	if (copyWhole(mFilePath, target)) return true;
+	if (copyWhole(mFilePath, target, replace && !folder)) return true;
 	// The target is a file name the user chose: its length only.
 	qWarning().noquote() << log().arg(
 	    QStringLiteral("Unable to export %1 to %2").arg(mFilePath, LogText::length(target)));

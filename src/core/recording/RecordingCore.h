@@ -53,9 +53,10 @@ public:
 	// UI thread. True when the file is gone afterwards (also when it was gone already); then
 	// removed() follows.
 	Q_INVOKABLE bool removeFile();
-	// UI thread. Copies the file to the destination, or into it when it is a folder, replacing
-	// what is there only once the copy is whole.
-	Q_INVOKABLE bool exportTo(const QString &destinationPath);
+	// UI thread. Copies the file to the destination, or into it when it is a folder. What is there
+	// is replaced, only once the copy is whole, when the user agreed to (replace); a name taken
+	// otherwise is kept and the export refused.
+	Q_INVOKABLE bool exportTo(const QString &destinationPath, bool replace = false);
 
 signals:
 	void displayNameChanged();

@@ -65,7 +65,7 @@ private slots:
 		QFETCH(QStringList, expected);
 		QTemporaryDir tmp;
 		ProgramProcess primary(ORVELLE_APP_INSTANCE, tmp.path());
-		QVERIFY(primary.waitForLine("ready"));
+		QVERIFY(primary.waitForReady());
 
 		const Result secondary = runInstance(tmp.path(), arguments);
 		QCOMPARE(secondary.exitCode, 0);
@@ -76,7 +76,7 @@ private slots:
 	void instanceIdsFollowTheOrderOfStart() {
 		QTemporaryDir tmp;
 		ProgramProcess primary(ORVELLE_APP_INSTANCE, tmp.path());
-		QVERIFY(primary.waitForLine("ready"));
+		QVERIFY(primary.waitForReady());
 		QCOMPARE(runInstance(tmp.path(), {"first"}).exitCode, 0);
 		QCOMPARE(runInstance(tmp.path(), {"second"}).exitCode, 0);
 		QTRY_COMPARE_WITH_TIMEOUT(primary.linesAfter("ready"), (QStringList{"1 first", "2 second"}), ProcessTimeout);
@@ -86,11 +86,11 @@ private slots:
 		QTemporaryDir tmp;
 		{
 			ProgramProcess first(ORVELLE_APP_INSTANCE, tmp.path());
-			QVERIFY(first.waitForLine("ready"));
+			QVERIFY(first.waitForReady());
 			QCOMPARE(first.quit(), 0);
 		}
 		ProgramProcess next(ORVELLE_APP_INSTANCE, tmp.path());
-		QVERIFY(next.waitForLine("ready"));
+		QVERIFY(next.waitForReady());
 	}
 
 	void optionsThatEndTheProgram_data() {
@@ -118,7 +118,7 @@ private slots:
 		QTemporaryDir tmp;
 		// A running primary keeps the channel's block alive past these instances' abrupt end.
 		ProgramProcess primary(ORVELLE_APP_INSTANCE, tmp.path());
-		QVERIFY(primary.waitForLine("ready"));
+		QVERIFY(primary.waitForReady());
 
 		const Result result = runInstance(tmp.path(), arguments);
 		QCOMPARE(result.exitCode, exitCode);

@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -26,6 +28,10 @@ inline const int ProcessTimeout = waitLimit(30000);
 // As long as a loaded machine may need for one step of a program under its driver: X, the
 // session bus, the window, a sign-in through the proxy.
 constexpr int DriverStepTimeout = 180000;
+// As long as a loaded machine may need from the start to "ready" (the window made, the core
+// started, the accounts read). Capped: a program that does not come, its stacks taken and ended,
+// fails the test well within the test library's five minutes per function.
+inline const int ReadyTimeout = std::min(waitLimit(30000), 120000);
 
 // The process groups of the programs running now. A program runs under wrappers (a session bus,
 // a virtual X server): ending the wrapper alone would leave the program itself running, and a
@@ -147,10 +153,34 @@ public:
 	// sanitizer found at exit, an abort's message.
 	QString ending() const {
 		const QString how = mProcess.state() != QProcess::NotRunning ? QStringLiteral("still running")
+		                    : mEndedHere ? QStringLiteral("ended by the test, as it did not come")
 		                    : mProcess.exitStatus() == QProcess::CrashExit
 		                        ? QStringLiteral("crashed")
 		                        : QStringLiteral("ended with %1").arg(mProcess.exitCode());
 		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks;
+	}
+	// Whether the driver said "ready" in time. One that did not is warned of, with the driver's
+	// last lines (a window shown is no hang), its error output and where each of its threads
+	// stood, and ended at once: waiting for its end too would pass the function's limit.
+	bool waitForReady() {
+		if (waitForLine("ready", ReadyTimeout)) return true;
+		mStacks = stacks();
+		if (mProcess.state() != QProcess::NotRunning) {
+			kill();
+			mEndedHere = true;
+		}
+		const QStringList said = driverLines();
+		qWarning().noquote() << "No \"ready\"; the driver said last:\n" + said.mid(said.size() - 12).join('\n') +
+		                            "\n" + ending();
+		return false;
+	}
+	// The driver's own lines among what it printed, not the log lines between them.
+	QStringList driverLines() const {
+		static const QRegularExpression logLine(QStringLiteral("^(\\x1b|\\s|\\d{4}-\\d\\d-\\d\\d )"));
+		QStringList answers;
+		for (const QString &line : mOutput.split('\n'))
+			if (!line.isEmpty() && !logLine.match(line).hasMatch()) answers << line;
+		return answers;
 	}
 	QString errors() const {
 		return mErrors;
@@ -209,6 +239,7 @@ private:
 	QString mOutput;
 	QString mErrors;
 	QString mStacks;
+	bool mEndedHere = false;
 };
 
 #ifdef ORVELLE_SECRET_SERVICE_SCRIPT
@@ -235,10 +266,8 @@ inline void step(ProgramProcess &program, const QString &command, const QString 
 	// An item that is not there is answered before the step's own time runs out.
 	const QString missing = "missing " + command.section(' ', 1, 1);
 	if (program.waitForAnyLine({answer, missing}, from, DriverStepTimeout) == answer) return;
-	// The driver's own answers first: the log that follows is often all debug lines.
-	QStringList answers;
-	for (const QString &line : program.output().split('\n'))
-		if (!line.isEmpty() && !line.startsWith('\x1b') && !line.startsWith(' ')) answers << line;
+	// The driver's own answers first.
+	const QStringList answers = program.driverLines();
 	QFAIL(
 	    qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4")
 	                   .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000))));

@@ -23,7 +23,7 @@ private slots:
 	void startsAndEndsWithZero() {
 		QTemporaryDir tmp;
 		Program primary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
-		QVERIFY2(primary.waitForLine("ready"), qPrintable(primary.log()));
+		QVERIFY(primary.waitForReady());
 		QVERIFY(primary.lines().contains("main window"));
 		QVERIFY2(primary.waitForLine("window shown"), qPrintable(primary.output()));
 
@@ -46,7 +46,7 @@ private slots:
 	void aLinkCallsTheHostItShows() {
 		QTemporaryDir tmp;
 		Program primary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
-		QVERIFY2(primary.waitForLine("ready"), qPrintable(primary.log()));
+		QVERIFY(primary.waitForReady());
 		const QString marker = QStringLiteral("Q7xK2mW9");
 		const QStringList links{"sip:bank.example.org;transport=tcp;x=" + marker + "@evil.example",
 		                        "sip:bank.example.org/path?x=" + marker + "@evil.example",
@@ -77,7 +77,7 @@ private slots:
 	void startsQuietWithoutVerbose() {
 		QTemporaryDir tmp;
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path());
-		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY(program.waitForReady());
 		QVERIFY2(program.waitForLine("window shown"), qPrintable(program.log()));
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		// Standard output holds the test program's own lines and no log line at all.
@@ -111,7 +111,7 @@ private slots:
 		QTemporaryDir tmp;
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), arguments);
 		if (starts) {
-			QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+			QVERIFY(program.waitForReady());
 			QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		} else {
 			QVERIFY(program.finish() != 0);
@@ -164,7 +164,7 @@ private slots:
 		QFETCH(QString, notice);
 		QTemporaryDir tmp;
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), arguments);
-		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY(program.waitForReady());
 		orvelle::test::await(program, "descriptionText", "text~" + notice);
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 	}
@@ -201,7 +201,7 @@ private slots:
 		}
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"},
 		                {{"ORVELLE_TEST_TRAY", trayAtStart ? "1" : "0"}, {"TOVIK7_DATA_DIR", data.path()}});
-		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY(program.waitForReady());
 		orvelle::test::await(program, "tovik7LoginPage");
 		if (alert) orvelle::test::step(program, "alert Lunch?", "alert shown");
 		if (trayAtClose != trayAtStart) {
@@ -242,7 +242,7 @@ private slots:
 		                {{"ORVELLE_TEST_TRAY", tray ? "1" : "0"},
 		                 // The engine cannot sandbox itself as root (CI's user).
 		                 {"QTWEBENGINE_DISABLE_SANDBOX", ::geteuid() == 0 ? QStringLiteral("1") : QString()}});
-		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY(program.waitForReady());
 		if (tray)
 			QVERIFY2(program.waitForLine("tray shown"), qPrintable(program.output()));
 		else
@@ -302,7 +302,7 @@ private slots:
 		Program program(
 		    ORVELLE_TEST_PROGRAM, tmp.path(), {},
 		    {{"XDG_CACHE_HOME", cache}, {"ORVELLE_TEST_MAIN_WINDOW_URL", QUrl::fromLocalFile(window).toString()}});
-		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY(program.waitForReady());
 		program.send("await tovik7LoginPage");
 		QVERIFY2(program.waitForLine("seen tovik7LoginPage"), qPrintable(program.log()));
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
@@ -317,7 +317,7 @@ private slots:
 	void showsItsSignInPageWithoutTheLibrariesOfLaterFeatures() {
 		QTemporaryDir tmp;
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path());
-		QVERIFY2(program.waitForLine("ready"), qPrintable(program.log()));
+		QVERIFY(program.waitForReady());
 		program.send("await tovik7LoginPage");
 		QVERIFY2(program.waitForLine("seen tovik7LoginPage"), qPrintable(program.log()));
 		QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));

@@ -84,7 +84,7 @@ class SecretsAtRestTest : public QObject {
 		auto program = std::make_unique<ProgramProcess>(
 		    "dbus-run-session", home() + "/tmp", command,
 		    withHomeFolders({{"ORVELLE_KEYRING_HOME", mRoot->filePath("keyring")}}));
-		if (!program->waitForLine("ready", DriverStepTimeout)) qWarning().noquote() << program->ending();
+		program->waitForReady();
 		return program;
 	}
 	// The environment given, with every folder of the program under its home folder: the data
@@ -103,7 +103,7 @@ class SecretsAtRestTest : public QObject {
 		                                                withHomeFolders({{"HOME", home()},
 		                                                                 {"QT_QPA_PLATFORM", "offscreen"},
 		                                                                 {"DBUS_SESSION_BUS_ADDRESS", QString()}}));
-		if (!program->waitForLine("ready", DriverStepTimeout)) qWarning().noquote() << program->ending();
+		program->waitForReady();
 		return program;
 	}
 	static void addLdapDirectory(ProgramProcess &program) {

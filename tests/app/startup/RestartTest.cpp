@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <kestrova/call.h>
 #include <kestrova/config.h>
@@ -111,6 +112,23 @@ private slots:
 		}());
 		removeAccount(added);
 		removeAccount(account);
+	}
+
+	// Guards the set-up's handler of the core's start taking every other one with it: a handler
+	// another part made on the application (the test driver's "ready", the demo's network) went
+	// at the first start it heard, and a program whose core restarted for a provisioning address
+	// before the window heard of its first start never said it was ready.
+	void everyHandlerOfTheCoreStartHearsEachRestart() {
+		QList<bool> heard;
+		const QMetaObject::Connection connection =
+		    connect(app(), &App::coreStartedChanged, app(), [&heard](bool started) { heard << started; });
+		const auto forget = qScopeGuard([&connection] { disconnect(connection); });
+		kestrova::sim::setProvisioningAnswer("https://provisioning.example/ok", "[misc]\nprovisioned=1\n");
+		for (int i = 0; i < 2; ++i) {
+			setProvisioning("https://provisioning.example/ok");
+			restart();
+		}
+		QCOMPARE(heard, (QList<bool>{false, true, false, true}));
 	}
 
 	// The whole road of an accepted address: the driver takes it, asks for a restart, and the

@@ -78,8 +78,8 @@ Recorder {
 		record("previewFile", asked === undefined ? [file] : [file, asked]);
 		begin(file, asked === true);
 	}
-	function downloadFile(file, destination) {
-		record("downloadFile", destination === undefined ? [file] : [file, String(destination)]);
+	function downloadFile(file, destination, replace) {
+		record("downloadFile", destination === undefined ? [file] : [file, String(destination), replace === true]);
 		begin(file, true);
 	}
 	function cancelPreview() {

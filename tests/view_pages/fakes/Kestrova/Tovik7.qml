@@ -430,8 +430,8 @@ Recorder {
 	function requestAttachmentSave(url) {
 		record("requestAttachmentSave", [String(url)]);
 	}
-	function saveAttachment(source, destination) {
-		record("saveAttachment", [String(source), String(destination)]);
+	function saveAttachment(source, destination, replace) {
+		record("saveAttachment", [String(source), String(destination), replace === true]);
 	}
 	function clearAttachmentStatus() {
 		record("clearAttachmentStatus", []);

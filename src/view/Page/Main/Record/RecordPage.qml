@@ -62,7 +62,8 @@ AbstractMainPage {
 	function exportTo(fileUrl) {
 		if (!selectedCore)
 			return
-		if (!selectedCore.exportTo(Utils.getSystemPathFromUri(String(fileUrl))))
+		// The dialog asked before it handed back an existing file.
+		if (!selectedCore.exportTo(Utils.getSystemPathFromUri(String(fileUrl)), UtilsCpp.fileDialogAskedToReplace(fileUrl)))
 			UtilsCpp.showInformationPopup(qsTr("information_popup_error_title"),
 										  qsTr("record_export_error_message"), false)
 	}

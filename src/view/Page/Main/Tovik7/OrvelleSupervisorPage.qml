@@ -125,15 +125,15 @@ Rectangle {
 		reportId = id;
 		reportHolder.make().open();
 	}
-	// Fetches a record for the user (Save as with a destination, Open file without) and keeps its
-	// key while that fetch runs.
-	function downloadFile(file, destination) {
+	// Fetches a record for the user (Save as with a destination, and whether the user agreed to
+	// replace what is there; Open file without) and keeps its key while that fetch runs.
+	function downloadFile(file, destination, replace) {
 		const transfer = service.transfer;
 		const before = transfer.downloading;
 		if (destination === undefined)
 			transfer.downloadFile(file);
 		else
-			transfer.downloadFile(file, destination);
+			transfer.downloadFile(file, destination, replace === true);
 		noteDownload(mediaKeyOf(file), before);
 	}
 	function noteDownload(key, before) {
@@ -487,7 +487,7 @@ Rectangle {
 		id: saveAttachment
 		objectName: "assistantSaveAttachment"
 		title: qsTr("Save Assistant attachment")
-		onChosen: (file, destination) => root.downloadFile(file, destination)
+		onChosen: (file, destination, replace) => root.downloadFile(file, destination, replace)
 	}
 	K.OrvelleLazyObject {
 		id: draftAudioHolder

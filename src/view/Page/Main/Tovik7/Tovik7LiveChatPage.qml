@@ -631,6 +631,6 @@ Item {
 		id: save
 		objectName: "livechatSave"
 		title: qsTr("Save attachment")
-		onChosen: (source, file) => chatPage.service.saveFile(source, file)
+		onChosen: (source, file, replace) => chatPage.service.saveFile(source, file, replace)
 	}
 }

@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Dialogs
 import Qt.labs.platform as Platform
+import UtilsCpp
 import "Tovik7Team.js" as Team
 import "Tovik7ChatTools.js" as Chat
 import "Tovik7Messaging.js" as Messaging
@@ -920,7 +921,8 @@ Item {
 			objectName: "tovik7SaveAttachmentDialog"
 			title: qsTr("Save attachment")
 			fileMode: Platform.FileDialog.SaveFile
-			onAccepted: Tovik7.saveAttachment(sourceFile, file)
+			// The dialog asked before it handed back an existing file.
+			onAccepted: Tovik7.saveAttachment(sourceFile, file, UtilsCpp.fileDialogAskedToReplace(file))
 		}
 	}
 

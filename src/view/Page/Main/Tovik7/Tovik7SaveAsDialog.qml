@@ -11,8 +11,9 @@ import UtilsCpp
 // existing file is replaced. Where the desktop offers no dialog of its own, Qt's file dialog hands
 // back an existing file at once without a word; such a choice is saved only once the user says to
 // replace it, and Cancel goes back to the file dialog. The page proposes a free name (UtilsCpp's
-// proposedSaveFile) and saves on `chosen`. Each showing gets a new file dialog: Qt's own, opened
-// again, shows the name last listed in its field while it saves the file it was given.
+// proposedSaveFile) and saves on `chosen`, with replace true when the user agreed to replace what
+// is there (the save keeps a name taken otherwise). Each showing gets a new file dialog: Qt's own,
+// opened again, shows the name last listed in its field while it saves the file it was given.
 Item {
 	id: mainItem
 
@@ -29,7 +30,7 @@ Item {
 	property var files: null
 	readonly property bool active: (files !== null && files.visible) || question.visible
 
-	signal chosen(var source, url file)
+	signal chosen(var source, url file, bool replace)
 
 	// A file dialog drawn in the window would outlive the page and keep the window modal.
 	Component.onDestruction: close()
@@ -68,14 +69,14 @@ Item {
 			existingFile = file;
 			question.open();
 		} else {
-			take(file);
+			take(file, false);
 		}
 	}
-	function take(file) {
+	function take(file, replace) {
 		const value = source;
 		waiting = false;
 		source = "";
-		chosen(value, file);
+		chosen(value, file, replace);
 	}
 
 	Component {
@@ -110,7 +111,7 @@ Item {
 		onAboutToShow: replacing = false
 		onClosed: {
 			if (replacing)
-				mainItem.take(mainItem.existingFile);
+				mainItem.take(mainItem.existingFile, true);
 			else if (mainItem.waiting)
 				mainItem.showFiles();
 			mainItem.existingFile = "";

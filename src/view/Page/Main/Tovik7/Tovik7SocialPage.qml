@@ -624,7 +624,7 @@ Item {
 		id: saveAttachment
 		objectName: "socialSaveAttachment"
 		title: qsTr("Save attachment as")
-		onChosen: (source, file) => page.service.saveFile(source, file)
+		onChosen: (source, file, replace) => page.service.saveFile(source, file, replace)
 	}
 	Tovik7SocialConfirmDialog {
 		id: deleteMessages

@@ -97,8 +97,8 @@ QtObject {
 	function copyImage(source) {
 		record("copyImage", [String(source)]);
 	}
-	function saveFile(source, destination) {
-		record("saveFile", [String(source), String(destination)]);
+	function saveFile(source, destination, replace) {
+		record("saveFile", [String(source), String(destination), replace === true]);
 	}
 	function draft(text) {
 		record("draft", [text]);

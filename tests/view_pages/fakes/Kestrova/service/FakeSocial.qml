@@ -113,8 +113,8 @@ QtObject {
 	function chooseFile(url) {
 		record("chooseFile", [String(url)]);
 	}
-	function saveFile(source, destination) {
-		record("saveFile", [String(source), String(destination)]);
+	function saveFile(source, destination, replace) {
+		record("saveFile", [String(source), String(destination), replace === true]);
 	}
 	function hideMessages(ids) {
 		record("hideMessages", [Array.prototype.slice.call(ids || [])]);
