@@ -46,6 +46,18 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
                         std::string realm, bool storeNewFriendsInIt) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::getInstance()->getCore();
+	// The core keeps one password for a realm and user name: shared with a book on another server,
+	// each server would be answered with the other's.
+	if (const auto elsewhere = bookElsewhere(*core, uri, username, realm)) {
+		qWarning().noquote() << log().arg("Another address book keeps credentials of that realm and user name on "
+		                                  "another server: not saved.");
+		//: "Another address book, %1, keeps a password for this user name and realm on another server, and a password
+		//: goes only to the server it was typed for. Save this one with another user name, or remove %1 first."
+		emit saved(false,
+		           QCoreApplication::translate("CarddavModel", "settings_contacts_carddav_credentials_elsewhere_error")
+		               .arg(UtilsBase::coreStringToAppString(elsewhere->getDisplayName())));
+		return;
+	}
 	if (!username.empty() && !realm.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
 		if (mFoundAuthInfo && password.empty()) {
@@ -82,6 +94,17 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	setSelf(std::shared_ptr<kestrova::FriendListListener>(mWeakSelf.lock(), this));
 	setMonitor(mFriendList);
 	mFriendList->synchronizeFriendsFromServer();
+}
+
+std::shared_ptr<kestrova::FriendList> CarddavModel::bookElsewhere(const kestrova::Core &core, const std::string &uri,
+                                                                  const std::string &username,
+                                                                  const std::string &realm) const {
+	if (username.empty() || realm.empty()) return nullptr;
+	for (const auto &list : core.getFriendsLists())
+		if (list != mFriendList && list->getType() == kestrova::FriendList::Type::CardDAV &&
+		    list->getAuthInfoRealm() == realm && list->getAuthInfoUsername() == username && !list->isAtOrigin(uri))
+			return list;
+	return nullptr;
 }
 
 void CarddavModel::stopListening() {

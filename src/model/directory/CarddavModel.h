@@ -15,6 +15,7 @@
 
 namespace kestrova {
 class AuthInfo;
+class Core;
 } // namespace kestrova
 
 class CarddavModel : public ::Listener<kestrova::FriendList, kestrova::FriendListListener>,
@@ -33,7 +34,8 @@ public:
 	std::shared_ptr<kestrova::FriendList> getFriendList() const;
 
 	// Credentials only when both user name and realm are given (replacing those of that realm and
-	// user); the outcome comes as syncStarted, then saved.
+	// user); the outcome comes as syncStarted, then saved. Refused at once (saved false, nothing
+	// changed) when another book on another server keeps credentials of that realm and user name.
 	void save(std::string displayName, std::string uri, std::string username, std::string password, std::string realm,
 	          bool storeNewFriendsInIt);
 	// Takes the address book out of the core, with the credentials its saves added.
@@ -49,6 +51,10 @@ signals:
 
 private:
 	void stopListening();
+	// Another CardDAV book whose credentials are of that realm and user name and whose address is
+	// at another origin than uri; null for none.
+	std::shared_ptr<kestrova::FriendList> bookElsewhere(const kestrova::Core &core, const std::string &uri,
+	                                                    const std::string &username, const std::string &realm) const;
 
 	std::weak_ptr<CarddavModel> mWeakSelf;
 	bool mStoreNewFriendsInIt = false;
