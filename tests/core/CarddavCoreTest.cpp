@@ -46,6 +46,14 @@ class CarddavCoreTest : public QObject {
 		QVERIFY(QFile::copy(":/fakes/certs/ca.pem", certs.filePath("ca.pem")));
 		runInCoreThread([&] { core()->setRootCa(certs.filePath("ca.pem").toStdString()); });
 	}
+	// The form of a new book "Work" as the user fills it, the realm "dav".
+	static void fill(CarddavCore *book, const QString &uri, const QString &username, const QString &password) {
+		book->setDisplayName("Work");
+		book->setUri(uri);
+		book->setUsername(username);
+		book->setPassword(password);
+		book->setRealm("dav");
+	}
 	static QStringList names(const QAbstractItemModel &model) {
 		return readRows<CarddavGui>(
 		    model, [](CarddavGui *handle) { return handle ? handle->getCore()->getDisplayName() : QString("-"); });
@@ -132,8 +140,8 @@ private slots:
 		QCOMPARE(uriChanged.count(), 1);
 	}
 
-	// The user name and the address typed in the form are in no log line (an address with a query
-	// is refused: typedAddressKeepsNoSecrets).
+	// The user name and the address typed in the form are in no log line (an address with user
+	// information or a query: typedAddressKeepsNoSecrets).
 	void typedFieldsAreNotLogged() {
 		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
 		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "carddav-login-7", "pw");
@@ -141,11 +149,7 @@ private slots:
 		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
-		book->setDisplayName("Work");
-		book->setUri(server.url());
-		book->setUsername("carddav-login-7");
-		book->setPassword("pw");
-		book->setRealm("dav");
+		fill(book, server.url(), "carddav-login-7", "pw");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
 		book->save();
@@ -160,56 +164,109 @@ private slots:
 	}
 
 	// Regression: an address typed with user information or a query was stored whole in the
-	// friends database. The user information fills the fields and leaves the address; a query or
-	// a fragment (a token) is refused with the reason, and nothing is sent.
+	// friends database; then a query or a fragment (a token) was refused, and could never be
+	// given. The user information fills the fields and leaves the address; a query and a fragment
+	// go to the server with the address and stay out of the database and of `uri`.
 	void typedAddressKeepsNoSecrets_data() {
 		QTest::addColumn<QString>("userInfo");
 		QTest::addColumn<QString>("tail");
+		QTest::addColumn<QString>("password"); // the server's
 		QTest::newRow("user information") << "bob:Pw1x@"
-		                                  << "";
+		                                  << ""
+		                                  << "Pw1x";
+		QTest::newRow("an @ and a blank in the password") << "bob:P@1 x@"
+		                                                  << ""
+		                                                  << "P@1 x";
 		QTest::newRow("query") << ""
-		                       << "?token=Pw2x";
+		                       << "?token=Pw2x"
+		                       << "Pw1x";
 		QTest::newRow("fragment") << ""
-		                          << "#Pw3x";
+		                          << "#Pw3x"
+		                          << "Pw1x";
 	}
 	void typedAddressKeepsNoSecrets() {
 		QFETCH(QString, userInfo);
 		QFETCH(QString, tail);
+		QFETCH(QString, password);
 		FakeCarddavServer server(FakeCarddavServer::Transport::Tls);
-		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "bob", "Pw1x");
+		server.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "bob", password);
 		QTemporaryDir certs;
 		trustTestAuthority(certs);
 		CarddavGui handle;
 		CarddavCore *book = handle.getCore();
-		book->setDisplayName("Work");
-		book->setUri(QString(server.url()).replace("://", "://" + userInfo) + tail);
-		book->setRealm("dav");
+		const QString typed = QString(server.url()).replace("://", "://" + userInfo) + tail;
+		if (userInfo.isEmpty())
+			fill(book, typed, "bob", password);
+		else
+			fill(book, typed, "", "");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
 		book->save();
 		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
 		settle();
 		for (const QString &line : capture.all())
-			QVERIFY2(!line.contains("Pw1x") && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
-		const auto lists =
-		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
-		if (!tail.isEmpty()) {
-			QCOMPARE(saved.first().value(0).toBool(), false);
-			QCOMPARE(saved.first().value(1).toString(), book->uriError());
-			QVERIFY(book->uriError().contains("query"));
-			QVERIFY(server.requests("PROPFIND").isEmpty());
-			QCOMPARE(lists.size(), size_t(0));
-			return;
-		}
-		// Accepted with the user name and password of the fields.
+			QVERIFY2(!line.contains(password) && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
 		QCOMPARE(saved.first().value(0).toBool(), true);
 		QCOMPARE(book->getUsername(), QString("bob"));
 		QCOMPARE(book->getUri(), server.url());
-		QCOMPARE(lists.back()->getUri(), server.url().toStdString());
+		QCOMPARE(book->getPassword(), QString());
+		if (tail.startsWith("?")) QVERIFY(server.requests("PROPFIND").front().path.endsWith("?token=Pw2x"));
+		// The book holds its address with what it hides, in memory.
+		const auto lists =
+		    inCore<std::list<std::shared_ptr<kestrova::FriendList>>>([this] { return core()->getFriendsLists(); });
+		QCOMPARE(lists.back()->getUri(), (server.url() + tail).toStdString());
 		QFile database(Paths::getAppLocalDirPath() + "friends.db");
 		QVERIFY(database.open(QIODevice::ReadOnly));
 		const QByteArray stored = database.readAll();
-		QVERIFY(!stored.contains("Pw1x") && !stored.contains("bob"));
+		QVERIFY(!stored.contains(password.toUtf8()) && !stored.contains("Pw2x") && !stored.contains("Pw3x") &&
+		        !stored.contains("bob"));
+	}
+
+	// Regression: an address book saved with a new address, its user name and realm given again
+	// but not its password, handed the new server the password kept for the former one. The form
+	// is told that it does not go with the new address, and the save keeps none.
+	void aStoredPasswordGoesOnlyToItsAddress_data() {
+		QTest::addColumn<bool>("moved");
+		QTest::addColumn<QString>("typed");   // the password typed again
+		QTest::addColumn<bool>("dropped");    // what the form says before the save
+		QTest::addColumn<QByteArray>("sent"); // the password the answering server received
+		QTest::newRow("same address") << false << "" << false << QByteArray("old-pw-7");
+		QTest::newRow("new address") << true << "" << true << QByteArray();
+		QTest::newRow("new address, password typed") << true << "new-pw-8" << false << QByteArray("new-pw-8");
+	}
+	void aStoredPasswordGoesOnlyToItsAddress() {
+		QFETCH(bool, moved);
+		QFETCH(QString, typed);
+		QFETCH(QByteArray, sent);
+		FakeCarddavServer first(FakeCarddavServer::Transport::Tls);
+		FakeCarddavServer second(FakeCarddavServer::Transport::Tls);
+		first.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "old-pw-7");
+		second.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "new-pw-8");
+		QTemporaryDir certs;
+		trustTestAuthority(certs);
+		CarddavGui handle;
+		CarddavCore *book = handle.getCore();
+		fill(book, first.url(), "ann", "old-pw-7");
+		QSignalSpy saved(book, &CarddavCore::saved);
+		book->save();
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QCOMPARE(saved.takeFirst().value(0).toBool(), true);
+		QVERIFY(!book->isPasswordDropped());
+		first.clearRequests();
+		FakeCarddavServer &answering = moved ? second : first;
+		book->setUri(answering.url());
+		book->setPassword(typed);
+		QTEST(book->isPasswordDropped(), "dropped");
+		book->save();
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QVERIFY(!book->isPasswordDropped());
+		QCOMPARE(saved.first().value(0).toBool(), !sent.isEmpty());
+		QStringList authorizations;
+		for (const auto &request : first.requests() + second.requests())
+			if (request.hasHeader("Authorization")) authorizations << request.header("Authorization");
+		const QString kept = "Basic " + QByteArray("ann:old-pw-7").toBase64();
+		QCOMPARE(authorizations.contains(kept), sent == "old-pw-7");
+		if (!sent.isEmpty()) QVERIFY(authorizations.contains("Basic " + ("ann:" + sent).toBase64()));
 	}
 
 	void anExistingListShowsItsValuesButNoCredentials() {
@@ -223,6 +280,49 @@ private slots:
 		QCOMPARE(book->getUsername(), QString());
 		QCOMPARE(book->getRealm(), QString());
 		QVERIFY(book->getStoreNewFriendsInIt());
+	}
+
+	// Regression: started again, the form knew no user name for the book's stored password, and
+	// said nothing when another user name or realm was typed without a password, for which the
+	// book keeps none. It still shows neither.
+	void aBookStartedAgainSaysWhenItsPasswordGoes_data() {
+		QTest::addColumn<QString>("username");
+		QTest::addColumn<QString>("realm");
+		QTest::addColumn<QString>("password");
+		QTest::addColumn<bool>("dropped");
+		QTest::newRow("fields left empty") << ""
+		                                   << ""
+		                                   << "" << false;
+		QTest::newRow("its own user name and realm") << "ann"
+		                                             << "dav"
+		                                             << "" << false;
+		QTest::newRow("another user name") << "bob"
+		                                   << "dav"
+		                                   << "" << true;
+		QTest::newRow("another realm") << "ann"
+		                               << "other"
+		                               << "" << true;
+		QTest::newRow("another user name and its password") << "bob"
+		                                                    << "dav"
+		                                                    << "pw" << false;
+		QTest::newRow("a user name without a realm") << "bob"
+		                                             << ""
+		                                             << "" << false;
+	}
+	void aBookStartedAgainSaysWhenItsPasswordGoes() {
+		const auto list = addList("Home", kestrova::FriendList::Type::CardDAV);
+		// As the keychain's document gives it back.
+		runInCoreThread([&list] { list->setAuthInfoKey("dav", "ann"); });
+		const auto book = inCore<QSharedPointer<CarddavCore>>([&] { return CarddavCore::create(list); });
+		QCOMPARE(book->getUsername(), QString());
+		QCOMPARE(book->getRealm(), QString());
+		QFETCH(QString, username);
+		QFETCH(QString, realm);
+		QFETCH(QString, password);
+		book->setUsername(username);
+		book->setRealm(realm);
+		book->setPassword(password);
+		QTEST(book->isPasswordDropped(), "dropped");
 	}
 
 	void listShowsCardDavBooksCapitalsFirst() {

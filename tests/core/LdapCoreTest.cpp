@@ -11,12 +11,41 @@
 #include "core/setting/SettingsCore.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <kestrova/config.h>
+#include <kestrova/magic_search.h>
 
 using namespace orvelle::test;
 
 namespace {
 using Directory = std::shared_ptr<kestrova::RemoteContactDirectory>;
 
+// An LDAP server that takes connections and answers nothing: the bytes each client sent first (a
+// simple bind carries its DN and its password in the clear), the connection closed after them.
+class BindListener : public QObject {
+public:
+	BindListener() {
+		mServer.listen(QHostAddress::LocalHost);
+		connect(&mServer, &QTcpServer::newConnection, this, [this] {
+			while (QTcpSocket *socket = mServer.nextPendingConnection())
+				connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+					mReceived += socket->readAll();
+					socket->abort();
+				});
+		});
+	}
+	QString url() const {
+		return QString("ldap://127.0.0.1:%1/").arg(mServer.serverPort());
+	}
+	QByteArray received() const {
+		return mReceived;
+	}
+
+private:
+	QTcpServer mServer;
+	QByteArray mReceived;
+};
 } // namespace
 
 class LdapCoreTest : public QObject {
@@ -60,6 +89,27 @@ class LdapCoreTest : public QObject {
 		return seen;
 	}
 	std::unique_ptr<QStringList> mSeen;
+	std::shared_ptr<kestrova::MagicSearch> mSearch;
+
+	// A search of the LDAP servers, as the search bar starts one.
+	void searchDirectories() {
+		runInCoreThread([this] {
+			mSearch = CoreModel::getInstance()->getCore()->createMagicSearch();
+			mSearch->getContactsListAsync("ann", "", int(kestrova::MagicSearch::Source::LdapServers),
+			                              kestrova::MagicSearch::Aggregation::Friend);
+		});
+	}
+	// The server URLs of the configuration's directories, as its file keeps them.
+	QStringList configuredServers() {
+		return inCore<QStringList>([this] {
+			QStringList servers;
+			const auto config = core()->getConfig();
+			for (const auto &section : config->getSectionsNamesList())
+				if (section.rfind("ldap_", 0) == 0)
+					servers << QString::fromStdString(config->getString(section, "server", ""));
+			return servers;
+		});
+	}
 
 	static QStringList sipDomains(const QAbstractItemModel &model) {
 		return readRows<LdapGui>(
@@ -74,6 +124,7 @@ private slots:
 		App::getInstance()->setSettings(mSettings);
 	}
 	void cleanup() {
+		runInCoreThread([this] { mSearch.reset(); });
 		mSeen.reset();
 		App::getInstance()->setSettings(nullptr);
 		mSettings.reset();
@@ -214,6 +265,115 @@ private slots:
 		         stored);
 	}
 
+	// Regression: a server whose URL or bind DN changed, saved without the password typed again,
+	// bound to the new server with the password kept for the former one. It goes to the server
+	// and bind DN it was kept for; the form is told, and a save without a new one keeps none.
+	void aStoredPasswordGoesOnlyToItsServer_data() {
+		QTest::addColumn<QString>("start"); // the server the password was kept for
+		QTest::addColumn<QStringList>("edits");
+		QTest::addColumn<bool>("dropped"); // what the form says before the save
+		QTest::addColumn<QByteArray>("bindDn");
+		QTest::addColumn<QByteArray>("password"); // what the listener receives; "" for none
+		QTest::newRow("new server") << "$elsewhere" << QStringList{"serverUrl $listener"} << true
+		                            << QByteArray("cn=reader") << QByteArray();
+		QTest::newRow("new bind DN") << "$listener" << QStringList{"bindDn cn=other"} << true << QByteArray("cn=other")
+		                             << QByteArray();
+		// The form hides the notice once a password is typed.
+		QTest::newRow("new server, new password")
+		    << "$elsewhere" << QStringList{"serverUrl $listener", "password new-pw-8"} << true
+		    << QByteArray("cn=reader") << QByteArray("new-pw-8");
+		QTest::newRow("changed, then back") << "$listener" << QStringList{"serverUrl $elsewhere", "serverUrl $listener"}
+		                                    << false << QByteArray("cn=reader") << QByteArray("old-pw-7");
+		QTest::newRow("unchanged") << "$listener" << QStringList{} << false << QByteArray("cn=reader")
+		                           << QByteArray("old-pw-7");
+	}
+	void aStoredPasswordGoesOnlyToItsServer() {
+		QFETCH(QString, start);
+		QFETCH(QStringList, edits);
+		QFETCH(QByteArray, bindDn);
+		QFETCH(QByteArray, password);
+		BindListener listener;
+		const auto place = [&listener](QString text) {
+			return text.replace("$listener", listener.url()).replace("$elsewhere", "ldap://127.0.0.1:9/");
+		};
+		const auto directory = inCore<Directory>([&] {
+			auto params = core()->createLdapParams();
+			params->setServer(place(start).toStdString());
+			params->setBindDn("cn=reader");
+			params->setPassword("old-pw-7");
+			params->setBaseObject("dc=test");
+			params->setDelay(0);
+			auto directory = core()->createLdapRemoteContactDirectory(params);
+			core()->addRemoteContactDirectory(directory);
+			return directory;
+		});
+		const auto server = mirrorOf(directory);
+		QVERIFY(!server->isPasswordDropped());
+		for (const QString &edit : edits) {
+			QVERIFY(server->setProperty(qPrintable(edit.section(' ', 0, 0)), place(edit.section(' ', 1))));
+			settle();
+		}
+		QTEST(server->isPasswordDropped(), "dropped");
+		server->save();
+		QTRY_VERIFY(server->isSaved());
+		settle();
+		QVERIFY(!server->isPasswordDropped());
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(listener.received().contains(bindDn), 20000);
+		QCOMPARE(listener.received().contains("old-pw-7"), password == "old-pw-7");
+		if (!password.isEmpty()) QVERIFY(listener.received().contains(password));
+	}
+
+	// Regression: a server URL typed with user information was kept as typed in the
+	// configuration, its password shown as the server's title in the list. The user name goes to
+	// an empty bind DN, the password to that bind DN, and the URL is kept without them.
+	void userInformationOfTheUrlGoesToTheBindFields_data() {
+		QTest::addColumn<QString>("url");
+		QTest::addColumn<QString>("bindDn"); // typed before
+		QTest::addColumn<QString>("boundAs");
+		QTest::addColumn<QString>("password");
+		const QString encoded = "ldap://cn%3Dreader:pw-9%40x@h.test:3890/";
+		QTest::newRow("no bind DN") << encoded << ""
+		                            << "cn=reader"
+		                            << "pw-9@x";
+		QTest::newRow("the bind DN it names") << encoded << "cn=reader"
+		                                      << "cn=reader"
+		                                      << "pw-9@x";
+		QTest::newRow("another bind DN") << encoded << "cn=admin"
+		                                 << "cn=admin"
+		                                 << "";
+		// Not an address a URL parser reads: the user information ends at the last "@" all the same.
+		QTest::newRow("an @ and a blank in the password") << "ldap://cn=reader:p@9 x@h.test:3890/"
+		                                                  << ""
+		                                                  << "cn=reader"
+		                                                  << "p@9 x";
+	}
+	void userInformationOfTheUrlGoesToTheBindFields() {
+		QFETCH(QString, url);
+		QFETCH(QString, bindDn);
+		LdapGui handle;
+		LdapCore *server = handle.getCore();
+		if (!bindDn.isEmpty()) QVERIFY(server->setProperty("bindDn", bindDn));
+		QVERIFY(server->setProperty("serverUrl", url));
+		QVERIFY(server->setProperty("baseObject", "dc=test"));
+		settle();
+		QCOMPARE(server->getServerUrl(), QString("ldap://h.test:3890/"));
+		QTEST(server->property("bindDn").toString(), "boundAs");
+		QCOMPARE(server->property("password").toString(), QString()); // never a property
+		server->save();
+		QTRY_VERIFY(server->isSaved());
+		QCOMPARE(configuredServers(), QStringList{"ldap://h.test:3890/"});
+		QTEST(inCore<QString>([this] {
+			      return QString::fromStdString(
+			          core()->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory()->getPassword());
+		      }),
+		      "password");
+		LdapProxy proxy;
+		QTRY_COMPARE(proxy.rowCount(), 1);
+		QCOMPARE(readRows<LdapGui>(proxy, [](LdapGui *row) { return row->getCore()->getServerUrl(); }),
+		         QStringList{"ldap://h.test:3890/"});
+	}
+
 	void validity_data() {
 		QTest::addColumn<QString>("url");
 		QTest::addColumn<QString>("base");
@@ -288,15 +448,7 @@ private slots:
 		list->remove(shown.indexOf("a.org"));
 		QCOMPARE(sipDomains(*list), QStringList{"b.org"});
 		settle();
-		const auto configured = inCore<QStringList>([this] {
-			QStringList servers;
-			const auto config = core()->getConfig();
-			for (const auto &section : config->getSectionsNamesList())
-				if (section.rfind("ldap_", 0) == 0)
-					servers << QString::fromStdString(config->getString(section, "server", ""));
-			return servers;
-		});
-		QCOMPARE(configured, QStringList{"ldap://1.test/"});
+		QCOMPARE(configuredServers(), QStringList{"ldap://1.test/"});
 		QCOMPARE(directories().size(), size_t(1));
 		list->remove(7); // no such row: nothing
 		settle();

@@ -143,15 +143,16 @@ private slots:
 	// in the room's participant.
 	void chatForAnAddressWithAPassword() {
 		MessageCapture capture;
-		Answer made(Utils::getChatForAddress("sip:dora:secret@example.org"));
+		Answer made(Utils::getChatForAddress("sip:dora:dora-Pw7x@example.org"));
 		QTRY_VERIFY(answeredChat(made.get()));
 		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:dora@example.org");
 		QVERIFY(capture.count(QtInfoMsg, "participant sip:dora@example.org") > 0);
-		Answer found(Utils::getChatForAddress("sip:dora:other@example.org"));
+		Answer found(Utils::getChatForAddress("sip:dora:dora-Pw8y@example.org"));
 		QTRY_VERIFY(answeredChat(found.get()));
 		QCOMPARE(answeredChat(found.get())->getParticipantAddress(), "sip:dora@example.org");
-		QCOMPARE(capture.all().filter("secret"), QStringList());
-		QCOMPARE(capture.all().filter("other"), QStringList());
+		// The passwords' own values: a word could be in the build's path.
+		QCOMPARE(capture.all().filter("dora-Pw7x"), QStringList());
+		QCOMPARE(capture.all().filter("dora-Pw8y"), QStringList());
 	}
 
 	// Regression: a participant's text that is no address was logged as typed.
@@ -269,7 +270,7 @@ private slots:
 	void refusedCreationShowsThePopupOnTheCallsWindow_data() {
 		QTest::addColumn<QString>("address");
 		QTest::newRow("display name") << "\"Carol\" <sip:carol@example.org>";
-		QTest::newRow("display name and password") << "\"Carol\" <sip:carol:secret@example.org>";
+		QTest::newRow("display name and password") << "\"Carol\" <sip:carol:carol-Pw9z@example.org>";
 	}
 	void refusedCreationShowsThePopupOnTheCallsWindow() {
 		QFETCH(QString, address);
@@ -293,7 +294,7 @@ private slots:
 		QTRY_COMPARE(calls.toasts(),
 		             QStringList{"Error|Failed to create 1-1 conversation with sip:carol@example.org !|false"});
 		QVERIFY(main.toasts().isEmpty());
-		QCOMPARE(capture.all().filter("secret"), QStringList());
+		QCOMPARE(capture.all().filter("carol-Pw9z"), QStringList());
 		QVERIFY(!answer->getValue().isValid());
 		QCOMPARE(roomCount(), roomsBefore);
 	}

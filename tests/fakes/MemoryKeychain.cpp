@@ -16,6 +16,7 @@ struct MemoryKeychain::State {
 	QStringList calls;
 	QSet<QThread *> threads;
 	int delayMs = 0;
+	bool locked = false;
 	bool pausing = false;
 	int waiting = 0;
 
@@ -31,6 +32,7 @@ struct MemoryKeychain::State {
 		++waiting;
 		resumed.wait(locker, [this] { return !pausing; });
 		--waiting;
+		if (locked) return operation == Operation::Read ? OrvelleKeychain::ItemNotFound : OrvelleKeychain::UserCanceled;
 		return forced.value({int(operation), account}, 0);
 	}
 };
@@ -86,6 +88,11 @@ void MemoryKeychain::force(Operation operation, const QString &account, qint32 s
 		mState->forced.remove({int(operation), account});
 	else
 		mState->forced.insert({int(operation), account}, status);
+}
+
+void MemoryKeychain::setLocked(bool locked) {
+	std::lock_guard<std::mutex> locker(mState->mutex);
+	mState->locked = locked;
 }
 
 void MemoryKeychain::setDelay(int ms) {

@@ -3,18 +3,25 @@
 // more than its stripped form; the directories' passwords handed to each core; what an earlier
 // version kept in files moved into the keychain; and what the keychain refuses or cannot give,
 // said in a sentence and never written to a file instead.
+#include "../../platform/kestrova/src/sqlite_db.h"
+#include "../platform/CarddavTestSupport.h"
 #include "../platform/PlatformTestHelpers.h"
 #include "DriverFixture.h"
 #include "EventRecord.h"
+#include "FakeCarddavServer.h"
 #include "MemoryKeychain.h"
+#include "WaitLimit.h"
 
 #include "app/KeychainSecretStore.h"
+#include "core/directory/CarddavCore.h"
 #include "model/core/CoreSecrets.h"
+#include "model/directory/CarddavModel.h"
 #include "model/directory/LdapModel.h"
 
 #include <kestrova/auth_info.h>
 #include <kestrova/config.h>
 #include <kestrova/directory.h>
+#include <kestrova/friend.h>
 
 using namespace orvelle::test;
 
@@ -37,6 +44,21 @@ const QString DirectoriesNotKept = "The passwords of your LDAP and CardDAV direc
                                    "keychain. Orvelle uses them until it closes and writes them to no file.";
 const QString DirectoriesNotRead = "The passwords of your LDAP and CardDAV directories could not be read from your "
                                    "keychain: the directories are used without them until Orvelle starts again.";
+const QString DirectoriesGone = "The passwords of your LDAP and CardDAV directories are no longer in your keychain: "
+                                "type them again in their settings.";
+const QString NotAnsweredYet = "Your keychain has not answered yet: Orvelle starts without the passwords it keeps "
+                               "there and takes them once it answers (a remote configuration is fetched at the next "
+                               "start).";
+const QByteArray StoredBindPassword =
+    "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
+const QByteArray ReaderDirectory = "[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n";
+
+// Runs one statement on a database, as an earlier version's writes left it.
+void runSql(const QString &path, const std::string &statement) {
+	kestrova::detail::Database database;
+	QVERIFY(database.open(path.toStdString()));
+	QCOMPARE(sqlite3_exec(database.db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
 } // namespace
 
 class CoreSecretsTest : public QObject {
@@ -46,6 +68,7 @@ class CoreSecretsTest : public QObject {
 	SecretStore *mPrevious = nullptr;
 	std::unique_ptr<DriverFixture> mFixture;
 	EventRecord mNotices;
+	std::chrono::milliseconds mStartWait{};
 
 	DriverFixture &fixture() {
 		return *mFixture;
@@ -93,9 +116,63 @@ class CoreSecretsTest : public QObject {
 		QTRY_VERIFY(*done);
 		syncCoreThread();
 	}
+	// The rows of a move into the keychain: at once, or refused once and taken at the next start.
+	static void movedOrRefusedOnce() {
+		QTest::addColumn<bool>("refused");
+		QTest::newRow("kept") << false;
+		QTest::newRow("refused, then kept") << true;
+	}
 	std::shared_ptr<kestrova::LdapParams> onlyDirectory() {
 		const auto directories = fixture().core()->getRemoteContactDirectories();
 		return directories.size() == 1 ? directories.front()->getLdapRemoteContactDirectory() : nullptr;
+	}
+	// The bind password the directory of that server uses; "<none>" without such a directory.
+	QString bindPasswordOf(const std::string &server) {
+		return inCore<QString>([&] {
+			for (const auto &directory : fixture().core()->getRemoteContactDirectories())
+				if (directory->getServerUrl() == server)
+					return QString::fromStdString(directory->getLdapRemoteContactDirectory()->getPassword());
+			return QString("<none>");
+		});
+	}
+	// A directory saved from its form with that password.
+	static void saveDirectory(const QString &server, const QString &password) {
+		runInCoreThread([&] {
+			LdapModel model(nullptr);
+			model.setServerUrl(server);
+			model.setBindDn("cn=reader");
+			model.setPassword(password);
+			model.save();
+		});
+	}
+	// The CardDAV list of that name, as the core holds it.
+	std::shared_ptr<kestrova::FriendList> book(const std::string &name) {
+		return inCore<std::shared_ptr<kestrova::FriendList>>(
+		    [&] { return fixture().core()->getFriendListByName(name); });
+	}
+	// The book "Work" saved from its form (a new one without a list), the realm "dav" given with a
+	// user name, as the settings page saves it: "<success> <message>" once its synchronisation ended.
+	QString saveBook(const std::shared_ptr<kestrova::FriendList> &list, const QString &uri, const QString &user,
+	                 const QString &password) {
+		const auto outcome = std::make_shared<QString>();
+		std::shared_ptr<CarddavModel> model;
+		runInCoreThread([&] {
+			model = CarddavModel::create(list);
+			connect(
+			    model.get(), &CarddavModel::saved, model.get(),
+			    [outcome](bool success, const QString &message) {
+				    *outcome = QString("%1 %2").arg(success).arg(message);
+			    },
+			    Qt::DirectConnection);
+			model->save("Work", uri.toStdString(), user.toStdString(), password.toStdString(),
+			            user.isEmpty() ? "" : "dav", false);
+		});
+		// "" when it did not end in time.
+		QString result;
+		for (QDeadlineTimer deadline(waitLimit(20000)); result.isEmpty() && !deadline.hasExpired(); QTest::qWait(10))
+			result = inCore<QString>([&outcome] { return *outcome; });
+		runInCoreThread([&model] { model.reset(); });
+		return result;
 	}
 
 private slots:
@@ -107,8 +184,11 @@ private slots:
 		SecretStore::install(mStore.get());
 		mFixture = std::make_unique<DriverFixture>();
 		mNotices.take();
+		mStartWait = CoreSecrets::startWait();
 	}
 	void cleanup() {
+		mKeychain->resume();
+		CoreSecrets::setStartWait(mStartWait);
 		mFixture.reset();
 		SecretStore::install(mPrevious);
 		// In its thread, where its completions arrive.
@@ -269,6 +349,15 @@ private slots:
 		         QString("bind-pw-4"));
 		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
 		QCOMPARE(mNotices.take(), QStringList());
+		// Saved for another server without a new password: the keychain keeps none either.
+		runInCoreThread([this] {
+			LdapModel model(fixture().core()->getRemoteContactDirectories().front());
+			model.setServerUrl("ldap://other.test/");
+			model.save();
+		});
+		settle();
+		QVERIFY(!mKeychain->hasItem(CoreSecrets::directoriesAccount()));
+		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 	}
 
 	// A refused password serves this session only; the next start has nothing to read, and says
@@ -293,9 +382,7 @@ private slots:
 	}
 
 	void anEarlierVersionsSecretsFileMovesIntoTheKeychain_data() {
-		QTest::addColumn<bool>("refused");
-		QTest::newRow("kept") << false;
-		QTest::newRow("refused, then kept") << true;
+		movedOrRefusedOnce();
 	}
 	void anEarlierVersionsSecretsFileMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
@@ -335,19 +422,22 @@ private slots:
 	void unreadDirectorySecretsAreNotOverwritten_data() {
 		QTest::addColumn<qint32>("status");
 		QTest::newRow("refused") << qint32(-128);
+		// Locked, the keychain answers "not found", and refuses a write.
 		QTest::newRow("locked, not found") << SecretStore::ItemNotFound;
 		QTest::newRow("no keychain") << SecretStore::NotAvailable;
 	}
 	void unreadDirectorySecretsAreNotOverwritten() {
 		QFETCH(qint32, status);
-		const QByteArray stored =
-		    "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
-		fixture().writeConfig(QByteArray("[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n[app]\n") +
-		                      CoreSecrets::DirectoriesMark + "=1\n");
+		const QByteArray stored = StoredBindPassword;
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
 		mKeychain->setItem(CoreSecrets::directoriesAccount(), stored);
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
+		if (status == SecretStore::ItemNotFound)
+			mKeychain->setLocked(true);
+		else
+			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		startProgram();
-		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotRead});
+		QTRY_COMPARE(mNotices.events(), QStringList{DirectoriesNotRead});
+		mNotices.take();
 		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 		runInCoreThread([] {
 			LdapModel model(nullptr);
@@ -359,15 +449,215 @@ private slots:
 		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
 		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
 		QCOMPARE(filesHolding({"other-pw"}), QStringList());
+		mKeychain->setLocked(false);
 		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
 		restartProgram();
-		QCOMPARE(inCore<QString>([this] {
-			         for (const auto &directory : fixture().core()->getRemoteContactDirectories())
-				         if (directory->getServerUrl() == "ldap://h.test/")
-					         return QString::fromStdString(directory->getLdapRemoteContactDirectory()->getPassword());
-			         return QString("<none>");
-		         }),
-		         QString("bind-pw-4"));
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+	}
+
+	// Regression: a directories' item gone from the keychain was taken for a locked one at every
+	// start ("could not be read"), and every password typed from then on was lost at the next,
+	// even once no directory of those it was for was left. A keychain that takes a write and
+	// still has no item has lost it; directories that are all gone leave nothing to lose. Either
+	// way the next password is kept, and the next start has nothing to say.
+	void aLostDirectoriesItemIsNoDeadEnd_data() {
+		QTest::addColumn<qint32>("status"); // forced on the read; 0: the item is gone
+		QTest::addColumn<QString>("notice");
+		QTest::newRow("gone, the keychain unlocked") << qint32(0) << DirectoriesGone;
+		QTest::newRow("unreadable, its directories removed") << qint32(-128) << DirectoriesNotRead;
+	}
+	void aLostDirectoriesItemIsNoDeadEnd() {
+		QFETCH(qint32, status);
+		QFETCH(QString, notice);
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		if (status != 0) {
+			mKeychain->setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
+		}
+		startProgram();
+		QTRY_COMPARE(mNotices.events(), QStringList{notice});
+		mNotices.take();
+		if (status != 0)
+			runInCoreThread([this] {
+				const auto core = fixture().core();
+				core->removeRemoteContactDirectory(core->getRemoteContactDirectories().front());
+			});
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		settle();
+		QCOMPARE(mNotices.take(), QStringList());
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
+		QVERIFY(!mKeychain->hasItem(CoreSecrets::probeAccount()));
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		restartProgram();
+		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(filesHolding({"new-pw-6"}), QStringList());
+	}
+
+	// Regression: the first start waited for the keychain with no limit, the window with it: an
+	// unlock prompt left open meant no window at all. The start goes on after its limit and says
+	// so; what the keychain answers afterwards is taken, and the marks stay for the next start.
+	void aKeychainThatDoesNotAnswerDoesNotHoldTheStartBack() {
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
+		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n" + ReaderDirectory + "[app]\n" +
+		                      CoreSecrets::ProvisioningMark + "=1\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
+		mKeychain->setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+		CoreSecrets::setStartWait(std::chrono::milliseconds(100));
+		mKeychain->pause();
+		startProgram();
+		QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
+		QCOMPARE(value("ui", "provisioned"), std::string("<none>"));
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString());
+		// A password typed meanwhile does not replace what the keychain has not given yet.
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		QCOMPARE(filesHolding({"new-pw-6"}), QStringList());
+		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
+		mKeychain->resume();
+		QTRY_COMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		settle();
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(kept.contains("bind-pw-4") && kept.contains("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		CoreSecrets::setStartWait(mStartWait);
+		restartProgram();
+		QCOMPARE(value("ui", "provisioned"), std::string("whole"));
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(filesHolding(WholeSecrets + QStringList{"bind-pw-4", "new-pw-6"}), QStringList());
+	}
+
+	// Regression: an earlier version kept an LDAP server URL as typed, its user information in the
+	// configuration, the password shown as the server's title. It gives the bind DN and the
+	// password (whatever it holds), moved into the keychain at the first start; the configuration
+	// keeps it until then.
+	void anEarlierVersionsServerUrlMovesIntoTheKeychain_data() {
+		movedOrRefusedOnce();
+	}
+	void anEarlierVersionsServerUrlMovesIntoTheKeychain() {
+		QFETCH(bool, refused);
+		fixture().writeConfig("[ldap_0]\nserver=ldap://reader:bind@pw 4@h.test/\nbase_object=dc=test\n");
+		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		settle();
+		const auto used = [this] {
+			return inCore<QStringList>([this] {
+				const auto params = onlyDirectory();
+				return QStringList{QString::fromStdString(params->getServer()),
+				                   QString::fromStdString(params->getBindDn()),
+				                   QString::fromStdString(params->getPassword())};
+			});
+		};
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind@pw 4"}));
+		if (refused) {
+			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
+			fixture().release();
+			QVERIFY(configFile().contains("server=ldap://reader:bind@pw 4@h.test/"));
+			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			startProgram();
+			settle();
+		}
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind@pw 4"));
+		QCOMPARE(filesHolding({"bind@pw 4"}), QStringList());
+		restartProgram();
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind@pw 4"}));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: an address book an earlier version saved with its whole address (a password, a
+	// token) lost both at the second start: the friends database was written again without them,
+	// and nothing kept them. They move into the keychain (the database keeps them until then), the
+	// book synchronises with the whole address, and its form shows it without them.
+	void anEarlierVersionsBookAddressMovesIntoTheKeychain_data() {
+		movedOrRefusedOnce();
+	}
+	void anEarlierVersionsBookAddressMovesIntoTheKeychain() {
+		QFETCH(bool, refused);
+		const std::string whole = "https://ann:pw-one@dav.test/book?token=tok-two";
+		const QString database = Paths::getAppLocalDirPath() + "friends.db";
+		startProgram();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			auto list = core->createFriendList();
+			list->setDisplayName("Work");
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			list->setUri("https://dav.test/book");
+			core->addFriendList(list);
+		});
+		fixture().release();
+		runSql(database, "UPDATE friend_lists SET uri = '" + whole + "' WHERE name = 'Work'");
+		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		startProgram();
+		settle();
+		QCOMPARE(book("Work")->getUri(), whole);
+		if (refused) {
+			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
+			fixture().release();
+			QVERIFY(platform_test::readFile(database).contains("tok-two"));
+			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			startProgram();
+			settle();
+		}
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(kept.contains("pw-one") && kept.contains("tok-two"));
+		QCOMPARE(filesHolding({"pw-one", "tok-two"}), QStringList());
+		restartProgram();
+		QCOMPARE(book("Work")->getUri(), whole);
+		const auto list = book("Work");
+		QCOMPARE(inCore<QString>([&list] { return CarddavCore::create(list)->getUri(); }),
+		         QString("https://dav.test/book"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: after a restart an address book's credentials were known by their realm and
+	// user name alone. A book whose address changed in its form (which shows no credentials after
+	// a restart) kept them and handed the new server the password kept for the former one; and
+	// the keychain's document, answering after that change, gave them back to it. The book started
+	// again answers its own server with its own credentials, and a new address gets none.
+	void aBookAnswersWithItsOwnCredentialsAfterARestart_data() {
+		QTest::addColumn<bool>("moved");
+		QTest::addColumn<bool>("late"); // the keychain answers after the form is saved
+		QTest::newRow("same address") << false << false;
+		QTest::newRow("new address") << true << false;
+		QTest::newRow("new address, the keychain answering later") << true << true;
+	}
+	void aBookAnswersWithItsOwnCredentialsAfterARestart() {
+		QFETCH(bool, moved);
+		QFETCH(bool, late);
+		FakeCarddavServer home;
+		FakeCarddavServer elsewhere;
+		for (FakeCarddavServer *server : {&home, &elsewhere})
+			server->requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "book-pw-5");
+		startProgram();
+		QCOMPARE(saveBook(nullptr, home.url(), "ann", "book-pw-5"), QString("1 "));
+		settle();
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
+		if (late) {
+			CoreSecrets::setStartWait(std::chrono::milliseconds(100));
+			mKeychain->pause();
+		}
+		restartProgram();
+		if (late) QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
+		home.clearRequests();
+		const FakeCarddavServer &asked = moved ? elsewhere : home;
+		QCOMPARE(saveBook(book("Work"), asked.url(), "", ""), moved ? QString("0 401 Unauthorized") : QString("1 "));
+		if (late) {
+			mKeychain->resume();
+			settle();
+			QCOMPARE(saveBook(book("Work"), asked.url(), "", ""), QString("0 401 Unauthorized"));
+		}
+		QCOMPARE(platform_test::credentialsSeen(home), moved ? QStringList() : QStringList{"ann:book-pw-5"});
+		QCOMPARE(platform_test::credentialsSeen(elsewhere), QStringList());
+		if (!moved) return;
+		// Started again, the book still has none, and the keychain keeps no password for it.
+		settle();
+		CoreSecrets::setStartWait(mStartWait);
+		restartProgram();
+		QCOMPARE(saveBook(book("Work"), elsewhere.url(), "", ""), QString("0 401 Unauthorized"));
+		QCOMPARE(platform_test::credentialsSeen(elsewhere), QStringList());
+		settle();
+		QVERIFY(!mKeychain->item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
 	}
 };
 

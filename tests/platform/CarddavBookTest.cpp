@@ -345,7 +345,10 @@ private slots:
 
 	// Regression: an address book's address typed with user information, a query or a fragment
 	// was stored whole in the friends database, and so was each card's address with the user
-	// information; a database of that version keeps them no longer once read.
+	// information; then an earlier version's database was written again without them when read,
+	// and its password and token were lost at the next start. The whole address goes to the sink
+	// with the directories' secrets and comes back with them; the database holds it without what
+	// it hides, and an earlier version's keeps it until a document handed in holds it.
 	void storedAddressesKeepNoSecrets_data() {
 		QTest::addColumn<QString>("parts");
 		QTest::newRow("user information") << "user";
@@ -356,6 +359,10 @@ private slots:
 	void storedAddressesKeepNoSecrets() {
 		QFETCH(QString, parts);
 		const QString typed = withSecrets(mServer->url(), parts);
+		std::string kept;
+		const auto keep = [&kept](const std::string &document) { kept = document; };
+		mBook.reset();
+		mCore = makeCore(mDir, {}, keep);
 		mServer->putCard("ann.vcf", Ann);
 		auto book = addBook(mCore, "Secret", typed);
 		book->addListener(mStatus);
@@ -363,13 +370,15 @@ private slots:
 		QCOMPARE(names(book), QStringList{"Ann Lee"});
 		const QString db = mDir.filePath("friends.db");
 		QCOMPARE(secretsIn(readFile(db)), QStringList());
+		const QStringList hidden = secretsIn(typed.toUtf8());
+		QCOMPARE(secretsIn(QByteArray::fromStdString(kept)), hidden);
 
-		// Read again: the address without them, each card known where it lives.
-		const auto restart = [&] {
+		// Started again with what the sink was given: the whole address, each card known where it
+		// lives, the server asked with the whole address.
+		const auto restart = [&](const std::string &secrets) {
 			mCore->stop();
 			book.reset();
-			mBook.reset();
-			mCore = makeCore(mDir);
+			mCore = makeCore(mDir, secrets, keep);
 			book = mCore->getFriendListByName("Secret");
 			QVERIFY(book);
 			book->addListener(mStatus);
@@ -378,11 +387,17 @@ private slots:
 			QCOMPARE(paths("REPORT"), QStringList());
 			QCOMPARE(names(book), QStringList{"Ann Lee"});
 		};
-		restart();
+		restart(kept);
+		QCOMPARE(book->getUri(), typed.toStdString());
+		if (parts.contains("query")) QVERIFY(mServer->requests("PROPFIND").front().path.endsWith("?token=Pw2x"));
+		QCOMPARE(secretsIn(readFile(db)), QStringList());
+		// Without them, the address as the database holds it.
+		restart({});
 		QCOMPARE(book->getUri(), mServer->url().toStdString());
 
-		// As an earlier version stored them: written again as soon as they are read, the book still
-		// synchronised with them for this session.
+		// As an earlier version stored them: the book still synchronised with them, the database
+		// keeping the book's address until the document holding it is handed in; the cards'
+		// addresses are written again at once.
 		mCore->stop();
 		{
 			detail::Database database;
@@ -393,9 +408,17 @@ private slots:
 			    withSecrets(mServer->cardUrl("ann.vcf"), parts.contains("user") ? "user" : "").toStdString() + "';";
 			QCOMPARE(sqlite3_exec(database.db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
 		}
-		QVERIFY(!secretsIn(readFile(db)).isEmpty());
-		restart();
+		kept.clear();
+		restart({});
+		QCOMPARE(book->getUri(), typed.toStdString());
+		QCOMPARE(secretsIn(readFile(db)), hidden);
+		QCOMPARE(secretsIn(QByteArray::fromStdString(kept)), hidden);
+		QVERIFY(mCore->holdsFormerDirectorySecrets());
+		mCore->setDirectorySecrets(kept);
+		QVERIFY(!mCore->holdsFormerDirectorySecrets());
 		QCOMPARE(secretsIn(readFile(db)), QStringList());
+		restart(kept);
+		QCOMPARE(book->getUri(), typed.toStdString());
 	}
 
 	// Regression: the lines of a card that could not be written or deleted showed its address with

@@ -4,12 +4,13 @@
 // server names; a redirection elsewhere is not followed and the book says that its server moved; a
 // card listed elsewhere is neither read nor written; redirections and card addresses of the same
 // origin keep working; credentials an earlier version kept for no named book go to the one book
-// whose server takes them.
+// whose server takes them; across a restart a book answers with its own credentials only, none
+// once its address changed.
+#include "../../platform/kestrova/src/sqlite_db.h"
 #include "CarddavTestSupport.h"
 #include "FakeCarddavServer.h"
 #include "TestRegistry.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
@@ -27,23 +28,6 @@ const QString BookRealm = "Books";
 const QString SipRealm = "sip.example.org";
 // What the book's own credentials look like to its server.
 const QString Own = "ann:book-Pw1";
-
-// "user:password" of each Basic answer and "digest <user>" of each Digest one, once each.
-QStringList credentialsSeen(const FakeCarddavServer &server) {
-	static const QRegularExpression digestUser(QStringLiteral("username=\"([^\"]*)\""));
-	QStringList seen;
-	for (const auto &request : server.requests()) {
-		const QByteArray header = request.header("Authorization");
-		if (header.startsWith("Basic "))
-			seen << QString::fromUtf8(QByteArray::fromBase64(header.mid(6)));
-		else if (header.startsWith("Digest "))
-			seen << "digest " + digestUser.match(QString::fromUtf8(header)).captured(1);
-		else if (!header.isEmpty())
-			seen << QString::fromUtf8(header);
-	}
-	seen.removeDuplicates();
-	return seen;
-}
 
 // The Host each request named, once each.
 QStringList hostsSeen(const FakeCarddavServer &server) {
@@ -310,7 +294,8 @@ private slots:
 		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
 		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
 		QCOMPARE(book->getAuthInfoUsername(), std::string("ann"));
-		QVERIFY2(QByteArray::fromStdString(kept).contains("\"books\":[\"Book\"]"), kept.c_str());
+		const QByteArray named = "\"books\":[{\"address\":\"" + mHome->url().toUtf8() + "\",\"name\":\"Book\"}]";
+		QVERIFY2(QByteArray::fromStdString(kept).contains(named), kept.c_str());
 
 		// Taken: the other server naming that realm gets nothing.
 		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
@@ -322,6 +307,70 @@ private slots:
 		mCore = makeCore(mDir, kept, keep);
 		QCOMPARE(mCore->getFriendListByName("Book")->getAuthInfoUsername(), std::string("ann"));
 		QCOMPARE(mCore->getFriendListByName("Other")->getAuthInfoUsername(), std::string());
+	}
+
+	// The keychain's document gives a book started again its own credentials for the address they
+	// were kept for: its server is answered with them, and a book whose address changed since (the
+	// program ended before the keychain held the change, or the keychain answered after the start)
+	// answers none, even a server that names their realm.
+	void aBookStartedAgainAnswersWithItsOwnCredentialsOnly_data() {
+		QTest::addColumn<bool>("moved");
+		QTest::addColumn<bool>("late"); // the document handed after the start
+		QTest::newRow("same address") << false << false;
+		QTest::newRow("same address, document after the start") << false << true;
+		QTest::newRow("address changed") << true << false;
+		QTest::newRow("address changed, document after the start") << true << true;
+	}
+	void aBookStartedAgainAnswersWithItsOwnCredentialsOnly() {
+		QFETCH(bool, moved);
+		QFETCH(bool, late);
+		std::string kept;
+		mCore->setDirectorySecretsSink([&kept](const std::string &document) { kept = document; });
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
+		const std::string document = kept;
+		QVERIFY(QByteArray::fromStdString(document).contains("book-Pw1"));
+		mBook.reset();
+		mCore->stop();
+		mCore.reset();
+		if (moved) {
+			detail::Database database;
+			QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
+			const std::string row =
+			    "UPDATE friend_lists SET uri = '" + mElsewhere->url().toStdString() + "' WHERE name = 'Book';";
+			QCOMPARE(sqlite3_exec(database.db, row.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+		}
+		mCore = makeCore(mDir, late ? std::string() : document);
+		if (late) mCore->setDirectorySecrets(document);
+		mBook = mCore->getFriendListByName("Book");
+		QVERIFY(mBook);
+		mBook->addListener(mStatus);
+		mHome->clearRequests();
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->putCard("ann.vcf", Ann);
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", moved ? "2 401 Unauthorized" : "1 "}));
+		QCOMPARE(credentialsSeen(*mHome), moved ? QStringList() : QStringList{Own});
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+		QCOMPARE(mBook->getAuthInfoUsername(), moved ? std::string() : std::string("ann"));
+	}
+
+	// Regression: a book given another address and no credentials (its form saved without a
+	// password) while a synchronisation of its former address ran took back, when that ended, the
+	// credentials the former server had accepted, and handed them to the new one. Those are
+	// another book's too, so they stay in the core.
+	void aBookMovedDuringASynchronisationDoesNotTakeItsCredentialsBack() {
+		addBook(mCore, "Twin", mHome->url() + "twin/")->setAuthInfoKey(BookRealm.toStdString(), "ann");
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mStatus->seen.clear();
+		mBook->synchronizeFriendsFromServer();
+		mBook->setAuthInfoKey({}, {});
+		mBook->setUri(mElsewhere->url().toStdString());
+		QVERIFY(settle(*mCore, [&] { return mStatus->seen.size() == 2; }));
+		QCOMPARE(mStatus->seen.last(), QString("1 "));
+		QCOMPARE(credentialsSeen(*mHome), QStringList{Own});
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
 	}
 };
 

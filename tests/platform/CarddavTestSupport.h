@@ -1,13 +1,14 @@
 // What the CardDAV tests of the stand-in share: a core over a data folder, an address book at a
 // server address, recorders of the book's, the core's, the log's and a search's callbacks, a wait
 // that keeps the core iterating, a search of a directory, and readers of contacts and of the
-// requests' XML.
+// requests' XML and of the credentials a server received.
 #pragma once
 
 #include "../../platform/kestrova/src/carddav_sync.h"
 #include "FakeExchange.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -166,6 +167,24 @@ inline QStringList reportedHrefs(const orvelle::test::FakeRequest &request) {
 
 inline QString textMatch(const QByteArray &body) {
 	return xmlTexts(body, "text-match").value(0);
+}
+
+// "user:password" of each Basic answer and "digest <user>" of each Digest one that a server
+// received, once each.
+template <typename Server> QStringList credentialsSeen(const Server &server) {
+	static const QRegularExpression digestUser(QStringLiteral("username=\"([^\"]*)\""));
+	QStringList seen;
+	for (const auto &request : server.requests()) {
+		const QByteArray header = request.header("Authorization");
+		if (header.startsWith("Basic "))
+			seen << QString::fromUtf8(QByteArray::fromBase64(header.mid(6)));
+		else if (header.startsWith("Digest "))
+			seen << "digest " + digestUser.match(QString::fromUtf8(header)).captured(1);
+		else if (!header.isEmpty())
+			seen << QString::fromUtf8(header);
+	}
+	seen.removeDuplicates();
+	return seen;
 }
 
 } // namespace platform_test

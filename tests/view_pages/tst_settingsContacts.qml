@@ -57,6 +57,14 @@ TestCase {
 		id: realLdapComponent
 		LdapGui {}
 	}
+	Component {
+		id: realCarddavComponent
+		CarddavGui {}
+	}
+	SignalSpy {
+		id: bookSaved
+		signalName: "saved"
+	}
 
 	function init() {
 		// Clicks of two tests at one place must not make a double click.
@@ -301,7 +309,50 @@ TestCase {
 		gui.core.remove()
 	}
 
+	// A real directory saved with a password, then given another server URL in its form: the
+	// form says that the password must be typed again, and no longer once one is typed.
+	function test_realDirectoryNewServer() {
+		const gui = createTemporaryObject(realLdapComponent, testCase)
+		gui.core.serverUrl = "ldap://127.0.0.1:3899"
+		gui.core.baseObject = "dc=example,dc=org"
+		gui.core.password = "sec"
+		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", 5000)
+		gui.core.save()
+		tryCompare(gui.core, "saved", true, 5000)
+		const form = push("LdapSettingsLayout", { model: gui })
+		const notice = findChild(form, "passwordDroppedNotice")
+		verify(!notice.visible)
+		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:3900"
+		tryCompare(notice, "visible", true, 5000)
+		compare(notice.text, "The password was kept for another server URL or bind DN: type it again, or the server is saved without one.")
+		findChild(form, "passwordField").contentItem.forceActiveFocus()
+		keyClick(Qt.Key_N)
+		verify(!notice.visible)
+		gui.core.remove()
+	}
+
 	// --- CardDAV form -----------------------------------------------------------------------
+
+	// A real address book saved once, then given another server URL: the form says that the
+	// password must be typed again, and no longer once one is typed.
+	function test_realAddressBookNewAddress() {
+		const gui = createTemporaryObject(realCarddavComponent, testCase)
+		gui.core.displayName = "Office"
+		gui.core.uri = "https://127.0.0.1:9/dav/"
+		bookSaved.clear()
+		bookSaved.target = gui.core
+		gui.core.save()
+		tryCompare(bookSaved, "count", 1, 20000)
+		const form = push("CarddavSettingsLayout", { model: gui })
+		const notice = findChild(form, "passwordDroppedNotice")
+		verify(!notice.visible)
+		findChild(form, "uriField").text = "https://127.0.0.1:10/dav/"
+		tryCompare(notice, "visible", true, 5000)
+		compare(notice.text, "A password kept for this address book is not used for another server URL or user name: type it again, or the address book is saved without one.")
+		findChild(form, "passwordField").text = "new"
+		tryCompare(notice, "visible", false, 5000)
+		gui.core.remove()
+	}
 
 	function test_carddavSync_data() {
 		return [

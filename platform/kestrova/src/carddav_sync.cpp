@@ -153,16 +153,17 @@ Upload prepare(const std::shared_ptr<Friend> &contact) {
 }
 
 // Asks the core's listeners for the credentials no record answered, and has the core keep those
-// the server accepted: the book's own from then on, when it had none.
+// the server accepted: the book's own from then on, when it had none and still has the address
+// they answered at.
 void settleCredentials(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list,
                        const std::string &url, const carddav::Client &client) {
 	const std::weak_ptr<Core> weak = core;
-	core->post([weak, list, accepted = client.acceptedCredentials()] {
+	core->post([weak, list, url, accepted = client.acceptedCredentials()] {
 		const auto owner = weak.lock();
 		if (!owner || accepted.empty()) return;
 		for (const auto &[realm, username] : accepted) {
 			directory_store::rememberCredentials(*owner, realm, username);
-			if (list && list->getAuthInfoRealm().empty()) {
+			if (list && list->getAuthInfoRealm().empty() && list->getUri() == url) {
 				list->setAuthInfoKey(realm, username);
 				directory_store::claimCredentials(*owner, realm, username);
 			}
@@ -327,6 +328,8 @@ void CarddavSync::erase(const std::shared_ptr<FriendList> &list, const std::shar
 void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 	const auto core = mCore.lock();
 	if (!core) return;
+	// Stored as it is asked for: its name, its address, and what the address hides kept apart.
+	core->friendsChanged();
 	report(core, list, FriendList::SyncStatus::Started, "");
 	// Contacts never written to the server go there first.
 	std::list<Upload> unsent;

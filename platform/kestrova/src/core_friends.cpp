@@ -1,9 +1,10 @@
 // Friend lists of the core and their database ("friends.db" in the data folder).
+#include "carddav_sync.h"
+#include "directory_store.h"
 #include "kestrova/address.h"
 #include "kestrova/core.h"
 #include "kestrova/friend.h"
 #include "kestrova/vcard.h"
-#include "carddav_sync.h"
 #include "sqlite_db.h"
 #include "without_password.h"
 
@@ -130,8 +131,12 @@ void Core::loadFriendLists() const {
 			list->setDisplayName(lists.text(1));
 			list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
 			list->enableSubscriptions(sqlite3_column_int(lists.stmt, 3) != 0);
-			list->setUri(lists.text(4));
-			stale = stale || detail::storedListAddress(list->getUri()) != list->getUri();
+			const std::string address = lists.text(4);
+			list->setUri(address);
+			// An earlier version kept the whole address: it stays there until the application's
+			// keychain holds it.
+			if (detail::storedListAddress(address) != address)
+				directory_store::readFormerListAddress(*this, list, address);
 			sqlite3_reset(friends.stmt);
 			sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
 			while (sqlite3_step(friends.stmt) == SQLITE_ROW)
@@ -142,7 +147,7 @@ void Core::loadFriendLists() const {
 		}
 	}
 	// Written again at once, as this version writes addresses: without their passwords, nor the
-	// user information, query and fragment of a server's address.
+	// user information of a card's address (a list's whole address leaves once it is kept).
 	if (stale) saveFriendLists();
 }
 
@@ -171,7 +176,7 @@ void Core::saveFriendLists() const {
 			insertList.bind(1, list->getDisplayName());
 			sqlite3_bind_int(insertList.stmt, 2, int(list->getType()));
 			sqlite3_bind_int(insertList.stmt, 3, list->subscriptionsEnabled() ? 1 : 0);
-			insertList.bind(4, detail::storedListAddress(list->getUri()));
+			insertList.bind(4, directory_store::storedListAddress(*this, list));
 			sqlite3_step(insertList.stmt);
 			const sqlite3_int64 listId = sqlite3_last_insert_rowid(database.db);
 			for (const auto &contact : list->getFriends()) {
@@ -209,6 +214,8 @@ void Core::saveFriendLists() const {
 
 void Core::friendsChanged() {
 	saveFriendLists();
+	// The whole addresses of the address books are kept with the directories' secrets.
+	if (directory_store::loaded(*this)) directoriesChanged();
 }
 
 std::shared_ptr<Friend> Core::createFriend() {
@@ -233,7 +240,7 @@ void Core::addFriendList(const std::shared_ptr<FriendList> &list) {
 	if (!list || std::find(mFriendLists.begin(), mFriendLists.end(), list) != mFriendLists.end()) return;
 	list->setCore(weak_from_this());
 	mFriendLists.push_back(list);
-	saveFriendLists();
+	friendsChanged();
 	notify([list](const auto &listener, const auto &core) { listener->onFriendListCreated(core, list); });
 }
 
@@ -242,7 +249,7 @@ void Core::removeFriendList(const std::shared_ptr<FriendList> &list) {
 	const auto it = std::find(mFriendLists.begin(), mFriendLists.end(), list);
 	if (!list || it == mFriendLists.end()) return;
 	mFriendLists.erase(it);
-	saveFriendLists();
+	friendsChanged();
 	notify([list](const auto &listener, const auto &core) { listener->onFriendListRemoved(core, list); });
 }
 

@@ -88,6 +88,13 @@ void Core::removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirec
 
 void Core::setDirectorySecrets(const std::string &document) {
 	mDirectorySecrets = document;
+	if (!directory_store::loaded(*this)) return;
+	if (directory_store::kept(*this, document)) saveFriendLists();
+	directoriesChanged();
+}
+
+bool Core::holdsFormerDirectorySecrets() const {
+	return directory_store::holdsFormerSecrets(*this);
 }
 
 void Core::setDirectorySecretsSink(std::function<void(const std::string &document)> sink) {

@@ -1,5 +1,6 @@
 #include "directory_store.h"
 
+#include "carddav_sync.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -19,32 +21,106 @@ namespace kestrova {
 namespace directory_store {
 namespace {
 const std::string SectionPrefix = "ldap_";
-// The bind passwords, each with the server and bind DN it is for; the credentials address books use.
+// The bind passwords, each with the server and bind DN it is for; the credentials address books
+// use, each with the books it answers; the whole addresses of address books. A book is named by its
+// name and its address as the friends database keeps it.
 const QString LdapKey = QStringLiteral("ldap");
 const QString CarddavKey = QStringLiteral("carddav");
+const QString BooksKey = QStringLiteral("books");
 
-// Realm and user of the credentials each core's address books use.
+// A server address an earlier version stored with its user information: written so until a kept
+// document holds the password it gave, as long as the directory still uses it.
+struct FormerServer {
+	std::weak_ptr<LdapParams> params;
+	std::string whole;
+	std::string server;
+	std::string bindDn;
+	std::string password;
+};
+// An address book's whole address that an earlier version stored: likewise, while the book has it.
+struct FormerBook {
+	std::weak_ptr<FriendList> list;
+	std::string whole;
+};
+
+// Realm and user of credentials the core's address books use.
 struct Mark {
 	std::string realm;
 	std::string username;
 	// Read from a document that named no book for them.
 	bool unclaimed = false;
 };
-using Marks = std::list<Mark>;
-std::mutex marksMutex;
-std::map<std::weak_ptr<const Core>, Marks, std::owner_less<std::weak_ptr<const Core>>> marks;
+
+struct State {
+	bool loaded = false;
+	std::list<Mark> marks;
+	std::list<FormerServer> servers;
+	std::list<FormerBook> books;
+};
+std::mutex statesMutex;
+std::map<std::weak_ptr<const Core>, State, std::owner_less<std::weak_ptr<const Core>>> states;
+
+// That core's state, made on first use; statesMutex held.
+State &stateOf(const Core &core) {
+	for (auto it = states.begin(); it != states.end();)
+		it = it->first.expired() ? states.erase(it) : std::next(it);
+	return states[core.weak_from_this()];
+}
+
+QJsonObject parse(const std::string &document) {
+	return QJsonDocument::fromJson(QByteArray::fromStdString(document)).object();
+}
+
+std::string text(const QJsonValue &entry, const char *key) {
+	return entry.toObject().value(QLatin1String(key)).toString().toStdString();
+}
+
+// The address without its user information, whose user name and password (decoded) it gives:
+// what comes before the last "@" of the authority, which ends at the first "/", "?" or "#" after
+// the scheme. A password may so hold any other character.
+std::string withoutUserInfo(const std::string &address, std::string &user, std::string &password) {
+	const size_t scheme = address.find("://");
+	const size_t start = scheme != std::string::npos && scheme == address.find_first_of(":/?#@") ? scheme + 3 : 0;
+	const size_t end = std::min(address.find_first_of("/?#", start), address.size());
+	const size_t at = end > start ? address.rfind('@', end - 1) : std::string::npos;
+	if (at == std::string::npos || at < start) return address;
+	const std::string userInfo = address.substr(start, at - start);
+	const size_t colon = userInfo.find(':');
+	const auto decoded = [](const std::string &text) {
+		return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
+	};
+	user = decoded(userInfo.substr(0, colon));
+	if (colon != std::string::npos) password = decoded(userInfo.substr(colon + 1));
+	return address.substr(0, start) + address.substr(at + 1);
+}
+
+bool carriesSecrets(const std::string &bookAddress) {
+	return detail::storedListAddress(bookAddress) != bookAddress;
+}
 
 // False when the core already had that mark.
 bool addMark(const Core &core, const Mark &added) {
-	std::lock_guard<std::mutex> guard(marksMutex);
-	for (auto it = marks.begin(); it != marks.end();)
-		it = it->first.expired() ? marks.erase(it) : std::next(it);
-	Marks &own = marks[core.weak_from_this()];
+	std::lock_guard<std::mutex> guard(statesMutex);
+	auto &own = stateOf(core).marks;
 	if (std::any_of(own.begin(), own.end(),
 	                [&](const Mark &mark) { return mark.realm == added.realm && mark.username == added.username; }))
 		return false;
 	own.push_back(added);
 	return true;
+}
+
+// A book as the document names it: its name and its address as the friends database keeps it.
+QJsonObject bookEntry(const FriendList &list) {
+	return QJsonObject{{"name", QString::fromStdString(list.getDisplayName())},
+	                   {"address", QString::fromStdString(detail::storedListAddress(list.getUri()))}};
+}
+
+// Whether the entry names that book. A name alone (a document of a version that did not name the
+// address) names the book of that name whatever its address.
+bool names(const QJsonValue &entry, const FriendList &list) {
+	if (entry.isString()) return entry.toString().toStdString() == list.getDisplayName();
+	return text(entry, "name") == list.getDisplayName() &&
+	       text(entry, "address") == detail::storedListAddress(list.getUri());
 }
 
 // The bind password stored for that server and bind DN: an entry not given to an earlier section
@@ -54,35 +130,155 @@ std::string bindPassword(const QJsonObject &secrets, const std::string &section,
 	const QJsonArray entries = secrets.value(LdapKey).toArray();
 	int fallback = -1;
 	for (int i = 0; i < entries.size(); ++i) {
-		const QJsonObject entry = entries.at(i).toObject();
-		if (entry.value("server").toString().toStdString() != server ||
-		    entry.value("bind_dn").toString().toStdString() != bindDn)
-			continue;
+		if (text(entries.at(i), "server") != server || text(entries.at(i), "bind_dn") != bindDn) continue;
 		if (!used[size_t(i)]) {
 			used[size_t(i)] = true;
-			return entry.value("password").toString().toStdString();
+			return text(entries.at(i), "password");
 		}
 		if (fallback < 0) fallback = i;
 	}
-	if (fallback >= 0) return entries.at(fallback).toObject().value("password").toString().toStdString();
-	return secrets.value(QString::fromStdString(section)).toString().toStdString();
+	if (fallback >= 0) return text(entries.at(fallback), "password");
+	return section.empty() ? std::string() : secrets.value(QString::fromStdString(section)).toString().toStdString();
+}
+
+bool holds(const QJsonObject &secrets, const FormerServer &former) {
+	const QJsonArray entries = secrets.value(LdapKey).toArray();
+	return std::any_of(entries.begin(), entries.end(), [&former](const QJsonValue &entry) {
+		return text(entry, "server") == former.server && text(entry, "bind_dn") == former.bindDn &&
+		       text(entry, "password") == former.password;
+	});
+}
+
+bool holds(const QJsonObject &secrets, const FormerBook &former) {
+	const QJsonArray entries = secrets.value(BooksKey).toArray();
+	return std::any_of(entries.begin(), entries.end(),
+	                   [&former](const QJsonValue &entry) { return text(entry, "whole") == former.whole; });
+}
+
+// Whether the directory still uses what an earlier version gave it.
+bool current(const FormerServer &former, const std::shared_ptr<LdapParams> &params) {
+	return params && former.params.lock() == params && params->getServer() == former.server &&
+	       params->getBindDn() == former.bindDn && params->getPassword() == former.password;
+}
+
+bool current(const FormerBook &former, const std::list<std::shared_ptr<FriendList>> &lists) {
+	const auto list = former.list.lock();
+	return list && list->getUri() == former.whole && std::find(lists.begin(), lists.end(), list) != lists.end();
+}
+
+// The credentials of the document that the core does not hold yet, each given to the books it
+// names that have none (a book whose address changed since is not named any more). Credentials
+// that name no book left are not taken; those of a document that named no book are unclaimed.
+void takeCredentials(Core &core, const QJsonObject &secrets) {
+	const auto lists = core.getFriendsLists();
+	for (const auto &value : secrets.value(CarddavKey).toArray()) {
+		const QJsonObject entry = value.toObject();
+		const bool unclaimed = !entry.contains(BooksKey);
+		std::list<std::shared_ptr<FriendList>> answered;
+		for (const auto &book : entry.value(BooksKey).toArray())
+			for (const auto &list : lists)
+				if (list->getType() == FriendList::Type::CardDAV && names(book, *list)) answered.push_back(list);
+		if (!unclaimed && answered.empty()) continue;
+		const std::string realm = text(entry, "realm");
+		const std::string username = text(entry, "username");
+		// A core started again still holds them.
+		if (!core.findAuthInfo(realm, username, ""))
+			core.addAuthInfo(Factory::get()->createAuthInfo(username, "", text(entry, "password"), "", realm, "", ""));
+		addMark(core, {realm, username, unclaimed});
+		for (const auto &list : answered)
+			if (list->getAuthInfoRealm().empty()) list->setAuthInfoKey(realm, username);
+	}
+}
+
+// The cards of a book whose address carries user information are addressed with it, as its
+// server's listing names them (the friends database keeps them without it).
+void addressCards(const std::shared_ptr<FriendList> &list) {
+	const QUrl book(QString::fromStdString(list->getUri()));
+	if (book.userInfo().isEmpty()) return;
+	for (const auto &contact : list->getFriends()) {
+		detail::RemoteCard card = detail::remoteCardOf(contact);
+		QUrl href(QString::fromStdString(card.href));
+		if (card.href.empty() || !href.userInfo().isEmpty() || href.scheme() != book.scheme() ||
+		    href.host() != book.host() || href.port() != book.port())
+			continue;
+		href.setUserInfo(book.userInfo());
+		card.href = href.toString().toStdString();
+		detail::setRemoteCard(contact, card);
+	}
+}
+
+// Each address book whose address is the one an entry names for it (as the friends database keeps
+// it) takes the whole address of the entry; one that holds a whole address keeps it.
+void takeBookAddresses(const Core &core, const QJsonObject &secrets) {
+	const QJsonArray entries = secrets.value(BooksKey).toArray();
+	std::vector<bool> used(size_t(entries.size()), false);
+	for (const auto &list : core.getFriendsLists()) {
+		if (list->getType() != FriendList::Type::CardDAV || carriesSecrets(list->getUri())) continue;
+		for (int i = 0; i < entries.size(); ++i) {
+			if (used[size_t(i)] || text(entries.at(i), "name") != list->getDisplayName() ||
+			    text(entries.at(i), "address") != list->getUri())
+				continue;
+			used[size_t(i)] = true;
+			list->setUri(text(entries.at(i), "whole"));
+			addressCards(list);
+			break;
+		}
+	}
+}
+
+// The directories without a password take the one kept for their server and bind DN.
+void takeBindPasswords(const Core &core, const QJsonObject &secrets) {
+	std::vector<bool> used(size_t(secrets.value(LdapKey).toArray().size()), false);
+	for (const auto &directory : core.getRemoteContactDirectories()) {
+		const auto params = directory->getLdapRemoteContactDirectory();
+		if (!params || !params->getPassword().empty()) continue;
+		const std::string password = bindPassword(secrets, "", params->getServer(), params->getBindDn(), used);
+		if (!password.empty()) params->setPassword(password);
+	}
+}
+
+// Forgets what the document holds of an earlier version's secrets; true when it held any.
+bool release(const Core &core, const QJsonObject &secrets) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	State &state = stateOf(core);
+	const size_t before = state.servers.size() + state.books.size();
+	state.servers.remove_if([&](const FormerServer &former) { return holds(secrets, former); });
+	state.books.remove_if([&](const FormerBook &former) { return holds(secrets, former); });
+	return state.servers.size() + state.books.size() != before;
 }
 } // namespace
 
 void load(Core &core, Config &config, const std::string &secretsDocument) {
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		stateOf(core).loaded = true;
+	}
 	if (!core.getRemoteContactDirectories().empty()) return;
-	const QJsonObject secrets = QJsonDocument::fromJson(QByteArray::fromStdString(secretsDocument)).object();
+	const QJsonObject secrets = parse(secretsDocument);
 	std::vector<bool> used(size_t(secrets.value(LdapKey).toArray().size()), false);
 	// Everything is read before anything is registered: each registration writes the store again.
 	std::list<std::shared_ptr<RemoteContactDirectory>> directories;
+	std::list<FormerServer> formers;
 	for (const auto &section : config.getSectionsNamesList()) {
 		if (section.rfind(SectionPrefix, 0) != 0) continue;
 		auto params = core.createLdapParams();
-		params->setServer(config.getString(section, "server", ""));
+		// An earlier version kept the address as typed: its user information is the bind DN and
+		// the password, newer than the document's (that version ran last).
+		const std::string configured = config.getString(section, "server", "");
+		std::string user;
+		std::string typedPassword;
+		params->setServer(withoutUserInfo(configured, user, typedPassword));
+		const std::string bindDn = config.getString(section, "bind_dn", "");
+		params->setBindDn(bindDn.empty() ? user : bindDn);
+		if (!typedPassword.empty() && params->getBindDn() == user) {
+			params->setPassword(typedPassword);
+			FormerServer former{params, configured, params->getServer(), user, typedPassword};
+			if (!holds(secrets, former)) formers.push_back(std::move(former));
+		} else {
+			params->setPassword(bindPassword(secrets, section, params->getServer(), params->getBindDn(), used));
+		}
 		params->setEnabled(config.getBool(section, "enabled", true));
 		params->setDelay(config.getInt(section, "delay", params->getDelay()));
-		params->setBindDn(config.getString(section, "bind_dn", ""));
-		params->setPassword(bindPassword(secrets, section, params->getServer(), params->getBindDn(), used));
 		params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
 		params->enableTls(config.getBool(section, "tls", false));
 		params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode(
@@ -99,23 +295,50 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		directory->setMinCharacters(unsigned(config.getInt(section, "min_characters", 0)));
 		directories.push_back(directory);
 	}
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		stateOf(core).servers = formers;
+	}
 	for (const auto &directory : directories)
 		core.addRemoteContactDirectory(directory);
-	for (const auto &value : secrets.value(CarddavKey).toArray()) {
-		const QJsonObject entry = value.toObject();
-		const std::string realm = entry.value("realm").toString().toStdString();
-		const std::string username = entry.value("username").toString().toStdString();
-		// A core started again still holds them.
-		if (!core.findAuthInfo(realm, username, ""))
-			core.addAuthInfo(Factory::get()->createAuthInfo(
-			    username, "", entry.value("password").toString().toStdString(), "", realm, "", ""));
-		// A document of an earlier version names no book.
-		addMark(core, {realm, username, !entry.contains("books")});
-		for (const auto &book : entry.value("books").toArray()) {
-			const auto list = core.getFriendListByName(book.toString().toStdString());
-			if (list && list->getAuthInfoRealm().empty()) list->setAuthInfoKey(realm, username);
-		}
+	takeCredentials(core, secrets);
+	takeBookAddresses(core, secrets);
+	release(core, secrets);
+}
+
+bool loaded(const Core &core) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	return stateOf(core).loaded;
+}
+
+bool kept(Core &core, const std::string &document) {
+	const QJsonObject secrets = parse(document);
+	// Read after the start, or what the core handed out itself: only what it lacks is taken.
+	takeBindPasswords(core, secrets);
+	takeCredentials(core, secrets);
+	takeBookAddresses(core, secrets);
+	return release(core, secrets);
+}
+
+bool holdsFormerSecrets(const Core &core) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	const State &state = stateOf(core);
+	return !state.servers.empty() || !state.books.empty();
+}
+
+void readFormerListAddress(const Core &core, const std::shared_ptr<FriendList> &list, const std::string &address) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	stateOf(core).books.push_back({list, address});
+}
+
+std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList> &list) {
+	const std::string address = list->getUri();
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		for (const auto &former : stateOf(core).books)
+			if (former.list.lock() == list && former.whole == address) return address;
 	}
+	return detail::storedListAddress(address);
 }
 
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
@@ -125,11 +348,10 @@ bool rememberCredentials(const Core &core, const std::string &realm, const std::
 namespace {
 // The record of each mark that the filter keeps.
 template <typename Keep> std::list<std::shared_ptr<const AuthInfo>> recordsOf(const Core &core, Keep keep) {
-	Marks own;
+	std::list<Mark> own;
 	{
-		std::lock_guard<std::mutex> guard(marksMutex);
-		const auto it = marks.find(core.weak_from_this());
-		if (it != marks.end()) own = it->second;
+		std::lock_guard<std::mutex> guard(statesMutex);
+		own = stateOf(core).marks;
 	}
 	std::list<std::shared_ptr<const AuthInfo>> result;
 	const auto records = core.getAuthInfoList();
@@ -146,11 +368,11 @@ template <typename Keep> std::list<std::shared_ptr<const AuthInfo>> recordsOf(co
 }
 
 bool isUnclaimed(const Core &core, const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(marksMutex);
-	const auto it = marks.find(core.weak_from_this());
-	return it != marks.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Mark &mark) {
-		       return mark.unclaimed && mark.realm == realm && mark.username == username;
-	       });
+	std::lock_guard<std::mutex> guard(statesMutex);
+	const auto &own = stateOf(core).marks;
+	return std::any_of(own.begin(), own.end(), [&](const Mark &mark) {
+		return mark.unclaimed && mark.realm == realm && mark.username == username;
+	});
 }
 } // namespace
 
@@ -163,21 +385,38 @@ std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core
 }
 
 void claimCredentials(const Core &core, const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(marksMutex);
-	for (auto &mark : marks[core.weak_from_this()])
+	std::lock_guard<std::mutex> guard(statesMutex);
+	for (auto &mark : stateOf(core).marks)
 		if (mark.realm == realm && mark.username == username) mark.unclaimed = false;
 }
 
 std::string save(const Core &core, Config &config) {
 	for (const auto &section : config.getSectionsNamesList())
 		if (section.rfind(SectionPrefix, 0) == 0) config.cleanSection(section);
+	const auto lists = core.getFriendsLists();
+	std::list<FormerServer> formers;
+	{
+		// What an earlier version gave and the user changed since has moved on.
+		std::lock_guard<std::mutex> guard(statesMutex);
+		State &state = stateOf(core);
+		const auto directories = core.getRemoteContactDirectories();
+		state.servers.remove_if([&directories](const FormerServer &former) {
+			return std::none_of(directories.begin(), directories.end(), [&former](const auto &directory) {
+				return current(former, directory->getLdapRemoteContactDirectory());
+			});
+		});
+		state.books.remove_if([&lists](const FormerBook &former) { return !current(former, lists); });
+		formers = state.servers;
+	}
 	QJsonArray passwords;
 	int index = 0;
 	for (const auto &directory : core.getRemoteContactDirectories()) {
 		const auto params = directory->getLdapRemoteContactDirectory();
 		if (!params) continue;
 		const std::string section = SectionPrefix + std::to_string(index++);
-		config.setString(section, "server", params->getServer());
+		const auto former = std::find_if(formers.begin(), formers.end(),
+		                                 [&params](const FormerServer &entry) { return current(entry, params); });
+		config.setString(section, "server", former == formers.end() ? params->getServer() : former->whole);
 		config.setBool(section, "enabled", params->getEnabled());
 		config.setInt(section, "delay", params->getDelay());
 		config.setString(section, "bind_dn", params->getBindDn());
@@ -203,19 +442,30 @@ std::string save(const Core &core, Config &config) {
 		QJsonObject entry{{"realm", QString::fromStdString(info->getRealm())},
 		                  {"username", QString::fromStdString(info->getUsername())},
 		                  {"password", QString::fromStdString(info->getPassword())}};
-		// Which books they answer; none named until a book claims those of an earlier version.
+		// The books they answer, each with the address they were kept for; none named until a book
+		// claims those of an earlier version.
 		if (!isUnclaimed(core, info->getRealm(), info->getUsername())) {
 			QJsonArray books;
-			for (const auto &list : core.getFriendsLists())
+			for (const auto &list : lists)
 				if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
-					books.append(QString::fromStdString(list->getDisplayName()));
-			entry.insert("books", books);
+					books.append(bookEntry(*list));
+			entry.insert(BooksKey, books);
 		}
 		accepted.append(entry);
+	}
+	QJsonArray books;
+	for (const auto &list : lists) {
+		const std::string address = list->getUri();
+		if (list->getType() != FriendList::Type::CardDAV || !list->databaseStorageEnabled() || !carriesSecrets(address))
+			continue;
+		QJsonObject entry = bookEntry(*list);
+		entry.insert("whole", QString::fromStdString(address));
+		books.append(entry);
 	}
 	QJsonObject secrets;
 	if (!passwords.isEmpty()) secrets.insert(LdapKey, passwords);
 	if (!accepted.isEmpty()) secrets.insert(CarddavKey, accepted);
+	if (!books.isEmpty()) secrets.insert(BooksKey, books);
 	return secrets.isEmpty() ? std::string() : QJsonDocument(secrets).toJson(QJsonDocument::Compact).toStdString();
 }
 

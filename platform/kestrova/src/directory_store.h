@@ -1,7 +1,11 @@
 // Where a core keeps its LDAP directories: their values in the configuration (sections
-// "ldap_<n>"); their bind passwords, and the credentials its address books use, in a document the
-// application keeps for it (in its keychain) and hands back before the next start. No secret is
-// written to the configuration or to any other file of the core.
+// "ldap_<n>"); their bind passwords, the credentials its address books use (each with the books it
+// answers, named with the address it was kept for) and the whole addresses of address books (user
+// information, query, fragment), in a document the application keeps for it (in its keychain) and
+// hands back before the next start. No secret this version is given is written to the
+// configuration or to any other file of the core. What an earlier version wrote there (a server
+// address with its user information, an address book's whole address) stays where it is until the
+// application's keychain holds it, then leaves.
 #pragma once
 
 #include <list>
@@ -12,16 +16,32 @@ namespace kestrova {
 class AuthInfo;
 class Config;
 class Core;
+class FriendList;
 
 namespace directory_store {
 // Registers the stored directories with a core that has none yet, with the secrets of the
-// document (empty: none).
+// document (empty: none), and gives its address books their whole addresses and their own
+// credentials.
 void load(Core &core, Config &config, const std::string &secrets);
+// Whether load() ran for that core: before, nothing is written.
+bool loaded(const Core &core);
 // Writes the core's LDAP directories into the configuration and returns the secrets document of
-// them and of the address-book credentials (empty when there is no secret to keep).
+// them, of the address-book credentials and of the address books' whole addresses (empty when
+// there is no secret to keep).
 std::string save(const Core &core, Config &config);
+// A document the application's keychain holds, handed after load(): the directories and address
+// books take what they lack of it, and what an earlier version's files held for it leaves them.
+// True when a file must be written again for that.
+bool kept(Core &core, const std::string &secrets);
+// Whether an earlier version's files still hold secrets that no kept document does.
+bool holdsFormerSecrets(const Core &core);
+// A list read from the friends database with that address, which carries secrets: an earlier
+// version's, kept there until the keychain holds it.
+void readFormerListAddress(const Core &core, const std::shared_ptr<FriendList> &list, const std::string &address);
+// The address the friends database keeps for a list.
+std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList> &list);
 // The credentials of that realm and user answered an address book's server: kept from the next
-// save on, as long as the core holds them (with the names of the books they are kept for). False
+// save on, as long as the core holds them (with the books whose credentials they are). False
 // when they already were.
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username);
 // Per remembered realm and user, the core's record that answers (the newest, of no SIP domain).

@@ -2,6 +2,8 @@
 
 #include "core/host/CoreHost.h"
 #include "core/setting/SettingsCore.h"
+#include "model/core/CoreSecrets.h"
+#include "model/directory/ServerUserInfo.h"
 #include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
 #include "tool/thread/Thread.h"
@@ -9,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
-#include <QUrl>
 
 DEFINE_ABSTRACT_OBJECT(CarddavCore)
 
@@ -27,6 +28,11 @@ CarddavCore::CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList
 	if (friendList) {
 		mDisplayName = UtilsBase::coreStringToAppString(friendList->getDisplayName());
 		mUri = UtilsBase::coreStringToAppString(friendList->getUri());
+		if (CoreSecrets::carriesSecrets(mUri)) mUri = CoreSecrets::withoutSecrets(mUri);
+		mSavedUri = mUri;
+		// Not shown: only what the fields are compared with.
+		mSavedUsername = UtilsBase::coreStringToAppString(friendList->getAuthInfoUsername());
+		mSavedRealm = UtilsBase::coreStringToAppString(friendList->getAuthInfoRealm());
 	}
 	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
 }
@@ -69,24 +75,28 @@ QString CarddavCore::getUri() const {
 }
 void CarddavCore::setUri(const QString &value) {
 	setIfChanged(mUri, value, [this] { emit uriChanged(); });
+	updatePasswordDropped();
 }
 QString CarddavCore::getUsername() const {
 	return mUsername;
 }
 void CarddavCore::setUsername(const QString &value) {
 	setIfChanged(mUsername, value, [this] { emit usernameChanged(); });
+	updatePasswordDropped();
 }
 QString CarddavCore::getPassword() const {
 	return mPassword;
 }
 void CarddavCore::setPassword(const QString &value) {
 	setIfChanged(mPassword, value, [this] { emit passwordChanged(); });
+	updatePasswordDropped();
 }
 QString CarddavCore::getRealm() const {
 	return mRealm;
 }
 void CarddavCore::setRealm(const QString &value) {
 	setIfChanged(mRealm, value, [this] { emit realmChanged(); });
+	updatePasswordDropped();
 }
 bool CarddavCore::getStoreNewFriendsInIt() const {
 	return mStoreNewFriendsInIt;
@@ -95,33 +105,33 @@ void CarddavCore::setStoreNewFriendsInIt(bool value) {
 	setIfChanged(mStoreNewFriendsInIt, value, [this] { emit storeNewFriendsInItChanged(); });
 }
 
+bool CarddavCore::isPasswordDropped() const {
+	return mPasswordDropped;
+}
+
+void CarddavCore::updatePasswordDropped() {
+	// Empty fields keep the book's credentials; both typed, they name the ones it answers with.
+	const bool otherUser = !mUsername.isEmpty() && !mRealm.isEmpty() && !mSavedUsername.isEmpty() &&
+	                       (mUsername != mSavedUsername || mRealm != mSavedRealm);
+	const bool moved = !mSavedUri.isEmpty() && CoreSecrets::withoutSecrets(completeUri(mUri)) !=
+	                                               CoreSecrets::withoutSecrets(completeUri(mSavedUri));
+	setIfChanged(mPasswordDropped, (moved || otherUser) && mPassword.isEmpty(),
+	             [this] { emit passwordDroppedChanged(); });
+}
+
 QString CarddavCore::completeUri(const QString &uri) {
 	if (uri.startsWith("http://", Qt::CaseInsensitive) || uri.startsWith("https://", Qt::CaseInsensitive)) return uri;
 	return "https://" + uri;
 }
 
-QString CarddavCore::uriError() const {
-	const QUrl url(completeUri(mUri));
-	if (url.hasQuery() || url.hasFragment())
-		//: "The address may hold no query ("?…") nor fragment ("#…"): a token there could not be kept safely."
-		return tr("settings_contacts_carddav_popup_uri_secrets_error");
-	return {};
-}
-
 void CarddavCore::save() {
 	setUri(completeUri(mUri));
-	if (const QString error = uriError(); !error.isEmpty()) {
-		emit saved(false, error);
-		return;
-	}
 	// The user information of the address goes to the fields, where the password is kept apart
 	// from the address book's files; the address is stored without it.
-	const QUrl typed(mUri);
-	if (!typed.userInfo().isEmpty()) {
-		const QString user = typed.userName(QUrl::FullyDecoded);
-		if (mUsername.isEmpty()) setUsername(user);
-		if (mPassword.isEmpty() && mUsername == user) setPassword(typed.password(QUrl::FullyDecoded));
-		setUri(typed.adjusted(QUrl::RemoveUserInfo).toString());
+	if (const ServerUserInfo typed(mUri); typed.isGiven()) {
+		if (mUsername.isEmpty()) setUsername(typed.getUser());
+		if (mPassword.isEmpty() && mUsername == typed.getUser()) setPassword(typed.getPassword());
+		setUri(typed.getAddress());
 	}
 	ModelConnection::toModel(
 	    mConnection,
@@ -131,8 +141,17 @@ void CarddavCore::save() {
 		    Thread::mustBeInKestrovaThread(QStringLiteral("[CarddavCore]: save"));
 		    model.save(displayName, uri, username, password, realm, store);
 	    });
-	// Handed over, it is the address book's: no property holds it any more, and a save without a
-	// new one keeps it.
+	// Handed over, they are the address book's: no property holds the password or the query any
+	// more, and a save without a new one keeps them, for this address and user name.
+	if (mPasswordDropped) {
+		mSavedUsername.clear();
+		mSavedRealm.clear();
+	} else if (!mUsername.isEmpty() && !mRealm.isEmpty()) {
+		mSavedUsername = mUsername;
+		mSavedRealm = mRealm;
+	}
+	if (CoreSecrets::carriesSecrets(mUri)) setUri(CoreSecrets::withoutSecrets(mUri));
+	mSavedUri = mUri;
 	setPassword(QString());
 }
 

@@ -1,6 +1,9 @@
 // The UI-thread mirror of one CardDAV address book: the values the settings page edits, kept
 // here until save(), which hands them to the model in the core thread; syncStarted and saved tell
-// how the synchronisation that follows goes. Credentials are never read back from the core.
+// how the synchronisation that follows goes. Credentials are never read back from the core, nor
+// what the book's address may hide (user information, query, fragment): `uri` shows it without
+// them. `passwordDropped` tells that the address, the user name or the realm is no longer the
+// one the stored password was kept for, so that a save without a new password keeps none.
 #pragma once
 
 #include "model/directory/CarddavModel.h"
@@ -20,6 +23,7 @@ class CarddavCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QString realm READ getRealm WRITE setRealm NOTIFY realmChanged)
 	Q_PROPERTY(bool storeNewFriendsInIt READ getStoreNewFriendsInIt WRITE setStoreNewFriendsInIt NOTIFY
 	               storeNewFriendsInItChanged)
+	Q_PROPERTY(bool passwordDropped READ isPasswordDropped NOTIFY passwordDroppedChanged)
 public:
 	// Core thread: a mirror of that list, or of a new address book when it is null, handed to the
 	// application's thread.
@@ -38,14 +42,13 @@ public:
 	void setRealm(const QString &value);
 	bool getStoreNewFriendsInIt() const;
 	void setStoreNewFriendsInIt(bool value);
+	bool isPasswordDropped() const;
 
 	Q_INVOKABLE void remove();
-	// Completes a URI without an http or https scheme (any letter case) with "https://" first. An
-	// address with a query or a fragment is refused (saved(false, uriError())); its user
-	// information fills the empty user name and password, and leaves the address.
+	// Completes a URI without an http or https scheme (any letter case) with "https://" first. Its
+	// user information fills the empty user name and password, and leaves the address; its query
+	// and fragment are kept with the book's secrets, and leave `uri` once handed over.
 	Q_INVOKABLE void save();
-	// Why the address cannot be saved; "" when it can.
-	Q_INVOKABLE QString uriError() const;
 	Q_INVOKABLE bool isValid() const;
 
 	// The URI save() sends.
@@ -58,6 +61,7 @@ signals:
 	void passwordChanged();
 	void realmChanged();
 	void storeNewFriendsInItChanged();
+	void passwordDroppedChanged();
 	void saved(bool success, QString message);
 	void syncStarted();
 
@@ -66,6 +70,7 @@ private:
 
 	explicit CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList);
 	void setSelf(QSharedPointer<CarddavCore> me);
+	void updatePasswordDropped();
 
 	QString mDisplayName;
 	QString mUri;
@@ -73,6 +78,12 @@ private:
 	QString mPassword;
 	QString mRealm;
 	bool mStoreNewFriendsInIt = false;
+	// The address (without what it hides), the user name and the realm of the last save, or of
+	// the book as the core holds it; empty for a book not saved yet or without credentials.
+	QString mSavedUri;
+	QString mSavedUsername;
+	QString mSavedRealm;
+	bool mPasswordDropped = false;
 	std::shared_ptr<CarddavModel> mModel;
 	QSharedPointer<ModelConnection> mConnection;
 	DECLARE_ABSTRACT_OBJECT

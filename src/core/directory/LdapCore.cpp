@@ -39,6 +39,7 @@ LdapCore::LdapCore(const std::shared_ptr<kestrova::RemoteContactDirectory> &dire
 	mSipDomain = mModel->getSipDomain();
 	mDebug = mModel->getDebug();
 	mEnabled = mModel->getEnabled();
+	mPasswordDropped = mModel->getPasswordDropped();
 }
 
 LdapCore::~LdapCore() {
@@ -103,6 +104,14 @@ void LdapCore::setSelf(QSharedPointer<LdapCore> me) {
 	              &LdapCore::mSipDomain, &LdapCore::sipDomainChanged);
 	bind<bool>(&LdapCore::setDebug, &LdapModel::setDebug, &LdapModel::debugChanged, &LdapCore::mDebug,
 	           &LdapCore::debugChanged);
+	connect(
+	    mModel.get(), &LdapModel::passwordDroppedChanged, this,
+	    [weak = QWeakPointer<ModelConnection>(mConnection)](bool dropped) {
+		    ModelConnection::toCore(weak, [dropped](LdapCore &core) {
+			    setIfChanged(core.mPasswordDropped, dropped, [&] { emit core.passwordDroppedChanged(); });
+		    });
+	    },
+	    Qt::DirectConnection);
 	// A save or a removal tells the contact searches, which query the directories afresh.
 	const QWeakPointer<ModelConnection> weak = mConnection;
 	const auto configChanged = [weak] {
@@ -130,6 +139,10 @@ bool LdapCore::isSaved() const {
 
 void LdapCore::setSaved(bool value) {
 	setIfChanged(mSaved, value, [this] { emit savedChanged(); });
+}
+
+bool LdapCore::isPasswordDropped() const {
+	return mPasswordDropped;
 }
 
 QString LdapCore::getServerUrl() const {

@@ -2,8 +2,10 @@
 // shows only when the model's change comes back. The enabled flag stays here until save(), and
 // `saved` tells whether the last save went through since it last changed. The bind password is
 // never read back from the directory: `password` holds only what the user typed since the last
-// save or undo, and a save without one keeps the stored password. Made in the core thread
-// (create), used in the UI thread.
+// save or undo, and a save without one keeps the stored password, as long as the server URL and
+// the bind DN are those it was kept for: `passwordDropped` tells that they no longer are, and that
+// a save without a new one keeps no password. Made in the core thread (create), used in the UI
+// thread.
 #pragma once
 
 #include "model/directory/LdapModel.h"
@@ -36,6 +38,7 @@ class LdapCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QString sipAttribute MEMBER mSipAttribute WRITE setSipAttribute NOTIFY sipAttributeChanged)
 	Q_PROPERTY(QString sipDomain MEMBER mSipDomain WRITE setSipDomain NOTIFY sipDomainChanged)
 	Q_PROPERTY(bool debug MEMBER mDebug WRITE setDebug NOTIFY debugChanged)
+	Q_PROPERTY(bool passwordDropped READ isPasswordDropped NOTIFY passwordDroppedChanged)
 public:
 	// Core thread: a mirror of that directory, or of a new server when it is null, joined to its
 	// model and handed to the application's thread.
@@ -47,6 +50,7 @@ public:
 	void setEnabled(bool value);
 	bool isSaved() const;
 	void setSaved(bool value);
+	bool isPasswordDropped() const;
 
 	QString getServerUrl() const;
 	QString getBaseObject() const;
@@ -95,6 +99,7 @@ signals:
 	void debugChanged();
 	void enabledChanged();
 	void savedChanged();
+	void passwordDroppedChanged();
 
 private:
 	using ModelConnection = SafeConnection<LdapCore, LdapModel>;
@@ -127,6 +132,7 @@ private:
 	bool mDebug = false;
 	bool mEnabled = false;
 	bool mSaved = false;
+	bool mPasswordDropped = false;
 	std::shared_ptr<LdapModel> mModel;
 	QSharedPointer<ModelConnection> mConnection;
 	DECLARE_ABSTRACT_OBJECT

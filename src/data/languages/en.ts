@@ -1681,14 +1681,6 @@
     </message>
 </context>
 <context>
-    <name>CarddavCore</name>
-    <message>
-        <source>settings_contacts_carddav_popup_uri_secrets_error</source>
-        <extracomment>&quot;The address may hold no query (&quot;?…&quot;) nor fragment (&quot;#…&quot;): a token there could not be kept safely.&quot;</extracomment>
-        <translation>The address may hold no query (“?…”) nor fragment (“#…”): a token there could not be kept safely.</translation>
-    </message>
-</context>
-<context>
     <name>CarddavModel</name>
     <message>
         <source>settings_contacts_carddav_credentials_elsewhere_error</source>
@@ -1782,6 +1774,11 @@
         <source>settings_contacts_carddav_use_as_default_title</source>
         <extracomment>&quot;Store newly created contacts here&quot;</extracomment>
         <translation>Store newly created contacts here</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_password_dropped</source>
+        <extracomment>&quot;A password kept for this address book is not used for another server URL or user name: type it again, or the address book is saved without one.&quot;</extracomment>
+        <translation>A password kept for this address book is not used for another server URL or user name: type it again, or the address book is saved without one.</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3049,16 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
         <translation>The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.</translation>
     </message>
+    <message>
+        <source>keychain_not_answered_yet</source>
+        <extracomment>&quot;Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).&quot;</extracomment>
+        <translation>Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).</translation>
+    </message>
+    <message>
+        <source>keychain_directories_gone</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>
@@ -3545,6 +3552,11 @@ Expiration : %1</translation>
         <source>settings_contacts_ldap_debug_title</source>
         <extracomment>&quot;Debug&quot;</extracomment>
         <translation>Debug</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_password_dropped</source>
+        <extracomment>&quot;The password was kept for another server URL or bind DN: type it again, or the server is saved without one.&quot;</extracomment>
+        <translation>The password was kept for another server URL or bind DN: type it again, or the server is saved without one.</translation>
     </message>
 </context>
 <context>

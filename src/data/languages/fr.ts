@@ -1681,14 +1681,6 @@
     </message>
 </context>
 <context>
-    <name>CarddavCore</name>
-    <message>
-        <source>settings_contacts_carddav_popup_uri_secrets_error</source>
-        <extracomment>&quot;The address may hold no query (&quot;?…&quot;) nor fragment (&quot;#…&quot;): a token there could not be kept safely.&quot;</extracomment>
-        <translation>L’adresse ne peut contenir ni requête (« ?… ») ni fragment (« #… ») : un jeton n’y serait pas conservé en sécurité.</translation>
-    </message>
-</context>
-<context>
     <name>CarddavModel</name>
     <message>
         <source>settings_contacts_carddav_credentials_elsewhere_error</source>
@@ -1782,6 +1774,11 @@
         <source>settings_contacts_carddav_use_as_default_title</source>
         <extracomment>&quot;Store newly created contacts here&quot;</extracomment>
         <translation>Enregistrer ici les nouveaux contacts</translation>
+    </message>
+    <message>
+        <source>settings_contacts_carddav_password_dropped</source>
+        <extracomment>&quot;A password kept for this address book is not used for another server URL or user name: type it again, or the address book is saved without one.&quot;</extracomment>
+        <translation>Un mot de passe conservé pour ce carnet d’adresses ne sert pas pour une autre URL de serveur ou un autre nom d’utilisateur : saisissez-le à nouveau, sinon le carnet d’adresses est enregistré sans mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -3052,6 +3049,16 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories could not be kept in your keychain. Orvelle uses them until it closes and writes them to no file.&quot;</extracomment>
         <translation>Les mots de passe de vos annuaires LDAP et CardDAV n’ont pas pu être conservés dans votre trousseau. Orvelle les utilise jusqu’à sa fermeture et ne les écrit dans aucun fichier.</translation>
     </message>
+    <message>
+        <source>keychain_not_answered_yet</source>
+        <extracomment>&quot;Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and takes them once it answers (a remote configuration is fetched at the next start).&quot;</extracomment>
+        <translation>Votre trousseau n’a pas encore répondu : Orvelle démarre sans les mots de passe qu’il y garde et les prend dès qu’il répond (une configuration distante est récupérée au prochain démarrage).</translation>
+    </message>
+    <message>
+        <source>keychain_directories_gone</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV ne sont plus dans votre trousseau : saisissez-les à nouveau dans leurs réglages.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>
@@ -3545,6 +3552,11 @@ Expiration&#xa0;: %1</translation>
         <source>settings_contacts_ldap_debug_title</source>
         <extracomment>&quot;Debug&quot;</extracomment>
         <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>settings_contacts_ldap_password_dropped</source>
+        <extracomment>&quot;The password was kept for another server URL or bind DN: type it again, or the server is saved without one.&quot;</extracomment>
+        <translation>Le mot de passe était conservé pour une autre URL de serveur ou un autre DN de liaison : saisissez-le à nouveau, sinon le serveur est enregistré sans mot de passe.</translation>
     </message>
 </context>
 <context>

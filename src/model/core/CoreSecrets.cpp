@@ -11,9 +11,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <atomic>
 #include <kestrova/config.h>
 #include <kestrova/core.h>
+#include <kestrova/directory.h>
+#include <kestrova/friend.h>
 
 DEFINE_ABSTRACT_OBJECT(CoreSecrets)
 
@@ -21,6 +26,12 @@ const char *const CoreSecrets::MarkSection = "app";
 const char *const CoreSecrets::ProvisioningMark = "provisioning_uri_in_keychain";
 const char *const CoreSecrets::DirectoriesMark = "directory_secrets_in_keychain";
 const char *const CoreSecrets::FormerDirectoriesFile = "directory-secrets.json";
+
+namespace {
+// Long enough for a keychain that answers at once on a loaded machine; an unlock prompt takes
+// longer, and its answer is taken when it comes.
+std::atomic<std::chrono::milliseconds::rep> gStartWait{5000};
+} // namespace
 
 namespace {
 // Where the core reads the address it fetches at its start.
@@ -70,6 +81,18 @@ QString CoreSecrets::directoriesAccount() {
 	return account("directories-v1-");
 }
 
+QString CoreSecrets::probeAccount() {
+	return account("probe-v1-");
+}
+
+std::chrono::milliseconds CoreSecrets::startWait() {
+	return std::chrono::milliseconds(gStartWait.load());
+}
+
+void CoreSecrets::setStartWait(std::chrono::milliseconds wait) {
+	gStartWait = wait.count();
+}
+
 void CoreSecrets::beforeStart(const std::shared_ptr<kestrova::Core> &core) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	mCore = core;
@@ -105,6 +128,8 @@ void CoreSecrets::afterStart(const std::shared_ptr<kestrova::Core> &core) {
 			forgetAddress(config);
 	}
 	if (mHeld == Held::File && mAddressGeneration == 0) moveFormerAddress();
+	// The directories of the configuration are those the secrets not read yet are for.
+	if (mDirectoriesState != Directories::Readable) rememberUnreadDirectories();
 	// The core hands its document out only when it changed: a former file is moved all the same.
 	if (mFormerFile && mDirectoriesGeneration == 0) storeDirectories();
 }
@@ -121,23 +146,12 @@ void CoreSecrets::provisioningAddressSet(const std::shared_ptr<kestrova::Core> &
 
 void CoreSecrets::restore(kestrova::Config &config) {
 	mRestored = true;
-	// What the keychain answered, handled once every answer is in.
-	struct Answer {
-		bool asked = false;
-		qint32 status = SecretStore::Success;
-		QByteArray data;
-	};
-	Answer address, directories;
-	int pending = 0;
-	QEventLoop loop;
-	const auto ask = [&](const QString &item, Answer &answer) {
-		answer.asked = true;
-		++pending;
-		read(item, [&answer, &pending, &loop](qint32 status, QByteArray &data) {
-			answer.status = status;
-			answer.data = data;
+	const auto ask = [this](const QString &item, void (CoreSecrets::*answered)(qint32, QByteArray &)) {
+		++mPendingAnswers;
+		read(item, [this, answered](qint32 status, QByteArray &data) {
+			(this->*answered)(status, data);
 			data.fill('\0');
-			if (--pending == 0) loop.quit();
+			if (--mPendingAnswers == 0 && mStartWait) mStartWait->quit();
 		});
 	};
 	if (const QString whole = QString::fromStdString(configured(config)); carriesSecrets(whole)) {
@@ -146,7 +160,7 @@ void CoreSecrets::restore(kestrova::Config &config) {
 		mAddress = whole;
 		mHeld = Held::File;
 	} else if (marked(config, ProvisioningMark)) {
-		ask(provisioningAccount(), address);
+		ask(provisioningAccount(), &CoreSecrets::addressRead);
 	}
 	QFile former(formerDirectoriesPath());
 	if (former.exists() && former.open(QIODevice::ReadOnly)) {
@@ -156,42 +170,119 @@ void CoreSecrets::restore(kestrova::Config &config) {
 		content.fill('\0');
 		mFormerFile = true;
 	} else if (marked(config, DirectoriesMark)) {
-		ask(directoriesAccount(), directories);
+		mDirectoriesState = Directories::Unread;
+		ask(directoriesAccount(), &CoreSecrets::directoriesRead);
 	}
+	if (mPendingAnswers == 0) return;
 	// The core thread waits for the keychain's worker, never for the user-interface thread (which
-	// waits for this start).
-	if (pending > 0) loop.exec();
+	// waits for this start), and not for ever: an unlock prompt may stay open.
+	QEventLoop wait;
+	mStartWait = &wait;
+	QTimer::singleShot(startWait(), &wait, &QEventLoop::quit);
+	wait.exec();
+	mStartWait = nullptr;
+	if (mPendingAnswers == 0) return;
+	qWarning().noquote() << log().arg("The keychain did not answer in time: the start goes on without its secrets");
+	//: "Your keychain has not answered yet: Orvelle starts without the passwords it keeps there and
+	//: takes them once it answers (a remote configuration is fetched at the next start)."
+	emit failed(tr("keychain_not_answered_yet"));
+}
 
-	if (address.asked) {
-		if (address.status == SecretStore::Success && !address.data.isEmpty()) {
-			mAddress = QString::fromUtf8(address.data);
-			mHeld = Held::Keychain;
-		} else {
-			qWarning().noquote()
-			    << log().arg("The provisioning address could not be read from the keychain (%1)").arg(address.status);
-			//: "The provisioning address could not be read from your keychain: the remote configuration was
-			//: not fetched at this start."
-			emit failed(tr("keychain_provisioning_not_read"));
-			// Kept as marked, whatever the answer: a locked keychain or a moved data folder answers
-			// "not found" too, and the next start asks again.
-		}
-		address.data.fill('\0');
+void CoreSecrets::addressRead(qint32 status, QByteArray &data) {
+	if (status == SecretStore::Success && !data.isEmpty()) {
+		mAddress = QString::fromUtf8(data);
+		mHeld = Held::Keychain;
+		// Come after the start: for the next one, and the configuration keeps it as it was.
+		if (!mStartWait)
+			if (const auto config = currentConfig()) writeConfiguration(*config);
+		return;
 	}
-	if (directories.asked) {
-		if (directories.status == SecretStore::Success) {
-			mDirectories = directories.data.toStdString();
-		} else {
-			qWarning().noquote() << log()
-			                            .arg("The directories' passwords could not be read from the keychain (%1)")
-			                            .arg(directories.status);
-			//: "The passwords of your LDAP and CardDAV directories could not be read from your keychain: the
-			//: directories are used without them until Orvelle starts again."
-			emit failed(tr("keychain_directories_not_read"));
-			// Not found may mean locked: the mark stays, and the next start asks again.
-			mDirectoriesReadable = false;
-		}
-		directories.data.fill('\0');
+	qWarning().noquote() << log().arg("The provisioning address could not be read from the keychain (%1)").arg(status);
+	//: "The provisioning address could not be read from your keychain: the remote configuration was
+	//: not fetched at this start."
+	emit failed(tr("keychain_provisioning_not_read"));
+	// Kept as marked, whatever the answer: a locked keychain or a moved data folder answers "not
+	// found" too, and the next start asks again.
+}
+
+void CoreSecrets::directoriesRead(qint32 status, QByteArray &data) {
+	if (status == SecretStore::Success) {
+		mDirectoriesState = Directories::Readable;
+		mDirectories = data.toStdString();
+		// Come after the start: the directories take what they lack of it, and what they hold
+		// besides (typed meanwhile) comes back through the sink to be kept.
+		if (!mStartWait)
+			if (const auto core = mCore.lock()) core->setDirectorySecrets(mDirectories);
+		return;
 	}
+	// Not overwritten with fewer while it is not known to be gone.
+	if (status == SecretStore::ItemNotFound) {
+		mDirectoriesState = Directories::Unread;
+		probeDirectories();
+		return;
+	}
+	mDirectoriesState = Directories::Unreadable;
+	qWarning().noquote()
+	    << log().arg("The directories' passwords could not be read from the keychain (%1)").arg(status);
+	//: "The passwords of your LDAP and CardDAV directories could not be read from your keychain: the
+	//: directories are used without them until Orvelle starts again."
+	emit failed(tr("keychain_directories_not_read"));
+}
+
+void CoreSecrets::probeDirectories() {
+	write(probeAccount(), QByteArrayLiteral("1"), [this](qint32 written) {
+		read(directoriesAccount(),
+		     [this, written](qint32 status, QByteArray &data) {
+			     remove(probeAccount());
+			     if (mDirectoriesState != Directories::Unread) return;
+			     if (status == SecretStore::Success) {
+				     // There after all: the keychain was locked when it was read.
+				     directoriesRead(status, data);
+			     } else if (written == SecretStore::Success && status == SecretStore::ItemNotFound) {
+				     qWarning().noquote() << log().arg("The directories' passwords are no longer in the keychain");
+				     //: "The passwords of your LDAP and CardDAV directories are no longer in your keychain: type
+				     //: them again in their settings."
+				     emit failed(tr("keychain_directories_gone"));
+				     mDirectoriesState = Directories::Readable;
+				     storeDirectories();
+			     } else {
+				     qWarning().noquote()
+				         << log()
+				                .arg("The directories' passwords could not be read from the keychain (%1, %2)")
+				                .arg(status)
+				                .arg(written);
+				     mDirectoriesState = Directories::Unreadable;
+				     emit failed(tr("keychain_directories_not_read"));
+			     }
+			     data.fill('\0');
+		     });
+	});
+}
+
+void CoreSecrets::rememberUnreadDirectories() {
+	const auto core = mCore.lock();
+	if (mUnreadRemembered || !core) return;
+	mUnreadRemembered = true;
+	for (const auto &directory : core->getRemoteContactDirectories())
+		if (const auto params = directory->getLdapRemoteContactDirectory())
+			mUnreadServers.emplace_back(params->getServer(), params->getBindDn());
+	for (const auto &list : core->getFriendsLists())
+		if (list->getType() == kestrova::FriendList::Type::CardDAV) mUnreadBooks.push_back(list);
+}
+
+bool CoreSecrets::unreadSecretsUnused() const {
+	const auto core = mCore.lock();
+	if (!mUnreadRemembered || !core) return false;
+	for (const auto &directory : core->getRemoteContactDirectories())
+		if (const auto params = directory->getLdapRemoteContactDirectory())
+			if (std::find(mUnreadServers.begin(), mUnreadServers.end(),
+			              std::make_pair(params->getServer(), params->getBindDn())) != mUnreadServers.end())
+				return false;
+	const auto lists = core->getFriendsLists();
+	return std::none_of(mUnreadBooks.begin(), mUnreadBooks.end(), [&lists](const auto &book) {
+		const auto list = book.lock();
+		return list && std::find(lists.begin(), lists.end(), list) != lists.end();
+	});
 }
 
 void CoreSecrets::keepAddress(kestrova::Config &config, const QString &address) {
@@ -273,14 +364,27 @@ void CoreSecrets::directoriesChanged(const std::string &document) {
 }
 
 void CoreSecrets::storeDirectories() {
-	// The stored ones could not be read: what the core holds now would replace them with fewer.
-	if (!mDirectoriesReadable) {
-		if (!mDirectories.empty()) {
+	const auto core = mCore.lock();
+	// What the earlier version's files hold until the keychain does.
+	const bool former = mFormerFile || (core && core->holdsFormerDirectorySecrets());
+	//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file
+	//: could not be moved into your keychain. They stay there until Orvelle can move them."
+	const QString notMoved = tr("keychain_directories_not_moved");
+	//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
+	//: Orvelle uses them until it closes and writes them to no file."
+	const QString notKept = tr("keychain_directories_not_kept");
+	// Every directory the unread ones were for is gone: nothing of them is left to lose.
+	if (mDirectoriesState == Directories::Unreadable && unreadSecretsUnused()) {
+		qInfo().noquote() << log().arg("The directories the unread passwords were for are gone");
+		mDirectoriesState = Directories::Readable;
+	}
+	// The stored ones were not read: what the core holds now would replace them with fewer. Not
+	// answered yet, they are kept once it answers.
+	if (mDirectoriesState != Directories::Readable) {
+		if (mDirectoriesState == Directories::Unreadable && !mDirectories.empty()) {
 			qWarning().noquote() << log().arg(
 			    "The directories' passwords are not kept: the keychain's could not be read");
-			//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
-			//: Orvelle uses them until it closes and writes them to no file."
-			emit failed(tr("keychain_directories_not_kept"));
+			emit failed(former ? notMoved : notKept);
 		}
 		return;
 	}
@@ -299,7 +403,7 @@ void CoreSecrets::storeDirectories() {
 	const bool markedBefore = marked(*config, DirectoriesMark);
 	config->setBool(MarkSection, DirectoriesMark, true);
 	QByteArray data = QByteArray::fromStdString(mDirectories);
-	write(directoriesAccount(), data, [this, generation, markedBefore](qint32 status) {
+	write(directoriesAccount(), data, [this, generation, markedBefore, notMoved, notKept, former](qint32 status) {
 		if (generation != mDirectoriesGeneration) return;
 		if (status != SecretStore::Success) {
 			qWarning().noquote()
@@ -307,13 +411,7 @@ void CoreSecrets::storeDirectories() {
 			// No item to read at the next start, unless one was there before.
 			if (const auto config = currentConfig(); config && !markedBefore)
 				config->cleanEntry(MarkSection, DirectoriesMark);
-			//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in a file
-			//: could not be moved into your keychain. They stay there until Orvelle can move them."
-			const QString notMoved = tr("keychain_directories_not_moved");
-			//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
-			//: Orvelle uses them until it closes and writes them to no file."
-			const QString notKept = tr("keychain_directories_not_kept");
-			emit failed(mFormerFile ? notMoved : notKept);
+			emit failed(former ? notMoved : notKept);
 			return;
 		}
 		if (mFormerFile && QFile::remove(formerDirectoriesPath())) {
@@ -321,6 +419,8 @@ void CoreSecrets::storeDirectories() {
 			                               "keychain");
 			mFormerFile = false;
 		}
+		// Kept: what the earlier version's files hold of it leaves them.
+		if (const auto core = mCore.lock()) core->setDirectorySecrets(mDirectories);
 		if (const auto config = currentConfig()) config->sync();
 	});
 	data.fill('\0');

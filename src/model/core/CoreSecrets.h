@@ -5,10 +5,13 @@
 //   and the core is given it whole only for the fetch of its start;
 // - the directories' secrets (LDAP bind passwords, the credentials address books' servers accepted),
 //   which the core hands out and is handed back (kestrova::Core::setDirectorySecrets).
-// At the first start the keychain is read (the start waits for it) and what an earlier version
-// kept in files (the configuration's whole address, "directory-secrets.json") moves into the
-// keychain, the files being cleaned once it holds them. What cannot be read or kept is said in a
-// user-visible sentence; nothing is written to a file instead. Core thread.
+// At the first start the keychain is read (the start waits for it, at most startWait(): an
+// unlock prompt left open does not hold the program back; what it answers later is taken then)
+// and what an earlier version kept in files (the configuration's whole address,
+// "directory-secrets.json", the directories' and address books' addresses with their user
+// information) moves into the keychain, the files being cleaned once it holds them. What cannot
+// be read or kept is said in a user-visible sentence; nothing is written to a file instead. Core
+// thread.
 #pragma once
 
 #include "tool/AbstractObject.h"
@@ -16,13 +19,19 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
+#include <utility>
+
+class QEventLoop;
 
 namespace kestrova {
 class Config;
 class Core;
+class FriendList;
 } // namespace kestrova
 
 class CoreSecrets : public QObject, public AbstractObject {
@@ -44,11 +53,16 @@ public:
 	// The keychain items of this installation, and the configuration's marks that they are there.
 	static QString provisioningAccount();
 	static QString directoriesAccount();
+	// Written and removed to learn whether the keychain takes writes (it is not locked).
+	static QString probeAccount();
 	static const char *const MarkSection;
 	static const char *const ProvisioningMark;
 	static const char *const DirectoriesMark;
 	// What an earlier version wrote in the data folder.
 	static const char *const FormerDirectoriesFile;
+	// How long the first start waits for the keychain's answers.
+	static std::chrono::milliseconds startWait();
+	static void setStartWait(std::chrono::milliseconds wait);
 
 signals:
 	// Something could not be read from or kept in the keychain: what, and what follows.
@@ -63,8 +77,23 @@ private:
 		Session,  // the keychain refused it: for this session only, the configuration holds nothing
 	};
 
-	// Reads what the configuration marks as kept, waiting for the keychain's answers.
+	// Whether the stored directory secrets may be replaced by the core's.
+	enum class Directories {
+		Readable,   // read, or none stored
+		Unread,     // the keychain has not answered yet (or answered "not found", which it checks)
+		Unreadable, // it did not give them: what the core holds would replace them with fewer
+	};
+
+	// Reads what the configuration marks as kept, waiting for the keychain's answers for a while.
 	void restore(kestrova::Config &config);
+	void addressRead(qint32 status, QByteArray &data);
+	void directoriesRead(qint32 status, QByteArray &data);
+	// "Not found", which a locked keychain may answer too: whether the keychain takes a write tells
+	// them apart, and then it is asked again.
+	void probeDirectories();
+	// The directories the unread secrets were for are all gone, or changed.
+	void rememberUnreadDirectories();
+	bool unreadSecretsUnused() const;
 	// A whole address with secrets: into the keychain, the configuration holding it stripped from
 	// now on (or, for an earlier version's, once the keychain holds it).
 	void keepAddress(kestrova::Config &config, const QString &address);
@@ -80,6 +109,9 @@ private:
 	void remove(const QString &account);
 
 	bool mRestored = false;
+	// The start's wait for the keychain, while it lasts.
+	QEventLoop *mStartWait = nullptr;
+	int mPendingAnswers = 0;
 	std::weak_ptr<kestrova::Core> mCore;
 
 	Held mHeld = Held::None;
@@ -91,8 +123,12 @@ private:
 	quint64 mAddressGeneration = 0;
 
 	std::string mDirectories;
-	// The stored directory secrets could not be read: they are not overwritten with fewer.
-	bool mDirectoriesReadable = true;
+	Directories mDirectoriesState = Directories::Readable;
+	// The LDAP servers (address and bind DN) and the address books there were when the stored
+	// secrets could not be read: theirs.
+	std::list<std::pair<std::string, std::string>> mUnreadServers;
+	std::list<std::weak_ptr<const kestrova::FriendList>> mUnreadBooks;
+	bool mUnreadRemembered = false;
 	bool mFormerFile = false;
 	quint64 mDirectoriesGeneration = 0;
 

@@ -2,6 +2,7 @@
 
 #include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
+#include "model/core/CoreSecrets.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -46,6 +47,21 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
                         std::string realm, bool storeNewFriendsInIt) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::getInstance()->getCore();
+	// A password goes to the address it was kept for: saved for another one without a new
+	// password, the book keeps none.
+	const QString current = mFriendList ? UtilsBase::coreStringToAppString(mFriendList->getUri()) : QString();
+	const QString typed = UtilsBase::coreStringToAppString(uri);
+	const bool moved = mFriendList && CoreSecrets::withoutSecrets(typed) != CoreSecrets::withoutSecrets(current);
+	// The form shows the address without what it hides: given back so, the book keeps its own.
+	if (mFriendList && !moved && !CoreSecrets::carriesSecrets(typed)) uri = mFriendList->getUri();
+	// The book's own credentials, of its last save or, after a restart, of the keychain's document.
+	// The form shows neither their user name nor their realm: a password typed alone is theirs.
+	const std::string ownRealm = mFriendList ? mFriendList->getAuthInfoRealm() : std::string();
+	const std::string ownUsername = mFriendList ? mFriendList->getAuthInfoUsername() : std::string();
+	if (!password.empty() && username.empty() && realm.empty()) {
+		username = ownUsername;
+		realm = ownRealm;
+	}
 	// The core keeps one password for a realm and user name: shared with a book on another server,
 	// each server would be answered with the other's.
 	if (const auto elsewhere = bookElsewhere(*core, uri, username, realm)) {
@@ -58,42 +74,70 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 		               .arg(UtilsBase::coreStringToAppString(elsewhere->getDisplayName())));
 		return;
 	}
-	if (!username.empty() && !realm.empty()) {
+	const bool given = !username.empty() && !realm.empty();
+	const bool otherUser = given && !ownRealm.empty() && (realm != ownRealm || username != ownUsername);
+	std::string keyRealm = ownRealm;
+	std::string keyUsername = ownUsername;
+	if (given && !password.empty()) {
 		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
-		if (mFoundAuthInfo && password.empty()) {
-			// The form never shows the stored password: saved again without a new one, it keeps it.
-			qInfo().noquote() << log().arg("No new password provided upon saving: the stored one stays.");
-		} else {
-			// The user name typed in the form: its length only.
-			if (mFoundAuthInfo) {
-				qWarning().noquote() << log().arg("Auth info with username")
-				                     << LogText::length(UtilsBase::coreStringToAppString(username))
-				                     << "already exists, removing it first.";
-				core->removeAuthInfo(mFoundAuthInfo);
-			}
-			qInfo().noquote() << log().arg("Adding auth info with username")
-			                  << LogText::length(UtilsBase::coreStringToAppString(username));
-			mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
-			core->addAuthInfo(mAddedAuthInfo);
+		// The user name typed in the form: its length only.
+		if (mFoundAuthInfo) {
+			qWarning().noquote() << log().arg("Auth info with username")
+			                     << LogText::length(UtilsBase::coreStringToAppString(username))
+			                     << "already exists, removing it first.";
+			core->removeAuthInfo(mFoundAuthInfo);
 		}
+		qInfo().noquote() << log().arg("Adding auth info with username")
+		                  << LogText::length(UtilsBase::coreStringToAppString(username));
+		mAddedAuthInfo = kestrova::Factory::get()->createAuthInfo(username, "", password, "", realm, "", "");
+		core->addAuthInfo(mAddedAuthInfo);
+		keyRealm = realm;
+		keyUsername = username;
+	} else if (moved || otherUser) {
+		qInfo().noquote() << log().arg("No new password for a new address or user name: none is kept.");
+		keyRealm.clear();
+		keyUsername.clear();
+	} else if (given) {
+		// The form never shows the stored password: saved again without a new one, it keeps it.
+		mFoundAuthInfo = core->findAuthInfo(realm, username, "");
+		qInfo().noquote() << log().arg(mFoundAuthInfo ? "No new password provided upon saving: the stored one stays."
+		                                              : "No password provided upon saving: none is kept.");
+		keyRealm = realm;
+		keyUsername = username;
 	} else {
 		qInfo().noquote() << log().arg("No auth info provided upon saving.");
 	}
-	if (!mFriendList) {
+	// Those it answered with before go, unless they are its own still or another book's.
+	if (keyRealm != ownRealm || keyUsername != ownUsername) releaseAuthInfo(core);
+	const bool created = !mFriendList;
+	if (created) {
 		mFriendList = core->createFriendList();
 		mFriendList->setType(kestrova::FriendList::Type::CardDAV);
 		mFriendList->enableDatabaseStorage(true);
-		core->addFriendList(mFriendList);
 	}
 	mFriendList->setDisplayName(displayName);
 	mFriendList->setUri(uri);
 	// Its server is answered with these alone, never with an account's or another book's.
-	if (!username.empty() && !realm.empty()) mFriendList->setAuthInfoKey(realm, username);
+	mFriendList->setAuthInfoKey(keyRealm, keyUsername);
+	// Stored with its name and address.
+	if (created) core->addFriendList(mFriendList);
 	mStoreNewFriendsInIt = storeNewFriendsInIt;
 	// Listens (and stays alive) until the synchronisation it starts has ended.
 	setSelf(std::shared_ptr<kestrova::FriendListListener>(mWeakSelf.lock(), this));
 	setMonitor(mFriendList);
 	mFriendList->synchronizeFriendsFromServer();
+}
+
+void CarddavModel::releaseAuthInfo(const std::shared_ptr<kestrova::Core> &core) {
+	if (!mFriendList) return;
+	const auto own = mFriendList->findAuthInfo();
+	if (!own) return;
+	for (const auto &list : core->getFriendsLists())
+		if (list != mFriendList && list->getAuthInfoRealm() == own->getRealm() &&
+		    list->getAuthInfoUsername() == own->getUsername())
+			return;
+	core->removeAuthInfo(own);
+	if (mAddedAuthInfo && mAddedAuthInfo->isEqualButAlgorithms(own)) mAddedAuthInfo.reset();
 }
 
 std::shared_ptr<kestrova::FriendList> CarddavModel::bookElsewhere(const kestrova::Core &core, const std::string &uri,
@@ -161,12 +205,9 @@ void CarddavModel::onSyncStatusChanged(const std::shared_ptr<kestrova::FriendLis
 void CarddavModel::remove() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::getInstance()->getCore();
+	// Its credentials go with the address book, unless another book answers with them.
+	releaseAuthInfo(core);
 	if (mFriendList) core->removeFriendList(mFriendList);
-	// The credentials a save added go with the address book.
-	if (mAddedAuthInfo) {
-		core->removeAuthInfo(mAddedAuthInfo);
-		mAddedAuthInfo.reset();
-	}
 	qInfo().noquote() << log().arg("Friend list removed:")
 	                  << (mFriendList ? LogText::webAddress(UtilsBase::coreStringToAppString(mFriendList->getUri()))
 	                                  : QString());

@@ -34,11 +34,17 @@ public:
 	std::shared_ptr<kestrova::FriendList> getFriendList() const;
 
 	// Credentials only when both user name and realm are given (replacing those of that realm and
-	// user); the outcome comes as syncStarted, then saved. Refused at once (saved false, nothing
-	// changed) when another book on another server keeps credentials of that realm and user name.
+	// user), or a password alone for the book's own user name and realm; the book answers its
+	// server with them alone. A stored password goes to the address and user name it was kept for:
+	// saved with another address, user name or realm and no new password, the book keeps none, and
+	// its former credentials leave the core unless another book answers with them. An address
+	// given without what the book's own hides (the form shows it so) keeps the book's whole one.
+	// The outcome comes as syncStarted, then saved. Refused at once (saved false, nothing changed)
+	// when another book on another server keeps credentials of that realm and user name.
 	void save(std::string displayName, std::string uri, std::string username, std::string password, std::string realm,
 	          bool storeNewFriendsInIt);
-	// Takes the address book out of the core, with the credentials its saves added.
+	// Takes the address book out of the core, with its credentials unless another book answers
+	// with them.
 	void remove();
 
 	void onSyncStatusChanged(const std::shared_ptr<kestrova::FriendList> &friendList, int status,
@@ -55,6 +61,8 @@ private:
 	// at another origin than uri; null for none.
 	std::shared_ptr<kestrova::FriendList> bookElsewhere(const kestrova::Core &core, const std::string &uri,
 	                                                    const std::string &username, const std::string &realm) const;
+	// The book's credentials leave the core, unless another book answers with them.
+	void releaseAuthInfo(const std::shared_ptr<kestrova::Core> &core);
 
 	std::weak_ptr<CarddavModel> mWeakSelf;
 	bool mStoreNewFriendsInIt = false;

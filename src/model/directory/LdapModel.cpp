@@ -1,5 +1,6 @@
 #include "LdapModel.h"
 
+#include "ServerUserInfo.h"
 #include "model/core/CoreModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -31,6 +32,7 @@ LdapModel::LdapModel(const std::shared_ptr<kestrova::RemoteContactDirectory> &di
 	if (directory) {
 		mDirectory = directory;
 		mParameters = directory->getLdapRemoteContactDirectory();
+		mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
 		return;
 	}
 	const auto core = CoreModel::getInstance()->getCore();
@@ -66,8 +68,15 @@ QString LdapModel::getServerUrl() const {
 }
 void LdapModel::setServerUrl(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const ServerUserInfo typed(data);
+	const QString url = typed.getAddress();
 	update(
-	    getServerUrl(), data, [&] { mDirectory->setServerUrl(coreText(data)); }, &LdapModel::serverUrlChanged);
+	    getServerUrl(), url, [&] { mDirectory->setServerUrl(coreText(url)); }, &LdapModel::serverUrlChanged);
+	if (typed.isGiven() && getBindDn().isEmpty()) setBindDn(typed.getUser());
+	if (!typed.getPassword().isEmpty() && getBindDn() == typed.getUser())
+		setPassword(typed.getPassword());
+	else
+		applyKeptPassword();
 }
 
 QString LdapModel::getBindDn() const {
@@ -77,6 +86,7 @@ void LdapModel::setBindDn(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
 	    getBindDn(), data, [&] { mParameters->setBindDn(coreText(data)); }, &LdapModel::bindDnChanged);
+	applyKeptPassword();
 }
 
 QString LdapModel::getPassword() const {
@@ -84,8 +94,25 @@ QString LdapModel::getPassword() const {
 }
 void LdapModel::setPassword(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	// Given now, it goes with the address and bind DN the server is saved with.
+	mPasswordGiven = true;
 	update(
 	    getPassword(), data, [&] { mParameters->setPassword(coreText(data)); }, &LdapModel::passwordChanged);
+	applyKeptPassword();
+}
+
+bool LdapModel::getPasswordDropped() const {
+	return mPasswordDropped;
+}
+
+void LdapModel::applyKeptPassword() {
+	const bool same = getServerUrl() == mKept.serverUrl && getBindDn() == mKept.bindDn;
+	if (!mPasswordGiven && mParameters->getPassword() != (same ? mKept.password : std::string()))
+		mParameters->setPassword(same ? mKept.password : std::string());
+	const bool dropped = !mPasswordGiven && !same && !mKept.password.empty();
+	if (dropped == mPasswordDropped) return;
+	mPasswordDropped = dropped;
+	emit passwordDroppedChanged(dropped);
 }
 
 kestrova::Ldap::AuthMethod LdapModel::getAuthMethod() const {
@@ -232,6 +259,11 @@ void LdapModel::save() {
 	core->addRemoteContactDirectory(mDirectory);
 	qDebug().noquote() << log().arg("LDAP Server saved");
 	mParameters = mDirectory->getLdapRemoteContactDirectory();
+	// Saved, the password it holds (none when it was given for another address or bind DN) is
+	// the one kept for these.
+	mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
+	mPasswordGiven = false;
+	applyKeptPassword();
 	if (const auto cache = core->getFriendListByName("ldap_friends")) core->removeFriendList(cache);
 	emit saved();
 }

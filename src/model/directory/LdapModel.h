@@ -11,6 +11,7 @@
 #include <QString>
 #include <kestrova/directory.h>
 #include <memory>
+#include <string>
 
 Q_DECLARE_METATYPE(kestrova::Ldap::AuthMethod)
 Q_DECLARE_METATYPE(kestrova::Ldap::CertVerificationMode)
@@ -27,11 +28,18 @@ public:
 	bool getEnabled() const;
 	void setEnabled(const bool &data);
 	QString getServerUrl() const;
+	// An address with user information gives its user name to an empty bind DN and its password
+	// to that bind DN; the address is kept without it.
 	void setServerUrl(const QString &data);
 	QString getBindDn() const;
 	void setBindDn(const QString &data);
 	QString getPassword() const;
+	// A password is kept for the server address and bind DN it was stored with (read, or saved):
+	// another address or bind DN binds without it, until a new one is given (or the former ones
+	// come back). One given since goes with those the server is saved with.
 	void setPassword(const QString &data);
+	// A password is kept for another server address or bind DN than the current ones.
+	bool getPasswordDropped() const;
 	kestrova::Ldap::AuthMethod getAuthMethod() const;
 	void setAuthMethod(const kestrova::Ldap::AuthMethod &data);
 	bool getTls() const;
@@ -87,6 +95,7 @@ signals:
 	void sipAttributeChanged(QString sipAttribute);
 	void sipDomainChanged(QString sipDomain);
 	void debugChanged(bool debug);
+	void passwordDroppedChanged(bool dropped);
 	void saved();
 	void removed();
 
@@ -99,7 +108,20 @@ private:
 		emit(this->*changed)(value);
 	}
 
+	// The parameters take the kept password when the address and bind DN are those it was kept
+	// for, none otherwise.
+	void applyKeptPassword();
+
 	std::shared_ptr<kestrova::RemoteContactDirectory> mDirectory;
 	std::shared_ptr<kestrova::LdapParams> mParameters;
+	// The stored password and the server address and bind DN it was stored with.
+	struct KeptPassword {
+		QString serverUrl;
+		QString bindDn;
+		std::string password;
+	} mKept;
+	// A password was given since it was stored.
+	bool mPasswordGiven = false;
+	bool mPasswordDropped = false;
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,8 +1,9 @@
 // The whole program with a home folder of its own and a private Secret Service whose keyring lies
 // outside it: after a provisioning address with a password, a token and a fragment, and an LDAP
 // directory with a bind password, no file under the home folder holds any piece of those secrets;
-// what an earlier version wrote there is moved out at the first start; the next start still
-// fetches the address, with nothing to say about the keychain.
+// what an earlier version wrote there (a server URL with its password among it) is moved out at
+// the first start; the next start still fetches the address, with nothing to say about the
+// keychain.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -21,11 +22,13 @@ const QString Password = "Mq_A3~Rz";
 const QString Token = "Tv_8K~pL";
 const QString Fragment = "Fj_2Y~wN";
 const QString BindPassword = "Kq_Z7~Wx";
+// In the server URL an earlier version kept as typed.
+const QString UrlPassword = "Lp_W4~Ty";
 const QString Address = "https://u:" + Password + "@127.0.0.1:9/c.xml?token=" + Token + "#" + Fragment;
 
 QStringList pieces() {
 	QStringList all;
-	for (const QString &secret : {Password, Token, Fragment, BindPassword})
+	for (const QString &secret : {Password, Token, Fragment, BindPassword, UrlPassword})
 		for (qsizetype i = 0; i + 4 <= secret.size(); ++i)
 			all << secret.mid(i, 4);
 	return all;
@@ -134,9 +137,11 @@ private slots:
 	void noFileOfTheHomeFolderHoldsASecret() {
 		QFETCH(bool, earlierVersion);
 		if (earlierVersion) {
-			writeFile(data() + "/config/kestrovarc", "[misc]\nconfig-uri=" + Address.toUtf8() +
-			                                             "\n[ldap_0]\nserver=ldap://127.0.0.1:9\nbind_dn=cn=reader\n"
-			                                             "base_object=dc=example,dc=org\n");
+			writeFile(data() + "/config/kestrovarc",
+			          "[misc]\nconfig-uri=" + Address.toUtf8() +
+			              "\n[ldap_0]\nserver=ldap://127.0.0.1:9\nbind_dn=cn=reader\n"
+			              "base_object=dc=example,dc=org\n[ldap_1]\nserver=ldap://reader:" +
+			              UrlPassword.toUtf8() + "@127.0.0.1:10\nbase_object=dc=example,dc=org\n");
 			writeFile(data() + "/data/directory-secrets.json", "{\"ldap_0\":\"" + BindPassword.toUtf8() + "\"}");
 		}
 		{

@@ -10,15 +10,13 @@ QtObject {
 		property string password
 		property string realm
 		property bool storeNewFriendsInIt: false
+		property bool passwordDropped: false
 
 		signal syncStarted
 		signal saved(bool success, string message)
 
 		function isValid() {
 			return displayName.length > 0 && uri.length > 0
-		}
-		function uriError() {
-			return /[?#]/.test(uri) ? "no query nor fragment" : ""
 		}
 		function save() {
 			record("save", [])

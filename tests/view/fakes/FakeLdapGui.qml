@@ -20,6 +20,7 @@ QtObject {
 		property string sipAttribute
 		property string sipDomain
 		property bool debug: false
+		property bool passwordDropped: false
 
 		onEnabledChanged: saved = false
 

@@ -349,11 +349,17 @@ public:
 	std::shared_ptr<RemoteContactDirectory>
 	createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const;
 	// The directories' secrets (LDAP bind passwords, the credentials address books' servers
-	// accepted) are in none of the core's files: the application keeps them and hands them back,
-	// as the document the sink last gave it, before start(). The sink runs in the core's thread
-	// each time that document changes; an empty document means there is nothing to keep.
+	// accepted, the whole addresses of address books) are in none of the core's files: the
+	// application keeps them and hands them back, as the document the sink last gave it, before
+	// start(). The sink runs in the core's thread each time that document changes; an empty
+	// document means there is nothing to keep. A document handed after start() is one the
+	// application's keychain now holds (read late, or just kept): the directories take what they
+	// lack of it, and what an earlier version's files held for it leaves them.
 	void setDirectorySecrets(const std::string &document);
 	void setDirectorySecretsSink(std::function<void(const std::string &document)> sink);
+	// Whether an earlier version's files (the configuration, the friends database) still hold
+	// directory secrets that no document handed in holds.
+	bool holdsFormerDirectorySecrets() const;
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;

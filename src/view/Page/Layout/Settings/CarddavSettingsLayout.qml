@@ -7,6 +7,7 @@ import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
 // The form of the CardDAV address book. Save checks the name and the address, then saves and
 // synchronises it; the Save button is busy from the start of the synchronisation to its result.
+// A notice under the password says when the stored one no longer goes with the address or user.
 AbstractSettingsLayout {
 	id: mainItem
 
@@ -78,11 +79,7 @@ AbstractSettingsLayout {
 	}
 
 	onSave: {
-		const uriError = carddavGui.core.isValid() ? carddavGui.core.uriError() : ""
-		if (uriError !== "") {
-			//: "Error"
-			UtilsCpp.showInformationPopup(qsTr("information_popup_error_title"), uriError, false)
-		} else if (carddavGui.core.isValid()) {
+		if (carddavGui.core.isValid()) {
 			carddavGui.core.save()
 		} else {
 			//: "Error"
@@ -158,6 +155,12 @@ AbstractSettingsLayout {
 					title: qsTr("password")
 					propertyName: "password"
 					hidden: true
+				}
+				PasswordDroppedNotice {
+					visible: !!mainItem.carddavGui && mainItem.carddavGui.core.passwordDropped
+					//: "A password kept for this address book is not used for another server URL or user name:
+					//: type it again, or the address book is saved without one."
+					text: qsTr("settings_contacts_carddav_password_dropped")
 				}
 				CarddavField {
 					objectName: "realmField"

@@ -7,7 +7,8 @@ import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
 // The form of one LDAP directory: every field writes its property 200 ms after typing stops.
 // Save checks the server URL and the search base, then applies the directory. A stored password
-// is never put in the field (its eye would show it): the field writes only what the user types.
+// is never put in the field (its eye would show it): the field writes only what the user types,
+// and a notice under it says when the stored one no longer goes with the server URL or bind DN.
 AbstractSettingsLayout {
 	id: mainItem
 
@@ -125,6 +126,12 @@ AbstractSettingsLayout {
 								mainItem.ldapGui.core.password = passwordField.text
 						}
 					}
+				}
+				PasswordDroppedNotice {
+					visible: !!mainItem.ldapGui && mainItem.ldapGui.core.passwordDropped && passwordField.text.length === 0
+					//: "The password was kept for another server URL or bind DN: type it again, or the server is
+					//: saved without one."
+					text: qsTr("settings_contacts_ldap_password_dropped")
 				}
 				LdapSwitch {
 					objectName: "tlsSwitch"
