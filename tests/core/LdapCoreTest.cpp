@@ -347,6 +347,12 @@ private slots:
 		                                                  << ""
 		                                                  << "cn=reader"
 		                                                  << "p@9 x";
+		// Regression: what came before a "/", "?" or "#" of the password was taken for the host, and
+		// the URL was kept whole, its password in the configuration.
+		QTest::newRow("a slash, a question mark and a hash in the password") << "ldap://cn=reader:p/9?x#y@h.test:3890/"
+		                                                                     << ""
+		                                                                     << "cn=reader"
+		                                                                     << "p/9?x#y";
 	}
 	void userInformationOfTheUrlGoesToTheBindFields() {
 		QFETCH(QString, url);

@@ -164,6 +164,59 @@ private slots:
 		QCOMPARE(mOutcomes.last(), QString("1 "));
 	}
 
+	// Regression: the core keeps one password for a realm and user name, and a second book on
+	// another server saved with the same ones took it: with a new password each server was
+	// answered with the other's (the first book's lost), without one the new server got the first
+	// book's. A book at the same origin shares them.
+	void aPasswordStaysWithTheServerItWasTypedFor_data() {
+		QTest::addColumn<bool>("sameServer");
+		QTest::addColumn<QString>("password");
+		QTest::newRow("another server, a new password") << false << "home-Pw";
+		QTest::newRow("another server, no password") << false << "";
+		QTest::newRow("the same server, another address") << true << "";
+	}
+	void aPasswordStaysWithTheServerItWasTypedFor() {
+		QFETCH(bool, sameServer);
+		QFETCH(QString, password);
+		FakeCarddavServer home;
+		home.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "home-Pw");
+		mServer->requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "work-Pw");
+		save("Work", "ann", "dav", false, "work-Pw");
+		const std::string uri =
+		    sameServer ? QString(mServer->url()).replace("/book/", "/shared/").toStdString() : home.url().toStdString();
+		const auto second = makeModel(nullptr);
+		QStringList outcomes;
+		connect(
+		    second.get(), &CarddavModel::saved, this,
+		    [&outcomes](bool success, const QString &message) {
+			    outcomes << QString("%1 %2").arg(success).arg(message);
+		    },
+		    Qt::DirectConnection);
+		runInCoreThread([&] { second->save("Home", uri, "ann", password.toStdString(), "dav", false); });
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<int>([&] { return int(outcomes.size()); }), 1, 30000);
+		if (sameServer) {
+			QCOMPARE(outcomes, QStringList{"1 "});
+			QCOMPARE(books().size(), 2);
+		} else {
+			QCOMPARE(outcomes,
+			         QStringList{"0 Another address book, Work, keeps a password for this user name and realm "
+			                     "on another server, and a password goes only to the server it was typed "
+			                     "for. Save this one with another user name, or remove Work first."});
+			QCOMPARE(books().size(), 1);
+		}
+		// The first book still synchronises, with its own password alone.
+		save("Work", "ann", "dav", false, "");
+		QCOMPARE(mOutcomes.last(), QString("1 "));
+		QCOMPARE(credentials(), QStringList{"dav/ann/work-Pw"});
+		QStringList seen;
+		for (const auto &request : mServer->requests() + home.requests())
+			if (const QByteArray header = request.header("Authorization"); !header.isEmpty())
+				seen << QString::fromUtf8(QByteArray::fromBase64(header.mid(6))) + "@" + request.header("Host");
+		seen.removeDuplicates();
+		QCOMPARE(seen, QStringList{QString("ann:work-Pw@127.0.0.1:%1").arg(mServer->serverPort())});
+		runInCoreThread([&] { disconnect(second.get(), nullptr, this, nullptr); });
+	}
+
 	void theSettingForNewContactsAfterSuccess_data() {
 		QTest::addColumn<QString>("before");
 		QTest::addColumn<bool>("store");

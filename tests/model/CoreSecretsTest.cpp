@@ -533,11 +533,18 @@ private slots:
 	// password (whatever it holds), moved into the keychain at the first start; the configuration
 	// keeps it until then.
 	void anEarlierVersionsServerUrlMovesIntoTheKeychain_data() {
-		movedOrRefusedOnce();
+		QTest::addColumn<bool>("refused");
+		QTest::addColumn<QString>("password");
+		QTest::newRow("kept") << false << "bind@pw 4";
+		QTest::newRow("refused, then kept") << true << "bind@pw 4";
+		// Regression: what came before the "/" was taken for the host, and the URL was kept whole.
+		QTest::newRow("a slash, a question mark and a hash in the password") << false << "bind/pw?4#x";
 	}
 	void anEarlierVersionsServerUrlMovesIntoTheKeychain() {
 		QFETCH(bool, refused);
-		fixture().writeConfig("[ldap_0]\nserver=ldap://reader:bind@pw 4@h.test/\nbase_object=dc=test\n");
+		QFETCH(QString, password);
+		fixture().writeConfig(
+		    ("[ldap_0]\nserver=ldap://reader:" + password + "@h.test/\nbase_object=dc=test\n").toUtf8());
 		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
 		settle();
@@ -549,19 +556,19 @@ private slots:
 				                   QString::fromStdString(params->getPassword())};
 			});
 		};
-		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind@pw 4"}));
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", password}));
 		if (refused) {
 			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
 			fixture().release();
-			QVERIFY(configFile().contains("server=ldap://reader:bind@pw 4@h.test/"));
+			QVERIFY(configFile().contains(("server=ldap://reader:" + password + "@h.test/").toUtf8()));
 			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
 			startProgram();
 			settle();
 		}
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind@pw 4"));
-		QCOMPARE(filesHolding({"bind@pw 4"}), QStringList());
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains(password.toUtf8()));
+		QCOMPARE(filesHolding({password}), QStringList());
 		restartProgram();
-		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", "bind@pw 4"}));
+		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", password}));
 		QCOMPARE(mNotices.take(), QStringList());
 	}
 

@@ -256,8 +256,15 @@ private slots:
 
 	// Credentials an earlier version kept named no book: the first book whose own server takes them
 	// keeps them as its own, and another book's server is not answered with them. An account's are
-	// never offered.
+	// never offered, also once the account holds a newer record of its own (regression: only its
+	// newest record was held back, and the one the earlier version kept went to a book's server).
+	void credentialsOfAnEarlierVersionGoToTheBookTheyAnswer_data() {
+		QTest::addColumn<bool>("retyped"); // the account's password typed again since
+		QTest::newRow("as kept") << false;
+		QTest::newRow("the account's password typed again") << true;
+	}
 	void credentialsOfAnEarlierVersionGoToTheBookTheyAnswer() {
+		QFETCH(bool, retyped);
 		std::string kept;
 		const auto keep = [&kept](const std::string &document) { kept = document; };
 		mBook.reset();
@@ -270,6 +277,7 @@ private slots:
 		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
 		params->enableRegister(false);
 		mCore->addAccount(mCore->createAccount(params));
+		if (retyped) addCredentials("alice", "sip-Pw9", "", "sip.example.org");
 		// As the earlier version left them: no credentials named for either book.
 		const auto book = mCore->getFriendListByName("Book");
 		const auto other = mCore->getFriendListByName("Other");

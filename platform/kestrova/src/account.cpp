@@ -217,17 +217,20 @@ std::shared_ptr<const PresenceModel> Account::getPresenceModel() const {
 
 std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
 	const auto core = getCore();
+	if (!core) return nullptr;
+	const auto records = core->getAuthInfoList();
+	for (auto it = records.rbegin(); it != records.rend(); ++it)
+		if (mayUseAuthInfo(**it)) return *it;
+	return nullptr;
+}
+
+bool Account::mayUseAuthInfo(const AuthInfo &record) const {
 	const auto params = getParams();
 	const auto identity = params ? params->getIdentityAddress() : nullptr;
-	if (!core || !identity) return nullptr;
-	const std::string domain = params->getRegistrationDomain();
-	const auto records = core->getAuthInfoList();
-	for (auto it = records.rbegin(); it != records.rend(); ++it) {
-		const std::string recordDomain = (*it)->getDomain();
-		if ((*it)->getUsername() == identity->getUsername() && (recordDomain.empty() || recordDomain == domain))
-			return *it;
-	}
-	return nullptr;
+	if (!identity) return false;
+	const std::string domain = record.getDomain();
+	return record.getUsername() == identity->getUsername() &&
+	       (domain.empty() || domain == params->getRegistrationDomain());
 }
 
 } // namespace kestrova

@@ -90,12 +90,12 @@ carddav::Settings settingsOf(const Core &core, const std::shared_ptr<FriendList>
 	if (!list->getAuthInfoRealm().empty()) {
 		settings.credentials = list->findAuthInfo();
 	} else {
-		// Kept by an earlier version for some book; never an account's.
+		// Kept by an earlier version for some book; never one an account may answer with, whichever
+		// of its records is the newest.
 		const auto accounts = core.getAccountList();
 		for (const auto &info : directory_store::unclaimedCredentials(core))
-			if (std::none_of(accounts.begin(), accounts.end(), [&info](const auto &account) {
-				    return info->isEqualButAlgorithms(account->findAuthInfo());
-			    }))
+			if (std::none_of(accounts.begin(), accounts.end(),
+			                 [&info](const auto &account) { return account->mayUseAuthInfo(*info); }))
 				settings.unclaimed.push_back(info);
 	}
 	return settings;

@@ -289,6 +289,10 @@ std::shared_ptr<const AuthInfo> FriendList::findAuthInfo() const {
 	return nullptr;
 }
 
+bool FriendList::isAtOrigin(const std::string &uri) const {
+	return carddav::sameOrigin(getUri(), uri);
+}
+
 void FriendList::updateSubscriptions() {
 	sim::detail::recordOperation("FriendList::updateSubscriptions " + getDisplayName());
 }

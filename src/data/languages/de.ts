@@ -1683,6 +1683,11 @@
 <context>
     <name>CarddavModel</name>
     <message>
+        <source>settings_contacts_carddav_credentials_elsewhere_error</source>
+        <extracomment>&quot;Another address book, %1, keeps a password for this user name and realm on another server, and a password goes only to the server it was typed for. Save this one with another user name, or remove %1 first.&quot;</extracomment>
+        <translation>Ein anderes Adressbuch, %1, bewahrt für diesen Benutzernamen und diesen Bereich ein Passwort auf einem anderen Server auf, und ein Passwort geht nur an den Server, für den es eingegeben wurde. Speichern Sie dieses mit einem anderen Benutzernamen oder entfernen Sie zuerst %1.</translation>
+    </message>
+    <message>
         <source>settings_contacts_carddav_moved_message</source>
         <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
         <translation>Der Server hat dieses Adressbuch nach %1 verschoben, auf einen anderen Server. Prüfen Sie, ob dies seine neue Adresse ist, und geben Sie sie ein, wenn Sie ihr vertrauen.</translation>

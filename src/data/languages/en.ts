@@ -1683,6 +1683,11 @@
 <context>
     <name>CarddavModel</name>
     <message>
+        <source>settings_contacts_carddav_credentials_elsewhere_error</source>
+        <extracomment>&quot;Another address book, %1, keeps a password for this user name and realm on another server, and a password goes only to the server it was typed for. Save this one with another user name, or remove %1 first.&quot;</extracomment>
+        <translation>Another address book, %1, keeps a password for this user name and realm on another server, and a password goes only to the server it was typed for. Save this one with another user name, or remove %1 first.</translation>
+    </message>
+    <message>
         <source>settings_contacts_carddav_moved_message</source>
         <extracomment>&quot;The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.&quot;</extracomment>
         <translation>The server moved this address book to %1, another server. Check that this is its new address, and enter it if you trust it.</translation>

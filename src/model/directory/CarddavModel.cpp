@@ -62,6 +62,18 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 		username = ownUsername;
 		realm = ownRealm;
 	}
+	// The core keeps one password for a realm and user name: shared with a book on another server,
+	// each server would be answered with the other's.
+	if (const auto elsewhere = bookElsewhere(*core, uri, username, realm)) {
+		qWarning().noquote() << log().arg("Another address book keeps credentials of that realm and user name on "
+		                                  "another server: not saved.");
+		//: "Another address book, %1, keeps a password for this user name and realm on another server, and a password
+		//: goes only to the server it was typed for. Save this one with another user name, or remove %1 first."
+		emit saved(false,
+		           QCoreApplication::translate("CarddavModel", "settings_contacts_carddav_credentials_elsewhere_error")
+		               .arg(UtilsBase::coreStringToAppString(elsewhere->getDisplayName())));
+		return;
+	}
 	const bool given = !username.empty() && !realm.empty();
 	const bool otherUser = given && !ownRealm.empty() && (realm != ownRealm || username != ownUsername);
 	std::string keyRealm = ownRealm;
@@ -126,6 +138,17 @@ void CarddavModel::releaseAuthInfo(const std::shared_ptr<kestrova::Core> &core) 
 			return;
 	core->removeAuthInfo(own);
 	if (mAddedAuthInfo && mAddedAuthInfo->isEqualButAlgorithms(own)) mAddedAuthInfo.reset();
+}
+
+std::shared_ptr<kestrova::FriendList> CarddavModel::bookElsewhere(const kestrova::Core &core, const std::string &uri,
+                                                                  const std::string &username,
+                                                                  const std::string &realm) const {
+	if (username.empty() || realm.empty()) return nullptr;
+	for (const auto &list : core.getFriendsLists())
+		if (list != mFriendList && list->getType() == kestrova::FriendList::Type::CardDAV &&
+		    list->getAuthInfoRealm() == realm && list->getAuthInfoUsername() == username && !list->isAtOrigin(uri))
+			return list;
+	return nullptr;
 }
 
 void CarddavModel::stopListening() {

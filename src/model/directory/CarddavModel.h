@@ -39,7 +39,8 @@ public:
 	// saved with another address, user name or realm and no new password, the book keeps none, and
 	// its former credentials leave the core unless another book answers with them. An address
 	// given without what the book's own hides (the form shows it so) keeps the book's whole one.
-	// The outcome comes as syncStarted, then saved.
+	// The outcome comes as syncStarted, then saved. Refused at once (saved false, nothing changed)
+	// when another book on another server keeps credentials of that realm and user name.
 	void save(std::string displayName, std::string uri, std::string username, std::string password, std::string realm,
 	          bool storeNewFriendsInIt);
 	// Takes the address book out of the core, with its credentials unless another book answers
@@ -56,6 +57,10 @@ signals:
 
 private:
 	void stopListening();
+	// Another CardDAV book whose credentials are of that realm and user name and whose address is
+	// at another origin than uri; null for none.
+	std::shared_ptr<kestrova::FriendList> bookElsewhere(const kestrova::Core &core, const std::string &uri,
+	                                                    const std::string &username, const std::string &realm) const;
 	// The book's credentials leave the core, unless another book answers with them.
 	void releaseAuthInfo(const std::shared_ptr<kestrova::Core> &core);
 

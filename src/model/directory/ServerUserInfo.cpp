@@ -10,13 +10,29 @@ qsizetype authorityStart(const QString &address) {
 	const QRegularExpressionMatch match = Scheme.match(address);
 	return match.hasMatch() ? match.capturedEnd() : 0;
 }
+
+// The first "/", "?" or "#" from there; the text's end without any.
+qsizetype delimiterFrom(const QString &address, qsizetype from) {
+	static const QRegularExpression Delimiter(QStringLiteral("[/?#]"));
+	const qsizetype at = address.indexOf(Delimiter, from);
+	return at < 0 ? address.size() : at;
+}
+
+// Whether host[:port] (a bracketed IPv6 host aside) ends with a ":" and something else than a
+// port: the "/", "?" or "#" after it is then part of a password, not the authority's end.
+bool portless(const QString &authority) {
+	static const QRegularExpression Port(QStringLiteral(":[0-9]*$"));
+	const QString host = authority.mid(authority.lastIndexOf(QChar(']')) + 1);
+	return host.contains(QChar(':')) && !Port.match(host).hasMatch();
+}
 } // namespace
 
 ServerUserInfo::ServerUserInfo(const QString &address) : mAddress(address) {
 	const qsizetype start = authorityStart(address);
-	qsizetype end = address.size();
-	for (const QChar delimiter : {QChar('/'), QChar('?'), QChar('#')})
-		if (const qsizetype at = address.indexOf(delimiter, start); at >= 0 && at < end) end = at;
+	qsizetype end = delimiterFrom(address, start);
+	if (const qsizetype next = address.indexOf(QChar('@'), end);
+	    next >= 0 && !address.mid(start, end - start).contains(QChar('@')) && portless(address.mid(start, end - start)))
+		end = delimiterFrom(address, next);
 	const qsizetype at = end > start ? address.lastIndexOf(QChar('@'), end - 1) : -1;
 	if (at < start) return;
 	const QString userInfo = address.mid(start, at - start);

@@ -169,6 +169,9 @@ public:
 	// The core's newest credentials for the identity's user at the account's domain (any realm);
 	// null when the core has none.
 	std::shared_ptr<const AuthInfo> findAuthInfo() const;
+	// Whether that record is one findAuthInfo() may give: of the identity's user, with no domain or
+	// the account's.
+	bool mayUseAuthInfo(const AuthInfo &record) const;
 
 	// AVPF as the parameters ask; the core's "rtp" "avpf" switch (off by default) for Default.
 	bool avpfEnabled() const;

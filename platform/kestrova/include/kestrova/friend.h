@@ -182,6 +182,9 @@ public:
 	std::string getAuthInfoUsername() const;
 	// That record; null when the core holds none.
 	std::shared_ptr<const AuthInfo> findAuthInfo() const;
+	// Whether that address has the scheme, host and port of the list's (the scheme's own port
+	// when none is given): the only origin its credentials answer.
+	bool isAtOrigin(const std::string &uri) const;
 	// Where the server sent the last synchronisation of a CardDAV list when that was another
 	// origin (shown without user information, query and fragment): not followed, the list keeps
 	// its address until the user changes it. "" when the server did not move.
