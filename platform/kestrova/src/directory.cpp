@@ -1,7 +1,41 @@
 #include "kestrova/directory.h"
 #include "locked.h"
 
+#include <QByteArray>
+#include <algorithm>
+
 namespace kestrova {
+
+namespace {
+// Whether host[:port] (a bracketed IPv6 host aside) ends with a ":" and something else than a
+// port: the "/", "?" or "#" after it is then part of a password, not the authority's end.
+bool portless(const std::string &authority) {
+	const size_t host = authority.rfind(']');
+	const size_t colon = authority.find(':', host == std::string::npos ? 0 : host);
+	return colon != std::string::npos && authority.find_first_not_of("0123456789", colon + 1) != std::string::npos;
+}
+} // namespace
+
+bool splitUserInfo(const std::string &address, std::string &rest, std::string &user, std::string &password) {
+	const size_t scheme = address.find("://");
+	const size_t start = scheme != std::string::npos && scheme == address.find_first_of(":/?#@") ? scheme + 3 : 0;
+	size_t end = std::min(address.find_first_of("/?#", start), address.size());
+	if (const size_t next = address.find('@', end);
+	    next != std::string::npos && address.find('@', start) >= end && portless(address.substr(start, end - start)))
+		end = std::min(address.find_first_of("/?#", next), address.size());
+	const size_t at = end > start ? address.rfind('@', end - 1) : std::string::npos;
+	rest = address;
+	if (at == std::string::npos || at < start) return false;
+	const std::string userInfo = address.substr(start, at - start);
+	const size_t colon = userInfo.find(':');
+	const auto decoded = [](const std::string &text) {
+		return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
+	};
+	user = decoded(userInfo.substr(0, colon));
+	if (colon != std::string::npos) password = decoded(userInfo.substr(colon + 1));
+	rest = address.substr(0, start) + address.substr(at + 1);
+	return true;
+}
 
 KESTROVA_LOCKED_PROPERTY(LdapParams, std::string, getServer, setServer, mServer)
 KESTROVA_LOCKED_PROPERTY(LdapParams, bool, getEnabled, setEnabled, mEnabled)

@@ -75,37 +75,6 @@ std::string text(const QJsonValue &entry, const char *key) {
 	return entry.toObject().value(QLatin1String(key)).toString().toStdString();
 }
 
-// Whether host[:port] (a bracketed IPv6 host aside) ends with a ":" and something else than a
-// port: the "/", "?" or "#" after it is then part of a password, not the authority's end.
-bool portless(const std::string &authority) {
-	const size_t host = authority.rfind(']');
-	const size_t colon = authority.find(':', host == std::string::npos ? 0 : host);
-	return colon != std::string::npos && authority.find_first_not_of("0123456789", colon + 1) != std::string::npos;
-}
-
-// The address without its user information, whose user name and password (decoded) it gives:
-// what comes before the last "@" of the authority, which ends at the first "/", "?" or "#" after
-// the scheme, or, where what precedes that one is no host and port ("user:pa/ss"), at the first
-// such after the next "@". A password may so hold any other character.
-std::string withoutUserInfo(const std::string &address, std::string &user, std::string &password) {
-	const size_t scheme = address.find("://");
-	const size_t start = scheme != std::string::npos && scheme == address.find_first_of(":/?#@") ? scheme + 3 : 0;
-	size_t end = std::min(address.find_first_of("/?#", start), address.size());
-	if (const size_t next = address.find('@', end);
-	    next != std::string::npos && address.find('@', start) >= end && portless(address.substr(start, end - start)))
-		end = std::min(address.find_first_of("/?#", next), address.size());
-	const size_t at = end > start ? address.rfind('@', end - 1) : std::string::npos;
-	if (at == std::string::npos || at < start) return address;
-	const std::string userInfo = address.substr(start, at - start);
-	const size_t colon = userInfo.find(':');
-	const auto decoded = [](const std::string &text) {
-		return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
-	};
-	user = decoded(userInfo.substr(0, colon));
-	if (colon != std::string::npos) password = decoded(userInfo.substr(colon + 1));
-	return address.substr(0, start) + address.substr(at + 1);
-}
-
 bool carriesSecrets(const std::string &bookAddress) {
 	return detail::storedListAddress(bookAddress) != bookAddress;
 }
@@ -279,7 +248,9 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		const std::string configured = config.getString(section, "server", "");
 		std::string user;
 		std::string typedPassword;
-		params->setServer(withoutUserInfo(configured, user, typedPassword));
+		std::string server = configured;
+		splitUserInfo(configured, server, user, typedPassword);
+		params->setServer(server);
 		const std::string bindDn = config.getString(section, "bind_dn", "");
 		params->setBindDn(bindDn.empty() ? user : bindDn);
 		if (!typedPassword.empty() && params->getBindDn() == user) {

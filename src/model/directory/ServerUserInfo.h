@@ -1,9 +1,6 @@
-// The user information of a directory server's address ("scheme://user:password@host…", or
-// "user:password@host…" without a scheme): what comes before the last "@" of the authority, which
-// ends at the first "/", "?" or "#" after the scheme, or, where what precedes that one is no host
-// and port ("user:pa/ss"), at the first such after the next "@". A password may so hold any other
-// character ("@", blanks, "/" among them), and an "@" in the path (a CardDAV book named after a
-// mail address) is no user information. Any thread.
+// The user information of a directory server's address, read by the core's own rule (the one
+// that splits the addresses an earlier version stored), so that a typed address and a stored one
+// give the same fields. Any thread.
 #pragma once
 
 #include <QString>

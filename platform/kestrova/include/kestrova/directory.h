@@ -15,6 +15,15 @@ enum class CertVerificationMode { Default = -1, Disabled = 0, Enabled = 1 };
 enum class DebugLevel { Off = 0, Verbose = 1 };
 } // namespace Ldap
 
+// A directory server's address without its user information ("scheme://user:password@host…",
+// or "user:password@host…" without a scheme), whose user name and password it gives decoded:
+// what comes before the last "@" of the authority, which ends at the first "/", "?" or "#" after
+// the scheme, or, where what precedes that one is no host and port ("user:pa/ss"), at the first
+// such after the next "@". A password may so hold any other character ("@", blanks, "/" among
+// them), and an "@" in the path (a book named after a mail address) is no user information.
+// False, the address left as it is, when it holds none (an empty one, "@host", counts).
+bool splitUserInfo(const std::string &address, std::string &rest, std::string &user, std::string &password);
+
 // The parameters of one LDAP server. Every value reads back as set. The server URL, the enabled
 // flag and the delay between requests live here too, so that a directory made again from the same
 // parameters keeps them. Any thread.
