@@ -700,13 +700,15 @@ private slots:
 					return message.toObject().value("id").toString();
 			return QString();
 		};
-		// The other party's answer to the reply, once the fake has it, and the thread reloaded.
+		// The other party's answer to the reply, once the fake has it, and the thread reloaded; the
+		// user stays on it until the service has it read, as the tab's later counts leave it out.
 		const auto answered = [this, &inbox](const QString &thread, const QString &text) {
 			QTRY_COMPARE_WITH_TIMEOUT(inbox.history(thread).last().toObject().value("direction").toString(), "inbound",
 			                          DriverStepTimeout);
 			STEP("click socialConversationMenu", "clicked socialConversationMenu");
 			STEP("click actionMenuEntry-refresh", "clicked actionMenuEntry-refresh");
 			AWAIT("socialMessageText", "text~" + text);
+			QTRY_COMPARE_WITH_TIMEOUT(inbox.thread(thread).value("unreadCount").toInt(), 0, waitLimit(10000));
 		};
 		const QString picture = mRoot.filePath("lemon-cake.png");
 		const QByteArray bytes = FakeDemoMedia::png(FakeDemoMedia::Scene::Cake);
