@@ -338,8 +338,11 @@ Growth grow(bool window) {
 		const qint64 start = nowNs();
 		serverFrame(service, "newSmsMessage", sms(id, OpenParty, 200000 + i));
 		serverFrame(service, "updateSmsReaction", reaction(id, OpenParty));
-		// The turn ends: the window hears of the change.
-		QCoreApplication::sendPostedEvents(&service, QEvent::MetaCall);
+		// The turn ends, as the window thread's loop ends it: everything queued runs, the window
+		// hearing of the change among it. Work queued for other objects and left to pile up made
+		// each later turn scan a longer queue, a cost of the benchmark, not of the conversation.
+		QCoreApplication::sendPostedEvents();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		const qint64 cost = nowNs() - start;
 		if (i < Slice) first.push_back(cost);
 		if (i >= Conversation - Slice) last.push_back(cost);
