@@ -241,7 +241,10 @@ TestCase {
 		tryCompare(list, "loading", false, 5000)
 		compare(list.currentIndex, 0, "the first row, chosen by the list")
 		if (data.picked >= 0) {
-			tryVerify(() => list.itemAtIndex(data.picked))
+			// A press on a list still laid out or moving goes to the list, not to the row: the
+			// first row's pick would be lost unseen.
+			waitForItemPolished(list)
+			tryVerify(() => list.itemAtIndex(data.picked) && !list.moving)
 			mouseClick(list.itemAtIndex(data.picked))
 			compare(list.currentIndex, data.picked)
 		}

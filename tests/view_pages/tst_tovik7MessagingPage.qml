@@ -131,9 +131,13 @@ TestCase {
 		findChild(page, "tovik7Filter").text = text
 		settle(page)
 	}
-	// The directory makes the rows it now lists and lets go of those it no longer does.
+	// The directory makes the rows it now lists and lets go of those it no longer does. A tab's
+	// list shown again gets its height when its layout is polished, and makes the rows that height
+	// holds only then: a busy machine polishes it after the next turn.
 	function settle(page) {
-		directory(page).forceLayout()
+		const list = directory(page)
+		waitForItemPolished(list.parent)
+		list.forceLayout()
 		wait(0)
 	}
 
