@@ -4,6 +4,7 @@
 // (LDAP servers only, ordered by SIP domain, removals through the core or from the view only).
 #include "../model/DriverFixture.h"
 #include "ModelRows.h"
+#include "WaitLimit.h"
 
 #include "core/directory/LdapGui.h"
 #include "core/directory/LdapList.h"
@@ -163,15 +164,83 @@ private slots:
 		QCOMPARE(*seen, QStringList{"serverUrlChanged"});
 	}
 
-	void debugWriteSavesFirst() {
+	// Regression: writing debug saved the server, the rest of the form with it.
+	void debugWriteWaitsForSave() {
 		LdapGui handle;
 		LdapCore *server = handle.getCore();
 		QStringList *seen = watch(server);
 		QVERIFY(server->setProperty("debug", true));
 		settle();
-		QCOMPARE(*seen, (QStringList{"ldapConfigChanged", "debugChanged"}));
-		QVERIFY(!server->isSaved());
+		QCOMPARE(*seen, QStringList{"debugChanged"});
+		QVERIFY(directories().empty());
+		server->save();
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
 		QCOMPARE(directories().size(), size_t(1));
+	}
+
+	// Regression: the form edited the directory the core searches: a server address typed and not
+	// saved was searched at once, with the bind DN and the password kept for the saved server, and
+	// leaving the form kept it. The saved server alone is searched until Save; undo (leaving the
+	// form) brings its values back, and a save makes the typed ones the server's.
+	void aFormChangesItsServerOnlyOnSave_data() {
+		QTest::addColumn<QStringList>("edits");
+		QTest::newRow("another address") << QStringList{"serverUrl $typed"};
+		QTest::newRow("another address and bind DN") << QStringList{"serverUrl $typed", "bindDn cn=other"};
+		QTest::newRow("another address, debug switched") << QStringList{"serverUrl $typed", "debug 1"};
+		QTest::newRow("another address and search base") << QStringList{"serverUrl $typed", "baseObject dc=other"};
+	}
+	void aFormChangesItsServerOnlyOnSave() {
+		QFETCH(QStringList, edits);
+		BindListener saved;
+		BindListener typed;
+		const auto place = [&](QString text) { return text.replace("$typed", typed.url()); };
+		const auto directory = inCore<Directory>([&] {
+			auto params = core()->createLdapParams();
+			params->setServer(saved.url().toStdString());
+			params->setBindDn("cn=reader");
+			params->setPassword("Bind-Pw7");
+			params->setBaseObject("dc=test");
+			params->setDelay(0);
+			auto directory = core()->createLdapRemoteContactDirectory(params);
+			core()->addRemoteContactDirectory(directory);
+			return directory;
+		});
+		const auto server = mirrorOf(directory);
+		for (const QString &edit : edits) {
+			const QString name = edit.section(' ', 0, 0);
+			const QString text = place(edit.section(' ', 1));
+			QVERIFY(server->setProperty(qPrintable(name), name == "debug" ? QVariant(text == "1") : QVariant(text)));
+			settle();
+		}
+		QCOMPARE(server->getServerUrl(), typed.url());
+		QCOMPARE(configuredServers(), QStringList{saved.url()});
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(saved.received().contains("Bind-Pw7"), waitLimit(20000));
+		QVERIFY(saved.received().contains("cn=reader"));
+		QCOMPARE(typed.received(), QByteArray());
+
+		// Left without saving: the saved values show again.
+		server->undo();
+		QTRY_COMPARE_WITH_TIMEOUT(server->getServerUrl(), saved.url(), waitLimit(5000));
+		settle();
+		QCOMPARE(server->property("bindDn").toString(), QString("cn=reader"));
+		QCOMPARE(server->getBaseObject(), QString("dc=test"));
+		QCOMPARE(server->property("debug").toBool(), false);
+		QVERIFY(!server->isPasswordDropped());
+
+		// Saved, the typed address is the server's, without the password kept for the other one.
+		for (const QString &edit : edits) {
+			const QString name = edit.section(' ', 0, 0);
+			const QString text = place(edit.section(' ', 1));
+			QVERIFY(server->setProperty(qPrintable(name), name == "debug" ? QVariant(text == "1") : QVariant(text)));
+		}
+		settle();
+		server->save();
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
+		QCOMPARE(configuredServers(), QStringList{typed.url()});
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(!typed.received().isEmpty(), waitLimit(20000));
+		QVERIFY(!typed.received().contains("Bind-Pw7"));
 	}
 
 	void enabledSavedAndUndo_data() {

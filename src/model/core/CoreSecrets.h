@@ -82,12 +82,17 @@ private:
 		Readable,   // read, or none stored
 		Unread,     // the keychain has not answered yet (or answered "not found", which it checks)
 		Unreadable, // it did not give them: what the core holds would replace them with fewer
+		Damaged,    // it gave a document that cannot be read whole: kept until a password is given again
 	};
 
 	// Reads what the configuration marks as kept, waiting for the keychain's answers for a while.
 	void restore(kestrova::Config &config);
 	void addressRead(qint32 status, QByteArray &data);
 	void directoriesRead(qint32 status, QByteArray &data);
+	void directoriesDamaged();
+	// The user is asked for the passwords of the books an earlier version's document could not say
+	// were theirs.
+	void askForBookPasswords(kestrova::Core &core);
 	// "Not found", which a locked keychain may answer too: whether the keychain takes a write tells
 	// them apart, and then it is asked again.
 	void probeDirectories();
