@@ -72,6 +72,20 @@ class LdapCoreTest : public QObject {
 			return directory;
 		});
 	}
+	// A server of the core at that address, bound to as "cn=reader" with that password, searched at once.
+	Directory addBoundServer(const QString &url, const std::string &password) {
+		return inCore<Directory>([&] {
+			auto params = core()->createLdapParams();
+			params->setServer(url.toStdString());
+			params->setBindDn("cn=reader");
+			params->setPassword(password);
+			params->setBaseObject("dc=test");
+			params->setDelay(0);
+			auto directory = core()->createLdapRemoteContactDirectory(params);
+			core()->addRemoteContactDirectory(directory);
+			return directory;
+		});
+	}
 	std::list<Directory> directories() {
 		return inCore<std::list<Directory>>([this] { return core()->getRemoteContactDirectories(); });
 	}
@@ -194,24 +208,17 @@ private slots:
 		BindListener saved;
 		BindListener typed;
 		const auto place = [&](QString text) { return text.replace("$typed", typed.url()); };
-		const auto directory = inCore<Directory>([&] {
-			auto params = core()->createLdapParams();
-			params->setServer(saved.url().toStdString());
-			params->setBindDn("cn=reader");
-			params->setPassword("Bind-Pw7");
-			params->setBaseObject("dc=test");
-			params->setDelay(0);
-			auto directory = core()->createLdapRemoteContactDirectory(params);
-			core()->addRemoteContactDirectory(directory);
-			return directory;
-		});
-		const auto server = mirrorOf(directory);
-		for (const QString &edit : edits) {
-			const QString name = edit.section(' ', 0, 0);
-			const QString text = place(edit.section(' ', 1));
-			QVERIFY(server->setProperty(qPrintable(name), name == "debug" ? QVariant(text == "1") : QVariant(text)));
-			settle();
-		}
+		const auto server = mirrorOf(addBoundServer(saved.url(), "Bind-Pw7"));
+		const auto edit = [&] {
+			for (const QString &change : edits) {
+				const QString name = change.section(' ', 0, 0);
+				const QString text = place(change.section(' ', 1));
+				QVERIFY(
+				    server->setProperty(qPrintable(name), name == "debug" ? QVariant(text == "1") : QVariant(text)));
+				settle();
+			}
+		};
+		edit();
 		QCOMPARE(server->getServerUrl(), typed.url());
 		QCOMPARE(configuredServers(), QStringList{saved.url()});
 		searchDirectories();
@@ -229,12 +236,7 @@ private slots:
 		QVERIFY(!server->isPasswordDropped());
 
 		// Saved, the typed address is the server's, without the password kept for the other one.
-		for (const QString &edit : edits) {
-			const QString name = edit.section(' ', 0, 0);
-			const QString text = place(edit.section(' ', 1));
-			QVERIFY(server->setProperty(qPrintable(name), name == "debug" ? QVariant(text == "1") : QVariant(text)));
-		}
-		settle();
+		edit();
 		server->save();
 		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
 		QCOMPARE(configuredServers(), QStringList{typed.url()});
@@ -365,18 +367,7 @@ private slots:
 		const auto place = [&listener](QString text) {
 			return text.replace("$listener", listener.url()).replace("$elsewhere", "ldap://127.0.0.1:9/");
 		};
-		const auto directory = inCore<Directory>([&] {
-			auto params = core()->createLdapParams();
-			params->setServer(place(start).toStdString());
-			params->setBindDn("cn=reader");
-			params->setPassword("old-pw-7");
-			params->setBaseObject("dc=test");
-			params->setDelay(0);
-			auto directory = core()->createLdapRemoteContactDirectory(params);
-			core()->addRemoteContactDirectory(directory);
-			return directory;
-		});
-		const auto server = mirrorOf(directory);
+		const auto server = mirrorOf(addBoundServer(place(start), "old-pw-7"));
 		QVERIFY(!server->isPasswordDropped());
 		for (const QString &edit : edits) {
 			QVERIFY(server->setProperty(qPrintable(edit.section(' ', 0, 0)), place(edit.section(' ', 1))));

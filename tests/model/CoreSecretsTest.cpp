@@ -138,6 +138,19 @@ class CoreSecretsTest : public QObject {
 			return own ? QString::fromStdString(own->getUsername() + " " + own->getPassword()) : QString();
 		});
 	}
+	// A program ended with the address book "Work" at https://dav.test/book, of no credentials.
+	void addWorkBook() {
+		startProgram();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			auto list = core->createFriendList();
+			list->setDisplayName("Work");
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			list->setUri("https://dav.test/book");
+			core->addFriendList(list);
+		});
+		fixture().release();
+	}
 	// The rows of a move into the keychain: at once, or refused once and taken at the next start.
 	static void movedOrRefusedOnce() {
 		QTest::addColumn<bool>("refused");
@@ -605,16 +618,7 @@ private slots:
 		QFETCH(bool, refused);
 		const std::string whole = "https://ann:pw-one@dav.test/book?token=tok-two";
 		const QString database = Paths::getAppLocalDirPath() + "friends.db";
-		startProgram();
-		runInCoreThread([this] {
-			const auto core = fixture().core();
-			auto list = core->createFriendList();
-			list->setDisplayName("Work");
-			list->setType(kestrova::FriendList::Type::CardDAV);
-			list->setUri("https://dav.test/book");
-			core->addFriendList(list);
-		});
-		fixture().release();
+		addWorkBook();
 		runSql(database, "UPDATE friend_lists SET uri = '" + whole + "' WHERE name = 'Work'");
 		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
@@ -707,16 +711,7 @@ private slots:
 	void everyFormAnEarlierVersionKeptIsRead() {
 		QFETCH(QByteArray, item);
 		QFETCH(bool, late);
-		startProgram();
-		runInCoreThread([this] {
-			const auto core = fixture().core();
-			auto list = core->createFriendList();
-			list->setDisplayName("Work");
-			list->setType(kestrova::FriendList::Type::CardDAV);
-			list->setUri("https://dav.test/book");
-			core->addFriendList(list);
-		});
-		fixture().release();
+		addWorkBook();
 		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
 		mKeychain->setItem(CoreSecrets::directoriesAccount(), item);
 		startProgramAnswering(late);

@@ -10,7 +10,8 @@
 // and what an earlier version kept in files (the configuration's whole address,
 // "directory-secrets.json", the directories' and address books' addresses with their user
 // information) moves into the keychain, the files being cleaned once it holds them. What cannot
-// be read or kept is said in a user-visible sentence; nothing is written to a file instead. Core
+// be read or kept is said in a user-visible sentence; nothing is written to a file instead, and a
+// document that cannot be read whole is kept as it is until a password is given again. Core
 // thread.
 #pragma once
 
