@@ -311,11 +311,12 @@ private slots:
 	}
 	void aBookStartedAgainSaysWhenItsPasswordGoes() {
 		const auto list = addList("Home", kestrova::FriendList::Type::CardDAV);
-		// As the keychain's document gives it back.
+		// As the keychain's document gives it back: the user name and realm show, never the password.
 		runInCoreThread([&list] { list->setAuthInfoKey("dav", "ann"); });
 		const auto book = inCore<QSharedPointer<CarddavCore>>([&] { return CarddavCore::create(list); });
-		QCOMPARE(book->getUsername(), QString());
-		QCOMPARE(book->getRealm(), QString());
+		QCOMPARE(book->getUsername(), QString("ann"));
+		QCOMPARE(book->getRealm(), QString("dav"));
+		QCOMPARE(book->getPassword(), QString());
 		QFETCH(QString, username);
 		QFETCH(QString, realm);
 		QFETCH(QString, password);
@@ -323,6 +324,32 @@ private slots:
 		book->setRealm(realm);
 		book->setPassword(password);
 		QTEST(book->isPasswordDropped(), "dropped");
+	}
+
+	// Leaving the form without saving puts back what was saved (regression: the values typed stayed
+	// with the book's mirror, which the list shares, and a later save of the page sent them).
+	void undoBringsBackWhatWasSaved_data() {
+		QTest::addColumn<bool>("saved"); // a book of the core, or a new one not saved yet
+		QTest::newRow("a saved book") << true;
+		QTest::newRow("a new book") << false;
+	}
+	void undoBringsBackWhatWasSaved() {
+		QFETCH(bool, saved);
+		std::shared_ptr<kestrova::FriendList> list;
+		if (saved) {
+			list = addList("Home", kestrova::FriendList::Type::CardDAV);
+			runInCoreThread([&list] { list->setAuthInfoKey("dav", "ann"); });
+		}
+		const auto book = inCore<QSharedPointer<CarddavCore>>([&] { return CarddavCore::create(list); });
+		const QStringList before{book->getDisplayName(), book->getUri(), book->getUsername(), book->getRealm()};
+		fill(book.get(), "https://other.test/book", "bob", "typed-pw");
+		book->setStoreNewFriendsInIt(true);
+		book->undo();
+		QCOMPARE((QStringList{book->getDisplayName(), book->getUri(), book->getUsername(), book->getRealm()}), before);
+		QCOMPARE(book->getPassword(), QString());
+		QVERIFY(!book->getStoreNewFriendsInIt());
+		QVERIFY(!book->isPasswordDropped());
+		if (saved) QCOMPARE(before, (QStringList{"Home", "https://dav.test/Home", "ann", "dav"}));
 	}
 
 	void listShowsCardDavBooksCapitalsFirst() {

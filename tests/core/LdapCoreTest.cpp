@@ -4,6 +4,7 @@
 // (LDAP servers only, ordered by SIP domain, removals through the core or from the view only).
 #include "../model/DriverFixture.h"
 #include "ModelRows.h"
+#include "WaitLimit.h"
 
 #include "core/directory/LdapGui.h"
 #include "core/directory/LdapList.h"
@@ -66,6 +67,20 @@ class LdapCoreTest : public QObject {
 			auto params = core()->createLdapParams();
 			params->setServer(url);
 			params->setSipDomain(sipDomain);
+			auto directory = core()->createLdapRemoteContactDirectory(params);
+			core()->addRemoteContactDirectory(directory);
+			return directory;
+		});
+	}
+	// A server of the core at that address, bound to as "cn=reader" with that password, searched at once.
+	Directory addBoundServer(const QString &url, const std::string &password) {
+		return inCore<Directory>([&] {
+			auto params = core()->createLdapParams();
+			params->setServer(url.toStdString());
+			params->setBindDn("cn=reader");
+			params->setPassword(password);
+			params->setBaseObject("dc=test");
+			params->setDelay(0);
 			auto directory = core()->createLdapRemoteContactDirectory(params);
 			core()->addRemoteContactDirectory(directory);
 			return directory;
@@ -163,15 +178,71 @@ private slots:
 		QCOMPARE(*seen, QStringList{"serverUrlChanged"});
 	}
 
-	void debugWriteSavesFirst() {
+	// Regression: writing debug saved the server, the rest of the form with it.
+	void debugWriteWaitsForSave() {
 		LdapGui handle;
 		LdapCore *server = handle.getCore();
 		QStringList *seen = watch(server);
 		QVERIFY(server->setProperty("debug", true));
 		settle();
-		QCOMPARE(*seen, (QStringList{"ldapConfigChanged", "debugChanged"}));
-		QVERIFY(!server->isSaved());
+		QCOMPARE(*seen, QStringList{"debugChanged"});
+		QVERIFY(directories().empty());
+		server->save();
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
 		QCOMPARE(directories().size(), size_t(1));
+	}
+
+	// Regression: the form edited the directory the core searches: a server address typed and not
+	// saved was searched at once, with the bind DN and the password kept for the saved server, and
+	// leaving the form kept it. The saved server alone is searched until Save; undo (leaving the
+	// form) brings its values back, and a save makes the typed ones the server's.
+	void aFormChangesItsServerOnlyOnSave_data() {
+		QTest::addColumn<QStringList>("edits");
+		QTest::newRow("another address") << QStringList{"serverUrl $typed"};
+		QTest::newRow("another address and bind DN") << QStringList{"serverUrl $typed", "bindDn cn=other"};
+		QTest::newRow("another address, debug switched") << QStringList{"serverUrl $typed", "debug 1"};
+		QTest::newRow("another address and search base") << QStringList{"serverUrl $typed", "baseObject dc=other"};
+	}
+	void aFormChangesItsServerOnlyOnSave() {
+		QFETCH(QStringList, edits);
+		BindListener saved;
+		BindListener typed;
+		const auto place = [&](QString text) { return text.replace("$typed", typed.url()); };
+		const auto server = mirrorOf(addBoundServer(saved.url(), "Bind-Pw7"));
+		const auto edit = [&] {
+			for (const QString &change : edits) {
+				const QString name = change.section(' ', 0, 0);
+				const QString text = place(change.section(' ', 1));
+				QVERIFY(
+				    server->setProperty(qPrintable(name), name == "debug" ? QVariant(text == "1") : QVariant(text)));
+				settle();
+			}
+		};
+		edit();
+		QCOMPARE(server->getServerUrl(), typed.url());
+		QCOMPARE(configuredServers(), QStringList{saved.url()});
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(saved.received().contains("Bind-Pw7"), waitLimit(20000));
+		QVERIFY(saved.received().contains("cn=reader"));
+		QCOMPARE(typed.received(), QByteArray());
+
+		// Left without saving: the saved values show again.
+		server->undo();
+		QTRY_COMPARE_WITH_TIMEOUT(server->getServerUrl(), saved.url(), waitLimit(5000));
+		settle();
+		QCOMPARE(server->property("bindDn").toString(), QString("cn=reader"));
+		QCOMPARE(server->getBaseObject(), QString("dc=test"));
+		QCOMPARE(server->property("debug").toBool(), false);
+		QVERIFY(!server->isPasswordDropped());
+
+		// Saved, the typed address is the server's, without the password kept for the other one.
+		edit();
+		server->save();
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
+		QCOMPARE(configuredServers(), QStringList{typed.url()});
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(!typed.received().isEmpty(), waitLimit(20000));
+		QVERIFY(!typed.received().contains("Bind-Pw7"));
 	}
 
 	void enabledSavedAndUndo_data() {
@@ -296,18 +367,7 @@ private slots:
 		const auto place = [&listener](QString text) {
 			return text.replace("$listener", listener.url()).replace("$elsewhere", "ldap://127.0.0.1:9/");
 		};
-		const auto directory = inCore<Directory>([&] {
-			auto params = core()->createLdapParams();
-			params->setServer(place(start).toStdString());
-			params->setBindDn("cn=reader");
-			params->setPassword("old-pw-7");
-			params->setBaseObject("dc=test");
-			params->setDelay(0);
-			auto directory = core()->createLdapRemoteContactDirectory(params);
-			core()->addRemoteContactDirectory(directory);
-			return directory;
-		});
-		const auto server = mirrorOf(directory);
+		const auto server = mirrorOf(addBoundServer(place(start), "old-pw-7"));
 		QVERIFY(!server->isPasswordDropped());
 		for (const QString &edit : edits) {
 			QVERIFY(server->setProperty(qPrintable(edit.section(' ', 0, 0)), place(edit.section(' ', 1))));

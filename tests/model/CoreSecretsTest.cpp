@@ -49,6 +49,9 @@ const QString DirectoriesGone = "The passwords of your LDAP and CardDAV director
 const QString NotAnsweredYet = "Your keychain has not answered yet: Orvelle starts without the passwords it keeps "
                                "there and takes them once it answers (a remote configuration is fetched at the next "
                                "start).";
+const QString DirectoriesDamaged = "The passwords of your LDAP and CardDAV directories in your keychain could not be "
+                                   "read. They are kept there as they are until you type a password again in the "
+                                   "settings of a directory.";
 const QByteArray StoredBindPassword =
     "{\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\",\"server\":\"ldap://h.test/\"}]}";
 const QByteArray ReaderDirectory = "[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n";
@@ -115,6 +118,38 @@ class CoreSecretsTest : public QObject {
 		mStore->read("settle", this, [done](SecretStore::ReadResult &) { *done = true; });
 		QTRY_VERIFY(*done);
 		syncCoreThread();
+	}
+	// A start whose keychain answers at once, or after the start has gone on without it.
+	void startProgramAnswering(bool late) {
+		if (!late) return startProgram();
+		CoreSecrets::setStartWait(std::chrono::milliseconds(100));
+		mKeychain->pause();
+		startProgram();
+		QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
+		mKeychain->resume();
+		settle();
+		CoreSecrets::setStartWait(mStartWait);
+	}
+	// The credentials the book of that name answers with, "<user> <password>"; "" for none.
+	QString bookCredentials(const std::string &name) {
+		return inCore<QString>([&] {
+			const auto list = fixture().core()->getFriendListByName(name);
+			const auto own = list ? list->findAuthInfo() : nullptr;
+			return own ? QString::fromStdString(own->getUsername() + " " + own->getPassword()) : QString();
+		});
+	}
+	// A program ended with the address book "Work" at https://dav.test/book, of no credentials.
+	void addWorkBook() {
+		startProgram();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			auto list = core->createFriendList();
+			list->setDisplayName("Work");
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			list->setUri("https://dav.test/book");
+			core->addFriendList(list);
+		});
+		fixture().release();
 	}
 	// The rows of a move into the keychain: at once, or refused once and taken at the next start.
 	static void movedOrRefusedOnce() {
@@ -583,16 +618,7 @@ private slots:
 		QFETCH(bool, refused);
 		const std::string whole = "https://ann:pw-one@dav.test/book?token=tok-two";
 		const QString database = Paths::getAppLocalDirPath() + "friends.db";
-		startProgram();
-		runInCoreThread([this] {
-			const auto core = fixture().core();
-			auto list = core->createFriendList();
-			list->setDisplayName("Work");
-			list->setType(kestrova::FriendList::Type::CardDAV);
-			list->setUri("https://dav.test/book");
-			core->addFriendList(list);
-		});
-		fixture().release();
+		addWorkBook();
 		runSql(database, "UPDATE friend_lists SET uri = '" + whole + "' WHERE name = 'Work'");
 		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
@@ -615,6 +641,160 @@ private slots:
 		QCOMPARE(inCore<QString>([&list] { return CarddavCore::create(list)->getUri(); }),
 		         QString("https://dav.test/book"));
 		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: a directories' item cut short or with bytes after its end was taken for an empty
+	// document, and the item and its mark were removed at once, without a word. It is kept as it
+	// is, the user is told, and nothing is written over it until a password is given again.
+	void aDirectoriesItemThatCannotBeReadIsKept_data() {
+		QTest::addColumn<QByteArray>("item");
+		QTest::addColumn<bool>("late"); // answered after the start went on without it
+		const QByteArray cut = StoredBindPassword.left(StoredBindPassword.size() - 6);
+		const QByteArray trailing = StoredBindPassword + "\x01{\"ldap\":[]}";
+		QTest::newRow("cut short") << cut << false;
+		QTest::newRow("cut short, answered late") << cut << true;
+		QTest::newRow("trailing bytes") << trailing << false;
+		QTest::newRow("trailing bytes, answered late") << trailing << true;
+		QTest::newRow("not an object") << QByteArray("[\"bind-pw-4\"]") << false;
+	}
+	void aDirectoriesItemThatCannotBeReadIsKept() {
+		QFETCH(QByteArray, item);
+		QFETCH(bool, late);
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		mKeychain->setItem(CoreSecrets::directoriesAccount(), item);
+		startProgramAnswering(late);
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesDamaged}, waitLimit(5000));
+		mNotices.take();
+		// A change that gives no password writes nothing over it.
+		saveDirectory("ldap://plain.test/", "");
+		settle();
+		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), item);
+		restartProgram();
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesDamaged});
+		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), item);
+		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
+		// A password typed again is kept in its place.
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		settle();
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		restartProgram();
+		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(filesHolding({"new-pw-6", "bind-pw-4"}), QStringList());
+	}
+
+	// Every form of the document an earlier version kept in the keychain gives its passwords, read
+	// at the start or once the keychain answers after it, and comes back in today's form
+	// (regression: the oldest, by section, answering late, gave none, and the empty document handed
+	// back removed the item).
+	void everyFormAnEarlierVersionKeptIsRead_data() {
+		QTest::addColumn<QByteArray>("item");
+		QTest::addColumn<bool>("late");
+		const QByteArray book = ",\"carddav\":[{\"realm\":\"dav\",\"username\":\"ann\",\"password\":\"dav-pw-5\"";
+		const QByteArray byServer = StoredBindPassword.chopped(1) + book;
+		// The earlier versions' forms, the oldest first: the book named by none, by its name, by its
+		// name and address.
+		const QList<QPair<QByteArray, QByteArray>> forms{
+		    {"by section", "{\"ldap_0\":\"bind-pw-4\"" + book + "}]}"},
+		    {"by server", byServer + "}]}"},
+		    {"the book by name", byServer + ",\"books\":[\"Work\"]}]}"},
+		    {"the book by name and address",
+		     byServer + ",\"books\":[{\"name\":\"Work\",\"address\":\"https://dav.test/book\"}]}]}"},
+		};
+		for (const auto &[name, item] : forms) {
+			QTest::newRow(name.constData()) << item << false;
+			QTest::newRow((name + ", answered late").constData()) << item << true;
+		}
+	}
+	void everyFormAnEarlierVersionKeptIsRead() {
+		QFETCH(QByteArray, item);
+		QFETCH(bool, late);
+		addWorkBook();
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		mKeychain->setItem(CoreSecrets::directoriesAccount(), item);
+		startProgramAnswering(late);
+		QTRY_COMPARE_WITH_TIMEOUT(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"), waitLimit(5000));
+		QCOMPARE(bookCredentials("Work"), QString("ann dav-pw-5"));
+		settle();
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY2(kept.contains("\"server\":\"ldap://h.test/\"") && kept.contains("bind-pw-4") &&
+		             kept.contains("dav-pw-5"),
+		         kept.constData());
+		restartProgram();
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		QCOMPARE(bookCredentials("Work"), QString("ann dav-pw-5"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: the LDAP form edited the core's own directory: an address changed and left
+	// without Save was written to the configuration at the quit, and the keychain's password for the
+	// saved one was removed. What is not saved changes nothing kept.
+	void aDirectoryLeftWithoutSaveKeepsWhatWasSaved_data() {
+		QTest::addColumn<QStringList>("edits");
+		QTest::newRow("another address") << QStringList{"server"};
+		QTest::newRow("another address and bind DN") << QStringList{"server", "bindDn"};
+		QTest::newRow("another address and the debug switch") << QStringList{"server", "debug"};
+		QTest::newRow("another address and password") << QStringList{"server", "password"};
+	}
+	void aDirectoryLeftWithoutSaveKeepsWhatWasSaved() {
+		QFETCH(QStringList, edits);
+		startProgram();
+		saveDirectory("ldap://127.0.0.1:3899/", "Bind-Pw7");
+		settle();
+		runInCoreThread([&] {
+			LdapModel model(fixture().core()->getRemoteContactDirectories().front());
+			for (const QString &edit : edits) {
+				if (edit == "server") model.setServerUrl("ldap://127.0.0.1:900/");
+				if (edit == "bindDn") model.setBindDn("cn=other");
+				if (edit == "debug") model.setDebug(true);
+				if (edit == "password") model.setPassword("other-pw");
+			}
+		});
+		settle();
+		QCOMPARE(bindPasswordOf("ldap://127.0.0.1:900/"), QString("<none>"));
+		fixture().release();
+		QVERIFY2(configFile().contains("server=ldap://127.0.0.1:3899/"), configFile().constData());
+		QVERIFY(!configFile().contains("127.0.0.1:900") && !configFile().contains("debug=1"));
+		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("Bind-Pw7"));
+		QVERIFY(!mKeychain->item(CoreSecrets::directoriesAccount()).contains("other-pw"));
+		startProgram();
+		QCOMPARE(bindPasswordOf("ldap://127.0.0.1:3899/"), QString("Bind-Pw7"));
+		QCOMPARE(mNotices.take(), QStringList());
+	}
+
+	// Regression: a book saved with its user name, password and realm showed the first two empty
+	// when its form was opened again; its credentials stay its own whether or not its first
+	// synchronisation worked, across a restart too.
+	void aBookShowsItsCredentialsAsSaved_data() {
+		QTest::addColumn<bool>("offline"); // the server not reached at the first synchronisation
+		QTest::newRow("synchronised") << false;
+		QTest::newRow("the server not reached") << true;
+	}
+	void aBookShowsItsCredentialsAsSaved() {
+		QFETCH(bool, offline);
+		FakeCarddavServer home;
+		home.requireAuth(FakeCarddavServer::Auth::Basic, "dav", "ann", "book-pw-5");
+		const QString address = home.url();
+		const quint16 port = home.serverPort();
+		if (offline) home.close();
+		startProgram();
+		QCOMPARE(saveBook(nullptr, address, "ann", "book-pw-5").left(1), QString(offline ? "0" : "1"));
+		if (offline) QVERIFY(home.listen(QHostAddress::LocalHost, port));
+		const auto opened = [this] {
+			const auto list = book("Work");
+			const auto form = inCore<QSharedPointer<CarddavCore>>([&list] { return CarddavCore::create(list); });
+			return QStringList{form->getDisplayName(), form->getUsername(), form->getRealm(), form->getPassword()};
+		};
+		QCOMPARE(opened(), (QStringList{"Work", "ann", "dav", ""}));
+		settle();
+		restartProgram();
+		QCOMPARE(opened(), (QStringList{"Work", "ann", "dav", ""}));
+		home.clearRequests();
+		QCOMPARE(saveBook(book("Work"), address, "", ""), QString("1 "));
+		QCOMPARE(platform_test::credentialsSeen(home), QStringList{"ann:book-pw-5"});
+		QCOMPARE(filesHolding({"book-pw-5"}), QStringList());
 	}
 
 	// Regression: after a restart an address book's credentials were known by their realm and

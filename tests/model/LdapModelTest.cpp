@@ -1,6 +1,7 @@
 // The LDAP server model against a started driver: a new server's defaults, the setter rule
-// (an equal value writes and says nothing), the debug flag that saves, and save/remove as the
-// core sees them (registration, values kept across the re-made directory, the LDAP cache dropped).
+// (an equal value writes and says nothing), values that reach the core only on save (the debug
+// flag too) and come back on revert, and save/remove as the core sees them (registration, values
+// kept across the re-made directory, the LDAP cache dropped).
 #include "DriverFixture.h"
 
 #include "app/utils/Utils.h"
@@ -142,15 +143,68 @@ private slots:
 		QVERIFY(directories().empty()); // no setter registers the server
 	}
 
-	void debugSavesBeforeItIsAnnounced() {
+	// Regression: the debug switch saved the whole form at once, the values typed but not saved
+	// with it. It waits for the save like every other value.
+	void debugWaitsForTheSave() {
 		makeCache();
-		on([](LdapModel &m) { m.setDebug(true); });
-		QCOMPARE(mSignals->take(), (QStringList{"saved", "debugChanged"}));
-		QCOMPARE(directories().size(), size_t(1));
-		QVERIFY(!hasCache());
+		on([](LdapModel &m) {
+			m.setServerUrl("ldap://typed.test/");
+			m.setDebug(true);
+		});
+		QCOMPARE(mSignals->take(), (QStringList{"serverUrlChanged", "debugChanged"}));
+		QVERIFY(directories().empty());
+		QVERIFY(hasCache());
 		QVERIFY(read<bool>([](const LdapModel &m) { return m.getDebug(); }));
 		on([](LdapModel &m) { m.setDebug(true); });
 		QCOMPARE(mSignals->take(), QStringList());
+		on([](LdapModel &m) { m.save(); });
+		QCOMPARE(mSignals->take(), QStringList{"saved"});
+		const auto registered = directories();
+		QCOMPARE(registered.size(), size_t(1));
+		QCOMPARE(registered.front()->getLdapRemoteContactDirectory()->getDebugLevel(),
+		         kestrova::Ldap::DebugLevel::Verbose);
+		QVERIFY(!hasCache());
+	}
+
+	// Regression: every setter wrote into the directory the core searches and saves. A model's
+	// values are its own until save(); revert() brings back the saved ones, each change announced.
+	void valuesReachTheCoreOnlyOnSave_data() {
+		QTest::addColumn<QString>("signal");
+		for (const QString &name : parameters().keys())
+			QTest::newRow(qPrintable(name)) << name;
+	}
+	void valuesReachTheCoreOnlyOnSave() {
+		QFETCH(QString, signal);
+		const Parameter parameter = parameters().value(signal);
+		on([](LdapModel &m) {
+			m.setServerUrl("ldap://saved.test/");
+			m.save();
+		});
+		const auto model = [this](const Directory &directory) {
+			return inCore<std::shared_ptr<LdapModel>>([&] { return Utils::makeQObject_ptr<LdapModel>(directory); });
+		};
+		const auto value = [](const std::shared_ptr<LdapModel> &of, const Parameter &parameter) {
+			return inCore<QString>([&] { return parameter.read(*of); });
+		};
+		const Directory saved = directories().front();
+		const auto edited = model(saved);
+		SignalRecorder edits(edited.get());
+		const QString before = value(edited, parameter);
+		runInCoreThread([&] { parameter.write(*edited); });
+		QCOMPARE(value(edited, parameter), parameter.expected);
+		// The core's directory holds the saved value still.
+		QCOMPARE(directories(), std::list<Directory>{saved});
+		QCOMPARE(value(model(saved), parameter), before);
+		edits.take();
+		runInCoreThread([&] { edited->revert(); });
+		// The stored password comes back unannounced: it never goes to the mirror.
+		QCOMPARE(edits.take(), signal == "passwordChanged" ? QStringList() : QStringList{signal});
+		QCOMPARE(value(edited, parameter), before);
+		runInCoreThread([&] {
+			parameter.write(*edited);
+			edited->save();
+		});
+		QCOMPARE(value(model(directories().front()), parameter), parameter.expected);
 	}
 
 	void saveKeepsEveryValueAndDropsTheLdapCache() {

@@ -3,14 +3,17 @@
 // with its own credentials alone, never with an account's or another book's, whatever realm the
 // server names; a redirection elsewhere is not followed and the book says that its server moved; a
 // card listed elsewhere is neither read nor written; redirections and card addresses of the same
-// origin keep working; credentials an earlier version kept for no named book go to the one book
-// whose server takes them; across a restart a book answers with its own credentials only, none
-// once its address changed.
+// origin keep working; credentials an earlier version kept for no named book go only to the one
+// book that version kept with their user name, never by a realm, and never to a book made since;
+// across a restart a book answers with its own credentials only, none once its address changed.
 #include "../../platform/kestrova/src/sqlite_db.h"
 #include "CarddavTestSupport.h"
 #include "FakeCarddavServer.h"
 #include "TestRegistry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
@@ -52,9 +55,29 @@ class CarddavOriginTest : public QObject {
 	std::shared_ptr<Core> mCore;
 	std::shared_ptr<FriendList> mBook;
 	std::shared_ptr<SyncStatusRecorder> mStatus;
+	std::string mKept;
 
 	void addCredentials(const char *user, const char *password, const QString &realm, const char *domain = "") {
 		mCore->addAuthInfo(Factory::get()->createAuthInfo(user, "", password, "", realm.toStdString(), domain, ""));
+	}
+	// The program of an earlier version ended with these books (name, the user name its stored
+	// address names) and no others, and this one starts with that document of its own.
+	void restartAsEarlierVersion(const QList<QPair<QString, QString>> &books, const std::string &document,
+	                             std::function<void(const std::string &)> keep) {
+		mBook.reset();
+		mCore->stop();
+		mCore.reset();
+		detail::Database database;
+		QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
+		std::string rows = "DELETE FROM friend_lists WHERE type = 0;";
+		for (const auto &[name, user] : books) {
+			const QString url = name == "Book" ? mHome->url() : mElsewhere->url();
+			const QString stored = user.isEmpty() ? url : QString(url).replace("http://", "http://" + user + "@");
+			rows += "INSERT INTO friend_lists(name, type, subscriptions, uri) VALUES('" + name.toStdString() +
+			        "', 0, 0, '" + stored.toStdString() + "');";
+		}
+		QCOMPARE(sqlite3_exec(database.db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+		mCore = makeCore(mDir, document, std::move(keep));
 	}
 	void editAnn() {
 		const auto ann = mBook->findFriendByAddress(Address::parse("sip:ann@example.org"));
@@ -74,7 +97,9 @@ private slots:
 			QFile::remove(mDir.filePath(file));
 		mHome = std::make_unique<FakeCarddavServer>();
 		mElsewhere = std::make_unique<FakeCarddavServer>();
-		mCore = makeCore(mDir);
+		// What the core hands out to be kept, from its start on.
+		mKept.clear();
+		mCore = makeCore(mDir, {}, [this](const std::string &document) { mKept = document; });
 		// The core holds a SIP account's credentials, another book's and this book's.
 		addCredentials("alice", "sip-Pw9", SipRealm, "sip.example.org");
 		addCredentials("bob", "other-Pw2", "Others");
@@ -254,10 +279,11 @@ private slots:
 		QCOMPARE(mBook->getMovedUri(), std::string());
 	}
 
-	// Credentials an earlier version kept named no book: the first book whose own server takes them
-	// keeps them as its own, and another book's server is not answered with them. An account's are
-	// never offered, also once the account holds a newer record of its own (regression: only its
-	// newest record was held back, and the one the earlier version kept went to a book's server).
+	// Credentials an earlier version kept named no book: each goes to the book that version kept
+	// with the user name they are for, and another book's server is not answered with them, even
+	// one naming their realm. An account's are never given, also once the account holds a newer
+	// record of its own (regression: only its newest record was held back, and the one the earlier
+	// version kept went to a book's server).
 	void credentialsOfAnEarlierVersionGoToTheBookTheyAnswer_data() {
 		QTest::addColumn<bool>("retyped"); // the account's password typed again since
 		QTest::newRow("as kept") << false;
@@ -267,46 +293,143 @@ private slots:
 		QFETCH(bool, retyped);
 		std::string kept;
 		const auto keep = [&kept](const std::string &document) { kept = document; };
-		mBook.reset();
-		mCore->stop();
-		mCore = makeCore(mDir,
-		                 "{\"carddav\":[{\"realm\":\"Books\",\"username\":\"ann\",\"password\":\"book-Pw1\"},"
-		                 "{\"realm\":\"sip.example.org\",\"username\":\"alice\",\"password\":\"sip-Pw9\"}]}",
-		                 keep);
 		auto params = mCore->createAccountParams();
 		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
 		params->enableRegister(false);
 		mCore->addAccount(mCore->createAccount(params));
+		// As the earlier version left them: each book's address names its user, no credentials are
+		// named for either.
+		restartAsEarlierVersion({{"Book", "ann"}, {"Other", "alice"}},
+		                        "{\"carddav\":[{\"realm\":\"Books\",\"username\":\"ann\",\"password\":\"book-Pw1\"},"
+		                        "{\"realm\":\"sip.example.org\",\"username\":\"alice\",\"password\":\"sip-Pw9\"}]}",
+		                        keep);
 		if (retyped) addCredentials("alice", "sip-Pw9", "", "sip.example.org");
-		// As the earlier version left them: no credentials named for either book.
 		const auto book = mCore->getFriendListByName("Book");
 		const auto other = mCore->getFriendListByName("Other");
 		QVERIFY(book && other);
-		for (const auto &list : {book, other}) {
-			QCOMPARE(list->getAuthInfoRealm(), std::string());
+		for (const auto &list : {book, other})
 			list->addListener(mStatus);
-		}
-		// The account's, of a realm the other server names: not offered.
+		QCOMPARE(book->getAuthInfoUsername(), std::string("ann"));
+		QCOMPARE(other->getAuthInfoUsername(), std::string());
+		QCOMPARE(mCore->takeBooksWithoutPassword(), std::list<std::string>());
+		// The account's, of a realm and user the other server names: not offered (the address's
+		// own user name goes without a password).
 		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, SipRealm, "alice", "sip-Pw9");
 		QCOMPARE(synchronize(*mCore, other, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
-		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList{"alice:"});
 
 		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
 		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
-		QCOMPARE(book->getAuthInfoUsername(), std::string("ann"));
+		QCOMPARE(credentialsSeen(*mHome), (QStringList{"ann:", Own}));
 		const QByteArray named = "\"books\":[{\"address\":\"" + mHome->url().toUtf8() + "\",\"name\":\"Book\"}]";
 		QVERIFY2(QByteArray::fromStdString(kept).contains(named), kept.c_str());
 
 		// Taken: the other server naming that realm gets nothing.
 		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
 		QCOMPARE(synchronize(*mCore, other, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
-		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList{"alice:"});
 
 		// Kept as the book's across a restart.
 		mCore->stop();
 		mCore = makeCore(mDir, kept, keep);
 		QCOMPARE(mCore->getFriendListByName("Book")->getAuthInfoUsername(), std::string("ann"));
 		QCOMPARE(mCore->getFriendListByName("Other")->getAuthInfoUsername(), std::string());
+	}
+
+	// Regression: credentials an earlier version kept without naming their book went to the first
+	// book without credentials whose server named their realm, so two servers of the same software
+	// (one realm) could each be sent the other's password. Only what that version kept with a book
+	// (the user name its address names) tells which is whose; where two could fit one book, or one
+	// two books, none is given, and the user is asked for the book's password.
+	void anEarlierRecordGoesOnlyToTheBookItWasKeptWith_data() {
+		QTest::addColumn<QString>("bookUser");    // the user name Book's stored address names
+		QTest::addColumn<QString>("otherUser");   // Other's; "-": no such book
+		QTest::addColumn<QStringList>("records"); // user:password, all of one realm
+		// The credentials Book's server saw: an address naming a user sends it once without a password.
+		QTest::addColumn<QStringList>("home");
+		QTest::addColumn<QStringList>("elsewhere"); // Other's
+		QTest::addColumn<QStringList>("asked");     // the books to be typed again
+		const QStringList issue{"ann:pw-of-A", "carl:pw-of-B"};
+		QTest::newRow("two books of one realm, their addresses naming no user")
+		    << ""
+		    << "" << issue << QStringList() << QStringList() << QStringList{"Book", "Other"};
+		QTest::newRow("two books, their addresses naming their users")
+		    << "ann"
+		    << "carl" << issue << QStringList{"ann:", "ann:pw-of-A"} << QStringList{"carl:", "carl:pw-of-B"}
+		    << QStringList();
+		QTest::newRow("one address naming its user, the other none")
+		    << "ann"
+		    << "" << issue << QStringList{"ann:"} << QStringList() << QStringList{"Book", "Other"};
+		QTest::newRow("one book, one record")
+		    << ""
+		    << "-" << QStringList{"ann:pw-of-A"} << QStringList{"ann:pw-of-A"} << QStringList() << QStringList();
+		QTest::newRow("one book, two records") << ""
+		                                       << "-" << issue << QStringList() << QStringList() << QStringList{"Book"};
+		QTest::newRow("one book naming its user, a record of another")
+		    << "ann"
+		    << "-" << QStringList{"carl:pw-of-B"} << QStringList{"ann:"} << QStringList() << QStringList();
+	}
+	void anEarlierRecordGoesOnlyToTheBookItWasKeptWith() {
+		QFETCH(QString, bookUser);
+		QFETCH(QString, otherUser);
+		QFETCH(QStringList, records);
+		const QString realm = "Radicale - Password Required";
+		QJsonArray entries;
+		for (const QString &record : records)
+			entries.append(QJsonObject{
+			    {"realm", realm}, {"username", record.section(':', 0, 0)}, {"password", record.section(':', 1)}});
+		const std::string document =
+		    QJsonDocument(QJsonObject{{"carddav", entries}}).toJson(QJsonDocument::Compact).toStdString();
+		QList<QPair<QString, QString>> books{{"Book", bookUser}};
+		if (otherUser != "-") books.append({"Other", otherUser});
+		restartAsEarlierVersion(books, document, {});
+		QStringList asked;
+		for (const auto &name : mCore->takeBooksWithoutPassword())
+			asked << QString::fromStdString(name);
+		QTEST(asked, "asked");
+		QCOMPARE(mCore->takeBooksWithoutPassword(), std::list<std::string>()); // said once
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, realm, "ann", "pw-of-A");
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, realm, "carl", "pw-of-B");
+		for (const auto &[name, user] : books) {
+			const auto list = mCore->getFriendListByName(name.toStdString());
+			list->addListener(mStatus);
+			synchronize(*mCore, list, *mStatus);
+		}
+		QTEST(credentialsSeen(*mHome), "home");
+		QTEST(credentialsSeen(*mElsewhere), "elsewhere");
+	}
+
+	// Regression: a book made after the upgrade, with no credentials, on a server naming the realm
+	// of the earlier version's, was sent them (and kept them as its own). It never takes them,
+	// whether the document came at the start or after, nor once started again.
+	void aBookMadeSinceTakesNoEarlierRecord_data() {
+		QTest::addColumn<bool>("late"); // the document handed after the start
+		QTest::newRow("document at the start") << false;
+		QTest::newRow("document after the start") << true;
+	}
+	void aBookMadeSinceTakesNoEarlierRecord() {
+		QFETCH(bool, late);
+		std::string kept;
+		const auto keep = [&kept](const std::string &document) { kept = document; };
+		const std::string document =
+		    "{\"carddav\":[{\"realm\":\"Books\",\"username\":\"ann\",\"password\":\"book-Pw1\"}]}";
+		restartAsEarlierVersion({{"Book", ""}}, late ? std::string() : document, keep);
+		const auto made = addBook(mCore, "New", mElsewhere->url());
+		if (late) mCore->setDirectorySecrets(document);
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		made->addListener(mStatus);
+		QCOMPARE(synchronize(*mCore, made, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		const auto book = mCore->getFriendListByName("Book");
+		book->addListener(mStatus);
+		QCOMPARE(synchronize(*mCore, book, *mStatus), QStringList({"0 ", "1 "}));
+		QCOMPARE(credentialsSeen(*mHome), QStringList{Own});
+		mCore->stop();
+		mCore = makeCore(mDir, kept, keep);
+		const auto again = mCore->getFriendListByName("New");
+		again->addListener(mStatus);
+		QCOMPARE(synchronize(*mCore, again, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList());
 	}
 
 	// The keychain's document gives a book started again its own credentials for the address they
@@ -324,11 +447,9 @@ private slots:
 	void aBookStartedAgainAnswersWithItsOwnCredentialsOnly() {
 		QFETCH(bool, moved);
 		QFETCH(bool, late);
-		std::string kept;
-		mCore->setDirectorySecretsSink([&kept](const std::string &document) { kept = document; });
 		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
 		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "1 "}));
-		const std::string document = kept;
+		const std::string document = mKept;
 		QVERIFY(QByteArray::fromStdString(document).contains("book-Pw1"));
 		mBook.reset();
 		mCore->stop();

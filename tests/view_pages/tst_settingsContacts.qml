@@ -331,7 +331,120 @@ TestCase {
 		gui.core.remove()
 	}
 
+	// The contacts page over the core's own lists: what "Add" makes and the rows it lists.
+	function realContactsPage() {
+		push("NetworkSettingsLayout", {})
+		return push("ContactsSettingsLayout", { titleText: "Contacts" })
+	}
+
+	// The form just pushed, once in place.
+	function settledForm() {
+		tryCompare(stack, "busy", false, 5000)
+		return stack.currentItem
+	}
+
+	// The provider's rows once they are the core's anew (a reload makes new sources), after a form.
+	function reloadedRows(provider, before) {
+		tryVerify(() => rows(provider).length > 0 && rows(provider)[0].source !== before, 5000)
+		return rows(provider)
+	}
+
+	// Regression: the form edited the directory itself: an address typed and left without Save
+	// showed at once in the list, and was searched and kept. Back without saving, the saved
+	// address shows again, in the list and in the form opened again.
+	function test_realDirectoryLeftWithoutSave() {
+		const page = realContactsPage()
+		const provider = findChild(page, "ldapProvider")
+		mouseClick(findChild(provider, "addButton"))
+		let form = settledForm()
+		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:3899/"
+		findChild(form, "baseObjectField").text = "dc=example,dc=org"
+		findChild(form, "bindDnField").text = "cn=reader,dc=example,dc=org"
+		tryCompare(form.ldapGui.core, "bindDn", "cn=reader,dc=example,dc=org", 5000)
+		tryCompare(form.ldapGui.core, "baseObject", "dc=example,dc=org", 5000)
+		mouseClick(findChild(form, "saveButton"))
+		tryCompare(form.ldapGui.core, "saved", true, 5000)
+		const added = form.ldapGui.core
+		mouseClick(findChild(form, "backButton"))
+		tryCompare(stack, "busy", false, 5000)
+		let listed = reloadedRows(provider, added)
+		compare(listed.length, 1)
+		compare(findChild(listed[0], "sourceTitle").text, "ldap://127.0.0.1:3899/")
+
+		mouseClick(findChild(listed[0], "editButton"))
+		form = settledForm()
+		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:900/"
+		findChild(form, "bindDnField").text = "cn=other"
+		// The last field: scrolled into view first.
+		form.flickable.contentY = form.flickable.contentHeight - form.flickable.height
+		waitForRendering(form)
+		mouseClick(findChild(findChild(form, "debugSwitch"), "switch"))
+		tryCompare(form.ldapGui.core, "serverUrl", "ldap://127.0.0.1:900/", 5000)
+		tryCompare(form.ldapGui.core, "bindDn", "cn=other", 5000)
+		tryCompare(form.ldapGui.core, "debug", true, 5000)
+		const edited = listed[0].source
+		mouseClick(findChild(form, "backButton"))
+		tryCompare(stack, "busy", false, 5000)
+		tryCompare(edited, "serverUrl", "ldap://127.0.0.1:3899/", 5000)
+		listed = reloadedRows(provider, edited)
+		compare(findChild(listed[0], "sourceTitle").text, "ldap://127.0.0.1:3899/")
+		mouseClick(findChild(listed[0], "editButton"))
+		form = settledForm()
+		compare(findChild(form, "serverUrlField").text, "ldap://127.0.0.1:3899/")
+		compare(findChild(form, "bindDnField").text, "cn=reader,dc=example,dc=org")
+		verify(!findChild(findChild(form, "debugSwitch"), "switch").checked)
+		verify(!findChild(form, "passwordDroppedNotice").visible)
+		form.ldapGui.core.remove()
+	}
+
 	// --- CardDAV form -----------------------------------------------------------------------
+
+	// Regression: a book saved with every field filled showed its user name and realm empty when
+	// opened again (its synchronisation failed or not), and what was typed and left without Save
+	// stayed with it. It shows what was saved, the password never.
+	function test_realAddressBookShowsWhatWasSaved() {
+		const page = realContactsPage()
+		const provider = findChild(page, "carddavProvider")
+		tryVerify(() => findChild(provider, "addButton").visible, 5000)
+		mouseClick(findChild(provider, "addButton"))
+		let form = settledForm()
+		const typed = { displayName: "Office", uri: "https://127.0.0.1:9/dav/", username: "ann",
+			password: "Book-Pw1", realm: "Office realm" }
+		for (const name in typed)
+			findChild(form, name + "Field").text = typed[name]
+		for (const name in typed)
+			tryCompare(form.carddavGui.core, name, typed[name], 5000)
+		bookSaved.clear()
+		bookSaved.target = form.carddavGui.core
+		mouseClick(findChild(form, "saveButton"))
+		// The server is not there: the synchronisation fails.
+		tryCompare(bookSaved, "count", 1, 20000)
+		verify(!bookSaved.signalArguments[0][0])
+		const added = form.carddavGui.core
+		mouseClick(findChild(form, "backButton"))
+		tryCompare(stack, "busy", false, 5000)
+		let listed = reloadedRows(provider, added)
+		mouseClick(findChild(listed[0], "editButton"))
+		form = settledForm()
+		const shown = name => findChild(form, name + "Field").text
+		compare([shown("displayName"), shown("uri"), shown("username"), shown("password"), shown("realm")],
+				["Office", "https://127.0.0.1:9/dav/", "ann", "", "Office realm"])
+
+		findChild(form, "usernameField").text = "bob"
+		findChild(form, "uriField").text = "https://127.0.0.1:10/dav/"
+		tryCompare(form.carddavGui.core, "username", "bob", 5000)
+		const edited = listed[0].source
+		mouseClick(findChild(form, "backButton"))
+		tryCompare(stack, "busy", false, 5000)
+		tryCompare(edited, "username", "ann", 5000)
+		listed = reloadedRows(provider, edited)
+		mouseClick(findChild(listed[0], "editButton"))
+		form = settledForm()
+		compare([shown("uri"), shown("username"), shown("realm")], ["https://127.0.0.1:9/dav/", "ann", "Office realm"])
+		verify(!findChild(form, "passwordDroppedNotice").visible)
+		form.carddavGui.core.remove()
+	}
+
 
 	// A real address book saved once, then given another server URL: the form says that the
 	// password must be typed again, and no longer once one is typed.

@@ -210,16 +210,11 @@ struct Client::Private {
 	// Takes the body of an answer as it arrives, instead of Reply::body.
 	using Sink = std::function<void(const QByteArray &chunk)>;
 
-	// The book's own credentials for that realm; without any, the newest unclaimed ones of it (and
-	// of the user the address names, when it names one).
-	std::shared_ptr<const AuthInfo> credentialsFor(const std::string &realm, const std::string &user) const {
-		const auto answers = [&realm](const std::shared_ptr<const AuthInfo> &info) {
-			return info && !info->getRealm().empty() && info->getRealm() == realm && !info->getPassword().empty();
-		};
-		if (settings.credentials) return answers(settings.credentials) ? settings.credentials : nullptr;
-		for (auto it = settings.unclaimed.rbegin(); it != settings.unclaimed.rend(); ++it)
-			if (answers(*it) && (user.empty() || (*it)->getUsername() == user)) return *it;
-		return nullptr;
+	// The book's own credentials, for the realm they were kept for.
+	std::shared_ptr<const AuthInfo> credentialsFor(const std::string &realm) const {
+		const auto &own = settings.credentials;
+		if (!own || own->getRealm().empty() || own->getRealm() != realm || own->getPassword().empty()) return nullptr;
+		return own;
 	}
 
 	// The request, following redirections on the book's origin with the same method and body; a
@@ -272,14 +267,13 @@ struct Client::Private {
 		// Each realm is answered once per request: asked again, the credentials were refused.
 		QSet<QString> answered;
 		std::shared_ptr<const AuthInfo> used;
-		const std::string user = url.userName().toStdString();
 		QObject::connect(&manager, &QNetworkAccessManager::authenticationRequired, reply,
 		                 [&](QNetworkReply *asking, QAuthenticator *authenticator) {
 			                 if (asking != reply || !sameOrigin(asking->url(), book) ||
 			                     answered.contains(authenticator->realm()))
 				                 return;
 			                 answered.insert(authenticator->realm());
-			                 if (const auto info = credentialsFor(authenticator->realm().toStdString(), user)) {
+			                 if (const auto info = credentialsFor(authenticator->realm().toStdString())) {
 				                 used = info;
 				                 authenticator->setUser(QString::fromStdString(info->getUsername()));
 				                 authenticator->setPassword(QString::fromStdString(info->getPassword()));
@@ -329,7 +323,7 @@ struct Client::Private {
 		}
 		if (result.status == 401) {
 			Challenge challenge = challengeOf(reply->rawHeader("WWW-Authenticate"));
-			if (!credentialsFor(challenge.realm, user)) unanswered.push_back(challenge);
+			if (!credentialsFor(challenge.realm)) unanswered.push_back(challenge);
 		}
 		if (result.status >= 300 || result.status == 0) {
 			const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();

@@ -23,13 +23,9 @@ namespace carddav {
 struct Settings {
 	// The address book's address: no request leaves for another origin.
 	std::string book;
-	// The credentials kept for the book, which answer its server's challenges of their realm;
-	// null for none.
+	// The credentials kept for the book, which alone answer its server's challenges of their
+	// realm; null for none.
 	std::shared_ptr<const AuthInfo> credentials;
-	// For a book that has none of its own yet: credentials an earlier version kept for some book
-	// without saying which. The newest of the challenge's realm answers (and of the user the
-	// address names, when it names one).
-	std::list<std::shared_ptr<const AuthInfo>> unclaimed;
 	// Authorities trusted beside the system's; "" for the system's only.
 	std::string caFile;
 	int timeoutMs = 20000;

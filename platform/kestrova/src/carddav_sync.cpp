@@ -87,17 +87,8 @@ carddav::Settings settingsFor(const Core &core, const std::string &url) {
 
 carddav::Settings settingsOf(const Core &core, const std::shared_ptr<FriendList> &list) {
 	carddav::Settings settings = settingsFor(core, list->getUri());
-	if (!list->getAuthInfoRealm().empty()) {
-		settings.credentials = list->findAuthInfo();
-	} else {
-		// Kept by an earlier version for some book; never one an account may answer with, whichever
-		// of its records is the newest.
-		const auto accounts = core.getAccountList();
-		for (const auto &info : directory_store::unclaimedCredentials(core))
-			if (std::none_of(accounts.begin(), accounts.end(),
-			                 [&info](const auto &account) { return account->mayUseAuthInfo(*info); }))
-				settings.unclaimed.push_back(info);
-	}
+	// Its own alone: a book without credentials answers no challenge.
+	settings.credentials = list->findAuthInfo();
 	return settings;
 }
 
@@ -153,21 +144,14 @@ Upload prepare(const std::shared_ptr<Friend> &contact) {
 }
 
 // Asks the core's listeners for the credentials no record answered, and has the core keep those
-// the server accepted: the book's own from then on, when it had none and still has the address
-// they answered at.
-void settleCredentials(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list,
-                       const std::string &url, const carddav::Client &client) {
+// the server accepted.
+void settleCredentials(const std::shared_ptr<Core> &core, const std::string &url, const carddav::Client &client) {
 	const std::weak_ptr<Core> weak = core;
-	core->post([weak, list, url, accepted = client.acceptedCredentials()] {
+	core->post([weak, accepted = client.acceptedCredentials()] {
 		const auto owner = weak.lock();
 		if (!owner || accepted.empty()) return;
-		for (const auto &[realm, username] : accepted) {
+		for (const auto &[realm, username] : accepted)
 			directory_store::rememberCredentials(*owner, realm, username);
-			if (list && list->getAuthInfoRealm().empty() && list->getUri() == url) {
-				list->setAuthInfoKey(realm, username);
-				directory_store::claimCredentials(*owner, realm, username);
-			}
-		}
 		// Kept from now on, not from the next change of a directory.
 		owner->directoriesChanged();
 	});
@@ -295,7 +279,7 @@ void CarddavSync::upload(const std::shared_ptr<FriendList> &list, const std::sha
 		carddav::Client client(settings);
 		write(client, collection, upload);
 		if (const auto owner = weakCore.lock()) {
-			settleCredentials(owner, list, collection, client);
+			settleCredentials(owner, collection, client);
 			// Where the card lives is kept with the contact.
 			owner->post([weakCore] {
 				if (const auto core = weakCore.lock()) core->friendsChanged();
@@ -321,7 +305,7 @@ void CarddavSync::erase(const std::shared_ptr<FriendList> &list, const std::shar
 			// A card changed on the server stays there: the next synchronisation brings it back.
 			warn("could not delete " + shown(card.href) + ": " + error);
 		}
-		if (const auto owner = weakCore.lock()) settleCredentials(owner, list, collection, client);
+		if (const auto owner = weakCore.lock()) settleCredentials(owner, collection, client);
 	});
 }
 
@@ -396,7 +380,7 @@ void CarddavSync::synchronize(const std::shared_ptr<FriendList> &list) {
 
 		const auto owner = weakCore.lock();
 		if (!owner) return;
-		settleCredentials(owner, list, url, client);
+		settleCredentials(owner, url, client);
 		if (!ok) {
 			report(owner, list, FriendList::SyncStatus::Failure, error, client.movedTo());
 			return;

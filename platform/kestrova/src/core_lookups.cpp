@@ -97,6 +97,14 @@ bool Core::holdsFormerDirectorySecrets() const {
 	return directory_store::holdsFormerSecrets(*this);
 }
 
+bool Core::readsDirectorySecrets(const std::string &document) {
+	return directory_store::readable(document);
+}
+
+std::list<std::string> Core::takeBooksWithoutPassword() {
+	return directory_store::takeBooksWithoutPassword(*this);
+}
+
 void Core::setDirectorySecretsSink(std::function<void(const std::string &document)> sink) {
 	mDirectorySecretsSink = std::move(sink);
 }

@@ -37,6 +37,31 @@ bool splitUserInfo(const std::string &address, std::string &rest, std::string &u
 	return true;
 }
 
+std::shared_ptr<LdapParams> LdapParams::clone() const {
+	auto copy = std::make_shared<LdapParams>();
+	copy->copyFrom(*this);
+	return copy;
+}
+
+void LdapParams::copyFrom(const LdapParams &other) {
+	if (&other == this) return;
+	std::scoped_lock guard(mMutex, other.mMutex);
+	mServer = other.mServer;
+	mEnabled = other.mEnabled;
+	mDelay = other.mDelay;
+	mBindDn = other.mBindDn;
+	mPassword = other.mPassword;
+	mAuthMethod = other.mAuthMethod;
+	mTls = other.mTls;
+	mCertMode = other.mCertMode;
+	mBaseObject = other.mBaseObject;
+	mFilter = other.mFilter;
+	mNameAttribute = other.mNameAttribute;
+	mSipAttribute = other.mSipAttribute;
+	mSipDomain = other.mSipDomain;
+	mDebugLevel = other.mDebugLevel;
+}
+
 KESTROVA_LOCKED_PROPERTY(LdapParams, std::string, getServer, setServer, mServer)
 KESTROVA_LOCKED_PROPERTY(LdapParams, bool, getEnabled, setEnabled, mEnabled)
 KESTROVA_LOCKED_PROPERTY(LdapParams, int, getDelay, setDelay, mDelay)

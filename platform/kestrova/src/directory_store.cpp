@@ -1,6 +1,7 @@
 #include "directory_store.h"
 
 #include "carddav_sync.h"
+#include "kestrova/account.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kestrova {
@@ -43,12 +46,26 @@ struct FormerBook {
 	std::string whole;
 };
 
-// Realm and user of credentials the core's address books use.
+// Realm and user of credentials the core keeps with the directories' secrets: those its address
+// books use or their servers accepted, and those kept for no book (an earlier version's that
+// could not be told whose, an account's), which are given to none.
 struct Mark {
 	std::string realm;
 	std::string username;
-	// Read from a document that named no book for them.
-	bool unclaimed = false;
+};
+
+// A stored directory as load() read it: a document of an earlier version names its password by
+// the section.
+struct LoadedSection {
+	std::string name;
+	std::string server;
+	std::string bindDn;
+};
+// An address book as load() found it, with the address it had: one an earlier version made,
+// unless it was made since.
+struct LoadedBook {
+	std::weak_ptr<FriendList> list;
+	std::string address;
 };
 
 struct State {
@@ -56,6 +73,10 @@ struct State {
 	std::list<Mark> marks;
 	std::list<FormerServer> servers;
 	std::list<FormerBook> books;
+	std::list<LoadedSection> sections;
+	std::list<LoadedBook> loadedBooks;
+	// Books that more than one credential of an earlier version could be for, not told yet.
+	std::list<std::string> withoutPassword;
 };
 std::mutex statesMutex;
 std::map<std::weak_ptr<const Core>, State, std::owner_less<std::weak_ptr<const Core>>> states;
@@ -67,8 +88,17 @@ State &stateOf(const Core &core) {
 	return states[core.weak_from_this()];
 }
 
+// The document's object; none for one that cannot be read whole, or holds no object.
+std::optional<QJsonObject> readWhole(const std::string &document) {
+	QJsonParseError error;
+	const QJsonDocument read = QJsonDocument::fromJson(QByteArray::fromStdString(document), &error);
+	if (error.error != QJsonParseError::NoError || !read.isObject()) return std::nullopt;
+	return read.object();
+}
+
+// Empty for a document that cannot be read.
 QJsonObject parse(const std::string &document) {
-	return QJsonDocument::fromJson(QByteArray::fromStdString(document)).object();
+	return readWhole(document).value_or(QJsonObject());
 }
 
 std::string text(const QJsonValue &entry, const char *key) {
@@ -88,6 +118,13 @@ bool addMark(const Core &core, const Mark &added) {
 		return false;
 	own.push_back(added);
 	return true;
+}
+
+// The core keeps those credentials (a core started again still holds them).
+void take(Core &core, const std::string &realm, const std::string &username, const std::string &password) {
+	if (!core.findAuthInfo(realm, username, ""))
+		core.addAuthInfo(Factory::get()->createAuthInfo(username, "", password, "", realm, "", ""));
+	addMark(core, {realm, username});
 }
 
 // A book as the document names it: its name and its address as the friends database keeps it.
@@ -147,28 +184,88 @@ bool current(const FormerBook &former, const std::list<std::shared_ptr<FriendLis
 	return list && list->getUri() == former.whole && std::find(lists.begin(), lists.end(), list) != lists.end();
 }
 
+// The user name a book's address names ("" for none), as an earlier version kept it.
+std::string userOf(const FriendList &list) {
+	return QUrl(QString::fromStdString(list.getUri())).userName().toStdString();
+}
+
+// Credentials an earlier version kept without naming their book: each goes to the one book of that
+// version (one the core held at its start, at the address it had, with no credentials of its own)
+// it can be for, known by what that version kept with the book, the user name its address names
+// (a book whose address names none could be any's), never by a realm a server names. Where a book
+// could take more than one, or one more than one book, none is given and the book is to be told
+// that its password must be typed again. What no book takes, an account's among them, the core
+// keeps for none.
+void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &entries) {
+	const auto accounts = core.getAccountList();
+	const auto lists = core.getFriendsLists();
+	std::vector<std::shared_ptr<FriendList>> books;
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		for (const auto &loaded : stateOf(core).loadedBooks)
+			if (const auto list = loaded.list.lock(); list && list->getUri() == loaded.address &&
+			                                          list->getAuthInfoRealm().empty() &&
+			                                          std::find(lists.begin(), lists.end(), list) != lists.end())
+				books.push_back(list);
+	}
+	std::vector<std::shared_ptr<const AuthInfo>> records;
+	for (const auto &entry : entries) {
+		auto record = Factory::get()->createAuthInfo(text(entry, "username"), "", text(entry, "password"), "",
+		                                             text(entry, "realm"), "", "");
+		take(core, record->getRealm(), record->getUsername(), record->getPassword());
+		if (std::none_of(accounts.begin(), accounts.end(),
+		                 [&record](const auto &account) { return account->mayUseAuthInfo(*record); }))
+			records.push_back(record);
+	}
+	const auto fits = [](const AuthInfo &record, const FriendList &book) {
+		const std::string user = userOf(book);
+		return user.empty() || user == record.getUsername();
+	};
+	std::vector<std::string> untold;
+	for (const auto &book : books) {
+		std::vector<std::shared_ptr<const AuthInfo>> candidates;
+		for (const auto &record : records)
+			if (fits(*record, *book)) candidates.push_back(record);
+		if (candidates.empty()) continue;
+		const auto &record = *candidates.front();
+		if (candidates.size() == 1 &&
+		    std::count_if(books.begin(), books.end(), [&](const auto &other) { return fits(record, *other); }) == 1)
+			book->setAuthInfoKey(record.getRealm(), record.getUsername());
+		else
+			untold.push_back(book->getDisplayName());
+	}
+	std::lock_guard<std::mutex> guard(statesMutex);
+	auto &told = stateOf(core).withoutPassword;
+	told.insert(told.end(), untold.begin(), untold.end());
+}
+
 // The credentials of the document that the core does not hold yet, each given to the books it
 // names that have none (a book whose address changed since is not named any more). Credentials
-// that name no book left are not taken; those of a document that named no book are unclaimed.
+// that named books none of which is left are not taken; those named for no book are kept for
+// none; those an earlier version kept without naming their book go to the one book they can be
+// for (matchEarlierCredentials).
 void takeCredentials(Core &core, const QJsonObject &secrets) {
 	const auto lists = core.getFriendsLists();
+	std::list<QJsonObject> unnamed;
 	for (const auto &value : secrets.value(CarddavKey).toArray()) {
 		const QJsonObject entry = value.toObject();
-		const bool unclaimed = !entry.contains(BooksKey);
+		if (!entry.contains(BooksKey)) {
+			unnamed.push_back(entry);
+			continue;
+		}
+		const QJsonArray named = entry.value(BooksKey).toArray();
 		std::list<std::shared_ptr<FriendList>> answered;
-		for (const auto &book : entry.value(BooksKey).toArray())
+		for (const auto &book : named)
 			for (const auto &list : lists)
 				if (list->getType() == FriendList::Type::CardDAV && names(book, *list)) answered.push_back(list);
-		if (!unclaimed && answered.empty()) continue;
+		if (!named.isEmpty() && answered.empty()) continue;
 		const std::string realm = text(entry, "realm");
 		const std::string username = text(entry, "username");
-		// A core started again still holds them.
-		if (!core.findAuthInfo(realm, username, ""))
-			core.addAuthInfo(Factory::get()->createAuthInfo(username, "", text(entry, "password"), "", realm, "", ""));
-		addMark(core, {realm, username, unclaimed});
+		take(core, realm, username, text(entry, "password"));
 		for (const auto &list : answered)
 			if (list->getAuthInfoRealm().empty()) list->setAuthInfoKey(realm, username);
 	}
+	matchEarlierCredentials(core, unnamed);
 }
 
 // The cards of a book whose address carries user information are addressed with it, as its
@@ -207,13 +304,28 @@ void takeBookAddresses(const Core &core, const QJsonObject &secrets) {
 	}
 }
 
-// The directories without a password take the one kept for their server and bind DN.
+// The directories without a password take the one kept for their server and bind DN (by the
+// section they were read from, in a document of an earlier version, while they have its server
+// and bind DN still).
 void takeBindPasswords(const Core &core, const QJsonObject &secrets) {
+	std::list<LoadedSection> sections;
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		sections = stateOf(core).sections;
+	}
 	std::vector<bool> used(size_t(secrets.value(LdapKey).toArray().size()), false);
 	for (const auto &directory : core.getRemoteContactDirectories()) {
 		const auto params = directory->getLdapRemoteContactDirectory();
 		if (!params || !params->getPassword().empty()) continue;
-		const std::string password = bindPassword(secrets, "", params->getServer(), params->getBindDn(), used);
+		std::string section;
+		const auto read = std::find_if(sections.begin(), sections.end(), [&params](const LoadedSection &loaded) {
+			return loaded.server == params->getServer() && loaded.bindDn == params->getBindDn();
+		});
+		if (read != sections.end()) {
+			section = read->name;
+			sections.erase(read);
+		}
+		const std::string password = bindPassword(secrets, section, params->getServer(), params->getBindDn(), used);
 		if (!password.empty()) params->setPassword(password);
 	}
 }
@@ -232,7 +344,12 @@ bool release(const Core &core, const QJsonObject &secrets) {
 void load(Core &core, Config &config, const std::string &secretsDocument) {
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
-		stateOf(core).loaded = true;
+		State &state = stateOf(core);
+		// Those of the first start only: a core started again holds books made since.
+		if (!state.loaded)
+			for (const auto &list : core.getFriendsLists())
+				if (list->getType() == FriendList::Type::CardDAV) state.loadedBooks.push_back({list, list->getUri()});
+		state.loaded = true;
 	}
 	if (!core.getRemoteContactDirectories().empty()) return;
 	const QJsonObject secrets = parse(secretsDocument);
@@ -240,6 +357,7 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	// Everything is read before anything is registered: each registration writes the store again.
 	std::list<std::shared_ptr<RemoteContactDirectory>> directories;
 	std::list<FormerServer> formers;
+	std::list<LoadedSection> sections;
 	for (const auto &section : config.getSectionsNamesList()) {
 		if (section.rfind(SectionPrefix, 0) != 0) continue;
 		auto params = core.createLdapParams();
@@ -260,6 +378,7 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		} else {
 			params->setPassword(bindPassword(secrets, section, params->getServer(), params->getBindDn(), used));
 		}
+		sections.push_back({section, params->getServer(), params->getBindDn()});
 		params->setEnabled(config.getBool(section, "enabled", true));
 		params->setDelay(config.getInt(section, "delay", params->getDelay()));
 		params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
@@ -280,13 +399,20 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	}
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
-		stateOf(core).servers = formers;
+		State &state = stateOf(core);
+		state.servers = formers;
+		state.sections = sections;
 	}
 	for (const auto &directory : directories)
 		core.addRemoteContactDirectory(directory);
-	takeCredentials(core, secrets);
+	// The whole addresses first: an earlier version's credentials go by the user name they name.
 	takeBookAddresses(core, secrets);
+	takeCredentials(core, secrets);
 	release(core, secrets);
+}
+
+bool readable(const std::string &document) {
+	return document.empty() || readWhole(document).has_value();
 }
 
 bool loaded(const Core &core) {
@@ -298,9 +424,14 @@ bool kept(Core &core, const std::string &document) {
 	const QJsonObject secrets = parse(document);
 	// Read after the start, or what the core handed out itself: only what it lacks is taken.
 	takeBindPasswords(core, secrets);
-	takeCredentials(core, secrets);
 	takeBookAddresses(core, secrets);
+	takeCredentials(core, secrets);
 	return release(core, secrets);
+}
+
+std::list<std::string> takeBooksWithoutPassword(const Core &core) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	return std::exchange(stateOf(core).withoutPassword, {});
 }
 
 bool holdsFormerSecrets(const Core &core) {
@@ -328,9 +459,7 @@ bool rememberCredentials(const Core &core, const std::string &realm, const std::
 	return addMark(core, {realm, username});
 }
 
-namespace {
-// The record of each mark that the filter keeps.
-template <typename Keep> std::list<std::shared_ptr<const AuthInfo>> recordsOf(const Core &core, Keep keep) {
+std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
 	std::list<Mark> own;
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
@@ -338,39 +467,14 @@ template <typename Keep> std::list<std::shared_ptr<const AuthInfo>> recordsOf(co
 	}
 	std::list<std::shared_ptr<const AuthInfo>> result;
 	const auto records = core.getAuthInfoList();
-	for (const auto &mark : own) {
-		if (!keep(mark)) continue;
+	for (const auto &mark : own)
 		for (auto it = records.rbegin(); it != records.rend(); ++it)
 			if ((*it)->getRealm() == mark.realm && (*it)->getUsername() == mark.username &&
 			    (*it)->getDomain().empty()) {
 				result.push_back(*it);
 				break;
 			}
-	}
 	return result;
-}
-
-bool isUnclaimed(const Core &core, const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(statesMutex);
-	const auto &own = stateOf(core).marks;
-	return std::any_of(own.begin(), own.end(), [&](const Mark &mark) {
-		return mark.unclaimed && mark.realm == realm && mark.username == username;
-	});
-}
-} // namespace
-
-std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
-	return recordsOf(core, [](const Mark &) { return true; });
-}
-
-std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core) {
-	return recordsOf(core, [](const Mark &mark) { return mark.unclaimed; });
-}
-
-void claimCredentials(const Core &core, const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(statesMutex);
-	for (auto &mark : stateOf(core).marks)
-		if (mark.realm == realm && mark.username == username) mark.unclaimed = false;
 }
 
 std::string save(const Core &core, Config &config) {
@@ -425,15 +529,12 @@ std::string save(const Core &core, Config &config) {
 		QJsonObject entry{{"realm", QString::fromStdString(info->getRealm())},
 		                  {"username", QString::fromStdString(info->getUsername())},
 		                  {"password", QString::fromStdString(info->getPassword())}};
-		// The books they answer, each with the address they were kept for; none named until a book
-		// claims those of an earlier version.
-		if (!isUnclaimed(core, info->getRealm(), info->getUsername())) {
-			QJsonArray books;
-			for (const auto &list : lists)
-				if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
-					books.append(bookEntry(*list));
-			entry.insert(BooksKey, books);
-		}
+		// The books they answer, each with the address they were kept for (none: kept for no book).
+		QJsonArray books;
+		for (const auto &list : lists)
+			if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
+				books.append(bookEntry(*list));
+		entry.insert(BooksKey, books);
 		accepted.append(entry);
 	}
 	QJsonArray books;

@@ -25,6 +25,9 @@ namespace directory_store {
 void load(Core &core, Config &config, const std::string &secrets);
 // Whether load() ran for that core: before, nothing is written.
 bool loaded(const Core &core);
+// Whether a document can be read whole (an empty one holds nothing): one that cannot is taken as
+// holding nothing.
+bool readable(const std::string &document);
 // Writes the core's LDAP directories into the configuration and returns the secrets document of
 // them, of the address-book credentials and of the address books' whole addresses (empty when
 // there is no secret to keep).
@@ -40,15 +43,14 @@ bool holdsFormerSecrets(const Core &core);
 void readFormerListAddress(const Core &core, const std::shared_ptr<FriendList> &list, const std::string &address);
 // The address the friends database keeps for a list.
 std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList> &list);
-// The credentials of that realm and user answered an address book's server: kept from the next
-// save on, as long as the core holds them (with the books whose credentials they are). False
-// when they already were.
+// The credentials of that realm and user answered an address book's server, or were given to a
+// book as its own: kept from the next save on, as long as the core holds them (with the books
+// whose credentials they are). False when they already were.
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username);
 // Per remembered realm and user, the core's record that answers (the newest, of no SIP domain).
 std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core);
-// Those an earlier version kept without naming their book: a book with no credentials of its own
-// may take them, once (claimCredentials).
-std::list<std::shared_ptr<const AuthInfo>> unclaimedCredentials(const Core &core);
-void claimCredentials(const Core &core, const std::string &realm, const std::string &username);
+// The address books for which an earlier version kept credentials without naming them, where more
+// than one could be theirs: none was given. Each is named once.
+std::list<std::string> takeBooksWithoutPassword(const Core &core);
 } // namespace directory_store
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #include "kestrova/friend.h"
 #include "carddav_sync.h"
+#include "directory_store.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/core.h"
@@ -267,9 +268,18 @@ KESTROVA_LOCKED_GETTER(FriendList, std::string, getAuthInfoUsername, mAuthInfoUs
 KESTROVA_LOCKED_PROPERTY(FriendList, std::string, getMovedUri, setMovedUri, mMovedUri)
 
 void FriendList::setAuthInfoKey(const std::string &realm, const std::string &username) {
-	std::lock_guard<std::mutex> guard(mMutex);
-	mAuthInfoRealm = realm;
-	mAuthInfoUsername = username;
+	std::shared_ptr<Core> core;
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mAuthInfoRealm = realm;
+		mAuthInfoUsername = username;
+		core = mCore.lock();
+	}
+	if (!core || !directory_store::loaded(*core)) return;
+	// Given to the book as its own (its form saved them): kept from now on, whether or not its
+	// server takes them.
+	if (findAuthInfo()) directory_store::rememberCredentials(*core, realm, username);
+	core->directoriesChanged();
 }
 
 std::shared_ptr<const AuthInfo> FriendList::findAuthInfo() const {

@@ -30,11 +30,14 @@ CarddavCore::CarddavCore(const std::shared_ptr<kestrova::FriendList> &friendList
 		mUri = UtilsBase::coreStringToAppString(friendList->getUri());
 		if (CoreSecrets::carriesSecrets(mUri)) mUri = CoreSecrets::withoutSecrets(mUri);
 		mSavedUri = mUri;
-		// Not shown: only what the fields are compared with.
-		mSavedUsername = UtilsBase::coreStringToAppString(friendList->getAuthInfoUsername());
-		mSavedRealm = UtilsBase::coreStringToAppString(friendList->getAuthInfoRealm());
+		mUsername = UtilsBase::coreStringToAppString(friendList->getAuthInfoUsername());
+		mRealm = UtilsBase::coreStringToAppString(friendList->getAuthInfoRealm());
+		mSavedUsername = mUsername;
+		mSavedRealm = mRealm;
+		mSavedDisplayName = mDisplayName;
 	}
 	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
+	mSavedStoreNewFriendsInIt = mStoreNewFriendsInIt;
 }
 
 CarddavCore::~CarddavCore() {
@@ -152,7 +155,18 @@ void CarddavCore::save() {
 	}
 	if (CoreSecrets::carriesSecrets(mUri)) setUri(CoreSecrets::withoutSecrets(mUri));
 	mSavedUri = mUri;
+	mSavedDisplayName = mDisplayName;
+	mSavedStoreNewFriendsInIt = mStoreNewFriendsInIt;
 	setPassword(QString());
+}
+
+void CarddavCore::undo() {
+	setDisplayName(mSavedDisplayName);
+	setUri(mSavedUri);
+	setUsername(mSavedUsername);
+	setRealm(mSavedRealm);
+	setPassword(QString());
+	setStoreNewFriendsInIt(mSavedStoreNewFriendsInIt);
 }
 
 void CarddavCore::remove() {

@@ -1,9 +1,11 @@
 // The UI-thread mirror of one CardDAV address book: the values the settings page edits, kept
-// here until save(), which hands them to the model in the core thread; syncStarted and saved tell
-// how the synchronisation that follows goes. Credentials are never read back from the core, nor
-// what the book's address may hide (user information, query, fragment): `uri` shows it without
-// them. `passwordDropped` tells that the address, the user name or the realm is no longer the
-// one the stored password was kept for, so that a save without a new password keeps none.
+// here until save(), which hands them to the model in the core thread, or undo(), which brings
+// back those saved; syncStarted and saved tell how the synchronisation that follows goes. The
+// user name and realm of the book's own credentials show as saved; its password is never read
+// back from the core, nor what the book's address may hide (user information, query, fragment):
+// `uri` shows it without them. `passwordDropped` tells that the address, the user name or the
+// realm is no longer the one the stored password was kept for, so that a save without a new
+// password keeps none.
 #pragma once
 
 #include "model/directory/CarddavModel.h"
@@ -49,6 +51,8 @@ public:
 	// user information fills the empty user name and password, and leaves the address; its query
 	// and fragment are kept with the book's secrets, and leave `uri` once handed over.
 	Q_INVOKABLE void save();
+	// The fields take the saved values again (empty ones for a book not saved yet).
+	Q_INVOKABLE void undo();
 	Q_INVOKABLE bool isValid() const;
 
 	// The URI save() sends.
@@ -78,8 +82,11 @@ private:
 	QString mPassword;
 	QString mRealm;
 	bool mStoreNewFriendsInIt = false;
-	// The address (without what it hides), the user name and the realm of the last save, or of
-	// the book as the core holds it; empty for a book not saved yet or without credentials.
+	// The name, address (without what it hides), the user name, the realm and the new-contacts
+	// choice of the last save, or of the book as the core holds it; empty for a book not saved yet
+	// (and the credentials' for one without).
+	QString mSavedDisplayName;
+	bool mSavedStoreNewFriendsInIt = false;
 	QString mSavedUri;
 	QString mSavedUsername;
 	QString mSavedRealm;

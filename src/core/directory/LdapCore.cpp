@@ -182,6 +182,8 @@ void LdapCore::undo() {
 	forgetPassword();
 	const QWeakPointer<ModelConnection> weak = mConnection;
 	ModelConnection::toModel(weak, [weak](LdapModel &model) {
+		// The form's changes since the last save go; their echoes bring the saved values back here.
+		model.revert();
 		ModelConnection::toCore(weak, [enabled = model.getEnabled()](LdapCore &core) { core.setEnabled(enabled); });
 	});
 }

@@ -1,5 +1,7 @@
-// The UI-thread mirror of one LDAP server. Writing a parameter asks the model for it; the value
-// shows only when the model's change comes back. The enabled flag stays here until save(), and
+// The UI-thread mirror of one LDAP server. Writing a parameter asks the model for it (the model's
+// copy, which the core does not search); the value shows only when the model's change comes back.
+// save() makes the copy the server's, undo() brings the saved values back. The enabled flag stays
+// here until save(), and
 // `saved` tells whether the last save went through since it last changed. The bind password is
 // never read back from the directory: `password` holds only what the user typed since the last
 // save or undo, and a save without one keeps the stored password, as long as the server URL and
@@ -59,7 +61,8 @@ public:
 	// Registers the server with the enabled flag held here; `saved` turns true afterwards.
 	Q_INVOKABLE void remove();
 	Q_INVOKABLE void save();
-	// Brings the enabled flag back to the model's.
+	// Brings every value back to the saved server's (the enabled flag too), and forgets a typed
+	// password.
 	Q_INVOKABLE void undo();
 	// A server URL and a search base are all a server needs.
 	Q_INVOKABLE bool isValid() const;

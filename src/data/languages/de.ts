@@ -3059,6 +3059,21 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
         <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse sind nicht mehr in Ihrem Schlüsselbund: Geben Sie sie in deren Einstellungen erneut ein.</translation>
     </message>
+    <message>
+        <source>keychain_directories_file_not_read</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories that an earlier version kept in %1 could not be read. The file is kept as it is.&quot;</extracomment>
+        <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse, die eine frühere Version in %1 gespeichert hat, konnten nicht gelesen werden. Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_damaged</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories in your keychain could not be read. They are kept there as they are until you type a password again in the settings of a directory.&quot;</extracomment>
+        <translation>Die Passwörter Ihrer LDAP- und CardDAV-Verzeichnisse in Ihrem Schlüsselbund konnten nicht gelesen werden. Sie bleiben dort unverändert, bis Sie in den Einstellungen eines Verzeichnisses erneut ein Passwort eingeben.</translation>
+    </message>
+    <message>
+        <source>keychain_books_password_unknown</source>
+        <extracomment>&quot;An earlier version kept CardDAV passwords without saying which address book each is for, so none was used: type the password of %1 again in its settings.&quot;</extracomment>
+        <translation>Eine frühere Version hat CardDAV-Passwörter gespeichert, ohne anzugeben, zu welchem Adressbuch sie jeweils gehören; daher wurde keines verwendet. Geben Sie das Passwort von %1 in seinen Einstellungen erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

@@ -3059,6 +3059,21 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
         <translation>The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.</translation>
     </message>
+    <message>
+        <source>keychain_directories_file_not_read</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories that an earlier version kept in %1 could not be read. The file is kept as it is.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories that an earlier version kept in %1 could not be read. The file is kept as it is.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_damaged</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories in your keychain could not be read. They are kept there as they are until you type a password again in the settings of a directory.&quot;</extracomment>
+        <translation>The passwords of your LDAP and CardDAV directories in your keychain could not be read. They are kept there as they are until you type a password again in the settings of a directory.</translation>
+    </message>
+    <message>
+        <source>keychain_books_password_unknown</source>
+        <extracomment>&quot;An earlier version kept CardDAV passwords without saying which address book each is for, so none was used: type the password of %1 again in its settings.&quot;</extracomment>
+        <translation>An earlier version kept CardDAV passwords without saying which address book each is for, so none was used: type the password of %1 again in its settings.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

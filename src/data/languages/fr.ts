@@ -3059,6 +3059,21 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <extracomment>&quot;The passwords of your LDAP and CardDAV directories are no longer in your keychain: type them again in their settings.&quot;</extracomment>
         <translation>Les mots de passe de vos annuaires LDAP et CardDAV ne sont plus dans votre trousseau : saisissez-les à nouveau dans leurs réglages.</translation>
     </message>
+    <message>
+        <source>keychain_directories_file_not_read</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories that an earlier version kept in %1 could not be read. The file is kept as it is.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV qu’une version précédente a conservés dans %1 n’ont pas pu être lus. Le fichier est conservé tel quel.</translation>
+    </message>
+    <message>
+        <source>keychain_directories_damaged</source>
+        <extracomment>&quot;The passwords of your LDAP and CardDAV directories in your keychain could not be read. They are kept there as they are until you type a password again in the settings of a directory.&quot;</extracomment>
+        <translation>Les mots de passe de vos annuaires LDAP et CardDAV conservés dans votre trousseau n’ont pas pu être lus. Ils y restent tels quels jusqu’à ce que vous saisissiez de nouveau un mot de passe dans les paramètres d’un annuaire.</translation>
+    </message>
+    <message>
+        <source>keychain_books_password_unknown</source>
+        <extracomment>&quot;An earlier version kept CardDAV passwords without saying which address book each is for, so none was used: type the password of %1 again in its settings.&quot;</extracomment>
+        <translation>Une version précédente a conservé des mots de passe CardDAV sans indiquer à quel carnet d’adresses chacun appartient ; aucun n’a donc été utilisé : saisissez de nouveau le mot de passe de %1 dans ses paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -130,6 +131,7 @@ void CoreSecrets::afterStart(const std::shared_ptr<kestrova::Core> &core) {
 	if (mHeld == Held::File && mAddressGeneration == 0) moveFormerAddress();
 	// The directories of the configuration are those the secrets not read yet are for.
 	if (mDirectoriesState != Directories::Readable) rememberUnreadDirectories();
+	askForBookPasswords(*core);
 	// The core hands its document out only when it changed: a former file is moved all the same.
 	if (mFormerFile && mDirectoriesGeneration == 0) storeDirectories();
 }
@@ -163,15 +165,29 @@ void CoreSecrets::restore(kestrova::Config &config) {
 		ask(provisioningAccount(), &CoreSecrets::addressRead);
 	}
 	QFile former(formerDirectoriesPath());
-	if (former.exists() && former.open(QIODevice::ReadOnly)) {
+	const bool formerThere = former.exists() && former.open(QIODevice::ReadOnly);
+	QByteArray content = formerThere ? former.readAll() : QByteArray();
+	std::string document = content.toStdString();
+	content.fill('\0');
+	if (formerThere && kestrova::Core::readsDirectorySecrets(document)) {
 		// What an earlier version kept, newer than any item of the keychain (it removes the file).
-		QByteArray content = former.readAll();
-		mDirectories = content.toStdString();
-		content.fill('\0');
+		mDirectories = std::move(document);
 		mFormerFile = true;
-	} else if (marked(config, DirectoriesMark)) {
-		mDirectoriesState = Directories::Unread;
-		ask(directoriesAccount(), &CoreSecrets::directoriesRead);
+	} else {
+		std::fill(document.begin(), document.end(), '\0');
+		if (formerThere) {
+			// Kept as it is, never removed: the keychain's item, if any, is read instead.
+			qWarning().noquote() << log()
+			                            .arg("%1 of an earlier version could not be read: kept as it is")
+			                            .arg(QString::fromLatin1(FormerDirectoriesFile));
+			//: "The passwords of your LDAP and CardDAV directories that an earlier version kept in %1 could not
+			//: be read. The file is kept as it is."
+			emit failed(tr("keychain_directories_file_not_read").arg(QDir::toNativeSeparators(former.fileName())));
+		}
+		if (marked(config, DirectoriesMark)) {
+			mDirectoriesState = Directories::Unread;
+			ask(directoriesAccount(), &CoreSecrets::directoriesRead);
+		}
 	}
 	if (mPendingAnswers == 0) return;
 	// The core thread waits for the keychain's worker, never for the user-interface thread (which
@@ -207,12 +223,21 @@ void CoreSecrets::addressRead(qint32 status, QByteArray &data) {
 
 void CoreSecrets::directoriesRead(qint32 status, QByteArray &data) {
 	if (status == SecretStore::Success) {
+		std::string document = data.toStdString();
+		if (!kestrova::Core::readsDirectorySecrets(document)) {
+			std::fill(document.begin(), document.end(), '\0');
+			directoriesDamaged();
+			return;
+		}
 		mDirectoriesState = Directories::Readable;
-		mDirectories = data.toStdString();
+		mDirectories = std::move(document);
 		// Come after the start: the directories take what they lack of it, and what they hold
 		// besides (typed meanwhile) comes back through the sink to be kept.
 		if (!mStartWait)
-			if (const auto core = mCore.lock()) core->setDirectorySecrets(mDirectories);
+			if (const auto core = mCore.lock()) {
+				core->setDirectorySecrets(mDirectories);
+				askForBookPasswords(*core);
+			}
 		return;
 	}
 	// Not overwritten with fewer while it is not known to be gone.
@@ -227,6 +252,31 @@ void CoreSecrets::directoriesRead(qint32 status, QByteArray &data) {
 	//: "The passwords of your LDAP and CardDAV directories could not be read from your keychain: the
 	//: directories are used without them until Orvelle starts again."
 	emit failed(tr("keychain_directories_not_read"));
+}
+
+void CoreSecrets::directoriesDamaged() {
+	mDirectoriesState = Directories::Damaged;
+	qWarning().noquote() << log().arg("The directories' passwords in the keychain could not be read whole: kept as "
+	                                  "they are");
+	//: "The passwords of your LDAP and CardDAV directories in your keychain could not be read. They are kept there as
+	//: they are until you type a password again in the settings of a directory."
+	emit failed(tr("keychain_directories_damaged"));
+	// Come after the start: a password typed meanwhile replaces them.
+	if (!mStartWait) storeDirectories();
+}
+
+void CoreSecrets::askForBookPasswords(kestrova::Core &core) {
+	QStringList books;
+	for (const auto &name : core.takeBooksWithoutPassword())
+		books << QString::fromStdString(name);
+	if (books.isEmpty()) return;
+	qWarning().noquote() << log()
+	                            .arg("Credentials of an earlier version could be for more than one address book: "
+	                                 "none given to %1 of them")
+	                            .arg(books.size());
+	//: "An earlier version kept CardDAV passwords without saying which address book each is for, so none was used:
+	//: type the password of %1 again in its settings."
+	emit failed(tr("keychain_books_password_unknown").arg(QLocale().createSeparatedList(books)));
 }
 
 void CoreSecrets::probeDirectories() {
@@ -374,8 +424,15 @@ void CoreSecrets::storeDirectories() {
 	//: Orvelle uses them until it closes and writes them to no file."
 	const QString notKept = tr("keychain_directories_not_kept");
 	// Every directory the unread ones were for is gone: nothing of them is left to lose.
-	if (mDirectoriesState == Directories::Unreadable && unreadSecretsUnused()) {
+	if ((mDirectoriesState == Directories::Unreadable || mDirectoriesState == Directories::Damaged) &&
+	    unreadSecretsUnused()) {
 		qInfo().noquote() << log().arg("The directories the unread passwords were for are gone");
+		mDirectoriesState = Directories::Readable;
+	}
+	// A password given again (or one an earlier version's files held) replaces those that could
+	// not be read.
+	if (mDirectoriesState == Directories::Damaged && !mDirectories.empty()) {
+		qInfo().noquote() << log().arg("The directories' passwords that could not be read are replaced");
 		mDirectoriesState = Directories::Readable;
 	}
 	// The stored ones were not read: what the core holds now would replace them with fewer. Not

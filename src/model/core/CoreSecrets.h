@@ -10,7 +10,8 @@
 // and what an earlier version kept in files (the configuration's whole address,
 // "directory-secrets.json", the directories' and address books' addresses with their user
 // information) moves into the keychain, the files being cleaned once it holds them. What cannot
-// be read or kept is said in a user-visible sentence; nothing is written to a file instead. Core
+// be read or kept is said in a user-visible sentence; nothing is written to a file instead, and a
+// document that cannot be read whole is kept as it is until a password is given again. Core
 // thread.
 #pragma once
 
@@ -82,12 +83,17 @@ private:
 		Readable,   // read, or none stored
 		Unread,     // the keychain has not answered yet (or answered "not found", which it checks)
 		Unreadable, // it did not give them: what the core holds would replace them with fewer
+		Damaged,    // it gave a document that cannot be read whole: kept until a password is given again
 	};
 
 	// Reads what the configuration marks as kept, waiting for the keychain's answers for a while.
 	void restore(kestrova::Config &config);
 	void addressRead(qint32 status, QByteArray &data);
 	void directoriesRead(qint32 status, QByteArray &data);
+	void directoriesDamaged();
+	// The user is asked for the passwords of the books an earlier version's document could not say
+	// were theirs.
+	void askForBookPasswords(kestrova::Core &core);
 	// "Not found", which a locked keychain may answer too: whether the keychain takes a write tells
 	// them apart, and then it is asked again.
 	void probeDirectories();

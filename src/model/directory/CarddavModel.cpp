@@ -55,7 +55,7 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	// The form shows the address without what it hides: given back so, the book keeps its own.
 	if (mFriendList && !moved && !CoreSecrets::carriesSecrets(typed)) uri = mFriendList->getUri();
 	// The book's own credentials, of its last save or, after a restart, of the keychain's document.
-	// The form shows neither their user name nor their realm: a password typed alone is theirs.
+	// A password typed with the user name and realm emptied is theirs.
 	const std::string ownRealm = mFriendList ? mFriendList->getAuthInfoRealm() : std::string();
 	const std::string ownUsername = mFriendList ? mFriendList->getAuthInfoUsername() : std::string();
 	if (!password.empty() && username.empty() && realm.empty()) {

@@ -27,27 +27,38 @@ std::string coreText(const QString &value) {
 } // namespace
 
 LdapModel::LdapModel(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory, QObject *parent)
-    : QObject(parent) {
+    : QObject(parent), mDirectory(directory) {
 	Thread::mustBeInKestrovaThread(getClassName());
-	if (directory) {
-		mDirectory = directory;
-		mParameters = directory->getLdapRemoteContactDirectory();
-		mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
-		return;
-	}
-	const auto core = CoreModel::getInstance()->getCore();
-	mParameters = core->createLdapParams();
-	mParameters->enableTls(true);
-	mDirectory = core->createLdapRemoteContactDirectory(mParameters);
-	mDirectory->setDelay(NewServerDelay);
-	mDirectory->setTimeout(DefaultTimeout);
-	mDirectory->setLimit(DefaultLimit);
-	mDirectory->setMinCharacters(DefaultMinCharacters);
-	mDirectory->enable(true);
+	mDraft = directory ? copyOf(directory) : newDirectory();
+	mParameters = mDraft->getLdapRemoteContactDirectory();
+	if (directory) mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
 }
 
 LdapModel::~LdapModel() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+}
+
+std::shared_ptr<kestrova::RemoteContactDirectory>
+LdapModel::copyOf(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory) {
+	const auto copy = CoreModel::getInstance()->getCore()->createLdapRemoteContactDirectory(
+	    directory->getLdapRemoteContactDirectory()->clone());
+	copy->setTimeout(directory->getTimeout());
+	copy->setLimit(directory->getLimit());
+	copy->setMinCharacters(directory->getMinCharacters());
+	return copy;
+}
+
+std::shared_ptr<kestrova::RemoteContactDirectory> LdapModel::newDirectory() {
+	const auto core = CoreModel::getInstance()->getCore();
+	const auto parameters = core->createLdapParams();
+	parameters->enableTls(true);
+	const auto directory = core->createLdapRemoteContactDirectory(parameters);
+	directory->setDelay(NewServerDelay);
+	directory->setTimeout(DefaultTimeout);
+	directory->setLimit(DefaultLimit);
+	directory->setMinCharacters(DefaultMinCharacters);
+	directory->enable(true);
+	return directory;
 }
 
 std::shared_ptr<kestrova::RemoteContactDirectory> LdapModel::getDirectory() const {
@@ -55,23 +66,23 @@ std::shared_ptr<kestrova::RemoteContactDirectory> LdapModel::getDirectory() cons
 }
 
 bool LdapModel::getEnabled() const {
-	return mDirectory->enabled();
+	return mDraft->enabled();
 }
 void LdapModel::setEnabled(const bool &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
-	    getEnabled(), data, [&] { mDirectory->enable(data); }, &LdapModel::enabledChanged);
+	    getEnabled(), data, [&] { mDraft->enable(data); }, &LdapModel::enabledChanged);
 }
 
 QString LdapModel::getServerUrl() const {
-	return text(mDirectory->getServerUrl());
+	return text(mDraft->getServerUrl());
 }
 void LdapModel::setServerUrl(const QString &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const ServerUserInfo typed(data);
 	const QString url = typed.getAddress();
 	update(
-	    getServerUrl(), url, [&] { mDirectory->setServerUrl(coreText(url)); }, &LdapModel::serverUrlChanged);
+	    getServerUrl(), url, [&] { mDraft->setServerUrl(coreText(url)); }, &LdapModel::serverUrlChanged);
 	if (typed.isGiven() && getBindDn().isEmpty()) setBindDn(typed.getUser());
 	if (!typed.getPassword().isEmpty() && getBindDn() == typed.getUser())
 		setPassword(typed.getPassword());
@@ -163,40 +174,39 @@ void LdapModel::setFilter(const QString &data) {
 }
 
 int LdapModel::getLimit() const {
-	return int(mDirectory->getLimit());
+	return int(mDraft->getLimit());
 }
 void LdapModel::setLimit(const int &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
-	    getLimit(), data, [&] { mDirectory->setLimit(static_cast<unsigned int>(data)); }, &LdapModel::limitChanged);
+	    getLimit(), data, [&] { mDraft->setLimit(static_cast<unsigned int>(data)); }, &LdapModel::limitChanged);
 }
 
 int LdapModel::getTimeout() const {
-	return int(mDirectory->getTimeout());
+	return int(mDraft->getTimeout());
 }
 void LdapModel::setTimeout(const int &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
-	    getTimeout(), data, [&] { mDirectory->setTimeout(static_cast<unsigned int>(data)); },
-	    &LdapModel::timeoutChanged);
+	    getTimeout(), data, [&] { mDraft->setTimeout(static_cast<unsigned int>(data)); }, &LdapModel::timeoutChanged);
 }
 
 int LdapModel::getDelay() const {
-	return mDirectory->getDelay();
+	return mDraft->getDelay();
 }
 void LdapModel::setDelay(const int &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
-	    getDelay(), data, [&] { mDirectory->setDelay(data); }, &LdapModel::delayChanged);
+	    getDelay(), data, [&] { mDraft->setDelay(data); }, &LdapModel::delayChanged);
 }
 
 int LdapModel::getMinCharacters() const {
-	return int(mDirectory->getMinCharacters());
+	return int(mDraft->getMinCharacters());
 }
 void LdapModel::setMinCharacters(const int &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	update(
-	    getMinCharacters(), data, [&] { mDirectory->setMinCharacters(static_cast<unsigned int>(data)); },
+	    getMinCharacters(), data, [&] { mDraft->setMinCharacters(static_cast<unsigned int>(data)); },
 	    &LdapModel::minCharactersChanged);
 }
 
@@ -234,31 +244,33 @@ bool LdapModel::getDebug() const {
 }
 void LdapModel::setDebug(const bool &data) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	if (getDebug() == data) return;
-	mParameters->setDebugLevel(data ? kestrova::Ldap::DebugLevel::Verbose : kestrova::Ldap::DebugLevel::Off);
-	save();
-	emit debugChanged(data);
+	update(
+	    getDebug(), data,
+	    [&] {
+		    mParameters->setDebugLevel(data ? kestrova::Ldap::DebugLevel::Verbose : kestrova::Ldap::DebugLevel::Off);
+	    },
+	    &LdapModel::debugChanged);
 }
 
 void LdapModel::save() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	const auto core = CoreModel::getInstance()->getCore();
-	unsigned int timeout = DefaultTimeout;
-	unsigned int limit = DefaultLimit;
-	unsigned int minCharacters = DefaultMinCharacters;
+	// The core's directory takes the copy's values (on its own parameters, which the copy is not:
+	// the copy goes on being the form's), made again.
+	std::shared_ptr<kestrova::LdapParams> parameters;
 	if (mDirectory) {
-		timeout = mDirectory->getTimeout();
-		limit = mDirectory->getLimit();
-		minCharacters = mDirectory->getMinCharacters();
+		parameters = mDirectory->getLdapRemoteContactDirectory();
+		parameters->copyFrom(*mParameters);
 		core->removeRemoteContactDirectory(mDirectory);
+	} else {
+		parameters = mParameters->clone();
 	}
-	mDirectory = core->createLdapRemoteContactDirectory(mParameters);
-	mDirectory->setTimeout(timeout);
-	mDirectory->setLimit(limit);
-	mDirectory->setMinCharacters(minCharacters);
+	mDirectory = core->createLdapRemoteContactDirectory(parameters);
+	mDirectory->setTimeout(mDraft->getTimeout());
+	mDirectory->setLimit(mDraft->getLimit());
+	mDirectory->setMinCharacters(mDraft->getMinCharacters());
 	core->addRemoteContactDirectory(mDirectory);
 	qDebug().noquote() << log().arg("LDAP Server saved");
-	mParameters = mDirectory->getLdapRemoteContactDirectory();
 	// Saved, the password it holds (none when it was given for another address or bind DN) is
 	// the one kept for these.
 	mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
@@ -268,9 +280,34 @@ void LdapModel::save() {
 	emit saved();
 }
 
+void LdapModel::revert() {
+	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
+	const auto saved = mDirectory ? mDirectory : newDirectory();
+	const auto values = saved->getLdapRemoteContactDirectory();
+	mPasswordGiven = false;
+	// Each setter announces what differs; the address and bind DN bring the kept password back.
+	setServerUrl(text(values->getServer()));
+	setBindDn(text(values->getBindDn()));
+	setAuthMethod(values->getAuthMethod());
+	setTls(values->tlsEnabled());
+	setServerCertificatesVerificationMode(values->getServerCertificatesVerificationMode());
+	setBaseObject(text(values->getBaseObject()));
+	setFilter(text(values->getFilter()));
+	setLimit(int(saved->getLimit()));
+	setTimeout(int(saved->getTimeout()));
+	setDelay(saved->getDelay());
+	setMinCharacters(int(saved->getMinCharacters()));
+	setNameAttribute(text(values->getNameAttribute()));
+	setSipAttribute(text(values->getSipAttribute()));
+	setSipDomain(text(values->getSipDomain()));
+	setDebug(values->getDebugLevel() == kestrova::Ldap::DebugLevel::Verbose);
+	setEnabled(saved->enabled());
+	applyKeptPassword();
+}
+
 void LdapModel::remove() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	CoreModel::getInstance()->getCore()->removeRemoteContactDirectory(mDirectory);
+	if (mDirectory) CoreModel::getInstance()->getCore()->removeRemoteContactDirectory(mDirectory);
 	qDebug().noquote() << log().arg("LDAP Server removed");
 	emit removed();
 }

@@ -1,7 +1,9 @@
-// The core-thread model of one LDAP server of the telephony core: its directory and that
-// directory's parameters, one getter and one setter per value, the server's registration (save)
-// and removal. A setter given the value already held changes nothing and says nothing; any other
-// value reaches the core object at once and is announced. Used only in the core thread.
+// The core-thread model of one LDAP server of the telephony core: a copy of its directory that the
+// form edits (one getter and one setter per value), the server's registration (save) and removal.
+// A setter given the value already held changes nothing and says nothing; any other value goes to
+// the copy and is announced. The directory the core searches, the configuration and the keychain
+// change on save() alone; revert() brings the copy back to what was saved. Used only in the core
+// thread.
 #pragma once
 
 #include "tool/AbstractObject.h"
@@ -64,16 +66,20 @@ public:
 	void setSipAttribute(const QString &data);
 	QString getSipDomain() const;
 	void setSipDomain(const QString &data);
-	// True exactly for the core's debug level 1. A change saves the server before it is announced.
+	// True exactly for the core's debug level 1.
 	bool getDebug() const;
 	void setDebug(const bool &data);
 
-	// Registers the server again from its parameters (a fresh directory keeping the time-out,
-	// limit and minimum length) and drops the contacts cached from LDAP searches.
+	// Registers the server again from the copy (a fresh directory with its values) in place of the
+	// saved one, and drops the contacts cached from LDAP searches.
 	void save();
-	// Takes the server out of the core; the model keeps its values.
+	// The copy takes the saved values again (a new server's defaults before its first save), each
+	// change announced; a password given since is dropped.
+	void revert();
+	// Takes the saved server out of the core; the model keeps its values.
 	void remove();
 
+	// The directory the core holds as saved; null before the first save.
 	std::shared_ptr<kestrova::RemoteContactDirectory> getDirectory() const;
 
 signals:
@@ -111,8 +117,15 @@ private:
 	// The parameters take the kept password when the address and bind DN are those it was kept
 	// for, none otherwise.
 	void applyKeptPassword();
+	// An unregistered directory over a copy of that one's values.
+	static std::shared_ptr<kestrova::RemoteContactDirectory>
+	copyOf(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory);
+	// A new server's, with its defaults.
+	static std::shared_ptr<kestrova::RemoteContactDirectory> newDirectory();
 
+	// The saved directory (null before the first save), and the copy the setters edit.
 	std::shared_ptr<kestrova::RemoteContactDirectory> mDirectory;
+	std::shared_ptr<kestrova::RemoteContactDirectory> mDraft;
 	std::shared_ptr<kestrova::LdapParams> mParameters;
 	// The stored password and the server address and bind DN it was stored with.
 	struct KeptPassword {

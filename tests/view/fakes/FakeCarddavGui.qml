@@ -1,7 +1,7 @@
 import QtQuick
 
-// Stands in for a CarddavGui: `core` holds the address book's members and records save() and
-// remove(); a test emits `syncStarted()` and `saved(success, message)`.
+// Stands in for a CarddavGui: `core` holds the address book's members and records save(),
+// remove() and undo(); a test emits `syncStarted()` and `saved(success, message)`.
 QtObject {
 	property Recorder core: Recorder {
 		property string displayName
@@ -23,6 +23,9 @@ QtObject {
 		}
 		function remove() {
 			record("remove", [])
+		}
+		function undo() {
+			record("undo", [])
 		}
 	}
 }

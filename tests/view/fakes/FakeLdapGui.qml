@@ -1,7 +1,7 @@
 import QtQuick
 
-// Stands in for an LdapGui: `core` holds the directory's members and records save() and
-// remove(); a test turns `saved` to drive the page's toasts.
+// Stands in for an LdapGui: `core` holds the directory's members and records save(),
+// remove() and undo(); a test turns `saved` to drive the page's toasts.
 QtObject {
 	property Recorder core: Recorder {
 		property bool enabled: true
@@ -32,6 +32,9 @@ QtObject {
 		}
 		function remove() {
 			record("remove", [])
+		}
+		function undo() {
+			record("undo", [])
 		}
 	}
 }

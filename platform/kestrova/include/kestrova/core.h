@@ -348,8 +348,8 @@ public:
 	std::shared_ptr<LdapParams> createLdapParams() const;
 	std::shared_ptr<RemoteContactDirectory>
 	createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const;
-	// The directories' secrets (LDAP bind passwords, the credentials address books' servers
-	// accepted, the whole addresses of address books) are in none of the core's files: the
+	// The directories' secrets (LDAP bind passwords, the address books' credentials, the whole
+	// addresses of address books) are in none of the core's files: the
 	// application keeps them and hands them back, as the document the sink last gave it, before
 	// start(). The sink runs in the core's thread each time that document changes; an empty
 	// document means there is nothing to keep. A document handed after start() is one the
@@ -360,6 +360,13 @@ public:
 	// Whether an earlier version's files (the configuration, the friends database) still hold
 	// directory secrets that no document handed in holds.
 	bool holdsFormerDirectorySecrets() const;
+	// Whether the core reads that document whole (an empty one holds nothing): one it cannot read
+	// (cut short, trailing bytes) is taken as holding nothing, and is not to be kept over.
+	static bool readsDirectorySecrets(const std::string &document);
+	// The address books an earlier version's document kept credentials for without naming them,
+	// where more than one could be theirs: none was given, their passwords are to be typed again.
+	// Each is named once, after the document that held them was handed in.
+	std::list<std::string> takeBooksWithoutPassword();
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
@@ -417,8 +424,9 @@ public:
 	void notifyChatRoomRead(const std::shared_ptr<ChatRoom> &room);
 	// A contact or list changed: the friends database is written again.
 	void friendsChanged();
-	// A directory or the credentials its servers accepted changed: the directories are written
-	// into the configuration, and their secrets handed to the sink when they changed.
+	// A directory, an address book's own credentials or those its server accepted changed: the
+	// directories are written into the configuration, and their secrets handed to the sink when
+	// they changed.
 	void directoriesChanged();
 	// A call that came in from the network (sim::Peer::call); null when the core is not On.
 	std::shared_ptr<Call> receiveCall(const std::shared_ptr<const Address> &from,

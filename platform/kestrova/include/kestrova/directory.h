@@ -29,6 +29,11 @@ bool splitUserInfo(const std::string &address, std::string &rest, std::string &u
 // parameters keeps them. Any thread.
 class LdapParams {
 public:
+	// A copy of every value, apart from these parameters: a form edits one without touching them.
+	std::shared_ptr<LdapParams> clone() const;
+	// Takes every value of other.
+	void copyFrom(const LdapParams &other);
+
 	std::string getServer() const;
 	void setServer(const std::string &server);
 	bool getEnabled() const;

@@ -176,7 +176,7 @@ public:
 	void setUri(const std::string &uri);
 	// The credentials kept for a CardDAV list, as its form gives them: the core's record of that
 	// realm and user name with no SIP domain. They alone answer its server, and only at the origin
-	// of its address; "" for none.
+	// of its address; "" for none. Kept with the directories' secrets from then on.
 	void setAuthInfoKey(const std::string &realm, const std::string &username);
 	std::string getAuthInfoRealm() const;
 	std::string getAuthInfoUsername() const;

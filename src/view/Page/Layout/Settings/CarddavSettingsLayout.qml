@@ -28,6 +28,11 @@ AbstractSettingsLayout {
 	}
 
 	width: parent ? parent.width : implicitWidth
+	// Left without Save: the source takes its saved values again.
+	Component.onDestruction: {
+		if (carddavGui && carddavGui.core)
+			carddavGui.core.undo()
+	}
 	contentModel: [
 		{
 			//: "CardDAV address book"
