@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QUrl>
 #include <algorithm>
 #include <kestrova/address.h>
 
@@ -27,18 +28,109 @@ bool namesAHost(const kestrova::Address &address) {
 	return address.getPort() != 0 || host.find('.') != std::string::npos || host.find(':') != std::string::npos;
 }
 
-// Whether the user part reads as a host, or a user at a host, that something continues: a port, a
-// parameter, a path, a header, a fragment, a blank or a password ("bank.example.org;x=…",
-// "alice%40bank.example.org?…", "bank.example.org%3A5060").
-// The grammar lets all of it into a user part, which ends at the next "@":
-// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
-// the host bank.example.org and a header.
+// A part of an address as the core decoded it, a leading byte order mark kept: UTF-8 text of Qt
+// drops one.
+QString decoded(const std::string &part) {
+	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+	return decoder(QByteArrayView(part.data(), qsizetype(part.size())));
+}
+
+// Decoded text as a reader sees it: in its compatibility form, so that "＠" and "﹫" are
+// "@", "．" is ".", "；" is ";", and the spaces of every script are spaces; the
+// ideographic full stop, which the form keeps, is the dot of a host name as IDNA reads it.
+QString asRead(const QString &text) {
+	return text.normalized(QString::NormalizationForm_KC).replace(QChar(0x3002), QLatin1Char('.'));
+}
+
+// What a host name of any script is written with: letters, digits, marks, hyphens and dots (a
+// character beyond the basic plane is left to the name's ASCII form to judge).
+bool ofAHostName(QChar c) {
+	return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// The length of the host a text begins with: a name of any script, an IPv4 address or an IPv6
+// reference, as the address grammar reads one once it is in its ASCII form; 0 when none. A
+// host ends at its last letter, digit or dot: "bank.example.org-" is the host and a hyphen.
+qsizetype hostAt(QStringView text) {
+	qsizetype end = 0;
+	QString ascii;
+	if (text.startsWith(QLatin1Char('['))) {
+		end = text.indexOf(QLatin1Char(']')) + 1;
+		ascii = text.left(end).toString();
+	} else {
+		while (end < text.size() && ofAHostName(text[end]))
+			++end;
+		while (end > 0 && text[end - 1] == QLatin1Char('-'))
+			--end;
+		ascii = QUrl::toAce(text.left(end).toString()); // empty when the name is none
+	}
+	if (end == 0 || ascii.isEmpty()) return 0;
+	const auto host = kestrova::Address::parse("sip:" + ascii.toStdString());
+	return host && namesAHost(*host) ? end : 0;
+}
+
+// Where a reader would look for a host from a point of a text on: past blanks and marks of
+// punctuation ("%20bank.example.org", "(bank.example.org)").
+qsizetype hostSearchFrom(QStringView text, qsizetype from) {
+	while (from < text.size() && !text[from].isLetterOrNumber() && !text[from].isMark() && !text[from].isSurrogate() &&
+	       text[from] != QLatin1Char('['))
+		++from;
+	return from;
+}
+
+// The local part of an e-mail address: its letters, digits and marks, of any script.
+bool isMailbox(QStringView local) {
+	return !local.isEmpty() && std::all_of(local.cbegin(), local.cend(), [](QChar c) {
+		return c.isLetterOrNumber() || c.isMark() || QStringLiteral("!#$%&'*+-/=?^_`{|}~.").contains(c);
+	});
+}
+
+// Whether the user part, as a reader sees it, holds a host that something continues (anything:
+// a port, a parameter, a path, a header, a blank, a comma, a password), or a user at a host: that
+// is "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x",
+// "bank。example。org;x" or "+15550100;isub=@evil.example". The grammar lets all of it into a user
+// part, which ends at the next "@": "sip:bank.example.org?subject=x@evil.example" is a user at
+// evil.example, where the text reads as the host bank.example.org and a header. An e-mail address
+// alone ("john.doe%40mail.example") is a user name as any other.
 bool userReadsAsAHost(const kestrova::Address &address) {
-	const std::string user = address.getUsername();
-	const size_t cut = user.find_first_of(";/?#: \t");
-	if (cut == std::string::npos && address.getPassword().empty()) return false;
-	const auto before = kestrova::Address::parse("sip:" + user.substr(0, cut));
-	return before && (!before->getUsername().empty() || namesAHost(*before));
+	QString user = asRead(decoded(address.getUsername()));
+	if (!address.getPassword().empty()) user += QLatin1Char(':') + asRead(decoded(address.getPassword()));
+	const QStringView seen(user);
+	const qsizetype at = seen.indexOf(QLatin1Char('@'));
+	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
+	    hostAt(seen.mid(at + 1)) == seen.size() - at - 1)
+		return false;
+	const qsizetype start = hostSearchFrom(seen, 0);
+	if (const qsizetype host = hostAt(seen.mid(start)); host > 0 && start + host < seen.size()) return true;
+	for (qsizetype mark = at; mark >= 0; mark = seen.indexOf(QLatin1Char('@'), mark + 1))
+		if (hostAt(seen.mid(hostSearchFrom(seen, mark + 1))) > 0) return true;
+	return false;
+}
+
+// Whether a display name is itself an address — after a scheme of a call ("sip:…", "tel:…"), a
+// user at a host, an IP address, a host and its port — other than the one it names: the calls
+// window names the call by it ("\"sip:alice@bank.example\" <sip:alice@evil.example>"). A host
+// name alone is a name ("Amazon.com", "J.R.R. Tolkien"), as a user part alone is.
+bool nameIsAnotherAddress(const kestrova::Address &address) {
+	const QString name = asRead(decoded(address.getDisplayName())).trimmed().toLower();
+	const qsizetype colon = name.indexOf(QLatin1Char(':'));
+	bool anAddress = colon > 0 && AddressReader::callSchemes().contains(name.left(colon));
+	for (qsizetype at = name.indexOf(QLatin1Char('@')); !anAddress && at >= 0;
+	     at = name.indexOf(QLatin1Char('@'), at + 1))
+		anAddress = hostAt(QStringView(name).mid(hostSearchFrom(name, at + 1))) > 0;
+	if (const qsizetype host = hostAt(name); !anAddress && host > 0) {
+		static const QRegularExpression port(QStringLiteral("^:[0-9]+$"));
+		static const QRegularExpression ipv4(QStringLiteral("^[0-9.]+$"));
+		const QString rest = name.mid(host);
+		anAddress = port.match(rest).hasMatch() ||
+		            (rest.isEmpty() && (name.startsWith(QLatin1Char('[')) || ipv4.match(name).hasMatch()));
+	}
+	if (!anAddress) return false;
+	// The very address it names misleads nobody ("\"alice@example.org\" <sip:alice@example.org>").
+	const QString own =
+	    (asRead(decoded(address.getUsername())) + QLatin1Char('@') + QString::fromStdString(address.getDomain()))
+	        .toLower();
+	return name != own && name != QString::fromStdString(address.getScheme()) + QLatin1Char(':') + own;
 }
 
 // Whether the text holds a character that no address shows, wherever it stands.
@@ -47,20 +139,14 @@ bool holdsControl(const QString &text) {
 	return std::any_of(points.cbegin(), points.cend(), AddressReader::isUnshowable);
 }
 
-// A part of an address as the core decoded it, a leading byte order mark kept: UTF-8 text of Qt
-// drops one.
-bool holdsControl(const std::string &part) {
-	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-	return holdsControl(QString(decoder(QByteArrayView(part.data(), qsizetype(part.size())))));
-}
-
 // Such a text is no address, nor is one whose user or display name holds, once decoded, what a
 // raw text may not hold: "sip:%E2%80%AEgro.elpmaxe.knab@evil.example" would show its user as
-// "bank.example.org" and call evil.example.
+// "bank.example.org" and call evil.example. Nor is one whose user part or display name reads as
+// another host than the one called.
 std::shared_ptr<kestrova::Address> parse(const QString &text) {
 	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
-	if (!address || userReadsAsAHost(*address) || holdsControl(address->getUsername()) ||
-	    holdsControl(address->getDisplayName()))
+	if (!address || holdsControl(decoded(address->getUsername())) || holdsControl(decoded(address->getDisplayName())) ||
+	    userReadsAsAHost(*address) || nameIsAnotherAddress(*address))
 		return nullptr;
 	return address;
 }
@@ -202,8 +288,10 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		const bool secure = AddressReader::isSecureScheme(scheme);
 		const bool tel = scheme == QLatin1String("tel");
 		const QString rest = given.mid(colon + 1);
-		// A telephone number names no host: an "@" or headers would make one of its text.
-		if (tel && (rest.contains(QLatin1Char('@')) || rest.contains(QLatin1Char('?')))) return QString();
+		// A telephone number names no host: an "@" or headers would make one of its text, escaped
+		// or in another form ("tel:+15550100;isub=%40evil.example") as a reader sees it too.
+		const QString seen = asRead(QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toUtf8())));
+		if (tel && (seen.contains(QLatin1Char('@')) || seen.contains(QLatin1Char('?')))) return QString();
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
 		const auto parsed = parse(uri);
