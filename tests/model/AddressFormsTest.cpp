@@ -549,13 +549,14 @@ private:
 		return form;
 	}
 
-	// A user part that a reader, who sees it decoded and in its compatibility form, reads as a
-	// host of any script, an IPv6 reference (with a port or not) or a user at a host through an
-	// "@" of another form, continued by a mark that ends it in either form (a port, a parameter, a
-	// header, a blank of any script, a comma), then "@" and another host; and a display name that
-	// is another address than its own. Both call nobody. Beside them their kin, called where they
-	// say: users and numbers with dots, e-mail addresses alone, letters of other forms, names
-	// with dots and the address itself as its name. Through every road, as the other forms.
+	// A user part that a reader, who sees it decoded and in its compatibility form, reads as
+	// holding a host of any script, an IPv6 reference (with a port or not) or a user at a host
+	// through an "@" of another form, continued by a mark that ends it in either form (a port, a
+	// parameter, a header, a blank of any script, a comma), then "@" and another host; and a
+	// display name that is another address than its own. Both call nobody. Beside them their kin,
+	// called where they say: users and numbers with dots, e-mail addresses alone, letters of other
+	// forms, names with dots and the address itself as its name. Through every road, as the other
+	// forms.
 	Form foldedHostForm() {
 		Form form{QStringLiteral("folded host")};
 		QString scheme = pick({"sip", "sips", "sip-orvelle", "orvelle-sips", "callto", ""});
@@ -566,11 +567,12 @@ private:
 		QString name;
 		QList<Target> targets;
 		if (kind == 0) {
-			const QString shown = pick({"bank%E3%80%82example%E3%80%82org", "bank%EF%BC%8Eexample%EF%BC%8Eorg",
-			                            "bank%EF%BD%A1example.org", "%C3%BCber.example.org", "%EF%BD%82ank.example.org",
-			                            "%E0%A4%A8%E0%A4%AE%E0%A4%B8%E0%A5%8D.example", "%5B2001%3Adb8%3A%3A1%5D",
-			                            "%5B2001%3Adb8%3A%3A1%5D%3A5060", "alice%EF%BC%A0bank.example.org",
-			                            "alice%EF%B9%ABbank.example.org", "%20bank.example.org"});
+			const QString shown = pick(
+			    {"bank%E3%80%82example%E3%80%82org", "bank%EF%BC%8Eexample%EF%BC%8Eorg", "bank%EF%BD%A1example.org",
+			     "%C3%BCber.example.org", "%EF%BD%82ank.example.org", "%E0%A4%A8%E0%A4%AE%E0%A4%B8%E0%A5%8D.example",
+			     "%5B2001%3Adb8%3A%3A1%5D", "%5B2001%3Adb8%3A%3A1%5D%3A5060", "alice%EF%BC%A0bank.example.org",
+			     "alice%EF%B9%ABbank.example.org", "%20bank.example.org", "alice%20bank.example.org",
+			     "%28bank.example.org%29", "alice%E2%80%A5bank.example.org"});
 			const QString then =
 			    pick({";x=" + Marker, "%EF%BC%9Bx=" + Marker, "%EF%BC%9Fsubject=" + Marker, "?subject=" + Marker,
 			          ",x=" + Marker, "&x=" + Marker, "%C2%A0" + Marker, "%E2%80%83" + Marker, "%E3%80%80" + Marker,
@@ -578,7 +580,7 @@ private:
 			address = shown + then + "@" + pick({"evil.example", "evil.example:5060", "[2001:db8::66]", "192.0.2.66"});
 		} else if (kind == 1) {
 			const QString user = pick({"ada.picker", "%C3%A9lodie.martin", "john.doe%40mail.example", "+15550100",
-			                           "1.555.0100;ext=1", "%EF%BD%81lice", "alice;x=1"});
+			                           "1.555.0100;ext=1", "%EF%BD%81lice", "alice;x=1", "first.last_ext;x=1"});
 			address = user + "@example.org" + pick({"", ";user=phone"});
 			targets = {Target{secureScheme(scheme), QUrl::fromPercentEncoding(user.toUtf8()), "example.org", 0}};
 		} else if (kind == 2) {

@@ -251,6 +251,17 @@ private slots:
 		QTest::newRow("a host in full-width letters")
 		    << "sip:%EF%BD%82%EF%BD%81%EF%BD%8E%EF%BD%8B.example.org;x@evil.example" << Domain << none;
 		QTest::newRow("a host after a blank") << "sip:%20bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host after a user and a blank")
+		    << "sip:alice%20bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host in brackets") << "sip:%28bank.example.org%29;x@evil.example" << Domain << none;
+		QTest::newRow("a host after a two-dot leader")
+		    << "sip:alice%E2%80%A5bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host after an unseen letter")
+		    << "sip:alice%E1%85%9Fbank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host, then an ellipsis") << "sip:bank.example.org%E2%80%A6x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a plus") << "sip:bank.example.org+x@evil.example" << Domain << none;
+		QTest::newRow("an IPv6 reference after a user")
+		    << "sip:x%5B2001%3Adb8%3A%3A1%5D;y@evil.example" << Domain << none;
 		QTest::newRow("an e-mail address, then a password")
 		    << "sip:alice%40bank.example.org:pw@evil.example" << Domain << none;
 		QTest::newRow("a user at a host after a parameter")
@@ -287,6 +298,11 @@ private slots:
 		    << "sip:+15550100;isub=1234@example.org;user=phone" << Domain
 		    << "sip:+15550100;isub=1234@example.org;user=phone";
 		QTest::newRow("a user with dots") << "sip:ada.picker@example.org" << Domain << "sip:ada.picker@example.org";
+		QTest::newRow("a user with dots and an underscore, then a parameter")
+		    << "sip:first.last_ext;x=1@example.org" << Domain << "sip:first.last_ext;x=1@example.org";
+		QTest::newRow("a user with a host name at its end")
+		    << "sip:7042;phone-context=example.com@example.org;user=phone" << Domain
+		    << "sip:7042;phone-context=example.com@example.org;user=phone";
 		QTest::newRow("a number with dots, then a parameter")
 		    << "sip:1.555.0100;ext=1@example.org" << Domain << "sip:1.555.0100;ext=1@example.org";
 		QTest::newRow("an e-mail address with dots as the user")

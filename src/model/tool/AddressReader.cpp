@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <kestrova/address.h>
+#include <optional>
 
 namespace {
 // A function, not a static: the scheme lists of other files are built from it while the program
@@ -42,40 +43,73 @@ QString asRead(const QString &text) {
 	return text.normalized(QString::NormalizationForm_KC).replace(QChar(0x3002), QLatin1Char('.'));
 }
 
-// What a host name of any script is written with: letters, digits, marks, hyphens and dots (a
-// character beyond the basic plane is left to the name's ASCII form to judge).
-bool ofAHostName(QChar c) {
-	return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || c == QLatin1Char('-') || c == QLatin1Char('.');
-}
-
-// The length of the host a text begins with: a name of any script, an IPv4 address or an IPv6
-// reference, as the address grammar reads one once it is in its ASCII form; 0 when none. A
-// host ends at its last letter, digit or dot: "bank.example.org-" is the host and a hyphen.
-qsizetype hostAt(QStringView text) {
-	qsizetype end = 0;
-	QString ascii;
-	if (text.startsWith(QLatin1Char('['))) {
-		end = text.indexOf(QLatin1Char(']')) + 1;
-		ascii = text.left(end).toString();
-	} else {
-		while (end < text.size() && ofAHostName(text[end]))
-			++end;
-		while (end > 0 && text[end - 1] == QLatin1Char('-'))
-			--end;
-		ascii = QUrl::toAce(text.left(end).toString()); // empty when the name is none
-	}
-	if (end == 0 || ascii.isEmpty()) return 0;
+// Whether a text is a host as the address grammar reads one once it is in its ASCII form: a
+// name of any script with a dot, an IPv4 address or an IPv6 reference.
+bool isHost(const QString &text) {
+	const QString ascii = text.startsWith(QLatin1Char('[')) ? text : QUrl::toAce(text); // empty: none
+	if (ascii.isEmpty()) return false;
 	const auto host = kestrova::Address::parse("sip:" + ascii.toStdString());
-	return host && namesAHost(*host) ? end : 0;
+	return host && namesAHost(*host);
 }
 
-// Where a reader would look for a host from a point of a text on: past blanks and marks of
-// punctuation ("%20bank.example.org", "(bank.example.org)").
-qsizetype hostSearchFrom(QStringView text, qsizetype from) {
-	while (from < text.size() && !text[from].isLetterOrNumber() && !text[from].isMark() && !text[from].isSurrogate() &&
-	       text[from] != QLatin1Char('['))
-		++from;
-	return from;
+// What a word is written with: letters, digits and marks of any script (a character beyond the
+// basic plane is left to a name's ASCII form to judge), hyphens, dots, and the "_" of a user
+// name.
+bool ofAWord(QChar c) {
+	return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || QStringLiteral("-._").contains(c);
+}
+
+// Where a host a reader sees in a text begins and ends.
+using Span = std::pair<qsizetype, qsizetype>;
+
+// The host a word holds, with the marks at its ends left off: the word itself, or the longest
+// part of it after a dot that is one ("aliceᅟbank.example.org", whose first label no host name
+// takes). A part holding a "_" is a user name's, no host ("first.last_ext").
+std::optional<Span> hostOf(QStringView text, qsizetype begin, qsizetype end) {
+	for (qsizetype from = begin; from < end; from = text.indexOf(QLatin1Char('.'), from) + 1) {
+		qsizetype first = from;
+		qsizetype last = end;
+		while (first < last && QStringLiteral("-._").contains(text[first]))
+			++first;
+		while (last > first && QStringLiteral("-._").contains(text[last - 1]))
+			--last;
+		const QStringView part = text.mid(first, last - first);
+		if (!part.contains(QLatin1Char('_')) && isHost(part.toString())) return Span{first, last};
+		if (text.mid(from, end - from).indexOf(QLatin1Char('.')) < 0) break;
+	}
+	return std::nullopt;
+}
+
+// The hosts a reader sees in a text: IPv6 references, and the hosts its words hold, a word ending
+// at an empty label too ("bank.example.org...x").
+QList<Span> hostsIn(QStringView text) {
+	QList<Span> hosts;
+	for (qsizetype at = 0; at < text.size();) {
+		if (text[at] == QLatin1Char('[')) {
+			const qsizetype close = text.indexOf(QLatin1Char(']'), at);
+			if (close > at && isHost(text.mid(at, close - at + 1).toString())) hosts.append({at, close + 1});
+			at = close > at ? close + 1 : at + 1;
+			continue;
+		}
+		if (!ofAWord(text[at])) {
+			++at;
+			continue;
+		}
+		qsizetype end = at;
+		while (end < text.size() && ofAWord(text[end]) && text.mid(end, 2) != QLatin1String(".."))
+			++end;
+		if (const auto host = hostOf(text, at, end)) hosts.append(*host);
+		at = end < text.size() && text[end] == QLatin1Char('.') ? end + 1 : end; // past an empty label
+	}
+	return hosts;
+}
+
+// Whether a host of a text is a user's: an "@" comes before it, blanks or marks between.
+bool afterAnAt(QStringView text, const Span &host) {
+	qsizetype at = host.first - 1;
+	while (at >= 0 && !ofAWord(text[at]) && text[at] != QLatin1Char('@'))
+		--at;
+	return at >= 0 && text[at] == QLatin1Char('@');
 }
 
 // The local part of an e-mail address: its letters, digits and marks, of any script.
@@ -85,26 +119,25 @@ bool isMailbox(QStringView local) {
 	});
 }
 
-// Whether the user part, as a reader sees it, holds a host that something continues (anything:
-// a port, a parameter, a path, a header, a blank, a comma, a password), or a user at a host: that
-// is "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x",
-// "bank。example。org;x" or "+15550100;isub=@evil.example". The grammar lets all of it into a user
-// part, which ends at the next "@": "sip:bank.example.org?subject=x@evil.example" is a user at
-// evil.example, where the text reads as the host bank.example.org and a header. An e-mail address
-// alone ("john.doe%40mail.example") is a user name as any other.
+// Whether the user part, as a reader sees it, holds a host that something follows (anything: a
+// port, a parameter, a path, a header, a blank, a comma, a password), or a user at a host:
+// "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x",
+// "bank。example。org;x", "alice bank.example.org;x" or "+15550100;isub=@evil.example". The
+// grammar lets all of it into a user part, which ends at the next "@":
+// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads
+// as the host bank.example.org and a header. An e-mail address alone
+// ("john.doe%40mail.example") is a user name as any other.
 bool userReadsAsAHost(const kestrova::Address &address) {
 	QString user = asRead(decoded(address.getUsername()));
 	if (!address.getPassword().empty()) user += QLatin1Char(':') + asRead(decoded(address.getPassword()));
 	const QStringView seen(user);
 	const qsizetype at = seen.indexOf(QLatin1Char('@'));
 	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
-	    hostAt(seen.mid(at + 1)) == seen.size() - at - 1)
+	    isHost(seen.mid(at + 1).toString()))
 		return false;
-	const qsizetype start = hostSearchFrom(seen, 0);
-	if (const qsizetype host = hostAt(seen.mid(start)); host > 0 && start + host < seen.size()) return true;
-	for (qsizetype mark = at; mark >= 0; mark = seen.indexOf(QLatin1Char('@'), mark + 1))
-		if (hostAt(seen.mid(hostSearchFrom(seen, mark + 1))) > 0) return true;
-	return false;
+	const QList<Span> hosts = hostsIn(seen);
+	return std::any_of(hosts.cbegin(), hosts.cend(),
+	                   [&seen](const Span &host) { return host.second < seen.size() || afterAnAt(seen, host); });
 }
 
 // Whether a display name is itself an address — after a scheme of a call ("sip:…", "tel:…"), a
@@ -114,16 +147,17 @@ bool userReadsAsAHost(const kestrova::Address &address) {
 bool nameIsAnotherAddress(const kestrova::Address &address) {
 	const QString name = asRead(decoded(address.getDisplayName())).trimmed().toLower();
 	const qsizetype colon = name.indexOf(QLatin1Char(':'));
-	bool anAddress = colon > 0 && AddressReader::callSchemes().contains(name.left(colon));
-	for (qsizetype at = name.indexOf(QLatin1Char('@')); !anAddress && at >= 0;
-	     at = name.indexOf(QLatin1Char('@'), at + 1))
-		anAddress = hostAt(QStringView(name).mid(hostSearchFrom(name, at + 1))) > 0;
-	if (const qsizetype host = hostAt(name); !anAddress && host > 0) {
+	const QList<Span> hosts = hostsIn(name);
+	bool anAddress =
+	    (colon > 0 && AddressReader::callSchemes().contains(name.left(colon))) ||
+	    std::any_of(hosts.cbegin(), hosts.cend(), [&name](const Span &host) { return afterAnAt(name, host); });
+	if (!anAddress && !hosts.isEmpty() && hosts.first().first == 0) {
 		static const QRegularExpression port(QStringLiteral("^:[0-9]+$"));
 		static const QRegularExpression ipv4(QStringLiteral("^[0-9.]+$"));
-		const QString rest = name.mid(host);
+		const QString host = name.left(hosts.first().second);
+		const QString rest = name.mid(hosts.first().second);
 		anAddress = port.match(rest).hasMatch() ||
-		            (rest.isEmpty() && (name.startsWith(QLatin1Char('[')) || ipv4.match(name).hasMatch()));
+		            (rest.isEmpty() && (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()));
 	}
 	if (!anAddress) return false;
 	// The very address it names misleads nobody ("\"alice@example.org\" <sip:alice@example.org>").
