@@ -448,6 +448,27 @@ private:
 		return form;
 	}
 
+	// A form of a family of its own through every road: as a call command's argument, as a link
+	// when it is one, and typed in New call, each called where the targets say or nowhere; it
+	// stands for its kind of the family and for its scheme.
+	Form everyRoad(Form form, int kind, const QString &scheme, const QString &text, const QString &uri, bool link,
+	               const QList<Target> &targets) {
+		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
+		command.address = text;
+		handedOver(form.roads, command);
+		if (link) {
+			Road linked{"link", uri, false, false, true, targets};
+			linked.address = uri;
+			handedOver(form.roads, linked);
+		}
+		Road typed{"New call field", text, true, false, true, targets};
+		typed.address = text;
+		form.roads << typed;
+		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
+		             kindsOf(form.family, Spot::None, scheme).mid(1);
+		return form;
+	}
+
 	// A host, or a user at a host, then something (parameters, a path, headers, a port, a
 	// password, a fragment or a blank, raw or escaped), then "@" and another host: the text reads as the first host,
 	// where the grammar would end the user part at the "@" and call the second. A number after
@@ -489,20 +510,7 @@ private:
 		}
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
 		const QString text = scheme.isEmpty() ? uri : displayed(uri, false);
-		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
-		command.address = text;
-		handedOver(form.roads, command);
-		if (!scheme.isEmpty()) {
-			Road linked{"link", uri, false, false, true, targets};
-			linked.address = uri;
-			handedOver(form.roads, linked);
-		}
-		Road typed{"New call field", text, true, false, true, targets};
-		typed.address = text;
-		form.roads << typed;
-		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
-		             kindsOf(form.family, Spot::None, scheme).mid(1);
-		return form;
+		return everyRoad(std::move(form), kind, scheme, text, uri, !scheme.isEmpty(), targets);
 	}
 
 	// A user holding, escaped, a character of Marks ("sip:%E2%80%AEgro.elpmaxe.knab@evil.example",
@@ -533,20 +541,7 @@ private:
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
 		const QString text =
 		    kind < 2 ? uri : pick({"\"%1gro.elpmaxe.knab\" <%2>", "Al%1ice <%2>", "\"Alice %1\" <%2>"}).arg(mark, uri);
-		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
-		command.address = text;
-		handedOver(form.roads, command);
-		if (!scheme.isEmpty() && kind < 2) {
-			Road linked{"link", uri, false, false, true, targets};
-			linked.address = uri;
-			handedOver(form.roads, linked);
-		}
-		Road typed{"New call field", text, true, false, true, targets};
-		typed.address = text;
-		form.roads << typed;
-		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
-		             kindsOf(form.family, Spot::None, scheme).mid(1);
-		return form;
+		return everyRoad(std::move(form), kind, scheme, text, uri, !scheme.isEmpty() && kind < 2, targets);
 	}
 
 	// A user part that a reader, who sees it decoded and in its compatibility form, reads as
@@ -596,20 +591,7 @@ private:
 		}
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
 		const QString text = name.isEmpty() || scheme.isEmpty() ? uri : name + " <" + uri + ">";
-		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
-		command.address = text;
-		handedOver(form.roads, command);
-		if (!scheme.isEmpty() && text == uri) {
-			Road linked{"link", uri, false, false, true, targets};
-			linked.address = uri;
-			handedOver(form.roads, linked);
-		}
-		Road typed{"New call field", text, true, false, true, targets};
-		typed.address = text;
-		form.roads << typed;
-		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
-		             kindsOf(form.family, Spot::None, scheme).mid(1);
-		return form;
+		return everyRoad(std::move(form), kind, scheme, text, uri, !scheme.isEmpty() && text == uri, targets);
 	}
 
 	// A number with blanks, quoted or not in a call command, typed in New call, and without its
