@@ -63,8 +63,9 @@ bool ofAWord(QChar c) {
 using Span = std::pair<qsizetype, qsizetype>;
 
 // The host a word holds, with the marks at its ends left off: the word itself, or the longest
-// part of it after a dot that is one ("aliceᅟbank.example.org", whose first label no host name
-// takes). A part holding a "_" is a user name's, no host ("first.last_ext").
+// part of it after a dot that is one ("alice" and an unseen Hangul filler before
+// "bank.example.org": no host name takes the first label). A part holding a "_" is a user
+// name's, no host ("first.last_ext").
 std::optional<Span> hostOf(QStringView text, qsizetype begin, qsizetype end) {
 	for (qsizetype from = begin; from < end; from = text.indexOf(QLatin1Char('.'), from) + 1) {
 		qsizetype first = from;
@@ -324,8 +325,10 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		const QString rest = given.mid(colon + 1);
 		// A telephone number names no host: an "@" or headers would make one of its text, escaped
 		// or in another form ("tel:+15550100;isub=%40evil.example") as a reader sees it too.
-		const QString seen = asRead(QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toUtf8())));
-		if (tel && (seen.contains(QLatin1Char('@')) || seen.contains(QLatin1Char('?')))) return QString();
+		if (tel) {
+			const QString seen = asRead(QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toUtf8())));
+			if (seen.contains(QLatin1Char('@')) || seen.contains(QLatin1Char('?'))) return QString();
+		}
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
 		const auto parsed = parse(uri);
