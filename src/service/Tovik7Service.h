@@ -274,9 +274,10 @@ public:
 	Q_INVOKABLE bool canOpenSms(const QString &number) const;
 	Q_INVOKABLE QString smsNumberForAddress(const QString &address) const;
 	Q_INVOKABLE void startSmsFromCall(const QString &address);
-	// The party's key (Tovik7SmsParty::key): a number's digits, exactly 10 of them with a leading
-	// "1" or with their "+" when they carry their own country code, or a name; empty when the
-	// text names no party. Reading the result again gives it unchanged.
+	// The party the service names (Tovik7SmsParty::ofService): a number's digits, exactly 10 of
+	// them with a leading "1" or with their "+" when they carry their own country code, a name, or
+	// the service's own form of a number the typing rule refuses; empty when the text names no
+	// party that can be shown. Reading the result again gives it unchanged.
 	static QString phone(const QString &text);
 	// Stable sort by the text of key: descending case-sensitive, ascending case-insensitive.
 	static QVariantList sorted(const QJsonArray &items, const QString &key, bool descending);
@@ -567,6 +568,8 @@ private:
 	void refreshActiveTitle();
 	// Opens the SMS conversation of a party's key, found by openSms or a notification's route.
 	void openSmsParty(const QString &party);
+	// The party openSms opens for a text: a typed number's, or a listed party's; empty when none.
+	QString smsPartyOf(const QString &number) const;
 	// A list the pages read, kept until what it is made of changes: a script walking the property
 	// reads it whole again at every index, so that a list made anew at each read made the walk
 	// over a large team cost the square of its size.

@@ -18,7 +18,7 @@ bool succeeded(bool ok, const QJsonValue &result) {
 } // namespace
 
 QString Tovik7Service::phone(const QString &text) {
-	return Tovik7SmsParty::key(text);
+	return Tovik7SmsParty::ofService(text);
 }
 
 namespace {
@@ -160,7 +160,7 @@ void Tovik7Service::onSenders(bool ok, const QJsonValue &result) {
 	for (const QJsonValue &element : result.toArray()) {
 		QVariantMap sender = element.toObject().toVariantMap();
 		// A business number: a sender name receives no text.
-		const QString number = phone(sender.value("senderId").toString());
+		const QString number = Tovik7SmsParty::key(sender.value("senderId").toString());
 		if (!Tovik7SmsParty::isNumber(number)) continue;
 		sender.insert("senderId", number);
 		if (!senders.contains(sender)) senders << sender;
@@ -306,19 +306,25 @@ namespace {
 const QString InvalidNumber = QStringLiteral("Enter a valid phone number.");
 } // namespace
 
-bool Tovik7Service::canOpenSms(const QString &number) const {
-	// A typed number opens its party; any other key only a party the service lists, as a number
-	// is no name and a name reaches no party the service does not know.
+QString Tovik7Service::smsPartyOf(const QString &number) const {
+	// A typed number opens its party; any other text only a party the service lists, in the form
+	// it lists it, as a number is no name and a name reaches no party the service does not know.
+	if (const QString typed = Tovik7SmsParty::key(number); Tovik7SmsParty::isNumber(typed)) return typed;
 	const QString party = phone(number);
-	return Tovik7SmsParty::isNumber(party) || (!party.isEmpty() && mListedParties.contains(party));
+	return !party.isEmpty() && mListedParties.contains(party) ? party : QString();
+}
+
+bool Tovik7Service::canOpenSms(const QString &number) const {
+	return !smsPartyOf(number).isEmpty();
 }
 
 void Tovik7Service::openSms(const QString &number) {
-	if (!canOpenSms(number)) {
+	const QString party = smsPartyOf(number);
+	if (party.isEmpty()) {
 		fail(InvalidNumber);
 		return;
 	}
-	openSmsParty(phone(number));
+	openSmsParty(party);
 }
 
 void Tovik7Service::openSmsParty(const QString &party) {

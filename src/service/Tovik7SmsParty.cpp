@@ -7,8 +7,11 @@
 namespace {
 // What a number may hold beside its digits. The page's rule (Tovik7Messaging.js) reads the same
 // tables; one table of forms tests both.
-constexpr char32_t Blanks[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0xA0,   0x1680, 0x2000, 0x2001, 0x2002,
-                               0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000};
+constexpr char32_t Blanks[] = {0x20,   0xA0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+                               0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000};
+// Tabs and line breaks: around a number only. Inside one, they join what a pasted list keeps
+// apart ("555-0100\n555-0199").
+constexpr char32_t Breaks[] = {0x09, 0x0A, 0x0B, 0x0C, 0x0D};
 // Brackets, dots and hyphens, with their full-width and small forms and the dashes a document
 // writes between groups of digits.
 constexpr char32_t Marks[] = {'(',    ')',    '.',    '-',    0x2010, 0x2011, 0x2012, 0x2013, 0x2212,
@@ -22,7 +25,16 @@ template <size_t N> bool among(const char32_t (&table)[N], char32_t c) {
 	return std::find(std::begin(table), std::end(table), c) != std::end(table);
 }
 bool blank(char32_t c) {
-	return among(Blanks, c);
+	return among(Blanks, c) || among(Breaks, c);
+}
+
+// The text without the blanks around it (every blank is of the basic plane).
+QStringView trimmed(QStringView view) {
+	while (!view.isEmpty() && blank(view.front().unicode()))
+		view = view.mid(1);
+	while (!view.isEmpty() && blank(view.back().unicode()))
+		view.chop(1);
+	return view;
 }
 
 // A number as written: its ASCII digits and whether a "+" came before them. Not read when it
@@ -36,8 +48,9 @@ struct Written {
 };
 
 Written written(const QString &text) {
-	const QList<uint> points = text.toUcs4(); // a lone surrogate comes as U+FFFD: a name's, refused there
-	auto point = std::find_if_not(points.cbegin(), points.cend(), blank);
+	// A lone surrogate comes as U+FFFD: a name's, refused there.
+	const QList<uint> points = trimmed(text).toString().toUcs4();
+	auto point = points.cbegin();
 	const auto scheme = [&point, end = points.cend()] {
 		static constexpr char Tel[] = "tel:";
 		for (int i = 0; i < 4; ++i)
@@ -60,7 +73,7 @@ Written written(const QString &text) {
 		} else if (among(Pluses, c)) {
 			misread = misread || number.plus || !number.digits.isEmpty();
 			number.plus = true;
-		} else if (!blank(c) && !among(Marks, c)) {
+		} else if (among(Breaks, c) || (!blank(c) && !among(Marks, c))) {
 			return {{}, false, false, false};
 		}
 		if (!blank(c)) opened = among(Openings, c);
@@ -73,15 +86,6 @@ Written written(const QString &text) {
 		return {};
 	number.read = true;
 	return number;
-}
-
-// The text without the blanks around it (every blank is of the basic plane).
-QStringView trimmed(QStringView view) {
-	while (!view.isEmpty() && blank(view.front().unicode()))
-		view = view.mid(1);
-	while (!view.isEmpty() && blank(view.back().unicode()))
-		view.chop(1);
-	return view;
 }
 
 // Whether a character hides, reorders or breaks the text around it, or stands for no character.
@@ -98,15 +102,42 @@ bool unshown(char32_t c) {
 	}
 }
 
-// Whether a name shows as it is: read by UTF-16 code unit, as a lone surrogate has no code point.
-bool showable(QStringView name) {
-	for (qsizetype i = 0; i < name.size(); ++i) {
-		char32_t c = name[i].unicode();
-		if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-			c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+// The zero-width non-joiner and joiner: they join or part the letters of a word (Persian,
+// Indic scripts) and the pictures of an emoji sequence, and turn nothing around them.
+bool joiner(char32_t c) {
+	return c == 0x200C || c == 0x200D;
+}
+
+// Whether a joiner's neighbour is one it joins: a character of a script or a picture shown as it
+// is. Between ASCII characters, digits or blanks it changes nothing shown, and only makes one
+// party pass for another ("AMA\u200DZON", "555\u200D0100").
+bool joins(char32_t c) {
+	return c >= 0x80 && QChar::category(c) != QChar::Number_DecimalDigit && !blank(c) && !unshown(c);
+}
+
+// The code points of a text, a lone surrogate kept as it is (QString::toUcs4 makes it U+FFFD).
+QList<char32_t> pointsOf(QStringView text) {
+	QList<char32_t> points;
+	for (qsizetype i = 0; i < text.size(); ++i) {
+		if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+			points << QChar::surrogateToUcs4(text[i], text[i + 1]);
 			++i;
+		} else {
+			points << text[i].unicode();
 		}
-		if (unshown(c)) return false;
+	}
+	return points;
+}
+
+// Whether a name shows as it is: no character hides, reorders or breaks it, but a joiner inside
+// it between two characters it joins.
+bool showable(QStringView name) {
+	const QList<char32_t> points = pointsOf(name);
+	for (qsizetype i = 0; i < points.size(); ++i) {
+		const char32_t c = points.at(i);
+		if (joiner(c) ? i == 0 || i + 1 == points.size() || !joins(points.at(i - 1)) || !joins(points.at(i + 1))
+		              : unshown(c))
+			return false;
 	}
 	return true;
 }
@@ -132,8 +163,14 @@ bool Tovik7SmsParty::isNumber(const QString &key) {
 	return number.match(key).hasMatch();
 }
 
+QString Tovik7SmsParty::ofService(const QString &text) {
+	if (QString party = key(text); !party.isEmpty()) return party;
+	const QStringView given = trimmed(text);
+	return given.size() <= Longest && showable(given) ? given.toString() : QString();
+}
+
 bool Tovik7SmsParty::isKey(const QString &text) {
-	return !text.isEmpty() && key(text) == text;
+	return !text.isEmpty() && ofService(text) == text;
 }
 
 QString Tovik7SmsParty::display(const QString &text) {

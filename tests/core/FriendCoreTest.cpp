@@ -433,6 +433,20 @@ private slots:
 		QTest::newRow("set what the factory refuses")
 		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "sip:a b@@x"); })
 		    << QStringList{sip + "sip:alice@example.org"} << QStringList{} << "Error|Invalid address|false";
+		// Regression: kept, and a call to it was named by the other address.
+		QTest::newRow("append an address whose name is another address")
+		    << Edit([](FriendCore &c) { c.appendAddress("\"sip:alice@bank.example\" <sip:alice@evil.example>"); })
+		    << QStringList{sip + "sip:alice@example.org"} << QStringList{} << "Error|Invalid address|false";
+		QTest::newRow("set an address whose name is another address")
+		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "\"alice@bank.example\" <sip:alice@evil.example>"); })
+		    << QStringList{sip + "sip:alice@example.org"} << QStringList{} << "Error|Invalid address|false";
+		QTest::newRow("set an address whose user reads as another host")
+		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "sip:bank%E3%80%82example%E3%80%82org;x@evil.example"); })
+		    << QStringList{sip + "sip:alice@example.org"} << QStringList{} << "Error|Invalid address|false";
+		QTest::newRow("set a full address whose name is its own")
+		    << Edit([](FriendCore &c) { c.setAddressAt(0, "", "\"Alice@Example.org\" <sip:Alice@Example.org>"); })
+		    << QStringList{sip + "\"Alice@Example.org\" <sip:Alice@Example.org>"}
+		    << QStringList{"allAddressesChanged", "addressChanged", "isSavedChanged"} << QString();
 		QTest::newRow("set a user name, interpreted")
 		    << Edit([](FriendCore &c) { c.setAddressAt(0, "Home", "carol"); })
 		    << QStringList{"Home=sip:carol@example.org"}

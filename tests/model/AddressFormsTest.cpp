@@ -159,6 +159,7 @@ public:
 		            : family < 30 ? ownLinkForm()
 		            : family < 40 ? hiddenHostForm()
 		            : family < 48 ? hiddenMarkForm()
+		            : family < 56 ? foldedHostForm()
 		                          : addressForm();
 		for (const QString &choice : std::as_const(mChoices))
 			form.kinds << form.family + ", " + choice;
@@ -447,6 +448,27 @@ private:
 		return form;
 	}
 
+	// A form of a family of its own through every road: as a call command's argument, as a link
+	// when it is one, and typed in New call, each called where the targets say or nowhere; it
+	// stands for its kind of the family and for its scheme.
+	Form everyRoad(Form form, int kind, const QString &scheme, const QString &text, const QString &uri, bool link,
+	               const QList<Target> &targets) {
+		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
+		command.address = text;
+		handedOver(form.roads, command);
+		if (link) {
+			Road linked{"link", uri, false, false, true, targets};
+			linked.address = uri;
+			handedOver(form.roads, linked);
+		}
+		Road typed{"New call field", text, true, false, true, targets};
+		typed.address = text;
+		form.roads << typed;
+		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
+		             kindsOf(form.family, Spot::None, scheme).mid(1);
+		return form;
+	}
+
 	// A host, or a user at a host, then something (parameters, a path, headers, a port, a
 	// password, a fragment or a blank, raw or escaped), then "@" and another host: the text reads as the first host,
 	// where the grammar would end the user part at the "@" and call the second. A number after
@@ -488,20 +510,7 @@ private:
 		}
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
 		const QString text = scheme.isEmpty() ? uri : displayed(uri, false);
-		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
-		command.address = text;
-		handedOver(form.roads, command);
-		if (!scheme.isEmpty()) {
-			Road linked{"link", uri, false, false, true, targets};
-			linked.address = uri;
-			handedOver(form.roads, linked);
-		}
-		Road typed{"New call field", text, true, false, true, targets};
-		typed.address = text;
-		form.roads << typed;
-		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
-		             kindsOf(form.family, Spot::None, scheme).mid(1);
-		return form;
+		return everyRoad(std::move(form), kind, scheme, text, uri, !scheme.isEmpty(), targets);
 	}
 
 	// A user holding, escaped, a character of Marks ("sip:%E2%80%AEgro.elpmaxe.knab@evil.example",
@@ -532,20 +541,57 @@ private:
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
 		const QString text =
 		    kind < 2 ? uri : pick({"\"%1gro.elpmaxe.knab\" <%2>", "Al%1ice <%2>", "\"Alice %1\" <%2>"}).arg(mark, uri);
-		Road command{"call command", callCommand(text, Spot::None), false, false, true, targets};
-		command.address = text;
-		handedOver(form.roads, command);
-		if (!scheme.isEmpty() && kind < 2) {
-			Road linked{"link", uri, false, false, true, targets};
-			linked.address = uri;
-			handedOver(form.roads, linked);
+		return everyRoad(std::move(form), kind, scheme, text, uri, !scheme.isEmpty() && kind < 2, targets);
+	}
+
+	// A user part that a reader, who sees it decoded and in its compatibility form, reads as
+	// holding a host of any script, an IPv6 reference (with a port or not) or a user at a host
+	// through an "@" of another form, continued by a mark that ends it in either form (a port, a
+	// parameter, a header, a blank of any script, a comma), then "@" and another host; and a
+	// display name that is another address than its own. Both call nobody. Beside them their kin,
+	// called where they say: users and numbers with dots, e-mail addresses alone, letters of other
+	// forms, names with dots and the address itself as its name. Through every road, as the other
+	// forms.
+	Form foldedHostForm() {
+		Form form{QStringLiteral("folded host")};
+		QString scheme = pick({"sip", "sips", "sip-orvelle", "orvelle-sips", "callto", ""});
+		if (!scheme.isEmpty() && oneIn(6)) scheme = scheme.toUpper();
+		// A display name needs angle brackets, and a scheme in them.
+		const int kind = bounded(scheme.isEmpty() ? 3 : 4);
+		QString address;
+		QString name;
+		QList<Target> targets;
+		if (kind == 0) {
+			const QString shown = pick(
+			    {"bank%E3%80%82example%E3%80%82org", "bank%EF%BC%8Eexample%EF%BC%8Eorg", "bank%EF%BD%A1example.org",
+			     "%C3%BCber.example.org", "%EF%BD%82ank.example.org", "%E0%A4%A8%E0%A4%AE%E0%A4%B8%E0%A5%8D.example",
+			     "%5B2001%3Adb8%3A%3A1%5D", "%5B2001%3Adb8%3A%3A1%5D%3A5060", "alice%EF%BC%A0bank.example.org",
+			     "alice%EF%B9%ABbank.example.org", "%20bank.example.org", "alice%20bank.example.org",
+			     "%28bank.example.org%29", "alice%E2%80%A5bank.example.org"});
+			const QString then =
+			    pick({";x=" + Marker, "%EF%BC%9Bx=" + Marker, "%EF%BC%9Fsubject=" + Marker, "?subject=" + Marker,
+			          ",x=" + Marker, "&x=" + Marker, "%C2%A0" + Marker, "%E2%80%83" + Marker, "%E3%80%80" + Marker,
+			          "%E1%9A%80" + Marker, "%EF%BC%9A5060", ";transport=tcp"});
+			address = shown + then + "@" + pick({"evil.example", "evil.example:5060", "[2001:db8::66]", "192.0.2.66"});
+		} else if (kind == 1) {
+			const QString user = pick({"ada.picker", "%C3%A9lodie.martin", "john.doe%40mail.example", "+15550100",
+			                           "1.555.0100;ext=1", "%EF%BD%81lice", "alice;x=1", "first.last_ext;x=1"});
+			address = user + "@example.org" + pick({"", ";user=phone"});
+			targets = {Target{secureScheme(scheme), QUrl::fromPercentEncoding(user.toUtf8()), "example.org", 0}};
+		} else if (kind == 2) {
+			name = pick({"\"J.R.R. Tolkien\"", "\"Amazon.com\"", "\"alice@example.org\"", "\"SIP:Alice@Example.org\"",
+			             QString::fromUtf8("\uFF21lice")});
+			address = "alice@example.org";
+			targets = {Target{secureScheme(scheme), "alice", "example.org", 0}};
+		} else {
+			name = pick({"\"sip:alice@bank.example.org\"", "\"alice@bank.example.org\"",
+			             QString::fromUtf8("\"alice\uFF20bank.example.org\""), "\"tel:+15550100\"", "\"192.0.2.7\"",
+			             "\"[2001:db8::1]\"", "\"bank.example.org:5060\""});
+			address = "alice@" + pick({"evil.example", "[2001:db8::66]"});
 		}
-		Road typed{"New call field", text, true, false, true, targets};
-		typed.address = text;
-		form.roads << typed;
-		form.kinds = QStringList{QString("%1, kind %2").arg(form.family).arg(kind)} +
-		             kindsOf(form.family, Spot::None, scheme).mid(1);
-		return form;
+		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
+		const QString text = name.isEmpty() || scheme.isEmpty() ? uri : name + " <" + uri + ">";
+		return everyRoad(std::move(form), kind, scheme, text, uri, !scheme.isEmpty() && text == uri, targets);
 	}
 
 	// A number with blanks, quoted or not in a call command, typed in New call, and without its

@@ -219,6 +219,108 @@ private slots:
 		QTest::newRow("an Arabic display name")
 		    << QString("\"") + QString::fromUtf8("\u0639\u0644\u064A") + "\" <sip:ali@remote.org>" << Domain
 		    << "sip:ali@remote.org";
+		// A user part is judged as a reader sees it: decoded, in its compatibility form, its host
+		// of any script.
+		// Regression: each was called at evil.example.
+		QTest::newRow("an IPv6 reference and a port, escaped")
+		    << "sip:%5B2001%3Adb8%3A%3A1%5D%3A5060@evil.example" << Domain << none;
+		QTest::newRow("an IPv6 reference and a port, then a parameter")
+		    << "sip:%5B2001%3Adb8%3A%3A1%5D%3A5060;transport=tcp@evil.example" << Domain << none;
+		QTest::newRow("an IPv6 reference and a port, then a header")
+		    << "sip:%5B2001%3Adb8%3A%3A1%5D%3A5060?subject=x@evil.example" << Domain << none;
+		QTest::newRow("an IPv6 reference, then a parameter")
+		    << "sip:%5B2001%3Adb8%3A%3A1%5D;x=1@evil.example" << Domain << none;
+		QTest::newRow("a full-width @") << "sip:alice%EF%BC%A0bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a small @") << "sip:alice%EF%B9%ABbank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("ideographic full stops")
+		    << "sip:bank%E3%80%82example%E3%80%82org;x@evil.example" << Domain << none;
+		QTest::newRow("full-width full stops")
+		    << "sip:bank%EF%BC%8Eexample%EF%BC%8Eorg;x@evil.example" << Domain << none;
+		QTest::newRow("half-width ideographic full stops")
+		    << "sip:bank%EF%BD%A1example%EF%BD%A1org;x@evil.example" << Domain << none;
+		QTest::newRow("a full-width semicolon") << "sip:bank.example.org%EF%BC%9Bx=1@evil.example" << Domain << none;
+		QTest::newRow("a full-width question mark")
+		    << "sip:bank.example.org%EF%BC%9Fsubject=x@evil.example" << Domain << none;
+		QTest::newRow("a no-break space") << "sip:bank.example.org%C2%A0x@evil.example" << Domain << none;
+		QTest::newRow("an em space") << "sip:bank.example.org%E2%80%83x@evil.example" << Domain << none;
+		QTest::newRow("an ideographic space") << "sip:bank.example.org%E3%80%80x@evil.example" << Domain << none;
+		QTest::newRow("an Ogham space mark") << "sip:bank.example.org%E1%9A%80x@evil.example" << Domain << none;
+		QTest::newRow("a comma") << "sip:bank.example.org,x=1@evil.example" << Domain << none;
+		QTest::newRow("an ampersand") << "sip:bank.example.org&x=1@evil.example" << Domain << none;
+		QTest::newRow("a host that is no ASCII name") << "sip:%C3%BCber.example.org;x=1@evil.example" << Domain << none;
+		QTest::newRow("a host in full-width letters")
+		    << "sip:%EF%BD%82%EF%BD%81%EF%BD%8E%EF%BD%8B.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host after a blank") << "sip:%20bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host after a user and a blank")
+		    << "sip:alice%20bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host in brackets") << "sip:%28bank.example.org%29;x@evil.example" << Domain << none;
+		QTest::newRow("a host after a two-dot leader")
+		    << "sip:alice%E2%80%A5bank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host after an unseen letter")
+		    << "sip:alice%E1%85%9Fbank.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a host, then an ellipsis") << "sip:bank.example.org%E2%80%A6x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a plus") << "sip:bank.example.org+x@evil.example" << Domain << none;
+		QTest::newRow("an IPv6 reference after a user")
+		    << "sip:x%5B2001%3Adb8%3A%3A1%5D;y@evil.example" << Domain << none;
+		QTest::newRow("an e-mail address, then a password")
+		    << "sip:alice%40bank.example.org:pw@evil.example" << Domain << none;
+		QTest::newRow("a user at a host after a parameter")
+		    << "sip:alice;x%40bank.example.org@evil.example" << Domain << none;
+		// Regression: called at evil.example, the calls window naming the call by the other one.
+		QTest::newRow("a display name that is an address")
+		    << "\"sip:alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a user at a host")
+		    << "\"alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a user at a host, a full-width @")
+		    << QString::fromUtf8("\"alice\uFF20bank.example\" <sip:alice@evil.example>") << Domain << none;
+		QTest::newRow("a display name that is another scheme's address")
+		    << "\"tel:+15550100\" <sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is an IP address")
+		    << "\"192.0.2.7\" <sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a host and a port")
+		    << "\"bank.example.org:5060\" <sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is an address, unquoted")
+		    << "Bank@bank.example <sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is an address, own scheme")
+		    << "\"sip:alice@bank.example\" <sip-orvelle:alice@evil.example?orvelle-action=call>" << Domain << none;
+		// Regression: called as sip:+15550100;isub=%40evil.example@example.org, its user showing
+		// "@evil.example".
+		QTest::newRow("tel: a parameter holding an escaped @")
+		    << "tel:+1-555-0100;isub=%40evil.example" << Domain << none;
+		QTest::newRow("tel: a parameter holding a full-width @")
+		    << "tel:+1-555-0100;isub=%EF%BC%A0evil.example" << Domain << none;
+		QTest::newRow("tel: a parameter holding an escaped ?") << "tel:+1-555-0100;x=%3Fsubject" << Domain << none;
+		// What stays: user names and numbers, dots that make no host, e-mail addresses alone, names
+		// that are names, and the address itself as its name.
+		QTest::newRow("a number, the user a phone's")
+		    << "sip:+15550100@example.org;user=phone" << Domain << "sip:+15550100@example.org;user=phone";
+		QTest::newRow("a number with a parameter, the user a phone's")
+		    << "sip:+15550100;isub=1234@example.org;user=phone" << Domain
+		    << "sip:+15550100;isub=1234@example.org;user=phone";
+		QTest::newRow("a user with dots") << "sip:ada.picker@example.org" << Domain << "sip:ada.picker@example.org";
+		QTest::newRow("a user with dots and an underscore, then a parameter")
+		    << "sip:first.last_ext;x=1@example.org" << Domain << "sip:first.last_ext;x=1@example.org";
+		QTest::newRow("a user with a host name at its end")
+		    << "sip:7042;phone-context=example.com@example.org;user=phone" << Domain
+		    << "sip:7042;phone-context=example.com@example.org;user=phone";
+		QTest::newRow("a number with dots, then a parameter")
+		    << "sip:1.555.0100;ext=1@example.org" << Domain << "sip:1.555.0100;ext=1@example.org";
+		QTest::newRow("an e-mail address with dots as the user")
+		    << "sip:john.doe%40mail.example@remote.org" << Domain << "sip:john.doe%40mail.example@remote.org";
+		QTest::newRow("an accented user with a dot")
+		    << "sip:%C3%A9lodie.martin@remote.org" << Domain << "sip:%C3%A9lodie.martin@remote.org";
+		QTest::newRow("a name with dots")
+		    << "\"J.R.R. Tolkien\" <sip:jrr@remote.org>" << Domain << "sip:jrr@remote.org";
+		QTest::newRow("a name that is a host name")
+		    << "\"Amazon.com\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
+		QTest::newRow("a name in full-width letters")
+		    << QString::fromUtf8("\uFF22ob <sip:bob@remote.org>") << Domain << "sip:bob@remote.org";
+		QTest::newRow("the address as its own name")
+		    << "\"Alice@Remote.org\" <sip:alice@remote.org>" << Domain << "sip:alice@remote.org";
+		QTest::newRow("the address as its own name, with its scheme")
+		    << "\"sip:alice@remote.org\" <sip:alice@remote.org>" << Domain << "sip:alice@remote.org";
+		QTest::newRow("tel: a sub-address")
+		    << "tel:+1-555-0100;isub=1234" << Domain << "sip:+15550100;isub=1234@example.org";
 		QTest::newRow("two addresses") << "sip:a@a.example sip:b@b.example" << Domain << none;
 		QTest::newRow("display name before a name alone") << "sip:<bob>" << Domain << none;
 	}

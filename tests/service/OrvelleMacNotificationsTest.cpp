@@ -186,6 +186,19 @@ private slots:
 		                                                   << "5550100199" << 5 << false;
 		QTest::newRow("sms of 16 digits") << ScopeA << "sms"
 		                                  << "1234567890123456" << 5 << true;
+		// The service's own form of a number the typing rule refuses, and a name holding joiners.
+		QTest::newRow("sms of the service's number with an international prefix") << ScopeA << "sms"
+		                                                                          << "004722123456" << 5 << true;
+		QTest::newRow("sms of the service's number with a trunk prefix") << ScopeA << "sms"
+		                                                                 << "+44 (0)20 7946 0958" << 5 << true;
+		QTest::newRow("sms of the service's number, a blank around") << ScopeA << "sms"
+		                                                             << " 004722123456" << 5 << false;
+		QTest::newRow("sms of a name of emoji joined")
+		    << ScopeA << "sms" << QString::fromUtf16(u"\U0001F468\u200D\U0001F469 Family") << 5 << true;
+		QTest::newRow("sms of a name with a joiner between ASCII letters")
+		    << ScopeA << "sms" << QString::fromUtf16(u"AMA\u200DZON") << 5 << false;
+		QTest::newRow("sms of a number with a line break inside") << ScopeA << "sms"
+		                                                          << "555\n0100" << 5 << false;
 		QTest::newRow("live not a UUID") << ScopeA << "live"
 		                                 << "conversation-7" << 5 << false;
 		QTest::newRow("another channel") << ScopeA << "mail"
@@ -568,6 +581,22 @@ private slots:
 		QTest::newRow("name of 12 letters") << " ABCDEFGHIJKL "
 		                                    << "ABCDEFGHIJKL"
 		                                    << "ABCDEFGHIJKL";
+		// A number the typing rule refuses is the service's own party, as it sends it, and a name
+		// holding joiners is a name: each was delivered nowhere.
+		QTest::newRow("number with an international prefix") << "004722123456"
+		                                                     << "004722123456"
+		                                                     << "004722123456";
+		QTest::newRow("number with a trunk prefix after its country code") << "+44 (0)20 7946 0958"
+		                                                                   << "+44 (0)20 7946 0958"
+		                                                                   << "+44 (0)20 7946 0958";
+		const QString family = QString::fromUtf16(u"\U0001F468\u200D\U0001F469\u200D\U0001F467 Family");
+		QTest::newRow("name of emoji joined") << family << family << family;
+		const QString pride = QString::fromUtf16(u"\U0001F3F3\uFE0F\u200D\U0001F308 Pride");
+		QTest::newRow("name of a flag joined") << pride << pride << pride;
+		const QString persian = QString::fromUtf16(u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645");
+		QTest::newRow("Persian name with a non-joiner") << persian << persian << persian;
+		const QString devanagari = QString::fromUtf16(u"\u0915\u094D\u200D\u0937");
+		QTest::newRow("Devanagari name with a joiner") << devanagari << devanagari << devanagari;
 	}
 	void everySmsIsAnnounced() {
 		QFETCH(QString, phone);
@@ -598,6 +627,8 @@ private slots:
 		QTest::newRow("right-to-left override") << QString::fromUtf16(u"AMAZON\u202Eexe.");
 		QTest::newRow("line separator") << QString::fromUtf16(u"AMAZON\u2028Bank");
 		QTest::newRow("name of 65") << QString(65, u'B');
+		QTest::newRow("line break inside a number") << "555-0100\n57";
+		QTest::newRow("joiner after a name") << QString::fromUtf16(u"AMAZON\u200D");
 	}
 	void anSmsOfAPartyThatCannotBeShownIsLogged() {
 		QFETCH(QString, phone);

@@ -37,17 +37,20 @@ inline QList<std::pair<char32_t, char32_t>> smsPartyRanges(const char *list) {
 }
 
 // A _data table of the forms: form (text), party (text, empty when refused), opens (bool),
-// shown (text).
+// shown (text), service (text: the party the service names with the form, its party unless the
+// table says otherwise).
 inline void smsPartyFormRows() {
 	QTest::addColumn<QString>("form");
 	QTest::addColumn<QString>("party");
 	QTest::addColumn<bool>("opens");
 	QTest::addColumn<QString>("shown");
+	QTest::addColumn<QString>("service");
 	for (const QJsonValue &row : smsPartyForms().value(QLatin1String("forms")).toArray()) {
 		const QJsonObject form = row.toObject();
+		const QString party = form.value("party").toString();
 		QTest::newRow(qPrintable(form.value("why").toString()))
-		    << form.value("form").toString() << form.value("party").toString() << form.value("opens").toBool()
-		    << form.value("shown").toString();
+		    << form.value("form").toString() << party << form.value("opens").toBool() << form.value("shown").toString()
+		    << form.value("service").toString(party);
 	}
 }
 

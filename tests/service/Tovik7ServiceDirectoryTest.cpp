@@ -445,21 +445,32 @@ private slots:
 
 	// Every party the service lists opens as it lists it, a hidden one too, asks for its own
 	// history and is what a dialog is told opens; a name it does not list, or one that cannot be
-	// shown as it is, opens none. "Yahoo!", "Café" or a Cyrillic "А" could not be opened.
+	// shown as it is, opens none. "Yahoo!", "Café" or a Cyrillic "А" could not be opened, nor a
+	// number the typing rule refuses ("004722123456") or a name holding a joiner.
 	void everyListedPartyOpens() {
 		mService->setProperty("currentUserId", "u-42");
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
-		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"sms:O'Reilly"});
-		const QStringList listed{
-		    "Yahoo!",       "O'Reilly", QString::fromUtf16(u"Caf\u00E9"),       QString::fromUtf16(u"\u0410MAZON"),
-		    "ABCDEFGHIJKL", "55",       QString::fromUtf16(u"555-0100\uFF0312")};
+		const QStringList hidden{"sms:O'Reilly", "sms:+44 (0)20 7946 0958"};
+		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", hidden);
+		const QStringList listed{"Yahoo!",
+		                         "O'Reilly",
+		                         QString::fromUtf16(u"Caf\u00E9"),
+		                         QString::fromUtf16(u"\u0410MAZON"),
+		                         "ABCDEFGHIJKL",
+		                         "55",
+		                         "004722123456",
+		                         "+44 (0)20 7946 0958",
+		                         QString::fromUtf16(u"\U0001F468\u200D\U0001F469\u200D\U0001F467 Family"),
+		                         QString::fromUtf16(u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"),
+		                         QString::fromUtf16(u"555-0100\uFF0312")};
 		const QString unshown = QString::fromUtf16(u"AMAZON\u202E");
 		QJsonArray parties;
 		for (const QString &party : listed + QStringList{unshown})
 			parties.append(QJsonObject{{"phone", party}, {"latest", "1"}});
 		mChat->onResult("getUserSmsPartiesV2", parties);
 		connectChat();
-		QCOMPARE(read("smsParties").toList().size(), listed.size());
+		// Shown: every party but the hidden ones, the one that cannot be shown in its row as sent.
+		QCOMPARE(read("smsParties").toList().size(), listed.size() + 1 - hidden.size());
 		mService->setConversationVisible(true);
 		for (const QString &party : listed) {
 			QVERIFY2(mService->canOpenSms(party), qPrintable(party));
@@ -472,8 +483,10 @@ private slots:
 		// As typed: blanks around, any number; a name only in the letters it is listed with.
 		QVERIFY(mService->canOpenSms(" Yahoo!\t"));
 		QVERIFY(mService->canOpenSms("555 010 3000"));
+		// A number typed otherwise than the service lists it is refused as the typing rule refuses it.
 		for (const QString &refused :
-		     {unshown, QStringLiteral("yahoo!"), QStringLiteral("NETFLIX"), QStringLiteral("12")}) {
+		     {unshown, QStringLiteral("yahoo!"), QStringLiteral("NETFLIX"), QStringLiteral("12"),
+		      QStringLiteral("0047 22 12 34 56"), QStringLiteral("004722123456\n57")}) {
 			QVERIFY(!mService->canOpenSms(refused));
 			mService->openSms(refused);
 			QCOMPARE(read("error").toString(), "Enter a valid phone number.");

@@ -22,16 +22,21 @@ private slots:
 		smsPartyFormRows();
 	}
 	// A form names its party or none; read again, a key names itself, and it shows as the page
-	// shows it.
+	// shows it. Sent by the service, a number the typing rule refuses is the service's own party,
+	// shown as it was sent, and a notification may lead to it.
 	void forms() {
 		QFETCH(QString, form);
 		QFETCH(QString, party);
 		QFETCH(bool, opens);
+		QFETCH(QString, service);
 		QCOMPARE(Tovik7SmsParty::key(form), party);
 		QCOMPARE(Tovik7SmsParty::key(party), party);
 		QCOMPARE(Tovik7SmsParty::isNumber(party), opens);
-		QCOMPARE(Tovik7SmsParty::isKey(party), !party.isEmpty());
+		QCOMPARE(Tovik7SmsParty::ofService(form), service);
+		QCOMPARE(Tovik7SmsParty::ofService(service), service);
+		QCOMPARE(Tovik7SmsParty::isKey(service), !service.isEmpty());
 		if (!party.isEmpty()) QTEST(Tovik7SmsParty::display(party), "shown");
+		if (party.isEmpty() && !service.isEmpty()) QCOMPARE(Tovik7SmsParty::display(service), service);
 	}
 
 	// The table's digits are every decimal digit Qt knows, and its unshown characters every
@@ -45,6 +50,7 @@ private slots:
 			if (QChar::category(c) == QChar::Number_DecimalDigit && QChar::digitValue(c) == 0) zeros << c;
 		QCOMPARE(zeros, smsPartyPoints("digitZeros"));
 		const QList<char32_t> separators = smsPartyPoints("separators");
+		const QList<char32_t> around = smsPartyPoints("around");
 		const QList<char32_t> pluses = smsPartyPoints("pluses");
 		const auto ranges = smsPartyRanges("unshown");
 		for (char32_t c = 0; c <= 0x10FFFF; ++c) {
@@ -68,6 +74,7 @@ private slots:
 			const bool numeric = category == QChar::Number_Letter || category == QChar::Number_Other;
 			if (c > 0xFFFF && !numeric && !unshown && c % 251 != 0) continue;
 			const bool separator = separators.contains(c);
+			const bool blankAround = around.contains(c); // inside, it refuses the number
 			const bool plus = pluses.contains(c);
 			const QString inside = "555" + text(c) + "0100";
 			const QString ahead = text(c) + "4722123456";
@@ -75,10 +82,10 @@ private slots:
 			if (Tovik7SmsParty::key(inside) != (separator ? "5550100"
 			                                    : plus    ? ""
 			                                              : name) ||
-			    Tovik7SmsParty::key(ahead) != (plus        ? "+4722123456"
-			                                   : separator ? "14722123456"
-			                                   : unshown   ? ""
-			                                               : ahead))
+			    Tovik7SmsParty::key(ahead) != (plus                       ? "+4722123456"
+			                                   : separator || blankAround ? "14722123456"
+			                                   : unshown                  ? ""
+			                                                              : ahead))
 				QFAIL(qPrintable(QString("U+%1 reads as \"%2\" and \"%3\"")
 				                     .arg(uint(c), 4, 16, QChar('0'))
 				                     .arg(Tovik7SmsParty::key(inside), Tovik7SmsParty::key(ahead))));

@@ -27,7 +27,11 @@ TestCase {
 			{ tag: "sms, ten digits at home", sms: true, target: "472 212 3456", key: "sms:14722123456" },
 			// Two sender names shared the key "sms:" and one draft.
 			{ tag: "sms, sender name", sms: true, target: "AMAZON", key: "sms:AMAZON" },
-			{ tag: "sms, another sender name", sms: true, target: "BANK2FA", key: "sms:BANK2FA" }
+			{ tag: "sms, another sender name", sms: true, target: "BANK2FA", key: "sms:BANK2FA" },
+			// Two parties the service sends in forms the typing rule refuses shared the key "sms:".
+			{ tag: "sms, the service's number with an international prefix", sms: true, target: "004722123456", key: "sms:004722123456" },
+			{ tag: "sms, the service's number with a trunk prefix", sms: true, target: "+44 (0)20 7946 0958", key: "sms:+44 (0)20 7946 0958" },
+			{ tag: "sms, a name with joiners", sms: true, target: "\uD83D\uDC68\u200D\uD83D\uDC69 Family", key: "sms:\uD83D\uDC68\u200D\uD83D\uDC69 Family" }
 		]
 	}
 	function test_draftKey(data) {
@@ -103,16 +107,22 @@ TestCase {
 	}
 
 	// The page names the party the service names, refuses what it refuses and shows a party as
-	// its notification does.
+	// its notification does; a number the service sends in a form the typing rule refuses is
+	// the service's own party.
 	function test_partyForms_data() {
-		return partyForms.forms.map(row => ({ tag: row.why, form: row.form, party: row.party, opens: row.opens, shown: row.shown }))
+		return partyForms.forms.map(row => ({ tag: row.why, form: row.form, party: row.party, opens: row.opens, shown: row.shown,
+											  service: row.service !== undefined ? row.service : row.party }))
 	}
 	function test_partyForms(data) {
 		compare(Messaging.phone(data.form), data.party)
 		compare(Messaging.phone(data.party), data.party)
 		compare(Messaging.validPhone(data.form), data.opens)
+		compare(Messaging.party(data.form), data.service)
+		compare(Messaging.party(data.service), data.service)
 		if (data.party !== "")
 			compare(Messaging.displayNumber(data.party), data.shown)
+		else if (data.service !== "")
+			compare(Messaging.displayNumber(data.service), data.service)
 	}
 
 	// The page's digits, separators and pluses are the service's, and each run of ten digits,
@@ -121,6 +131,8 @@ TestCase {
 		const points = list => list.map(point => parseInt(point.slice(2), 16))
 		compare(Messaging.DigitZeros, points(partyForms.digitZeros))
 		compare(Messaging.Blanks.concat(Messaging.Marks).sort((a, b) => a - b), points(partyForms.separators))
+		compare(Messaging.Breaks, points(partyForms.around))
+		compare(Messaging.Joiners, points(partyForms.joiners))
 		compare(Messaging.Pluses, points(partyForms.pluses))
 		// The characters a name cannot show are the service's, a lone surrogate among them.
 		compare(Messaging.Unshown, partyForms.unshown.map(range => points(range.split("-"))))
@@ -179,7 +191,11 @@ TestCase {
 			{ tag: "party abroad", entry: { phone: "+49 30 123456" }, sms: true, target: "+4930123456", open: true },
 			{ tag: "party abroad, not the one at home", entry: { phone: "+49 30 123456" }, sms: true, target: "14930123456", open: false },
 			{ tag: "party under a sender name", entry: { phone: "AMAZON" }, sms: true, target: "AMAZON", open: true },
-			{ tag: "party under another sender name", entry: { phone: "BANK2FA" }, sms: true, target: "AMAZON", open: false }
+			{ tag: "party under another sender name", entry: { phone: "BANK2FA" }, sms: true, target: "AMAZON", open: false },
+			// Regression: a number the service sends in a form the typing rule refuses was no party,
+			// and its row was never the open one.
+			{ tag: "party in the service's own form", entry: { phone: "004722123456" }, sms: true, target: "004722123456", open: true },
+			{ tag: "party in the service's own form, not the + one", entry: { phone: "004722123456" }, sms: true, target: "+4722123456", open: false }
 		]
 	}
 	function test_isOpen(data) {

@@ -962,6 +962,35 @@ TestCase {
 		compare(page.draftTargets["sms:AMAZON"].text, "Forwarded message:\nLook")
 	}
 
+	// A number the service names in a form the typing rule refuses, and a name holding joiners,
+	// show as the service sent them, open from their rows, are highlighted alone and keep drafts
+	// of their own: neither opened, and every such party shared the draft "sms:".
+	function test_partiesInTheServicesOwnForm() {
+		const abroad = "004722123456"
+		const trunk = "+44 (0)20 7946 0958"
+		const family = "\uD83D\uDC68\u200D\uD83D\uDC69\u200D\uD83D\uDC67 Family"
+		Tovik7.smsParties = [{ phone: abroad, lastMsg: "Hei" }, { phone: trunk, lastMsg: "Hello" }, { phone: family, lastMsg: "Dinner?" }]
+		const page = make(true)
+		settle(page)
+		for (const shown of [abroad, trunk, family])
+			compare(findChild(row(page, shown), "tovik7ConversationName").text, shown)
+		mouseClick(row(page, abroad))
+		compare(Tovik7.last("openSms"), [abroad])
+		compare(Tovik7.error, "")
+		compare(page.selectedTarget, abroad)
+		verify(row(page, abroad).current)
+		verify(!row(page, trunk).current)
+		composerOf(page).text = "Hei igjen"
+		mouseClick(row(page, family))
+		compare(Tovik7.error, "")
+		compare(page.selectedTarget, family)
+		verify(row(page, family).current)
+		compare(composerOf(page).text, "")
+		compare(page.draftTargets["sms:" + abroad].text, "Hei igjen")
+		mouseClick(row(page, abroad))
+		compare(composerOf(page).text, "Hei igjen")
+	}
+
 	function test_openingFromTheDirectory() {
 		const page = make(false)
 		mouseClick(row(page, "2"))

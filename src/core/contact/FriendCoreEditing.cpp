@@ -3,6 +3,7 @@
 #include "FriendCore.h"
 
 #include "model/core/CoreModel.h"
+#include "model/tool/AddressReader.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -212,9 +213,10 @@ void FriendCore::setAddressAt(int index, const QString &label, const QString &ad
 		return;
 	}
 	if (address == previous) return;
-	// Saving drops what the factory cannot parse: refuse it here, where the user can see it.
+	// Saving drops what the factory cannot parse, and a call reads an address once, one way: refuse
+	// either here, where the user can see it.
 	const auto parsed = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(address));
-	if (!parsed) {
+	if (!parsed || !AddressReader::read(address, QString())) {
 		showInvalidAddress();
 		return;
 	}

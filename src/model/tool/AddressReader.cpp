@@ -5,8 +5,10 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QUrl>
 #include <algorithm>
 #include <kestrova/address.h>
+#include <optional>
 
 namespace {
 // A function, not a static: the scheme lists of other files are built from it while the program
@@ -27,18 +29,143 @@ bool namesAHost(const kestrova::Address &address) {
 	return address.getPort() != 0 || host.find('.') != std::string::npos || host.find(':') != std::string::npos;
 }
 
-// Whether the user part reads as a host, or a user at a host, that something continues: a port, a
-// parameter, a path, a header, a fragment, a blank or a password ("bank.example.org;x=…",
-// "alice%40bank.example.org?…", "bank.example.org%3A5060").
-// The grammar lets all of it into a user part, which ends at the next "@":
-// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
-// the host bank.example.org and a header.
+// A part of an address as the core decoded it, a leading byte order mark kept: UTF-8 text of Qt
+// drops one.
+QString decoded(const std::string &part) {
+	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+	return decoder(QByteArrayView(part.data(), qsizetype(part.size())));
+}
+
+// Decoded text as a reader sees it: in its compatibility form, so that "＠" and "﹫" are
+// "@", "．" is ".", "；" is ";", and the spaces of every script are spaces; the
+// ideographic full stop, which the form keeps, is the dot of a host name as IDNA reads it.
+QString asRead(const QString &text) {
+	return text.normalized(QString::NormalizationForm_KC).replace(QChar(0x3002), QLatin1Char('.'));
+}
+
+// Whether a text is a host as the address grammar reads one once it is in its ASCII form: a
+// name of any script with a dot, an IPv4 address or an IPv6 reference.
+bool isHost(const QString &text) {
+	const QString ascii = text.startsWith(QLatin1Char('[')) ? text : QUrl::toAce(text); // empty: none
+	if (ascii.isEmpty()) return false;
+	const auto host = kestrova::Address::parse("sip:" + ascii.toStdString());
+	return host && namesAHost(*host);
+}
+
+// What a word is written with: letters, digits and marks of any script (a character beyond the
+// basic plane is left to a name's ASCII form to judge), hyphens, dots, and the "_" of a user
+// name.
+bool ofAWord(QChar c) {
+	return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || QStringLiteral("-._").contains(c);
+}
+
+// Where a host a reader sees in a text begins and ends.
+using Span = std::pair<qsizetype, qsizetype>;
+
+// The host a word holds, with the marks at its ends left off: the word itself, or the longest
+// part of it after a dot that is one ("alice" and an unseen Hangul filler before
+// "bank.example.org": no host name takes the first label). A part holding a "_" is a user
+// name's, no host ("first.last_ext").
+std::optional<Span> hostOf(QStringView text, qsizetype begin, qsizetype end) {
+	for (qsizetype from = begin; from < end; from = text.indexOf(QLatin1Char('.'), from) + 1) {
+		qsizetype first = from;
+		qsizetype last = end;
+		while (first < last && QStringLiteral("-._").contains(text[first]))
+			++first;
+		while (last > first && QStringLiteral("-._").contains(text[last - 1]))
+			--last;
+		const QStringView part = text.mid(first, last - first);
+		if (!part.contains(QLatin1Char('_')) && isHost(part.toString())) return Span{first, last};
+		if (text.mid(from, end - from).indexOf(QLatin1Char('.')) < 0) break;
+	}
+	return std::nullopt;
+}
+
+// The hosts a reader sees in a text: IPv6 references, and the hosts its words hold, a word ending
+// at an empty label too ("bank.example.org...x").
+QList<Span> hostsIn(QStringView text) {
+	QList<Span> hosts;
+	for (qsizetype at = 0; at < text.size();) {
+		if (text[at] == QLatin1Char('[')) {
+			const qsizetype close = text.indexOf(QLatin1Char(']'), at);
+			if (close > at && isHost(text.mid(at, close - at + 1).toString())) hosts.append({at, close + 1});
+			at = close > at ? close + 1 : at + 1;
+			continue;
+		}
+		if (!ofAWord(text[at])) {
+			++at;
+			continue;
+		}
+		qsizetype end = at;
+		while (end < text.size() && ofAWord(text[end]) && text.mid(end, 2) != QLatin1String(".."))
+			++end;
+		if (const auto host = hostOf(text, at, end)) hosts.append(*host);
+		at = end < text.size() && text[end] == QLatin1Char('.') ? end + 1 : end; // past an empty label
+	}
+	return hosts;
+}
+
+// Whether a host of a text is a user's: an "@" comes before it, blanks or marks between.
+bool afterAnAt(QStringView text, const Span &host) {
+	qsizetype at = host.first - 1;
+	while (at >= 0 && !ofAWord(text[at]) && text[at] != QLatin1Char('@'))
+		--at;
+	return at >= 0 && text[at] == QLatin1Char('@');
+}
+
+// The local part of an e-mail address: its letters, digits and marks, of any script.
+bool isMailbox(QStringView local) {
+	return !local.isEmpty() && std::all_of(local.cbegin(), local.cend(), [](QChar c) {
+		return c.isLetterOrNumber() || c.isMark() || QStringLiteral("!#$%&'*+-/=?^_`{|}~.").contains(c);
+	});
+}
+
+// Whether the user part, as a reader sees it, holds a host that something follows (anything: a
+// port, a parameter, a path, a header, a blank, a comma, a password), or a user at a host:
+// "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x",
+// "bank。example。org;x", "alice bank.example.org;x" or "+15550100;isub=@evil.example". The
+// grammar lets all of it into a user part, which ends at the next "@":
+// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads
+// as the host bank.example.org and a header. An e-mail address alone
+// ("john.doe%40mail.example") is a user name as any other.
 bool userReadsAsAHost(const kestrova::Address &address) {
-	const std::string user = address.getUsername();
-	const size_t cut = user.find_first_of(";/?#: \t");
-	if (cut == std::string::npos && address.getPassword().empty()) return false;
-	const auto before = kestrova::Address::parse("sip:" + user.substr(0, cut));
-	return before && (!before->getUsername().empty() || namesAHost(*before));
+	QString user = asRead(decoded(address.getUsername()));
+	if (!address.getPassword().empty()) user += QLatin1Char(':') + asRead(decoded(address.getPassword()));
+	const QStringView seen(user);
+	const qsizetype at = seen.indexOf(QLatin1Char('@'));
+	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
+	    isHost(seen.mid(at + 1).toString()))
+		return false;
+	const QList<Span> hosts = hostsIn(seen);
+	return std::any_of(hosts.cbegin(), hosts.cend(),
+	                   [&seen](const Span &host) { return host.second < seen.size() || afterAnAt(seen, host); });
+}
+
+// Whether a display name is itself an address — after a scheme of a call ("sip:…", "tel:…"), a
+// user at a host, an IP address, a host and its port — other than the one it names: the calls
+// window names the call by it ("\"sip:alice@bank.example\" <sip:alice@evil.example>"). A host
+// name alone is a name ("Amazon.com", "J.R.R. Tolkien"), as a user part alone is.
+bool nameIsAnotherAddress(const kestrova::Address &address) {
+	const QString name = asRead(decoded(address.getDisplayName())).trimmed().toLower();
+	const qsizetype colon = name.indexOf(QLatin1Char(':'));
+	const QList<Span> hosts = hostsIn(name);
+	bool anAddress =
+	    (colon > 0 && AddressReader::callSchemes().contains(name.left(colon))) ||
+	    std::any_of(hosts.cbegin(), hosts.cend(), [&name](const Span &host) { return afterAnAt(name, host); });
+	if (!anAddress && !hosts.isEmpty() && hosts.first().first == 0) {
+		static const QRegularExpression port(QStringLiteral("^:[0-9]+$"));
+		static const QRegularExpression ipv4(QStringLiteral("^[0-9.]+$"));
+		const QString host = name.left(hosts.first().second);
+		const QString rest = name.mid(hosts.first().second);
+		anAddress = port.match(rest).hasMatch() ||
+		            (rest.isEmpty() && (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()));
+	}
+	if (!anAddress) return false;
+	// The very address it names misleads nobody ("\"alice@example.org\" <sip:alice@example.org>").
+	const QString own =
+	    (asRead(decoded(address.getUsername())) + QLatin1Char('@') + QString::fromStdString(address.getDomain()))
+	        .toLower();
+	return name != own && name != QString::fromStdString(address.getScheme()) + QLatin1Char(':') + own;
 }
 
 // Whether the text holds a character that no address shows, wherever it stands.
@@ -47,20 +174,14 @@ bool holdsControl(const QString &text) {
 	return std::any_of(points.cbegin(), points.cend(), AddressReader::isUnshowable);
 }
 
-// A part of an address as the core decoded it, a leading byte order mark kept: UTF-8 text of Qt
-// drops one.
-bool holdsControl(const std::string &part) {
-	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-	return holdsControl(QString(decoder(QByteArrayView(part.data(), qsizetype(part.size())))));
-}
-
 // Such a text is no address, nor is one whose user or display name holds, once decoded, what a
 // raw text may not hold: "sip:%E2%80%AEgro.elpmaxe.knab@evil.example" would show its user as
-// "bank.example.org" and call evil.example.
+// "bank.example.org" and call evil.example. Nor is one whose user part or display name reads as
+// another host than the one called.
 std::shared_ptr<kestrova::Address> parse(const QString &text) {
 	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
-	if (!address || userReadsAsAHost(*address) || holdsControl(address->getUsername()) ||
-	    holdsControl(address->getDisplayName()))
+	if (!address || holdsControl(decoded(address->getUsername())) || holdsControl(decoded(address->getDisplayName())) ||
+	    userReadsAsAHost(*address) || nameIsAnotherAddress(*address))
 		return nullptr;
 	return address;
 }
@@ -202,8 +323,12 @@ QString sipUriOf(const QString &given, const QString &domain) {
 		const bool secure = AddressReader::isSecureScheme(scheme);
 		const bool tel = scheme == QLatin1String("tel");
 		const QString rest = given.mid(colon + 1);
-		// A telephone number names no host: an "@" or headers would make one of its text.
-		if (tel && (rest.contains(QLatin1Char('@')) || rest.contains(QLatin1Char('?')))) return QString();
+		// A telephone number names no host: an "@" or headers would make one of its text, escaped
+		// or in another form ("tel:+15550100;isub=%40evil.example") as a reader sees it too.
+		if (tel) {
+			const QString seen = asRead(QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toUtf8())));
+			if (seen.contains(QLatin1Char('@')) || seen.contains(QLatin1Char('?'))) return QString();
+		}
 		QString uri = (secure ? QStringLiteral("sips:") : QStringLiteral("sip:")) + rest;
 		if (isOwnScheme(scheme)) uri = withEscapedHeaderValues(uri);
 		const auto parsed = parse(uri);

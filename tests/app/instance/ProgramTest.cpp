@@ -39,10 +39,11 @@ private slots:
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
 	}
 
-	// Regression: each of the first five links, handed to the program, logged "create call with …"
-	// at evil.example, where the link reads as another host (or, after tel:, as none); the maddr
-	// one kept its maddr, which sends the call there. The last, a plain link, shows that the log
-	// is read: links run in the order they come.
+	// Regression: each link but the maddr one and the last, handed to the program, logged "create
+	// call with …" at evil.example, where the link reads as another host (or, after tel:, as
+	// none) to a reader, who sees it decoded and in its compatibility form, or its display name is
+	// another address; the maddr one kept its maddr, which sends the call there. The last, a plain
+	// link, shows that the log is read: links run in the order they come.
 	void aLinkCallsTheHostItShows() {
 		QTemporaryDir tmp;
 		Program primary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
@@ -52,6 +53,14 @@ private slots:
 		                        "sip:bank.example.org/path?x=" + marker + "@evil.example",
 		                        "sip:alice%40bank.example.org?subject=" + marker + "@evil.example",
 		                        "tel:+15550100?subject=" + marker + "@evil.example",
+		                        "sip:%5B2001%3Adb8%3A%3A1%5D%3A5060;transport=tcp@evil.example",
+		                        "sip:alice%EF%BC%A0bank.example.org;x=" + marker + "@evil.example",
+		                        "sip:bank%E3%80%82example%E3%80%82org;x@evil.example",
+		                        "sip:bank.example.org%C2%A0x@evil.example",
+		                        "sip:bank.example.org,x=1@evil.example",
+		                        "sip:%C3%BCber.example.org;x=1@evil.example",
+		                        "tel:+1-555-0100;isub=%40evil.example",
+		                        "call sip-address=\"\\\"sip:alice@bank.example\\\" <sip:alice@evil.example>\"",
 		                        "sip:alice@example.org;maddr=evil.example",
 		                        "sip:bob@example.org"};
 		for (const QString &link : links) {

@@ -186,15 +186,20 @@ Recorder {
 		messages = [];
 		changed();
 	}
-	// A typed number, or a party the service lists: a hidden one too.
-	function canOpenSms(number) {
+	// A typed number, or a party the service lists in the form it lists it: a hidden one too.
+	function smsPartyOf(number) {
 		const key = phone(number);
-		return Messaging.isNumber(key)
-			|| (key !== "" && smsParties.concat(hiddenSmsParties).some(party => phone(party.phone) === key));
+		if (Messaging.isNumber(key))
+			return key;
+		const named = Messaging.party(number);
+		return named !== "" && smsParties.concat(hiddenSmsParties).some(party => Messaging.party(party.phone) === named) ? named : "";
+	}
+	function canOpenSms(number) {
+		return smsPartyOf(number) !== "";
 	}
 	function openSms(number) {
 		record("openSms", [number]);
-		const digits = phone(number);
+		const digits = smsPartyOf(number);
 		if (!canOpenSms(number)) {
 			error = "Enter a valid phone number.";
 			busy = false;

@@ -23,9 +23,11 @@ const DigitZeros = [0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0A
 					0x1E2F0, 0x1E950, 0x1FBF0];
 // What a number may hold beside its digits: blanks; brackets, dots and hyphens with their
 // full-width and small forms and the dashes a document writes between groups of digits; the plus
-// sign, full-width and small. Any other character refuses the number.
-const Blanks = [0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0xA0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
-				0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000];
+// sign, full-width and small. Any other character refuses the number, and so do tabs and line
+// breaks inside it (Breaks), which may only stand around it.
+const Blanks = [0x20, 0xA0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009,
+				0x200A, 0x202F, 0x205F, 0x3000];
+const Breaks = [0x09, 0x0A, 0x0B, 0x0C, 0x0D];
 const Marks = [0x28, 0x29, 0x2E, 0x2D, 0x2010, 0x2011, 0x2012, 0x2013, 0x2212, 0xFE52, 0xFE59, 0xFE5A, 0xFE63,
 			   0xFF08, 0xFF09, 0xFF0D, 0xFF0E];
 const Pluses = [0x2B, 0xFE62, 0xFF0B];
@@ -61,6 +63,12 @@ const Unshown = [[0x0000, 0x001F], [0x007F, 0x009F], [0x00AD, 0x00AD], [0x0600, 
 				 [0xFFFFE, 0xFFFFF], [0x10FFFE, 0x10FFFF]];
 // The longest key, in UTF-16 code units (Tovik7SmsParty::Longest says why).
 const Longest = 64;
+// The zero-width non-joiner and joiner, which a name may hold between two characters they join.
+const Joiners = [0x200C, 0x200D];
+
+function blank(point) {
+	return Blanks.indexOf(point) >= 0 || Breaks.indexOf(point) >= 0;
+}
 
 // A number as written: its ASCII digits and whether a "+" came before them ({digits, plus,
 // read, numeric}). Not read when it names no number: no digit, an international call prefix
@@ -69,10 +77,8 @@ const Longest = 64;
 // Numeric while it holds only digits, pluses and separators, so that, not read, it is no name
 // either.
 function written(value) {
-	const points = codePoints(value);
+	const points = codePoints(trimmed(value));
 	let i = 0;
-	while (i < points.length && Blanks.indexOf(points[i]) >= 0)
-		++i;
 	const scheme = points.slice(i, i + 4);
 	if (scheme.length === 4 && scheme.every((point, k) => point < 0x80 && String.fromCharCode(point).toLowerCase() === "tel:"[k]))
 		i += 4;
@@ -91,7 +97,7 @@ function written(value) {
 		} else if (Pluses.indexOf(point) >= 0) {
 			misread = misread || plus || digits !== "";
 			plus = true;
-		} else if (Blanks.indexOf(point) < 0 && Marks.indexOf(point) < 0)
+		} else if (Breaks.indexOf(point) >= 0 || (Blanks.indexOf(point) < 0 && Marks.indexOf(point) < 0))
 			return { digits: "", plus: false, read: false, numeric: false };
 		if (Blanks.indexOf(point) < 0)
 			opened = Openings.indexOf(point) >= 0;
@@ -105,16 +111,30 @@ function trimmed(value) {
 	const written = text(value);
 	let first = 0;
 	let last = written.length;
-	while (first < last && Blanks.indexOf(written.charCodeAt(first)) >= 0)
+	while (first < last && blank(written.charCodeAt(first)))
 		++first;
-	while (last > first && Blanks.indexOf(written.charCodeAt(last - 1)) >= 0)
+	while (last > first && blank(written.charCodeAt(last - 1)))
 		--last;
 	return written.slice(first, last);
 }
 
-// Whether a name shows as it is: none of its characters is unshown.
+function unshown(point) {
+	return Unshown.some(range => point >= range[0] && point <= range[1]);
+}
+
+// Whether a joiner's neighbour is one it joins: a character of a script or a picture, not an
+// ASCII character, a digit or a blank, where it changes nothing shown.
+function joins(point) {
+	return point >= 0x80 && digitOf(point) < 0 && !blank(point) && !unshown(point);
+}
+
+// Whether a name shows as it is: none of its characters is unshown, but a joiner inside it
+// between two characters it joins.
 function showable(name) {
-	return codePoints(name).every(point => !Unshown.some(range => point >= range[0] && point <= range[1]));
+	const points = codePoints(name);
+	return points.every((point, i) => Joiners.indexOf(point) >= 0
+		? i > 0 && i + 1 < points.length && joins(points[i - 1]) && joins(points[i + 1])
+		: !unshown(point));
 }
 
 // A number a conversation opens with when typed: 3 to 15 digits.
@@ -138,6 +158,16 @@ function phone(value) {
 	return name.length <= Longest && showable(name) ? name : "";
 }
 
+// The party the service names, as Tovik7SmsParty::ofService reads it: its key, or the service's
+// own form of a number the typing rule refuses ("004722123456"), with no blanks around.
+function party(value) {
+	const key = phone(value);
+	if (key !== "")
+		return key;
+	const given = trimmed(value);
+	return given.length <= Longest && showable(given) ? given : "";
+}
+
 // Whether the service opens a conversation for the typed number, with no party listed.
 function validPhone(value) {
 	return isNumber(phone(value));
@@ -155,7 +185,7 @@ function draftKey(sms, target) {
 	const value = text(target);
 	if (value === "")
 		return "";
-	return sms ? "sms:" + phone(value) : "chat:" + value;
+	return sms ? "sms:" + party(value) : "chat:" + value;
 }
 
 // A confirmed send clears the draft only while it still holds what was sent: the same text and
@@ -239,7 +269,7 @@ function isOpen(entry, sms, selectedTarget) {
 	const target = text(selectedTarget);
 	if (target === "" || !entry)
 		return false;
-	return sms ? phone(entry.phone) === target : conversationKey(entry, false) === target;
+	return sms ? party(entry.phone) === target : conversationKey(entry, false) === target;
 }
 
 // A directory entry's unread counter: "unreadCount" when the server gives it, else "unread", as
