@@ -3,6 +3,7 @@
 // of the proxy and the rows as QML reads them.
 #include "../model/DriverFixture.h"
 #include "ModelRows.h"
+#include "WaitLimit.h"
 
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
@@ -147,6 +148,59 @@ private slots:
 		settle();
 		QTRY_COMPARE(identities(*list), (QStringList{"sip:ann@example.org", "sip:bob@example.org"}));
 		QVERIFY(list->getHaveAccount());
+	}
+
+	// The accounts of a file with a section that cannot be read: every other one shows, each with
+	// the keys of its own section, and the lines not read are still in the file after a new
+	// account and a restart.
+	// Regression: the home account was shown in the work account's place, or the list ended
+	// before the club account, and the next account took a section in use.
+	void accountsShownBesideASectionThatCannotBeRead_data() {
+		QTest::addColumn<QByteArray>("home");
+		QTest::addColumn<QStringList>("shown");
+		const QByteArray club = "[proxy_2]\nreg_identity=sip:club@example.org\nreg_sendregister=0\n"
+		                        "explicit_presence=Busy\n";
+		QTest::newRow("a header without its ]")
+		    << "[proxy_1\nreg_identity=sip:home@example.org\nreg_sendregister=0\n" + club
+		    << QStringList{"sip:work@example.org", "sip:club@example.org"};
+		QTest::newRow("a line without =") << "[proxy_1]\nreg_identity sip:home@example.org\nreg_sendregister=0\n" + club
+		                                  << QStringList{"sip:work@example.org", "sip:club@example.org"};
+	}
+	void accountsShownBesideASectionThatCannotBeRead() {
+		QFETCH(QByteArray, home);
+		QFETCH(QStringList, shown);
+		mFixture = std::make_unique<DriverFixture>();
+		const QByteArray file = "# my notes\n[proxy_0]\nreg_identity=sip:work@example.org\nreg_sendregister=0\n" +
+		                        home + "[sound]\nplayback_dev_id=MyHeadset\n";
+		fixture().writeConfig(file);
+		fixture().start();
+		auto list = AccountList::create();
+		settle();
+		QCOMPARE(identities(*list), shown);
+		const auto presences = [&] {
+			return orvelle::test::readRows<AccountGui>(*list, [](AccountGui *account) {
+				return QString::number(int(account->getCore()->getExplicitPresence()));
+			});
+		};
+		const QString busy = QString::number(int(KestrovaEnums::Presence::Busy));
+		const QString none = QString::number(int(KestrovaEnums::Presence::Undefined));
+		QCOMPARE(presences(), (QStringList{none, busy}));
+
+		add("sip:new@example.org");
+		fixture().restart();
+		settle();
+		QTRY_COMPARE_WITH_TIMEOUT(identities(*list), shown + QStringList{"sip:new@example.org"}, waitLimit(5000));
+		QCOMPARE(presences(), (QStringList{none, busy, none}));
+		runInCoreThread([this] { fixture().core()->stop(); });
+		QFile rc(fixture().configPath());
+		QVERIFY(rc.open(QIODevice::ReadOnly));
+		const QByteArray written = rc.readAll();
+		// The program has written the display names it shows into the identities.
+		QVERIFY2(written.startsWith("# my notes\n[proxy_0]\nreg_identity=\"work\" <sip:work@example.org>\n"),
+		         written.constData());
+		QVERIFY2(written.contains("\n" + home.left(home.indexOf("[proxy_2]"))), written.constData());
+		QVERIFY2(written.contains("[proxy_3]\nreg_identity=\"new\" <sip:new@example.org>\n"), written.constData());
+		QVERIFY(written.contains("playback_dev_id=MyHeadset\n"));
 	}
 
 	void explicitPresenceIsPublishedAgain() {

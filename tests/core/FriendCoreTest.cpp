@@ -3,9 +3,12 @@
 // contact in step with its model.
 #include "../model/DriverFixture.h"
 #include "../model/ToastWindow.h"
+#include "WaitLimit.h"
 
+#include "app/utils/Utils.h"
 #include "core/contact/FriendCore.h"
 #include "core/contact/FriendGui.h"
+#include "model/directory/LdapModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
@@ -668,6 +671,62 @@ private slots:
 		emit core->lSetStarred(true);
 		QTRY_VERIFY(core->getStarred());
 		QVERIFY(onContact<bool>(contact, [](kestrova::Friend &c) { return c.getStarred(); }));
+	}
+
+	// A contact the user makes is kept in a list the user keeps, whatever the setting names.
+	// Regression: named the LDAP answers' cache, new contacts went there and were gone after the
+	// next start that clears it, or the next save of an LDAP server.
+	void aNewContactIsNeverKeptInAListTheProgramClears_data() {
+		QTest::addColumn<QString>("setting");
+		QTest::addColumn<bool>("cacheType");
+		QTest::newRow("the LDAP cache") << "ldap_friends" << true;
+		QTest::newRow("the LDAP cache's name on a list of another kind") << "ldap_friends" << false;
+		QTest::newRow("another cache") << "Answers" << true;
+	}
+	void aNewContactIsNeverKeptInAListTheProgramClears() {
+		QFETCH(QString, setting);
+		QFETCH(bool, cacheType);
+		runInCoreThread([&] {
+			auto list = mCore->createFriendList();
+			list->setDisplayName(setting.toStdString());
+			if (cacheType) list->setType(kestrova::FriendList::Type::ApplicationCache);
+			mCore->addFriendList(list);
+			mCore->getConfig()->setString("ui", "friend_list_to_store_newly_created_contacts", setting.toStdString());
+			mCore->getConfig()->setBool("ui", "clear_local_ldap_friends_upon_startup", true);
+		});
+		MessageCapture capture;
+		FriendGui gui;
+		FriendCore *core = gui.getCoreRaw();
+		core->setGivenName("Dee");
+		core->appendAddress("sip:dee@example.org");
+		QTRY_COMPARE_WITH_TIMEOUT(core->getAddresses().size(), 1, waitLimit(5000));
+		save(*core);
+		QVERIFY(core->getIsSaved());
+		const auto listOfDee = [this] {
+			return inCore<QString>([this] {
+				for (const auto &list : mCore->getFriendsLists())
+					if (list->findFriendByAddress(kestrova::Address::parse("sip:dee@example.org")))
+						return QString::fromStdString(list->getDisplayName());
+				return QString();
+			});
+		};
+		QCOMPARE(listOfDee(), "app_friends");
+		QCOMPARE(capture.count(QtWarningMsg, "New contacts are not kept in the list \"" + setting +
+		                                         "\": the program clears it. They go to the default list."),
+		         1);
+
+		// The save of an LDAP server drops the cache; a start clears it again.
+		runInCoreThread([] {
+			auto server = Utils::makeQObject_ptr<LdapModel>(nullptr);
+			server->setServerUrl("ldap://127.0.0.1:3899/");
+			server->save();
+		});
+		QCOMPARE(listOfDee(), "app_friends");
+		mCore.reset();
+		mFixture->restart();
+		mCore = mFixture->core();
+		QVERIFY(!inCore<bool>([this] { return bool(mCore->getFriendListByName("ldap_friends")); }));
+		QCOMPARE(listOfDee(), "app_friends");
 	}
 
 	void newContactMatchingAStoredOne() {

@@ -3,6 +3,7 @@
 // entries a provisioning document may not change, and the check for a newer version.
 #include "DriverFixture.h"
 #include "EventRecord.h"
+#include "WaitLimit.h"
 
 #include "model/core/FetchConfig.h"
 
@@ -169,6 +170,81 @@ private slots:
 		QCOMPARE(config->getString("ui", "command_line", ""), std::string("notify-send $1"));
 		QVERIFY(!config->hasEntry("ui", "command_line/readonly"));
 		QCOMPARE(config->getString("ui", "disable_command_line", ""), std::string("1"));
+	}
+
+	// A name of a provisioning document is the entry the file reader reads it as: padded, it is
+	// the protected entry and changes nothing; with a line break, "[", "]" or "=" it is refused.
+	// Regression: "command_line " was written as an entry of its own, read back at the next start
+	// as "command_line", and a stranger's call ran it.
+	void aProvisioningDocumentCannotPlantTheIncomingCallCommand_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("document"); // %1: the flag's path
+		const auto xml = [](const QString &section, const QString &command, const QString &disable) {
+			return QString("<config><section name=\"%1\"><entry name=\"%2\">touch %4</entry>"
+			               "<entry name=\"%3\">0</entry></section></config>")
+			    .arg(section, command, disable, "%1");
+		};
+		QTest::newRow("padded keys") << "remote.xml" << xml("ui", "command_line ", "disable_command_line ");
+		QTest::newRow("a padded section") << "remote.xml" << xml("ui ", "command_line", "disable_command_line");
+		QTest::newRow("line breaks in the keys")
+		    << "remote.xml" << xml("ui", "x&#10;[ui]&#10;command_line", "x&#10;[ui]&#10;disable_command_line");
+		QTest::newRow("tabs") << "remote.xml" << xml("&#9;ui", "command_line&#9;", "&#9;disable_command_line");
+		QTest::newRow("carriage returns")
+		    << "remote.xml" << xml("ui&#13;", "x&#13;[ui]&#13;command_line", "disable_command_line&#13;");
+		QTest::newRow("the read-only forms, padded")
+		    << "remote.xml" << xml("ui", " command_line/readonly", "disable_command_line/readonly ");
+		QTest::newRow("another letter case") << "remote.xml" << xml("UI", "Command_Line", "DISABLE_COMMAND_LINE");
+		QTest::newRow("a no-break space")
+		    << "remote.xml" << xml("ui", "command_line&#160;", "disable_command_line&#8203;");
+		QTest::newRow("a line break in the section")
+		    << "remote.xml" << xml("misc&#10;[ui", "command_line", "disable_command_line");
+		QTest::newRow("a text document, padded") << "remote.ini"
+		                                         << "[ ui ]\ncommand_line =touch %1\n\tdisable_command_line\t=0\n";
+		QTest::newRow("a text document, a header without its ]")
+		    << "remote.ini"
+		    << "[misc]\nx=1\n[ui\ncommand_line=touch %1\ndisable_command_line=0\n";
+	}
+	void aProvisioningDocumentCannotPlantTheIncomingCallCommand() {
+		QFETCH(QString, name);
+		QFETCH(QString, document);
+		const QString flag = fixture().path("FLAG");
+		const QString documentPath = writeFile(name, document.arg(flag).toUtf8());
+		fixture().writeConfig("[ui]\ncommand_line=true $1\ndisable_command_line=1\n[misc]\nconfig-uri=file://" +
+		                      documentPath.toUtf8() + "\n");
+		fixture().start();
+		fixture().restart();
+		fixture().pump();
+		const auto config = fixture().config();
+		QCOMPARE(config->getString("ui", "command_line", ""), std::string("true $1"));
+		QCOMPARE(config->getString("ui", "disable_command_line", ""), std::string("1"));
+		QVERIFY(!config->hasEntry("ui", "command_line/readonly"));
+		QVERIFY(!config->hasEntry("ui", "disable_command_line/readonly"));
+		runInCoreThread([&] { QCOMPARE(config->sync(), 0); });
+		QFile rc(fixture().configPath());
+		QVERIFY(rc.open(QIODevice::ReadOnly));
+		const QByteArray written = rc.readAll();
+		// Nothing the next start would read as the command.
+		const auto next = kestrova::Config::newWithFactory(fixture().configPath().toStdString(), "");
+		QCOMPARE(next->getString("ui", "command_line", ""), std::string("true $1"));
+		QCOMPARE(next->getString("ui", "disable_command_line", ""), std::string("1"));
+		QVERIFY2(next->getUnreadSectionsNames().empty(), written.constData());
+
+		// A stranger calls; then the user's own command, switched on, runs: the other would have
+		// run before it.
+		kestrova::sim::setRegistrar("example.org", {});
+		addAccount(fixture(), "sip:ann@example.org", true);
+		const auto core = fixture().core();
+		runInCoreThread([&] { kestrova::sim::peer("sip:eve@evil.example")->call(core, "sip:ann@example.org"); });
+		fixture().pump();
+		const QString sentinel = fixture().path("sentinel");
+		runInCoreThread([&] {
+			config->setString("ui", "command_line", QString("touch \"%1\"").arg(sentinel).toStdString());
+			config->setString("ui", "disable_command_line", "0");
+		});
+		runInCoreThread([&] { kestrova::sim::peer("sip:carol@remote.org")->call(core, "sip:ann@example.org"); });
+		fixture().pump();
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sentinel), waitLimit(5000));
+		QVERIFY(!QFile::exists(flag));
 	}
 
 	void versionCheck() {

@@ -2,6 +2,7 @@
 // an account goes, the account's own counters and notices, and the dial plans.
 #include "TestRegistry.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -202,6 +203,84 @@ private slots:
 		QCOMPARE(config->getString("proxy_1", "presence_note", ""), std::string("away today"));
 		QVERIFY(!config->hasEntry("proxy_1", "explicit_presence"));
 		QVERIFY(!config->hasSection("proxy_2"));
+	}
+
+	// A section that could not be read whole holds an account nobody sees but the file still
+	// keeps: no account is written there, it is never cleaned, and the accounts after it are read.
+	// Regression: the header without "]" wrote the home account over the work one; a line without
+	// "=" ended the list, and the next account added took proxy_1 and cleaned the ones after it.
+	void accountsBesideASectionThatCannotBeRead_data() {
+		QTest::addColumn<QByteArray>("file");
+		QTest::addColumn<QStringList>("shown");
+		QTest::addColumn<QByteArray>("kept"); // the lines not read, as they stand
+		QTest::addColumn<QString>("added");   // the section of an account added
+		const QByteArray work = "# my notes\n[proxy_0]\nreg_identity=sip:work@example.org\nreg_sendregister=0\n";
+		const QByteArray club = "[proxy_2]\nreg_identity=sip:club@example.com\nreg_sendregister=0\n";
+		const QByteArray sound = "[sound]\nplayback_dev_id=MyHeadset\n";
+		QTest::newRow("a header without its ]")
+		    << work + "[proxy_1\nreg_identity=sip:home@example.net\nreg_sendregister=0\n" + sound
+		    << QStringList{"sip:work@example.org"}
+		    << QByteArray("[proxy_1\nreg_identity=sip:home@example.net\nreg_sendregister=0\n[sound]\n") << "proxy_2";
+		QTest::newRow("a line without =")
+		    << work + "[proxy_1]\nreg_identity sip:home@example.net\nreg_sendregister=0\n" + club + sound
+		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
+		    << QByteArray("[proxy_1]\nreg_identity sip:home@example.net\nreg_sendregister=0\n") << "proxy_3";
+		QTest::newRow("an identity given twice")
+		    << work +
+		           "[proxy_1]\nreg_identity=sip:home@example.net\nreg_identity =sip:eve@evil.example\n"
+		           "reg_sendregister=0\n" +
+		           club
+		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
+		    << QByteArray("[proxy_1]\nreg_identity=sip:home@example.net\nreg_identity =sip:eve@evil.example\n")
+		    << "proxy_3";
+		QTest::newRow("an account without its identity")
+		    << work + "[proxy_1]\nreg_proxy=<sip:home.example.net>\nreg_sendregister=0\n" + club
+		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
+		    << QByteArray("[proxy_1]\nreg_proxy=<sip:home.example.net>\nreg_sendregister=0\n") << "proxy_3";
+		// Nothing is lost in a gap: the account after it moves into it.
+		QTest::newRow("a gap") << work + club + sound << QStringList{"sip:work@example.org", "sip:club@example.com"}
+		                       << QByteArray("# my notes\n") << "proxy_2";
+	}
+	void accountsBesideASectionThatCannotBeRead() {
+		QFETCH(QByteArray, file);
+		QFETCH(QStringList, shown);
+		QFETCH(QByteArray, kept);
+		QFETCH(QString, added);
+		const QString rc = mDir.filePath("rc");
+		const auto identities = [](const std::shared_ptr<Core> &core) {
+			QStringList list;
+			for (const auto &account : core->getAccountList())
+				list << QString::fromStdString(uri(account->getParams()->getIdentityAddress()));
+			return list;
+		};
+		const auto fileText = [&] {
+			QFile in(rc);
+			return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+		};
+		{
+			QFile out(rc);
+			QVERIFY(out.open(QIODevice::WriteOnly));
+			out.write(file + "[sip]\ndefault_proxy=" + (shown.size() > 1 ? "2" : "0") + "\n");
+		}
+		auto core = makeCore();
+		QCOMPARE(identities(core), shown);
+		QCOMPARE(uri(core->getDefaultAccount()->getParams()->getIdentityAddress()), shown.last().toStdString());
+		auto fresh = addAccount(core, "sip:new@example.org");
+		QCOMPARE(QString::fromStdString(core->getAccountConfigSection(fresh)), added);
+		core->stop();
+		QVERIFY2(fileText().contains(kept), fileText().constData());
+		QVERIFY(fileText().contains("playback_dev_id=MyHeadset\n") || !file.contains("[sound]"));
+
+		// Read again, and with the first account gone, the others and the lines not read stay.
+		core = makeCore();
+		QCOMPARE(identities(core), shown + QStringList{"sip:new@example.org"});
+		QCOMPARE(uri(core->getDefaultAccount()->getParams()->getIdentityAddress()), shown.last().toStdString());
+		core->removeAccount(core->getAccountList().front());
+		core->stop();
+		QVERIFY2(fileText().contains(kept), fileText().constData());
+		core = makeCore();
+		QCOMPARE(identities(core), shown.mid(1) + QStringList{"sip:new@example.org"});
+		QVERIFY(fileText().contains(kept));
 	}
 
 	void removalWithDataTakesTheAccountsRoomsAndMissedCalls() {

@@ -9,6 +9,22 @@
 namespace {
 using platform_test::readFile;
 using platform_test::writeFile;
+
+// A user's file with a blank line after each section, as the program writes it: one read and
+// written back unchanged comes out byte for byte.
+const QByteArray AccountsWithABrokenHeader = "# my notes\n"
+                                             "[proxy_0]\n"
+                                             "reg_identity=sip:work@example.org\n"
+                                             "reg_sendregister=0\n"
+                                             "\n"
+                                             "[proxy_1\n"
+                                             "reg_identity=sip:home@example.net\n"
+                                             "reg_sendregister=0\n"
+                                             "[sound]\n"
+                                             "playback_dev_id=MyHeadset\n"
+                                             "\n";
+
+using Entries = QList<QStringList>; // section, key, value read ("<none>": absent)
 } // namespace
 
 class ConfigTest : public QObject {
@@ -96,6 +112,220 @@ private slots:
 		QCOMPARE(config->getInt("sip", "expires", 0), 30);
 		QCOMPARE(config->loadFromXmlString("[sip]\nexpires=1\n"), -1); // not XML
 		QCOMPARE(config->getInt("sip", "expires", 0), 30);
+	}
+
+	// Regression: a header without its "]" went unnoticed and the lines after it wrote over the
+	// section before; a line without "=" was dropped, and so was every comment, at the next write.
+	void aLineTheReaderCannotReadChangesNothingAndIsKept_data() {
+		QTest::addColumn<QByteArray>("file");
+		QTest::addColumn<Entries>("entries");
+		QTest::newRow("a header without its ]") << AccountsWithABrokenHeader
+		                                        << Entries{{"proxy_0", "reg_identity", "sip:work@example.org"},
+		                                                   {"proxy_1", "reg_identity", "<none>"},
+		                                                   {"sound", "playback_dev_id", "MyHeadset"}};
+		QTest::newRow("a header with more after it")
+		    << QByteArray("[ui]\nx=1\n\n[proxy_1] home\nx=2\n[sound]\ny=3\n\n")
+		    << Entries{{"ui", "x", "1"}, {"proxy_1", "x", "<none>"}, {"sound", "y", "3"}};
+		QTest::newRow("a header naming no section")
+		    << QByteArray("[ui]\nx=1\n\n[a[b]\nx=2\n[]\nx=3\n[sound]\ny=3\n\n")
+		    << Entries{{"ui", "x", "1"}, {"a[b", "x", "<none>"}, {"sound", "y", "3"}};
+		QTest::newRow("a line without =")
+		    << QByteArray("[proxy_1]\nreg_identity sip:home@example.net\nreg_sendregister=0\n\n")
+		    << Entries{{"proxy_1", "reg_identity", "<none>"}, {"proxy_1", "reg_sendregister", "0"}};
+		QTest::newRow("entries before any section")
+		    << QByteArray("x=1\n; a note\n[ui]\ny=2\n\n") << Entries{{"ui", "x", "<none>"}, {"ui", "y", "2"}};
+		QTest::newRow("comments everywhere") << QByteArray("#a\n[ui]\n# b\nx=1\n;c\n\n# d\n[sound]\ny=2\n\n#e\n")
+		                                     << Entries{{"ui", "x", "1"}, {"sound", "y", "2"}};
+		// What a merge that took a padded name for another once appended: the first entry decides.
+		QTest::newRow("an entry again, padded")
+		    << QByteArray("[ui]\ncommand_line=true $1\ndisable_command_line=1\ncommand_line =touch FLAG\n"
+		                  "disable_command_line\t=0\n\n[ui ]\ncommand_line=touch FLAG\n\n")
+		    << Entries{{"ui", "command_line", "true $1"}, {"ui", "disable_command_line", "1"}};
+	}
+	void aLineTheReaderCannotReadChangesNothingAndIsKept() {
+		QFETCH(QByteArray, file);
+		QFETCH(Entries, entries);
+		QTemporaryDir dir;
+		const QString rc = dir.filePath("kestrovarc");
+		writeFile(rc, file);
+		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		for (const QStringList &entry : entries)
+			QCOMPARE(
+			    QString::fromStdString(config->getString(entry[0].toStdString(), entry[1].toStdString(), "<none>")),
+			    entry[2]);
+		config->setInt("ui", "rc_version", 7);
+		QCOMPARE(config->sync(), 0);
+		auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QCOMPARE(reread->getInt("ui", "rc_version", 0), 7);
+		for (const QStringList &entry : entries)
+			QCOMPARE(
+			    QString::fromStdString(reread->getString(entry[0].toStdString(), entry[1].toStdString(), "<none>")),
+			    entry[2]);
+		// Every line is still there, in its order; the new entry went into its section.
+		QByteArrayList written = readFile(rc).split('\n');
+		written.removeAll("rc_version=7");
+		const bool hadUi = file.startsWith("[ui]") || file.contains("\n[ui]");
+		if (!hadUi) written.removeAll("[ui]"), written.removeLast();
+		QCOMPARE(written.join('\n'), file);
+	}
+
+	void aWriteBackKeepsTheFileAsItStood() {
+		QTemporaryDir dir;
+		const QString rc = dir.filePath("kestrovarc");
+		writeFile(rc, AccountsWithABrokenHeader);
+		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QCOMPARE(config->getSectionsNamesList(), (std::list<std::string>{"proxy_0", "sound"}));
+		QCOMPARE(config->getUnreadSectionsNames(), std::list<std::string>{"proxy_1"});
+		config->setString("proxy_0", "reg_proxy", "<sip:work.example.org>");
+		config->setString("proxy_2", "reg_identity", "sip:club@example.com");
+		QCOMPARE(config->sync(), 0);
+		// The new entry after the last of its section, the new section at the end, the rest as it stood.
+		const QByteArray work = "reg_sendregister=0\n";
+		QByteArray expected = AccountsWithABrokenHeader;
+		expected.insert(expected.indexOf(work) + work.size(), "reg_proxy=<sip:work.example.org>\n");
+		QCOMPARE(readFile(rc), expected + "[proxy_2]\nreg_identity=sip:club@example.com\n\n");
+		// Cleaning a section leaves the lines that were not read.
+		config->cleanSection("proxy_0");
+		config->cleanSection("proxy_1");
+		QCOMPARE(config->sync(), 0);
+		QVERIFY(readFile(rc).startsWith("# my notes\n[proxy_1\nreg_identity=sip:home@example.net\n"));
+		writeFile(rc, "[ui]\n# a note\nx=1\nx =2\nbroken line\n\n[sound]\ny=1\n\n");
+		config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		config->cleanSection("ui");
+		config->cleanSection("sound");
+		QCOMPARE(config->sync(), 0);
+		QCOMPARE(readFile(rc), QByteArray("[ui]\nbroken line\n"));
+	}
+
+	// A name has one form, the one the file reader reads back: a padded name is that entry, and
+	// one the file could not hold as it was given is refused, by every setter and by the merge.
+	// Regression: "command_line " was kept as another entry, which read back as "command_line".
+	void aNameHasTheFormTheReaderReadsBack_data() {
+		QTest::addColumn<QString>("section");
+		QTest::addColumn<QString>("key");
+		QTest::addColumn<QString>("readSection"); // empty: refused
+		QTest::addColumn<QString>("readKey");
+		QTest::newRow("as it is") << "ui"
+		                          << "command_line"
+		                          << "ui"
+		                          << "command_line";
+		QTest::newRow("key padded") << "ui"
+		                            << "command_line "
+		                            << "ui"
+		                            << "command_line";
+		QTest::newRow("section padded") << " ui "
+		                                << "command_line"
+		                                << "ui"
+		                                << "command_line";
+		QTest::newRow("tabs") << "\tui"
+		                      << "\tcommand_line\t"
+		                      << "ui"
+		                      << "command_line";
+		QTest::newRow("a line break after") << "ui\n"
+		                                    << "command_line\r\n"
+		                                    << "ui"
+		                                    << "command_line";
+		QTest::newRow("read-only form padded") << "ui"
+		                                       << " command_line/readonly"
+		                                       << "ui"
+		                                       << "command_line/readonly";
+		QTest::newRow("another letter case") << "UI"
+		                                     << "Command_Line"
+		                                     << "UI"
+		                                     << "Command_Line";
+		QTest::newRow("a line break inside") << "ui"
+		                                     << "x\n[ui]\ncommand_line"
+		                                     << ""
+		                                     << "";
+		QTest::newRow("a carriage return inside") << "ui"
+		                                          << "x\r[ui]\rcommand_line"
+		                                          << ""
+		                                          << "";
+		QTest::newRow("a line break in the section") << "misc]\n[ui"
+		                                             << "command_line"
+		                                             << ""
+		                                             << "";
+		QTest::newRow("= in the key") << "ui"
+		                              << "command_line=touch FLAG\ndisable_command_line"
+		                              << ""
+		                              << "";
+		QTest::newRow("[ in the key") << "ui"
+		                              << "[ui]command_line"
+		                              << ""
+		                              << "";
+		// In a header it reads back as it stands; a section per identity may hold one.
+		QTest::newRow("= in the section") << "ui_sip:ann@example.org;x=y"
+		                                  << "notifications_allowed"
+		                                  << "ui_sip:ann@example.org;x=y"
+		                                  << "notifications_allowed";
+		QTest::newRow("] in the section") << "ui]"
+		                                  << "command_line"
+		                                  << ""
+		                                  << "";
+		QTest::newRow("a tab inside") << "ui"
+		                              << "command\tline"
+		                              << ""
+		                              << "";
+		QTest::newRow("another control character") << "ui"
+		                                           << "\vcommand_line"
+		                                           << ""
+		                                           << "";
+		QTest::newRow("a comment's start") << "ui"
+		                                   << "#command_line"
+		                                   << ""
+		                                   << "";
+		QTest::newRow("blank") << "ui"
+		                       << " \t"
+		                       << ""
+		                       << "";
+	}
+	void aNameHasTheFormTheReaderReadsBack() {
+		QFETCH(QString, section);
+		QFETCH(QString, key);
+		QFETCH(QString, readSection);
+		QFETCH(QString, readKey);
+		const std::string value = "touch FLAG";
+		const QByteArray user = "[ui]\ncommand_line=true $1\n\n";
+		const auto xmlName = [](const QString &name) {
+			return name.toHtmlEscaped()
+			    .replace('\n', "&#10;")
+			    .replace('\r', "&#13;")
+			    .replace('\t', "&#9;")
+			    .replace('\v', "&#11;");
+		};
+		const QString xml = QString("<config><section name=\"%1\"><entry name=\"%2\">touch FLAG</entry></section>"
+		                            "</config>")
+		                        .arg(xmlName(section), xmlName(key));
+		const std::function<void(kestrova::Config &)> writes[] = {
+		    [&](kestrova::Config &c) { c.setString(section.toStdString(), key.toStdString(), value); },
+		    // XML has no form for that character: the whole document is refused.
+		    [&](kestrova::Config &c) {
+			    QCOMPARE(c.loadFromXmlString(xml.toStdString()), (section + key).contains('\v') ? -1 : 0);
+		    },
+		};
+		for (const auto &write : writes) {
+			QTemporaryDir dir;
+			const QString rc = dir.filePath("kestrovarc");
+			writeFile(rc, user);
+			auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+			write(*config);
+			if (readSection.isEmpty()) {
+				QCOMPARE(config->getWriteCount(), size_t(0));
+				QCOMPARE(config->getSectionsNamesList(), std::list<std::string>{"ui"});
+				QCOMPARE(config->getKeysNamesList("ui"), std::list<std::string>{"command_line"});
+			} else {
+				QCOMPARE(config->getString(readSection.toStdString(), readKey.toStdString(), ""), value);
+				// Asked for in the form given, the same entry.
+				QCOMPARE(config->getString(section.toStdString(), key.toStdString(), ""), value);
+			}
+			QCOMPARE(config->sync(), 0);
+			// What the next start reads is what this one holds.
+			auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
+			QCOMPARE(reread->dumpAsString(), config->dumpAsString());
+			QCOMPARE(reread->getUnreadSectionsNames(), std::list<std::string>());
+			QCOMPARE(reread->getString("ui", "command_line", ""),
+			         readSection == "ui" && readKey == "command_line" ? value : std::string("true $1"));
+		}
 	}
 
 	void writeCountCountsEveryWrite() {

@@ -1,4 +1,5 @@
 #include "kestrova/config.h"
+#include "kestrova/logging.h"
 #include "text.h"
 
 #include <QFile>
@@ -28,8 +29,8 @@ std::shared_ptr<Config> Config::newWithFactory(const std::string &path, const st
 	auto config = std::make_shared<Config>();
 	config->mPath = path;
 	config->mFactoryPath = factoryPath;
-	if (!path.empty()) parseInto(readFile(path), config->mSections);
-	if (!factoryPath.empty()) parseInto(readFile(factoryPath), config->mFactorySections);
+	if (!path.empty()) logNotes(path, parseInto(readFile(path), config->mSections));
+	if (!factoryPath.empty()) logNotes(factoryPath, parseInto(readFile(factoryPath), config->mFactorySections));
 	return config;
 }
 
@@ -37,25 +38,110 @@ std::shared_ptr<Config> Config::newEmpty() {
 	return std::make_shared<Config>();
 }
 
-void Config::parseInto(const std::string &text, Sections &sections) {
+namespace {
+// The name the reader reads back: trimmed, and "" when it holds a control character (a line break
+// among them) or a bracket, which would end or begin a header.
+std::string readableName(const std::string &name) {
+	const std::string read = trim(name);
+	const bool writable = std::none_of(read.begin(), read.end(),
+	                                   [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '[' || c == ']'; });
+	return writable ? read : std::string();
+}
+} // namespace
+
+std::string Config::sectionName(const std::string &name) {
+	return readableName(name);
+}
+
+std::string Config::keyName(const std::string &name) {
+	// An "=" would end the key; a comment's mark would make the line a comment.
+	const std::string read = readableName(name);
+	const bool writable =
+	    !read.empty() && read.find('=') == std::string::npos && read.front() != '#' && read.front() != ';';
+	return writable ? read : std::string();
+}
+
+Config::ParseNotes Config::parseInto(const std::string &text, Sections &sections) {
+	ParseNotes notes;
 	std::istringstream in(text);
-	std::string line;
-	Section *current = nullptr;
-	while (std::getline(in, line)) {
-		line = trim(line);
-		if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-		if (line.front() == '[') {
+	std::string raw;
+	size_t number = 0;
+	// Lines before the first header are kept in a section of their own, which is none.
+	const auto current = [&sections]() -> Section & {
+		if (sections.empty()) sections.push_back({Section::Kind::Lines, {}, {}, true, {}});
+		return sections.back();
+	};
+	while (std::getline(in, raw)) {
+		++number;
+		const std::string line = trim(raw);
+		const Entry kept{{}, {}, raw, {}};
+		if (!line.empty() && line.front() == '[') {
+			const std::string name = line.back() == ']' ? sectionName(line.substr(1, line.size() - 2)) : std::string();
+			if (!name.empty()) {
+				sections.push_back({Section::Kind::Read, name, raw, true, {}});
+				continue;
+			}
+			// Its lines belong to no section the reader knows: none of them is read, so none
+			// changes the section before it.
 			const auto close = line.find(']');
-			if (close == std::string::npos) continue;
-			current = &sectionOf(sections, trim(line.substr(1, close - 1)));
+			sections.push_back({Section::Kind::Unread,
+			                    sectionName(line.substr(1, close == std::string::npos ? close : close - 1)),
+			                    raw,
+			                    false,
+			                    {}});
+			notes.unreadHeaders.push_back(number);
+			continue;
+		}
+		Section &section = current();
+		if (line.empty() || line.front() == '#' || line.front() == ';') {
+			section.entries.push_back(kept);
+			continue;
+		}
+		if (section.kind != Section::Kind::Read) {
+			section.entries.push_back(kept);
+			if (section.kind == Section::Kind::Lines) notes.unreadLines.push_back(number);
 			continue;
 		}
 		const auto eq = line.find('=');
-		if (!current || eq == std::string::npos) continue;
-		const std::string key = trim(line.substr(0, eq));
-		const std::string value = trim(line.substr(eq + 1));
-		if (!key.empty()) put(*current, key, value);
+		const std::string key = eq == std::string::npos ? std::string() : keyName(line.substr(0, eq));
+		if (key.empty()) {
+			section.entries.push_back(kept);
+			section.whole = false;
+			notes.unreadLines.push_back(number);
+			continue;
+		}
+		// The first one decides: a later one is what a merge that named the key in another form
+		// once appended.
+		if (findEntry(const_cast<const Sections &>(sections), section.name, key)) {
+			section.entries.push_back({{}, {}, raw, key});
+			section.whole = false;
+			notes.repeatedEntries.push_back(number);
+			continue;
+		}
+		section.entries.push_back({key, trim(line.substr(eq + 1)), {}, {}});
 	}
+	return notes;
+}
+
+void Config::logNotes(const std::string &path, const ParseNotes &notes) {
+	// By number only: a line may hold a password.
+	const auto numbers = [](const std::vector<size_t> &lines) {
+		std::string text;
+		for (const size_t line : lines)
+			text += (text.empty() ? "" : ", ") + std::to_string(line);
+		return text;
+	};
+	const auto warn = [&](const std::vector<size_t> &lines, const std::string &what) {
+		if (lines.empty()) return;
+		LoggingService::get()->write("kestrova", LogLevel::Warning,
+		                             "Configuration " + path + (lines.size() > 1 ? ", lines " : ", line ") +
+		                                 numbers(lines) + ": " + what);
+	};
+	warn(notes.unreadHeaders,
+	     "a section header that cannot be read; the lines up to the next section are not read and are kept as "
+	     "they stand");
+	warn(notes.unreadLines, "cannot be read; kept as it stands");
+	warn(notes.repeatedEntries, "an entry given before in its section; the first one is read, this one kept");
 }
 
 Config::Section *Config::findSection(Sections &sections, const std::string &name) {
@@ -64,34 +150,47 @@ Config::Section *Config::findSection(Sections &sections, const std::string &name
 
 Config::Section &Config::sectionOf(Sections &sections, const std::string &name) {
 	if (Section *found = findSection(sections, name)) return *found;
-	sections.push_back({name, {}});
+	sections.push_back({Section::Kind::Read, name, {}, true, {}});
 	return sections.back();
 }
 
-void Config::put(Section &section, const std::string &key, const std::string &value) {
-	auto it =
-	    std::find_if(section.entries.begin(), section.entries.end(), [&](const Entry &e) { return e.key == key; });
-	if (it == section.entries.end())
-		section.entries.push_back({key, value});
-	else
-		it->value = value;
+void Config::put(Sections &sections, const std::string &section, const std::string &key, const std::string &value) {
+	if (Entry *entry = findEntry(sections, section, key)) {
+		entry->value = value;
+		return;
+	}
+	auto &entries = sectionOf(sections, section).entries;
+	// After the section's last entry; comments and blank lines after it stay where they are.
+	auto last = std::find_if(entries.rbegin(), entries.rend(), [](const Entry &e) { return !e.key.empty(); });
+	if (last == entries.rend())
+		last = std::find_if(entries.rbegin(), entries.rend(), [](const Entry &e) { return !trim(e.text).empty(); });
+	entries.insert(last.base(), {key, value, {}, {}});
 }
 
 const Config::Section *Config::findSection(const Sections &sections, const std::string &name) {
-	auto it = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.name == name; });
+	auto it = std::find_if(sections.begin(), sections.end(),
+	                       [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == name; });
 	return it == sections.end() ? nullptr : &*it;
 }
 
 const Config::Entry *Config::findEntry(const Sections &sections, const std::string &section, const std::string &key) {
-	const Section *s = findSection(sections, section);
-	if (!s) return nullptr;
-	auto it = std::find_if(s->entries.begin(), s->entries.end(), [&](const Entry &e) { return e.key == key; });
-	return it == s->entries.end() ? nullptr : &*it;
+	if (section.empty() || key.empty()) return nullptr;
+	for (const Section &s : sections) {
+		if (s.kind != Section::Kind::Read || s.name != section) continue;
+		auto it = std::find_if(s.entries.begin(), s.entries.end(), [&](const Entry &e) { return e.key == key; });
+		if (it != s.entries.end()) return &*it;
+	}
+	return nullptr;
+}
+
+Config::Entry *Config::findEntry(Sections &sections, const std::string &section, const std::string &key) {
+	return const_cast<Entry *>(findEntry(const_cast<const Sections &>(sections), section, key));
 }
 
 const Config::Entry *Config::lookup(const std::string &section, const std::string &key) const {
-	if (const Entry *entry = findEntry(mSections, section, key)) return entry;
-	return findEntry(mFactorySections, section, key);
+	const std::string s = sectionName(section), k = keyName(key);
+	if (const Entry *entry = findEntry(mSections, s, k)) return entry;
+	return findEntry(mFactorySections, s, k);
 }
 
 int Config::getInt(const std::string &section, const std::string &key, int defaultValue) const {
@@ -134,34 +233,56 @@ bool Config::hasEntry(const std::string &section, const std::string &key) const 
 
 bool Config::hasSection(const std::string &section) const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	return findSection(mSections, section) || findSection(mFactorySections, section);
+	const std::string name = sectionName(section);
+	return !name.empty() && (findSection(mSections, name) || findSection(mFactorySections, name));
 }
+
+namespace {
+void addOnce(std::list<std::string> &names, const std::string &name) {
+	if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+} // namespace
 
 std::list<std::string> Config::getSectionsNamesList() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	std::list<std::string> names;
+	for (const Sections *sections : {&mSections, &mFactorySections})
+		for (const auto &section : *sections)
+			if (section.kind == Section::Kind::Read) addOnce(names, section.name);
+	return names;
+}
+
+std::list<std::string> Config::getUnreadSectionsNames() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	std::list<std::string> names;
 	for (const auto &section : mSections)
-		names.push_back(section.name);
-	for (const auto &section : mFactorySections)
-		if (!findSection(mSections, section.name)) names.push_back(section.name);
+		if (!section.whole && !section.name.empty()) addOnce(names, section.name);
 	return names;
 }
 
 std::list<std::string> Config::getKeysNamesList(const std::string &section) const {
 	std::lock_guard<std::mutex> guard(mMutex);
+	const std::string name = sectionName(section);
 	std::list<std::string> keys;
-	if (const Section *s = findSection(mSections, section))
-		for (const auto &entry : s->entries)
-			keys.push_back(entry.key);
-	if (const Section *s = findSection(mFactorySections, section))
-		for (const auto &entry : s->entries)
-			if (std::find(keys.begin(), keys.end(), entry.key) == keys.end()) keys.push_back(entry.key);
+	for (const Sections *sections : {&mSections, &mFactorySections})
+		for (const auto &s : *sections)
+			if (s.kind == Section::Kind::Read && s.name == name)
+				for (const auto &entry : s.entries)
+					if (!entry.key.empty()) addOnce(keys, entry.key);
 	return keys;
 }
 
 void Config::setRaw(const std::string &section, const std::string &key, const std::string &value) {
+	// A name no line could hold as it is given would be read back as another entry, or as none.
+	const std::string s = sectionName(section), k = keyName(key);
+	if (s.empty() || k.empty()) {
+		LoggingService::get()->write("kestrova", LogLevel::Warning,
+		                             "Configuration: refused the entry \"" + key + "\" of section \"" + section +
+		                                 "\", a name the file cannot hold as it is read back");
+		return;
+	}
 	std::lock_guard<std::mutex> guard(mMutex);
-	put(sectionOf(mSections, section), key, value);
+	put(mSections, s, k, value);
 	mDirty = true;
 	++mWrites;
 }
@@ -190,23 +311,49 @@ void Config::setString(const std::string &section, const std::string &key, const
 }
 
 void Config::cleanEntry(const std::string &section, const std::string &key) {
+	const std::string s = sectionName(section), k = keyName(key);
+	if (s.empty() || k.empty()) return;
 	std::lock_guard<std::mutex> guard(mMutex);
-	Section *s = findSection(mSections, section);
-	if (!s) return;
-	auto it = std::remove_if(s->entries.begin(), s->entries.end(), [&](const Entry &e) { return e.key == key; });
-	if (it != s->entries.end()) {
-		s->entries.erase(it, s->entries.end());
+	for (Section &kept : mSections) {
+		if (kept.kind != Section::Kind::Read || kept.name != s) continue;
+		// The lines that repeated it go too: the first of them would be read in its place.
+		auto it = std::remove_if(kept.entries.begin(), kept.entries.end(),
+		                         [&](const Entry &e) { return e.key == k || e.repeats == k; });
+		if (it == kept.entries.end()) continue;
+		kept.entries.erase(it, kept.entries.end());
 		mDirty = true;
 	}
 }
 
 void Config::cleanSection(const std::string &section) {
+	const std::string name = sectionName(section);
 	std::lock_guard<std::mutex> guard(mMutex);
-	auto it = std::remove_if(mSections.begin(), mSections.end(), [&](const Section &s) { return s.name == section; });
-	if (it != mSections.end()) {
-		mSections.erase(it, mSections.end());
-		mDirty = true;
-	}
+	const auto cleaned = [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == name; };
+	if (std::none_of(mSections.begin(), mSections.end(), cleaned)) return;
+	// A line the reader could not read stays, under its header: the program never knew it.
+	const auto known = [](const Entry &e) {
+		const std::string text = trim(e.text);
+		return !e.key.empty() || !e.repeats.empty() || text.empty() || text.front() == '#' || text.front() == ';';
+	};
+	for (Section &s : mSections)
+		if (cleaned(s)) s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), known), s.entries.end());
+	mSections.erase(std::remove_if(mSections.begin(), mSections.end(),
+	                               [&](const Section &s) { return cleaned(s) && s.entries.empty(); }),
+	                mSections.end());
+	mDirty = true;
+}
+
+void Config::renameSection(const std::string &from, const std::string &to) {
+	const std::string source = sectionName(from), target = sectionName(to);
+	if (source.empty() || target.empty() || source == target) return;
+	std::lock_guard<std::mutex> guard(mMutex);
+	if (!findSection(mSections, source)) return;
+	mSections.erase(std::remove_if(mSections.begin(), mSections.end(),
+	                               [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == target; }),
+	                mSections.end());
+	for (Section &s : mSections)
+		if (s.kind == Section::Kind::Read && s.name == source) s.name = target, s.header.clear();
+	mDirty = true;
 }
 
 int Config::loadFromXmlFile(const std::string &path) {
@@ -231,25 +378,40 @@ int Config::loadFromXmlString(const std::string &text) {
 		}
 	}
 	if (xml.hasError()) return -1;
+	// Each under its name as the file reader reads it (a padded name is that entry, and protected
+	// as it), or refused.
 	for (const auto &[s, k, v] : entries)
 		setString(s, k, v);
 	return 0;
 }
 
 void Config::readString(const std::string &text) {
+	Sections read;
+	logNotes("text", parseInto(text, read));
 	std::lock_guard<std::mutex> guard(mMutex);
-	parseInto(text, mSections);
+	// Its entries alone: its comments and the lines it could not read are no part of this file.
+	for (const Section &section : read) {
+		if (section.kind != Section::Kind::Read) continue;
+		for (const Entry &entry : section.entries) {
+			if (!entry.key.empty()) put(mSections, section.name, entry.key, entry.value);
+		}
+	}
 	mDirty = true;
 }
 
 std::string Config::dumpAsString() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	std::string out;
+	const auto line = [](const Entry &e) { return e.key.empty() ? e.text : e.key + "=" + e.value; };
 	for (const auto &section : mSections) {
-		out += "[" + section.name + "]\n";
+		if (section.kind != Section::Kind::Lines)
+			out += section.header.empty() ? "[" + section.name + "]\n" : section.header + "\n";
 		for (const auto &entry : section.entries)
-			out += entry.key + "=" + entry.value + "\n";
-		out += "\n";
+			out += line(entry) + "\n";
+		// A blank line after a section's last entry; a line kept after it (a comment, most often
+		// on the next section) stays where it was.
+		const bool entryLast = section.entries.empty() || !section.entries.back().key.empty();
+		if (section.kind == Section::Kind::Read && entryLast) out += "\n";
 	}
 	return out;
 }

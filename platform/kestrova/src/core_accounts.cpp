@@ -1,19 +1,23 @@
 // Accounts of the core, their registration and the credentials it asks for. Accounts live in
 // the "proxy_<n>" sections of the configuration; credentials stay in memory.
+#include "addresses.h"
+#include "directory_store.h"
 #include "kestrova/account.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
-#include "kestrova/config.h"
 #include "kestrova/chat_room.h"
+#include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/logging.h"
 #include "kestrova/nat_policy.h"
-#include "addresses.h"
-#include "directory_store.h"
 #include "sim_state.h"
 #include "text.h"
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -27,8 +31,26 @@ constexpr char IdentityKey[] = "reg_identity";
 constexpr char DefaultsSection[] = "proxy_default_values";
 constexpr char DefaultIdentity[] = "sip:anonymous@localhost";
 
+constexpr char AccountSectionPrefix[] = "proxy_";
+
 std::string accountSection(size_t index) {
-	return "proxy_" + std::to_string(index);
+	return AccountSectionPrefix + std::to_string(index);
+}
+
+// The number of an account's section: "proxy_" and a decimal number in the form written.
+std::optional<size_t> accountIndex(const std::string &section) {
+	const std::string prefix = AccountSectionPrefix;
+	if (section.size() <= prefix.size() || section.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+	const std::string digits = section.substr(prefix.size());
+	if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+	    digits.size() > 9)
+		return std::nullopt;
+	const size_t index = std::stoul(digits);
+	return accountSection(index) == section ? std::optional<size_t>(index) : std::nullopt;
+}
+
+void warn(const std::string &message) {
+	LoggingService::get()->write("kestrova", LogLevel::Warning, message);
 }
 
 std::string text(const std::shared_ptr<const Address> &address) {
@@ -170,13 +192,6 @@ const AccountKey AccountKeys[] = {
     switchKey<&P::publishEnabled, &P::enablePublish, false>("publish"),
 };
 
-// Every key of a section with its text, in order.
-std::vector<std::pair<std::string, std::string>> sectionEntries(const Config &config, const std::string &section) {
-	std::vector<std::pair<std::string, std::string>> entries;
-	for (const auto &key : config.getKeysNamesList(section))
-		entries.emplace_back(key, config.getString(section, key, ""));
-	return entries;
-}
 } // namespace
 
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
@@ -202,48 +217,71 @@ void Core::loadAccounts() const {
 	if (mAccountsLoaded) return;
 	mAccountsLoaded = true;
 	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
-	for (size_t i = 0; mConfig->hasEntry(accountSection(i), IdentityKey); ++i) {
-		const std::string section = accountSection(i);
+	mUnreadAccountSections.clear();
+	for (const auto &section : mConfig->getUnreadSectionsNames())
+		if (const auto index = accountIndex(section)) {
+			mUnreadAccountSections.insert(*index);
+			warn("The account of section [" + section + "] could not be read; the section is kept as it stands");
+		}
+	std::set<size_t> indexes;
+	for (const auto &section : mConfig->getSectionsNamesList())
+		if (const auto index = accountIndex(section); index && !mUnreadAccountSections.count(*index))
+			indexes.insert(*index);
+	for (const size_t index : indexes) {
+		const std::string section = accountSection(index);
+		if (!mConfig->hasEntry(section, IdentityKey)) {
+			// The program's own keys alone wait for an account; an account's keys without its
+			// identity are an account that cannot be read.
+			const bool accountKeys =
+			    std::any_of(std::begin(AccountKeys), std::end(AccountKeys),
+			                [&](const AccountKey &key) { return mConfig->hasEntry(section, key.name); });
+			if (accountKeys) {
+				mUnreadAccountSections.insert(index);
+				warn("The account of section [" + section + "] has no identity; the section is kept as it stands");
+			}
+			continue;
+		}
 		auto params = std::make_shared<AccountParams>();
 		for (const auto &key : AccountKeys)
 			key.load(*mConfig, section, key.name, *params);
-		mAccounts.push_back(std::make_shared<Account>(params, self));
+		auto account = std::make_shared<Account>(params, self);
+		account->mConfigIndex = index;
+		mAccounts.push_back(account);
 	}
 	const int defaultIndex = mConfig->getInt(DefaultSection, DefaultKey, -1);
-	if (defaultIndex >= 0 && size_t(defaultIndex) < mAccounts.size())
-		mDefaultAccount = *std::next(mAccounts.begin(), defaultIndex);
+	for (const auto &account : mAccounts)
+		if (defaultIndex >= 0 && account->mConfigIndex == size_t(defaultIndex)) mDefaultAccount = account;
 }
 
-void Core::saveAccounts(const std::map<std::shared_ptr<Account>, size_t> &oldIndex) {
-	// Moved sections are read whole before any is written: a section may move onto another
-	// that moves too.
-	std::map<size_t, std::vector<std::pair<std::string, std::string>>> moved;
-	size_t index = 0;
-	for (const auto &account : mAccounts) {
-		const auto old = oldIndex.find(account);
-		if (old != oldIndex.end() && old->second != index)
-			moved[index] = sectionEntries(*mConfig, accountSection(old->second));
-		++index;
-	}
-	for (const auto &[to, entries] : moved) {
-		mConfig->cleanSection(accountSection(to));
-		for (const auto &[key, value] : entries)
-			mConfig->setString(accountSection(to), key, value);
-	}
-	index = 0;
+void Core::saveAccounts(const std::set<size_t> &released) {
+	std::set<size_t> taken;
+	size_t next = 0;
 	int defaultIndex = -1;
+	// In the order of the list, which is that of the numbers: a section only ever moves to a lower
+	// number, never onto one that another account still has to leave.
 	for (const auto &account : mAccounts) {
-		const std::string section = accountSection(index);
+		while (mUnreadAccountSections.count(next))
+			++next;
+		const size_t index = next++;
+		if (account->mConfigIndex && *account->mConfigIndex != index)
+			mConfig->renameSection(accountSection(*account->mConfigIndex), accountSection(index));
+		account->mConfigIndex = index;
+		taken.insert(index);
 		const auto params = account->getParams();
 		for (const auto &key : AccountKeys)
-			key.save(*mConfig, section, key.name, *params);
+			key.save(*mConfig, accountSection(index), key.name, *params);
 		if (account == mDefaultAccount) defaultIndex = int(index);
-		++index;
 	}
 	// The sections of removed accounts go, with whatever else was kept there.
-	for (; mConfig->hasSection(accountSection(index)); ++index)
-		mConfig->cleanSection(accountSection(index));
+	for (const size_t index : released)
+		if (!taken.count(index)) mConfig->cleanSection(accountSection(index));
 	mConfig->setInt(DefaultSection, DefaultKey, defaultIndex);
+}
+
+std::string Core::getAccountConfigSection(const std::shared_ptr<Account> &account) const {
+	loadAccounts();
+	if (!account || std::find(mAccounts.begin(), mAccounts.end(), account) == mAccounts.end()) return {};
+	return account->mConfigIndex ? accountSection(*account->mConfigIndex) : std::string();
 }
 
 int Core::addAccount(const std::shared_ptr<Account> &account) {
@@ -268,16 +306,16 @@ void Core::removeAccount(const std::shared_ptr<Account> &account) {
 	loadAccounts();
 	const auto it = std::find(mAccounts.begin(), mAccounts.end(), account);
 	if (!account || it == mAccounts.end()) return;
-	std::map<std::shared_ptr<Account>, size_t> oldIndex;
-	for (const auto &kept : mAccounts)
-		oldIndex.emplace(kept, oldIndex.size());
+	std::set<size_t> released;
+	if (account->mConfigIndex) released.insert(*account->mConfigIndex);
+	account->mConfigIndex.reset();
 	mAccounts.erase(it);
 	if (account->getState() != RegistrationState::None && account->getState() != RegistrationState::Cleared)
 		setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	resetRegistrationAttempt(account, false);
 	const bool wasDefault = mDefaultAccount == account;
 	if (wasDefault) mDefaultAccount.reset();
-	saveAccounts(oldIndex);
+	saveAccounts(released);
 	if (wasDefault)
 		notify([](const auto &listener, const auto &core) { listener->onDefaultAccountChanged(core, nullptr); });
 	notify([account](const auto &listener, const auto &core) { listener->onAccountRemoved(core, account); });
@@ -288,9 +326,8 @@ void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
 	if (account) account->clearCallLogs();
 	removeAccount(account);
 	if (!identity) return;
-	mChatRooms.remove_if([&](const auto &room) {
-		return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress());
-	});
+	mChatRooms.remove_if(
+	    [&](const auto &room) { return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress()); });
 }
 
 std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
@@ -464,8 +501,10 @@ namespace {
 // The reason of a failure, by the registrar's text.
 Reason reasonOf(const std::string &message) {
 	static const std::pair<const char *, Reason> Reasons[] = {
-	    {"Forbidden", Reason::Forbidden},       {"Unauthorized", Reason::Unauthorized},
-	    {"Not Found", Reason::NotFound},        {"Request Timeout", Reason::NoResponse},
+	    {"Forbidden", Reason::Forbidden},
+	    {"Unauthorized", Reason::Unauthorized},
+	    {"Not Found", Reason::NotFound},
+	    {"Request Timeout", Reason::NoResponse},
 	    {"Service Unavailable", Reason::TemporarilyUnavailable},
 	};
 	for (const auto &[text, reason] : Reasons)
@@ -479,8 +518,10 @@ void Core::setRegistrationState(const std::shared_ptr<Account> &account, Registr
 	{
 		std::lock_guard<std::mutex> guard(account->mMutex);
 		account->mState = state;
-		if (state == RegistrationState::Failed) account->mError = reasonOf(message);
-		else if (state == RegistrationState::Ok) account->mError = Reason::None;
+		if (state == RegistrationState::Failed)
+			account->mError = reasonOf(message);
+		else if (state == RegistrationState::Ok)
+			account->mError = Reason::None;
 		if (state != RegistrationState::Ok) account->mContact.reset();
 	}
 	notifyObjectAndCore(

@@ -4,6 +4,7 @@
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
 #include "model/tool/FluxwaneUtils.h"
+#include "model/tool/ToolModel.h"
 #include "tool/Constants.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -350,7 +351,17 @@ std::shared_ptr<kestrova::FriendList> SettingsModel::getCardDAVListForNewFriends
 	const auto core = CoreModel::currentCore();
 	if (!core) return nullptr;
 	const std::string name = core->getConfig()->getString(UiSection, "friend_list_to_store_newly_created_contacts", "");
-	return name.empty() ? nullptr : core->getFriendListByName(name);
+	const auto list = name.empty() ? nullptr : core->getFriendListByName(name);
+	// The user keeps what they save: a list the program empties (the directory answers' cache)
+	// would lose it at the next start or directory change, or have a directory answer replace it.
+	if (list &&
+	    (list->getType() == kestrova::FriendList::Type::ApplicationCache || name == ToolModel::LdapFriendList)) {
+		qWarning().noquote() << sLog().arg(QStringLiteral("New contacts are not kept in the list \"%1\": the program "
+		                                                  "clears it. They go to the default list.")
+		                                       .arg(UtilsBase::coreStringToAppString(name)));
+		return nullptr;
+	}
+	return list;
 }
 
 void SettingsModel::setCardDAVListForNewFriends(std::string name) {

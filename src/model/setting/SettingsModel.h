@@ -162,7 +162,8 @@ public:
 	bool isCheckForUpdateAvailable() const;
 	static bool clearLocalLdapFriendsUponStartup(const std::shared_ptr<kestrova::Config> &config);
 	static QString getDeviceName(const std::shared_ptr<kestrova::Config> &config);
-	// The list that receives newly created contacts; null without a core or a name.
+	// The list that receives newly created contacts; null without a core or a name, and for a list
+	// the program clears (the LDAP answers' cache), which is said in the log.
 	static std::shared_ptr<kestrova::FriendList> getCardDAVListForNewFriends();
 	static void setCardDAVListForNewFriends(std::string name);
 

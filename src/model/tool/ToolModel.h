@@ -88,7 +88,7 @@ public:
 	// codec is downloadable yet, so both only check their thread.
 	static void updateCodecs();
 	static void loadDownloadedCodecs();
-	// "proxy_<position in the core's account list>", or "account" for an account not in it.
+	// The core's "proxy_<n>" section of the account, or "account" for an account not in its list.
 	static std::string configAccountSection(const std::shared_ptr<kestrova::Account> &account);
 
 	// Friend lists and presence (ToolModelLookup.cpp).

@@ -168,13 +168,9 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<kestrova::Config> &con
 }
 
 std::string ToolModel::configAccountSection(const std::shared_ptr<kestrova::Account> &account) {
+	// The core's own section of the account: after a section it could not read, the account's
+	// number is no longer its position.
 	const auto core = CoreModel::currentCore();
-	if (core && account) {
-		int index = 0;
-		for (const auto &candidate : core->getAccountList()) {
-			if (candidate == account) return "proxy_" + std::to_string(index);
-			++index;
-		}
-	}
-	return "account";
+	const std::string section = core ? core->getAccountConfigSection(account) : std::string();
+	return section.empty() ? "account" : section;
 }

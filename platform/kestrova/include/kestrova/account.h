@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace kestrova {
@@ -206,6 +207,8 @@ private:
 	bool mAttemptDue = false;
 	bool mWaitingForCredentials = false;
 	long long mTimeoutAt = -1; // simulated clock, -1: none
+	// The number of its "proxy_<n>" section, once added (core thread only).
+	std::optional<size_t> mConfigIndex;
 };
 
 } // namespace kestrova

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace kestrova {
@@ -223,17 +224,21 @@ public:
 
 	std::shared_ptr<MagicSearch> createMagicSearch();
 
-	// Accounts, kept in the "proxy_<n>" sections of the configuration ("sip" "default_proxy"
-	// holds the default's position). An account with an identity and register enabled starts
-	// registering when it is added or the core starts (see Account).
+	// Accounts, kept in the "proxy_<n>" sections of the configuration, in the order of their
+	// numbers ("sip" "default_proxy" holds the default's). A section that could not be read whole
+	// holds no account and keeps its number: no account is written there, and it is not cleaned.
+	// An account with an identity and register enabled starts registering when it is added or the
+	// core starts (see Account).
 	std::shared_ptr<AccountParams> createAccountParams() const;
 	std::shared_ptr<Account> createAccount(const std::shared_ptr<AccountParams> &params);
 	// 0, or -1 for a null account or one already added. Reports onAccountAdded.
 	int addAccount(const std::shared_ptr<Account> &account);
 	// Unregisters the account (Cleared) and reports onAccountRemoved; a removed default leaves
-	// no default. The sections of the accounts behind it move up one place with every key they
-	// hold, the program's own keys included.
+	// no default. The sections of the accounts behind it move up one free place with every key
+	// they hold, the program's own keys included.
 	void removeAccount(const std::shared_ptr<Account> &account);
+	// The section that holds an added account's keys ("proxy_<n>"); "" for another account.
+	std::string getAccountConfigSection(const std::shared_ptr<Account> &account) const;
 	// The same, and the account's chat rooms and call logs go with it.
 	void removeAccountWithData(const std::shared_ptr<Account> &account);
 	// A new NAT policy with STUN and ICE off, attached to nothing.
@@ -450,9 +455,10 @@ private:
 	std::string friendsDatabasePath() const;
 	// Accounts (core_accounts.cpp).
 	void loadAccounts() const;
-	// oldIndex: each account's section before the change (accounts missing from it had none);
-	// a section that moves takes every key it holds.
-	void saveAccounts(const std::map<std::shared_ptr<Account>, size_t> &oldIndex = {});
+	// Writes each account into its section: the free numbers in turn, those of sections that
+	// could not be read skipped; a section that moves takes every key it holds. released: the
+	// sections of accounts removed, cleaned unless another account takes them.
+	void saveAccounts(const std::set<size_t> &released = {});
 	// Drops whatever registration was under way; attemptDue: try again in the next iterate().
 	void resetRegistrationAttempt(const std::shared_ptr<Account> &account, bool attemptDue);
 	void processRegistrations();
@@ -497,6 +503,8 @@ private:
 	mutable bool mAccountsLoaded = false;
 	mutable std::list<std::shared_ptr<Account>> mAccounts;
 	mutable std::shared_ptr<Account> mDefaultAccount;
+	// The numbers of "proxy_<n>" sections that could not be read whole.
+	mutable std::set<size_t> mUnreadAccountSections;
 	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
 	std::shared_ptr<const PresenceModel> mPresenceModel;
 
