@@ -192,6 +192,29 @@ private slots:
 		QCOMPARE(directories().size(), size_t(1));
 	}
 
+	// A saved server takes the debug switch at once, announced as a save before the switch, and
+	// nothing else the form holds: a typed address waits for Save.
+	void debugOfASavedServerAppliesAtOnceAndAlone() {
+		BindListener saved;
+		BindListener typed;
+		const auto server = mirrorOf(addBoundServer(saved.url(), "Bind-Pw7"));
+		QVERIFY(server->setProperty("serverUrl", typed.url()));
+		settle();
+		QStringList *seen = watch(server.get());
+		QVERIFY(server->setProperty("debug", true));
+		settle();
+		QCOMPARE(*seen, (QStringList{"ldapConfigChanged", "debugChanged"}));
+		QVERIFY(!server->isSaved());
+		QCOMPARE(configuredServers(), QStringList{saved.url()});
+		const auto registered = directories();
+		QCOMPARE(registered.size(), size_t(1));
+		QCOMPARE(registered.front()->getLdapRemoteContactDirectory()->getDebugLevel(),
+		         kestrova::Ldap::DebugLevel::Verbose);
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(saved.received().contains("Bind-Pw7"), waitLimit(20000));
+		QCOMPARE(typed.received(), QByteArray());
+	}
+
 	// Regression: the form edited the directory the core searches: a server address typed and not
 	// saved was searched at once, with the bind DN and the password kept for the saved server, and
 	// leaving the form kept it. The saved server alone is searched until Save; undo (leaving the
@@ -232,7 +255,8 @@ private slots:
 		settle();
 		QCOMPARE(server->property("bindDn").toString(), QString("cn=reader"));
 		QCOMPARE(server->getBaseObject(), QString("dc=test"));
-		QCOMPARE(server->property("debug").toBool(), false);
+		// The debug switch of a saved server is applied at once, and so stays.
+		QCOMPARE(server->property("debug").toBool(), edits.contains("debug 1"));
 		QVERIFY(!server->isPasswordDropped());
 
 		// Saved, the typed address is the server's, without the password kept for the other one.

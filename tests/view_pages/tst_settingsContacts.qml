@@ -392,7 +392,8 @@ TestCase {
 		form = settledForm()
 		compare(findChild(form, "serverUrlField").text, "ldap://127.0.0.1:3899/")
 		compare(findChild(form, "bindDnField").text, "cn=reader,dc=example,dc=org")
-		verify(!findChild(findChild(form, "debugSwitch"), "switch").checked)
+		// The debug switch of a saved server applies at once, the rest of the form waiting for Save.
+		verify(findChild(findChild(form, "debugSwitch"), "switch").checked)
 		verify(!findChild(form, "passwordDroppedNotice").visible)
 		form.ldapGui.core.remove()
 	}

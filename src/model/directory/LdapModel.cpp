@@ -247,37 +247,52 @@ void LdapModel::setDebug(const bool &data) {
 	update(
 	    getDebug(), data,
 	    [&] {
-		    mParameters->setDebugLevel(data ? kestrova::Ldap::DebugLevel::Verbose : kestrova::Ldap::DebugLevel::Off);
+		    const auto level = data ? kestrova::Ldap::DebugLevel::Verbose : kestrova::Ldap::DebugLevel::Off;
+		    mParameters->setDebugLevel(level);
+		    // A saved server takes the switch at once, and nothing else of the form: the values typed
+		    // since wait for Save. A new server has nothing saved to switch yet.
+		    if (!mDirectory) return;
+		    const auto parameters = mDirectory->getLdapRemoteContactDirectory();
+		    parameters->setDebugLevel(level);
+		    replaceSaved(parameters, *mDirectory);
 	    },
 	    &LdapModel::debugChanged);
 }
 
+void LdapModel::replaceSaved(const std::shared_ptr<kestrova::LdapParams> &parameters,
+                             const kestrova::RemoteContactDirectory &values) {
+	const auto core = CoreModel::getInstance()->getCore();
+	const unsigned int timeout = values.getTimeout();
+	const unsigned int limit = values.getLimit();
+	const unsigned int minCharacters = values.getMinCharacters();
+	if (mDirectory) core->removeRemoteContactDirectory(mDirectory);
+	mDirectory = core->createLdapRemoteContactDirectory(parameters);
+	mDirectory->setTimeout(timeout);
+	mDirectory->setLimit(limit);
+	mDirectory->setMinCharacters(minCharacters);
+	core->addRemoteContactDirectory(mDirectory);
+	qDebug().noquote() << log().arg("LDAP Server saved");
+	if (const auto cache = core->getFriendListByName("ldap_friends")) core->removeFriendList(cache);
+	emit saved();
+}
+
 void LdapModel::save() {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	const auto core = CoreModel::getInstance()->getCore();
 	// The core's directory takes the copy's values (on its own parameters, which the copy is not:
 	// the copy goes on being the form's), made again.
 	std::shared_ptr<kestrova::LdapParams> parameters;
 	if (mDirectory) {
 		parameters = mDirectory->getLdapRemoteContactDirectory();
 		parameters->copyFrom(*mParameters);
-		core->removeRemoteContactDirectory(mDirectory);
 	} else {
 		parameters = mParameters->clone();
 	}
-	mDirectory = core->createLdapRemoteContactDirectory(parameters);
-	mDirectory->setTimeout(mDraft->getTimeout());
-	mDirectory->setLimit(mDraft->getLimit());
-	mDirectory->setMinCharacters(mDraft->getMinCharacters());
-	core->addRemoteContactDirectory(mDirectory);
-	qDebug().noquote() << log().arg("LDAP Server saved");
 	// Saved, the password it holds (none when it was given for another address or bind DN) is
 	// the one kept for these.
 	mKept = {getServerUrl(), getBindDn(), mParameters->getPassword()};
 	mPasswordGiven = false;
 	applyKeptPassword();
-	if (const auto cache = core->getFriendListByName("ldap_friends")) core->removeFriendList(cache);
-	emit saved();
+	replaceSaved(parameters, *mDraft);
 }
 
 void LdapModel::revert() {

@@ -117,6 +117,10 @@ private:
 	// The parameters take the kept password when the address and bind DN are those it was kept
 	// for, none otherwise.
 	void applyKeptPassword();
+	// The core's directory replaced by one made again from these parameters, with the list
+	// limits of values: a save, announced by saved().
+	void replaceSaved(const std::shared_ptr<kestrova::LdapParams> &parameters,
+	                  const kestrova::RemoteContactDirectory &values);
 	// An unregistered directory over a copy of that one's values.
 	static std::shared_ptr<kestrova::RemoteContactDirectory>
 	copyOf(const std::shared_ptr<kestrova::RemoteContactDirectory> &directory);
