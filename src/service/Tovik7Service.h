@@ -618,7 +618,11 @@ private:
 	// changed once at the end of this turn of the event loop, however many frames of the turn
 	// ask for it: every change re-reads the window's bindings (the whole team among them).
 	void changedLater();
-	void smsEvent(const QJsonObject &payload);
+	// A new SMS (isNew), or an update of one that a send, an event or the history told of: an
+	// update of any other is kept nowhere.
+	void smsEvent(const QJsonObject &payload, bool isNew);
+	// The history being checked for hidden messages holds id.
+	bool inHistoryCheck(const QString &id) const;
 	// The open SMS party's number; empty while a room or nothing is open.
 	QString openParty() const;
 	// A desktop notification for a new message, unless it is the user's own, muted or in view.
@@ -793,6 +797,12 @@ private:
 	bool shown(const QVariant &element, const QString &key, QVariantMap &message) const;
 	quint64 mMessagesRevision = 0;
 	quint64 mMessagesTold = 0;
+	// The ids of the history whose hidden messages are asked for, under its request's generation.
+	struct HistoryCheck {
+		quint32 generation = 0;
+		QSet<QString> ids;
+	};
+	HistoryCheck mHistoryCheck;
 	QList<std::pair<QString, bool>> mRowsChanged;
 	bool mHistoryReady = true;
 	QSet<QString> mHiddenMessageKeys;

@@ -237,6 +237,7 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 		// into the list shown meanwhile. What it showed stays, though the newest page no longer
 		// covers it; the page updates the messages it has.
 		mMessages = sms ? mSmsState.merge(visibleSoFar, target, mMessages) : visibleSoFar;
+		mHistoryCheck = {};
 		messagesReplaced();
 		mHistoryReady = true;
 		emit changed();

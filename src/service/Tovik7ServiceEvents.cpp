@@ -14,6 +14,8 @@
 
 namespace {
 constexpr qint64 TypingShownMs = 6000;
+const QString SmsFailed =
+    QStringLiteral("This text message could not be sent. Check the sending number and try again.");
 
 bool reloads(const QString &method) {
 	static const QSet<QString> methods{"newChatMessage",  "newSmsMessage",     "updateChatMessage", "updateSmsMessage",
@@ -50,7 +52,7 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 		return;
 	}
 	const bool newSms = method == QLatin1String("newSmsMessage");
-	if (newSms || method == QLatin1String("updateSmsMessage")) smsEvent(payload.toObject());
+	if (newSms || method == QLatin1String("updateSmsMessage")) smsEvent(payload.toObject(), newSms);
 	if (newSms || method == QLatin1String("newChatMessage")) notifyMessage(payload.toObject(), newSms);
 	// One reload 250 ms after the first event of a burst: the timer is not restarted.
 	if (!mDirectoryTimer.isActive() && reloads(method)) mDirectoryTimer.start(RefreshDebounceMs);
@@ -157,15 +159,31 @@ void Tovik7Service::changedLater() {
 	    Qt::QueuedConnection);
 }
 
-void Tovik7Service::smsEvent(const QJsonObject &payload) {
+bool Tovik7Service::inHistoryCheck(const QString &id) const {
+	return mHistoryCheck.generation == mConversationGeneration && mHistoryCheck.ids.contains(id);
+}
+
+void Tovik7Service::smsEvent(const QJsonObject &payload, bool isNew) {
 	QVariantMap entry = payload.toVariantMap();
 	if (entry.contains("phone")) entry.insert("phone", phone(jsonText(payload.value("phone"))));
 	const QString id = jsonText(payload.value("id"));
 	const QString open = openParty();
+	const auto inOpenHistory = [&] {
+		return !open.isEmpty() && !id.isEmpty() && (mSmsState.shows(mMessages, open, id) || inHistoryCheck(id));
+	};
+	const bool kept = mSmsState.holds(id);
+	if (!isNew && !kept && !inOpenHistory()) {
+		// A failed SMS is said, whoever sent it.
+		if (!id.isEmpty() && Tovik7SmsState::statusOf(entry.value("status")) == 99) {
+			mError = SmsFailed;
+			changedLater();
+		}
+		return;
+	}
 	// A status or an edit may come without its phone: a message the open conversation shows is
 	// of the open party, though only the history brought it.
-	if (!open.isEmpty() && !id.isEmpty() && mSmsState.record(id).value("phone").toString().isEmpty() &&
-	    entry.value("phone").toString().isEmpty() && mSmsState.shows(mMessages, open, id))
+	if (entry.value("phone").toString().isEmpty() && mSmsState.record(id).value("phone").toString().isEmpty() &&
+	    inOpenHistory())
 		entry.insert("phone", open);
 	const Tovik7SmsState::Applied applied = mSmsState.apply(entry, open);
 	// Only the open party's messages are on screen: another party's record changes nothing
@@ -190,7 +208,7 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 		changedLater();
 	}
 	if (!id.isEmpty() && applied.status == 99) {
-		mError = QStringLiteral("This text message could not be sent. Check the sending number and try again.");
+		mError = SmsFailed;
 		changedLater();
 	}
 	if (!id.isEmpty() && id == mAwaitedSms && applied.status > 0 && mSmsCompletion) {

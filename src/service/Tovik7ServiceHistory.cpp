@@ -33,6 +33,11 @@ void Tovik7Service::loadMessages() {
 				                }
 				                list = mSmsState.merge(list, target);
 			                }
+			                // Events of its messages while the check runs are of known messages.
+			                mHistoryCheck = {generation, {}};
+			                mHistoryCheck.ids.reserve(list.size());
+			                for (const QVariant &message : std::as_const(list))
+				                mHistoryCheck.ids.insert(message.toMap().value("id").toString());
 			                refreshVisibility(generation, target, sms, list, 0, {});
 		                });
 	    },

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-// A delivery status; one that is not a whole int tells nothing, as none at all.
-int statusOf(const QVariant &status) {
+int Tovik7SmsState::statusOf(const QVariant &status) {
 	return int(Tovik7JsonNumber::whole(status, INT_MIN, INT_MAX).value_or(0));
 }
 
+namespace {
 QString timeOf(const QVariantMap &message) {
 	return message.value("time").toString();
 }
@@ -20,7 +19,11 @@ QString timeOf(const QVariantMap &message) {
 void Tovik7SmsState::follow(const QString &openParty) {
 	if (openParty == mOpenParty) return;
 	const QString left = std::exchange(mOpenParty, openParty);
+	mOpenRecords.clear();
 	if (!openParty.isEmpty()) mRecent.remove(openParty);
+	if (const auto party = mParties.constFind(openParty); !openParty.isEmpty() && party != mParties.cend())
+		for (auto it = party->records.cbegin(); it != party->records.cend(); ++it)
+			mOpenRecords.insert(it.key(), true);
 	if (!mParties.contains(left)) return;
 	trimWhole(left);
 	keepRecent(left);
@@ -87,6 +90,10 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 	if (phone.isEmpty() || phone != mOpenParty) {
 		trim(phone, id);
 		keepRecent(phone);
+	} else if (const auto gone = mOpenRecords.insert(id, true)) {
+		// The open list keeps showing it; a send still on its way keeps its record.
+		Party &party = mParties[phone];
+		if (!party.records.value(*gone).held) erase(party, phone, *gone);
 	}
 	return {phone, status};
 }
@@ -101,6 +108,7 @@ QString Tovik7SmsState::newestOf(const Party &party) {
 void Tovik7SmsState::erase(Party &party, const QString &phone, const QString &id) {
 	party.records.remove(id);
 	mPartyOf.remove(id);
+	mOpenRecords.remove(id);
 	if (party.newest == id) party.newest = newestOf(party);
 	if (!party.records.isEmpty()) return;
 	mParties.remove(phone);
@@ -153,6 +161,7 @@ namespace {
 // text does not replace the whole one it starts, and reactions go by their version: a record
 // kept since its event must not take back what the history shows newer.
 QVariantMap joined(QVariantMap message, const QVariantMap &fields, bool cut) {
+	const auto statusOf = &Tovik7SmsState::statusOf;
 	const int known = statusOf(message.value("status"));
 	bool reactions = false;
 	for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
@@ -308,5 +317,6 @@ void Tovik7SmsState::clear() {
 	mParties.clear();
 	mPartyOf.clear();
 	mRecent.clear();
+	mOpenRecords.clear();
 	mOpenParty.clear();
 }
