@@ -767,6 +767,8 @@ private:
 	QJsonArray mTeamReply;
 	// Names of mTeammates by id: a name is looked up for every message that arrives.
 	QHash<QString, QString> mTeammateNames;
+	// Their presence is kept beside the bounded one of users the directory does not list.
+	void listTeammates();
 	QVariantList mRoomList;
 	QVariantList mSmsPartyList;
 	// Their room ids and parties' numbers.
