@@ -30,7 +30,7 @@ void Tovik7SmsState::follow(const QString &openParty) {
 }
 
 void Tovik7SmsState::keepRecent(const QString &phone) {
-	if (const auto gone = mRecent.insert(phone, true)) dropParty(*gone);
+	if (const auto gone = mRecent.insert(phone, true)) dropParty(gone->first);
 }
 
 void Tovik7SmsState::dropParty(const QString &phone) {
@@ -93,7 +93,7 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 	} else if (const auto gone = mOpenRecords.insert(id, true)) {
 		// The open list keeps showing it; a send still on its way keeps its record.
 		Party &party = mParties[phone];
-		if (!party.records.value(*gone).held) erase(party, phone, *gone);
+		if (!party.records.value(gone->first).held) erase(party, phone, gone->first);
 	}
 	return {phone, status};
 }
