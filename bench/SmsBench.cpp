@@ -150,6 +150,10 @@ public:
 	void reset() {
 		mFake.run([this] { mWorld.reset(); });
 	}
+	// Runs change on the server's data of the open party's page, before the event that tells of it.
+	void change(const std::function<void(QJsonArray &)> &change) {
+		mFake.run([this, &change] { change(mWorld.pages[OpenParty]); });
+	}
 	FakeChatThread &thread() {
 		return mFake;
 	}
@@ -306,11 +310,6 @@ bool openConversation(Tovik7Service &service) {
 	       settle(service);
 }
 
-double medianOf(std::vector<qint64> values) {
-	std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-	return values[values.size() / 2] / 1e9;
-}
-
 struct Growth {
 	std::string error;
 	double first = 0, last = 0;
@@ -373,6 +372,72 @@ void BM_OpenConversation(benchmark::State &state) {
 
 void BM_OpenConversationWindow(benchmark::State &state) {
 	openConversationGrowing(state, true);
+}
+
+// One event at the end of the open conversation at 100 and at 10,000 messages, each kind timed
+// at once and until the list settles (timeEvents).
+constexpr int EventRounds = 5;
+
+QJsonObject shortSms(const QString &id, qint64 second) {
+	QJsonObject message = sms(id, OpenParty, second);
+	message.insert("msg", QStringLiteral("Text %1: see you at nine.").arg(id));
+	return message;
+}
+
+EventCosts eventCosts(int length) {
+	fake().reset();
+	fake().change([length](QJsonArray &page) {
+		page = {};
+		for (int i = 0; i < length; ++i)
+			page << shortSms(QStringLiteral("h%1").arg(i), i);
+	});
+	Tovik7Service service;
+	int notified = 0;
+	if (!connected(service, notified) || !openConversation(service)) return {"the open conversation did not load"};
+	if (service.messages().size() != length) return {"the open conversation did not show its history"};
+	QString last;
+	EventCosts costs = timeEvents(service, EventRounds, PhaseWaitMs, [&](EventKind kind, int round) -> ServerEvent {
+		if (kind == EventKind::New) {
+			last = QStringLiteral("e%1").arg(round);
+			const QJsonObject message = shortSms(last, 100000 + round);
+			fake().change([message](QJsonArray &page) { page.append(message); });
+			return {"newSmsMessage", message};
+		}
+		QJsonObject update{{"id", last}, {"phone", partyPhone(OpenParty)}};
+		if (kind == EventKind::Edit) update.insert("msg", QStringLiteral("Edited %1").arg(round));
+		if (kind == EventKind::Deletion) update.insert("deleted", true);
+		if (kind == EventKind::Reaction) {
+			update = reaction(last, OpenParty);
+			update.insert("reactionVersion", round + 1);
+		}
+		fake().change([update](QJsonArray &page) {
+			QJsonObject message = page.last().toObject();
+			for (const QString &key : {"msg", "deleted", "reactions", "reactionVersion"})
+				if (update.contains(key)) message.insert(key, update.value(key));
+			page.replace(page.size() - 1, message);
+		});
+		return {kind == EventKind::Reaction ? "updateSmsReaction" : "updateSmsMessage", update};
+	});
+	if (costs.error.empty() && service.messages().size() != length + EventRounds)
+		costs.error = "the open conversation lost or gained rows";
+	return costs;
+}
+
+void BM_OpenConversationEvents(benchmark::State &state) {
+	for (auto _ : state) {
+		for (const int length : ConversationLengths) {
+			const EventCosts costs = eventCosts(length);
+			if (!costs.error.empty()) {
+				state.SkipWithError(costs.error.c_str());
+				return;
+			}
+			countCosts(state, length, costs);
+			if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
+				state.SkipWithError("a socket stayed open");
+				return;
+			}
+		}
+	}
 }
 
 // What the stores keep after 100,000 events of each kind, once the service settled (the reload
@@ -505,6 +570,7 @@ void BM_LiveChatScans(benchmark::State &state) {
 BENCHMARK(BM_SmsBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenConversation)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenConversationWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConversationEvents)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreSizes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveChatScans)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -523,6 +589,7 @@ static const int gComparisons[] = {
                                      "BM_OpenConversation", "last", "first", 1.2),
     orvelle::bench::registerCounters("The same, the window reading the open list at each change",
                                      "BM_OpenConversationWindow", "last", "first", 1.2),
+    orvelle::bench::registerEventCosts("Open SMS conversation", "BM_OpenConversationEvents"),
     orvelle::bench::registerCount("SMS records after 100,000 phone-less statuses, none open", "BM_StoreSizes",
                                   "statuses", 10),
     orvelle::bench::registerCount("SMS records after 100,000 others' pending SMS, 299 parties", "BM_StoreSizes",

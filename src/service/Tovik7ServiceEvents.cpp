@@ -5,6 +5,7 @@
 
 #include "service/OrvelleUnread.h"
 #include "service/Tovik7Assistant.h"
+#include "service/Tovik7Chat.h"
 #include "service/Tovik7SmsParty.h"
 
 #include <QFutureWatcher>
@@ -52,9 +53,11 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 		return;
 	}
 	const bool newSms = method == QLatin1String("newSmsMessage");
+	const bool newChat = method == QLatin1String("newChatMessage");
 	if (newSms || method == QLatin1String("updateSmsMessage")) smsEvent(payload.toObject(), newSms);
-	if (newSms || method == QLatin1String("newChatMessage")) notifyMessage(payload.toObject(), newSms);
-	// One reload 250 ms after the first event of a burst: the timer is not restarted.
+	if (newChat || method == QLatin1String("updateChatMessage")) teamEvent(payload.toObject(), newChat);
+	if (newSms || newChat) notifyMessage(payload.toObject(), newSms);
+	// The directory's reload 250 ms after the first event of a burst: the timer is not restarted.
 	if (!mDirectoryTimer.isActive() && reloads(method)) mDirectoryTimer.start(RefreshDebounceMs);
 }
 
@@ -174,7 +177,7 @@ void Tovik7Service::smsEvent(const QJsonObject &payload, bool isNew) {
 	const bool kept = mSmsState.holds(id);
 	if (!isNew && !kept && !inOpenHistory()) {
 		// A failed SMS is said, whoever sent it.
-		if (!id.isEmpty() && Tovik7SmsState::statusOf(entry.value("status")) == 99) {
+		if (!id.isEmpty() && Tovik7Chat::status(entry.value("status")) == 99) {
 			mError = SmsFailed;
 			changedLater();
 		}
@@ -216,6 +219,38 @@ void Tovik7Service::smsEvent(const QJsonObject &payload, bool isNew) {
 		const auto completion = std::exchange(mSmsCompletion, nullptr);
 		completion(applied.status != 99);
 	}
+}
+
+void Tovik7Service::teamEvent(const QJsonObject &payload, bool isNew) {
+	if (mActiveSms || mActiveTarget.isEmpty()) return;
+	const QString id = jsonText(payload.value(QLatin1String("id")));
+	if (id.isEmpty()) return;
+	const QString room = jsonText(payload.value(QLatin1String("room")));
+	if (!room.isEmpty() && room != mActiveTarget) return;
+	const qsizetype row = rowOf(id);
+	const bool checking = mHistoryCheck.generation == mConversationGeneration;
+	const bool known = row >= 0 || inHistoryCheck(id) || (checking && mHistoryCheck.events.contains(id));
+	// An update may come without its room: a message the open room shows is of the open room.
+	if (room.isEmpty() && !known) return;
+	if (!isNew && !known) return;
+	const QVariantMap update = payload.toVariantMap();
+	// The history on its way may not have it yet.
+	if (checking) mHistoryCheck.events[id] = Tovik7Chat::updated(mHistoryCheck.events.value(id), update);
+	if (row < 0) {
+		if (isNew) placeRow(id, update);
+	} else {
+		const QVariantMap before = mMessages.at(row).toMap();
+		const QVariantMap message = Tovik7Chat::updated(before, update);
+		if (message.value("time") == before.value("time")) {
+			mMessages[row] = message;
+			rowChanged(id, false);
+		} else {
+			mMessages.removeAt(row);
+			placeRow(id, message);
+			messagesReplaced();
+		}
+	}
+	changedLater();
 }
 
 QString Tovik7Service::openParty() const {

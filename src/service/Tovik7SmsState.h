@@ -54,8 +54,6 @@ public:
 	}
 	// The server confirmed these messages read: a kept record no longer says otherwise.
 	void markRead(const QSet<QString> &ids);
-	// A delivery status; one that is not a whole int tells nothing, as none at all.
-	static int statusOf(const QVariant &status);
 	// The status of a kept record; 0 when none is kept.
 	int status(const QString &id) const;
 	// Forgets the parties the directory no longer lists, but for the open one and the records of

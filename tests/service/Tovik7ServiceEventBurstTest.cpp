@@ -486,8 +486,10 @@ private slots:
 	}
 
 	// Regression: the window read the whole open list again at each change (21 times at 10,000
-	// messages). It hears of the one row a reaction, a status or a new message at the end
-	// changed; a message placed before others and a reload replace the list.
+	// messages), and 250 ms after any message event the service read the whole conversation
+	// again and replaced it. It hears of the one row a reaction, a status or a new message at the
+	// end changed, and nothing follows but the directory's reload; a message placed before
+	// others and a reload replace the list.
 	void theWindowHearsOfOneRow() {
 		listParties();
 		openParty();
@@ -495,6 +497,7 @@ private slots:
 		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
 		QSignalSpy added(mService.get(), &Tovik7Service::messageAdded);
 		const auto turn = [this] { QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall); };
+		const int histories = calls("getSmsMessagesV2"), parties = calls("getUserSmsPartiesV2");
 		frame("newSmsMessage", sms("o1", Open, 10));
 		frame("updateSmsReaction", QJsonObject{{"messageId", "h1"},
 		                                       {"channel", "sms"},
@@ -503,6 +506,13 @@ private slots:
 		                                       {"reactionVersion", 2}});
 		frame("updateSmsMessage", QJsonObject{{"id", "h2"}, {"phone", Open}, {"status", 2}});
 		turn();
+		// What follows, until the list settles: the directory read again, not the conversation.
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getUserSmsPartiesV2") > parties &&
+		                             !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
+		                             Tovik7ServiceTestAccess::pending(*mService) == 0 &&
+		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
+		                         waitLimit(5000));
+		QCOMPARE(calls("getSmsMessagesV2"), histories);
 		QCOMPARE(replaced.size(), 0);
 		QCOMPARE(added.size(), 1);
 		QCOMPARE(added.first().first().toMap().value("id"), "o1");
