@@ -442,14 +442,15 @@ void BM_OpenConversationEvents(benchmark::State &state) {
 
 // What the stores keep after 100,000 events of each kind, once the service settled (the reload
 // the events call for done): other parties' SMS marked pending by the server, statuses without a
-// phone while no SMS conversation is open, reactions to messages of the open party it does not
+// phone while no SMS conversation is open, edits of messages nobody sent to the open party (its
+// rows and records, and the heap they leave), reactions to messages of the open party it does not
 // show, and the presence of users no directory lists (its heap, the snapshot refused).
 constexpr int Events = 100000;
 
 struct Sizes {
 	std::string error;
-	double statuses = 0, pending = 0, reactions = 0;
-	Memory before, after;
+	double statuses = 0, pending = 0, reactions = 0, unknownRows = 0, unknownRecords = 0;
+	Memory before, after, beforeUnknown, afterUnknown;
 };
 
 Sizes storeSizes() {
@@ -477,6 +478,18 @@ Sizes storeSizes() {
 	}
 	settle(service);
 	sizes.pending = double(Tovik7ServiceTestAccess::smsState(service).size());
+	sizes.beforeUnknown = settledMemory();
+	const qsizetype records = Tovik7ServiceTestAccess::smsState(service).size();
+	for (int i = 0; i < Events; ++i)
+		serverFrame(service, "updateSmsMessage",
+		            QJsonObject{{"id", QStringLiteral("x%1").arg(i)},
+		                        {"phone", partyPhone(OpenParty)},
+		                        {"msg", QStringLiteral("Edited %1").arg(i)},
+		                        {"time", isoTime(400000 + i)}});
+	settle(service);
+	sizes.afterUnknown = settledMemory();
+	sizes.unknownRows = double(service.messages().size());
+	sizes.unknownRecords = double(Tovik7ServiceTestAccess::smsState(service).size() - records);
 	for (int i = 0; i < Events; ++i)
 		serverFrame(service, "updateSmsReaction", reaction(QStringLiteral("r%1").arg(i), OpenParty));
 	settle(service);
@@ -504,6 +517,10 @@ void BM_StoreSizes(benchmark::State &state) {
 		}
 		state.counters["statuses"] = sizes.statuses;
 		state.counters["pending"] = sizes.pending;
+		state.counters["unknownRows"] = sizes.unknownRows;
+		state.counters["unknownRecords"] = sizes.unknownRecords;
+		state.counters["unknownBefore"] = sizes.beforeUnknown.heapKb;
+		state.counters["unknownAfter"] = sizes.afterUnknown.heapKb;
 		state.counters["reactions"] = sizes.reactions;
 		state.counters["presenceBefore"] = sizes.before.heapKb;
 		state.counters["presenceAfter"] = sizes.after.heapKb;
@@ -594,6 +611,10 @@ static const int gComparisons[] = {
                                   "statuses", 10),
     orvelle::bench::registerCount("SMS records after 100,000 others' pending SMS, 299 parties", "BM_StoreSizes",
                                   "pending", 1000),
+    orvelle::bench::registerCount("Open conversation rows after 100,000 edits of messages nobody sent (50 shown)",
+                                  "BM_StoreSizes", "unknownRows", 51),
+    orvelle::bench::registerCount("SMS records they leave", "BM_StoreSizes", "unknownRecords", 1),
+    orvelle::bench::registerExcess("Heap after them", "BM_StoreSizes", "unknownAfter", "unknownBefore", 5),
     orvelle::bench::registerCount("Reaction records after 100,000 reactions", "BM_StoreSizes", "reactions", 5001),
     orvelle::bench::registerExcess("Heap after 100,000 unknown users' presence, snapshot refused", "BM_StoreSizes",
                                    "presenceAfter", "presenceBefore", 20),
