@@ -144,10 +144,7 @@ inline qint64 settledAt(Tovik7Service &service, int waitMs) {
 		if (limit.elapsed() > waitMs) return -1;
 		QCoreApplication::sendPostedEvents();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		const bool idle = !Tovik7ServiceTestAccess::reloadTimer(service).isActive() &&
-		                  Tovik7ServiceTestAccess::pending(service) == 0 &&
-		                  Tovik7ServiceTestAccess::replies(service).isEmpty();
-		if (!idle) {
+		if (!Tovik7ServiceTestAccess::settled(service)) {
 			quiet = 0;
 			idleSince = 0;
 			// Until the timer, a reply or the fake's data comes.
@@ -229,11 +226,26 @@ inline EventCosts timeEvents(Tovik7Service &service, int rounds, int waitMs,
 	return costs;
 }
 
-// The counters of costs at length: "new100", "newSettled100", …
-inline void countCosts(benchmark::State &state, int length, const EventCosts &costs) {
-	for (int k = 0; k < 4; ++k) {
-		state.counters[EventKindNames[k] + std::to_string(length)] = costs.atOnce[k];
-		state.counters[EventKindNames[k] + std::string("Settled") + std::to_string(length)] = costs.settled[k];
+// The costs at each of ConversationLengths as counters ("new100", "newSettled100", …): costsAt
+// times a conversation of a length, and no socket stays open after it.
+inline void countCosts(benchmark::State &state, const std::function<EventCosts(int)> &costsAt,
+                       const std::function<int()> &openSockets) {
+	for (auto _ : state) {
+		for (const int length : ConversationLengths) {
+			const EventCosts costs = costsAt(length);
+			if (!costs.error.empty()) {
+				state.SkipWithError(costs.error.c_str());
+				return;
+			}
+			for (int k = 0; k < 4; ++k) {
+				state.counters[EventKindNames[k] + std::to_string(length)] = costs.atOnce[k];
+				state.counters[EventKindNames[k] + std::string("Settled") + std::to_string(length)] = costs.settled[k];
+			}
+			if (!waitFor([&openSockets] { return openSockets() == 0; })) {
+				state.SkipWithError("a socket stayed open");
+				return;
+			}
+		}
 	}
 }
 

@@ -489,20 +489,7 @@ EventCosts roomEventCosts(int length) {
 }
 
 void BM_OpenRoomEvents(benchmark::State &state) {
-	for (auto _ : state) {
-		for (const int length : ConversationLengths) {
-			const EventCosts costs = roomEventCosts(length);
-			if (!costs.error.empty()) {
-				state.SkipWithError(costs.error.c_str());
-				return;
-			}
-			countCosts(state, length, costs);
-			if (!waitFor([] { return fake().openSockets() == 0; })) {
-				state.SkipWithError("a socket stayed open");
-				return;
-			}
-		}
-	}
+	countCosts(state, roomEventCosts, [] { return fake().openSockets(); });
 	fake().reset();
 }
 } // namespace

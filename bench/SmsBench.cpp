@@ -181,10 +181,7 @@ bool settle(Tovik7Service &service) {
 	int quiet = 0;
 	return waitFor(
 	    [&] {
-		    const bool idle = !Tovik7ServiceTestAccess::reloadTimer(service).isActive() &&
-		                      Tovik7ServiceTestAccess::pending(service) == 0 &&
-		                      Tovik7ServiceTestAccess::replies(service).isEmpty();
-		    quiet = idle ? quiet + 1 : 0;
+		    quiet = Tovik7ServiceTestAccess::settled(service) ? quiet + 1 : 0;
 		    if (quiet < 20) QThread::msleep(2);
 		    return quiet >= 20;
 	    },
@@ -424,20 +421,7 @@ EventCosts eventCosts(int length) {
 }
 
 void BM_OpenConversationEvents(benchmark::State &state) {
-	for (auto _ : state) {
-		for (const int length : ConversationLengths) {
-			const EventCosts costs = eventCosts(length);
-			if (!costs.error.empty()) {
-				state.SkipWithError(costs.error.c_str());
-				return;
-			}
-			countCosts(state, length, costs);
-			if (!waitFor([] { return fake().thread().openSockets() == 0; })) {
-				state.SkipWithError("a socket stayed open");
-				return;
-			}
-		}
-	}
+	countCosts(state, eventCosts, [] { return fake().thread().openSockets(); });
 }
 
 // What the stores keep after 100,000 events of each kind, once the service settled (the reload

@@ -43,6 +43,17 @@ class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
 		if (!QTest::qWaitFor([&] { return calls(method) == 2; })) return {};
 		return mChat->calls(method).last().value("id").toString();
 	}
+	// Live updates of users u0, u1, … that no directory lists, online, a hundred a frame.
+	void onlineUpdates(int users) {
+		for (int frame = 0; frame < users / 100; ++frame) {
+			QJsonArray updates;
+			for (int i = frame * 100; i < frame * 100 + 100; ++i)
+				updates << QJsonObject{
+				    {"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", "2024-05-01T10:00:05Z"}};
+			Tovik7ServiceTestAccess::frame(
+			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
+		}
+	}
 	int historyCalls() const {
 		return int(mChat->calls("getChatMessagesV2").size() + mChat->calls("getSmsMessagesV2").size());
 	}
@@ -128,14 +139,7 @@ private slots:
 		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
 		QTRY_COMPARE(read("users").toList().size(), 1);
 		const int users = int(Tovik7TeamState::PresenceKept) + 5000;
-		for (int frame = 0; frame < users / 100; ++frame) {
-			QJsonArray updates;
-			for (int i = frame * 100; i < frame * 100 + 100; ++i)
-				updates << QJsonObject{
-				    {"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", "2024-05-01T10:00:05Z"}};
-			Tovik7ServiceTestAccess::frame(
-			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
-		}
+		onlineUpdates(users);
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
 		QTRY_COMPARE(read("users").toList().first().toMap().value("presence"), "online");
 		// The newest of the users no directory lists, within the bound, and the teammate's.
@@ -177,14 +181,7 @@ private slots:
 		}
 		QCOMPARE(presence(), "online");
 		const int others = int(Tovik7TeamState::PresenceKept) + 1000;
-		for (int frame = 0; frame < others / 100; ++frame) {
-			QJsonArray updates;
-			for (int i = frame * 100; i < frame * 100 + 100; ++i)
-				updates << QJsonObject{
-				    {"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", "2024-05-01T10:00:05Z"}};
-			Tovik7ServiceTestAccess::frame(
-			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
-		}
+		onlineUpdates(others);
 		QVERIFY2(Tovik7ServiceTestAccess::presenceUsers(*mService) <= Tovik7TeamState::PresenceKept + 1,
 		         qPrintable(QString::number(Tovik7ServiceTestAccess::presenceUsers(*mService))));
 		QCOMPARE(presence(), "online");

@@ -507,10 +507,7 @@ private slots:
 		frame("updateSmsMessage", QJsonObject{{"id", "h2"}, {"phone", Open}, {"status", 2}});
 		turn();
 		// What follows, until the list settles: the directory read again, not the conversation.
-		QTRY_VERIFY_WITH_TIMEOUT(calls("getUserSmsPartiesV2") > parties &&
-		                             !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
-		                             Tovik7ServiceTestAccess::pending(*mService) == 0 &&
-		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getUserSmsPartiesV2") > parties && Tovik7ServiceTestAccess::settled(*mService),
 		                         waitLimit(5000));
 		QCOMPARE(calls("getSmsMessagesV2"), histories);
 		QCOMPARE(replaced.size(), 0);
@@ -606,8 +603,7 @@ private slots:
 		QCOMPARE(byId(shown(), QStringLiteral("o%1").arg(count - 1)).value("status"), 2);
 		// A reload keeps what was shown, the server's page aside.
 		mService->loadMessages();
-		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == 0 && read("historyReady").toBool() &&
-		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool() && Tovik7ServiceTestAccess::settled(*mService),
 		                         waitLimit(5000));
 		QCOMPARE(shown().size(), count + 2);
 		QCOMPARE(byId(shown(), "o0").value("status"), 2);

@@ -253,9 +253,7 @@ private slots:
 		           R"("time":"2024-05-01T10:00:02Z"}]})"));
 		connectChat();
 		open("5", false);
-		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == 0 &&
-		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
-		                         waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::settled(*mService), waitLimit(5000));
 		QCOMPARE(ids(read("messages").toList()), QStringList({"m1", "m2"}));
 		QSignalSpy replaced(mService.get(), &Tovik7Service::messagesChanged);
 		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
@@ -264,10 +262,7 @@ private slots:
 		send(method, QJsonDocument::fromJson(payload).object());
 		QCOMPARE(ids(read("messages").toList()), rows);
 		QCOMPARE(mService->messageById("m2").value(key), value);
-		QTRY_VERIFY_WITH_TIMEOUT(calls("getAllRooms") > rooms &&
-		                             !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
-		                             Tovik7ServiceTestAccess::pending(*mService) == 0 &&
-		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getAllRooms") > rooms && Tovik7ServiceTestAccess::settled(*mService),
 		                         waitLimit(5000));
 		QCOMPARE(calls("getChatMessagesV2"), histories);
 		QCOMPARE(ids(read("messages").toList()), rows);
