@@ -67,6 +67,7 @@ struct ChatWorld {
 	void reset() {
 		rooms.clear();
 		messages.clear();
+		pageSize = PageSize;
 		qint64 second = 0;
 		for (int room = 1; room <= Rooms; ++room) {
 			QJsonArray list;
@@ -92,10 +93,12 @@ struct ChatWorld {
 			total += room.value("unreadCount").toInt();
 		return total;
 	}
+	// The newest messages a history answer holds.
+	qsizetype pageSize = PageSize;
 	QJsonObject page(int room) const {
 		const QJsonArray &all = messages.value(room - 1);
 		QJsonArray list;
-		for (qsizetype i = qMax<qsizetype>(0, all.size() - PageSize); i < all.size(); ++i)
+		for (qsizetype i = qMax<qsizetype>(0, all.size() - pageSize); i < all.size(); ++i)
 			list << all.at(i);
 		return {{"list", list}};
 	}
@@ -193,6 +196,10 @@ public:
 	}
 	int unread() {
 		return mFake.run([this] { return mWorld.unread(); });
+	}
+	// Runs change on the server's data, before the event that tells of it.
+	void change(const std::function<void(ChatWorld &)> &change) {
+		mFake.run([this, &change] { change(mWorld); });
 	}
 
 private:
@@ -417,16 +424,85 @@ void BM_RoomsReplyAtTheLimit(benchmark::State &state) {
 	fake().reset();
 	waitFor([] { return fake().openSockets() == 0; });
 }
+// One event at the end of the open room at 100 and at 10,000 messages, each kind timed at once
+// and until the list settles (timeEvents).
+constexpr int EventRounds = 5;
+constexpr int EventWaitMs = 1800000;
+const QString Heart = QString::fromUtf8("\u2764\ufe0f");
+
+EventCosts roomEventCosts(int length) {
+	fake().reset();
+	fake().change([length](ChatWorld &world) {
+		QJsonArray &history = world.messages[OpenRoom - 1];
+		history = {};
+		for (int i = 0; i < length; ++i)
+			history << message(QStringLiteral("h%1").arg(i), OpenRoom, 2, i);
+		world.pageSize = length + EventRounds;
+	});
+	Tovik7Service service;
+	int notified = 0;
+	Tovik7ServiceTestAccess::countNotifications(service, notified);
+	Tovik7ServiceTestAccess::setApplicationActive(service, true);
+	if (!connectToTheFake(service)) return {"the channel did not connect"};
+	service.openRoom(QString::number(OpenRoom), "Room");
+	service.setConversationVisible(true);
+	if (!waitFor([&] { return service.property("historyReady").toBool() && service.messages().size() == length; }) ||
+	    settledAt(service, EventWaitMs) < 0)
+		return {"the open room did not load"};
+	QString last;
+	const auto changeLast = [](const QJsonObject &update) {
+		fake().change([update](ChatWorld &world) {
+			QJsonArray &history = world.messages[OpenRoom - 1];
+			QJsonObject message = history.last().toObject();
+			for (const QString &key : {"msg", "deleted", "reactions", "reactionVersion"})
+				if (update.contains(key)) message.insert(key, update.value(key));
+			history.replace(history.size() - 1, message);
+		});
+	};
+	EventCosts costs = timeEvents(service, EventRounds, EventWaitMs, [&](EventKind kind, int round) -> ServerEvent {
+		if (kind == EventKind::New) {
+			last = QStringLiteral("e%1").arg(round);
+			const QJsonObject added = message(last, OpenRoom, 2, 200000 + round);
+			fake().change([added](ChatWorld &world) { world.messages[OpenRoom - 1].append(added); });
+			return {"newChatMessage", added};
+		}
+		if (kind == EventKind::Reaction) {
+			const QJsonObject update{{"messageId", last},
+			                         {"channel", "team"},
+			                         {"room", OpenRoom},
+			                         {"reactions", QJsonObject{{Heart, QJsonArray{3}}}},
+			                         {"reactionVersion", round + 1}};
+			changeLast(update);
+			return {"updateChatReaction", update};
+		}
+		QJsonObject update{{"id", last}, {"room", OpenRoom}};
+		if (kind == EventKind::Edit)
+			update.insert("msg", QStringLiteral("Edited %1").arg(round));
+		else
+			update.insert("deleted", true);
+		changeLast(update);
+		return {"updateChatMessage", update};
+	});
+	if (costs.error.empty() && service.messages().size() != length + EventRounds)
+		costs.error = "the open room lost or gained rows";
+	return costs;
+}
+
+void BM_OpenRoomEvents(benchmark::State &state) {
+	countCosts(state, roomEventCosts, [] { return fake().openSockets(); });
+	fake().reset();
+}
 } // namespace
 
 BENCHMARK(BM_MessagingBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresenceFrameAtTheLimit)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomsReplyAtTheLimit)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRoomEvents)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// "Settled" includes the reload that the first message event of the burst schedules 250 ms
-// later, by design: that wait is the floor, so the figure judged is what comes on top of it (the
-// reload's round trip, or the burst itself when it outlasts the wait). "All handled" does not
-// wait for the reload. The bare socket is QWebSocket and QJsonDocument on the same frames;
+// "Settled" includes the directory's reload that the first message event of the burst schedules
+// 250 ms later, by design: that wait is the floor, so the figure judged is what comes on top of
+// it (the reload's round trip, or the burst itself when it outlasts the wait). "All handled" does
+// not wait for the reload. The bare socket is QWebSocket and QJsonDocument on the same frames;
 // QJsonDocument alone shows what parsing costs.
 static const int gComparisons[] = {
     orvelle::bench::registerCounters("Burst of 10,000 notifications until settled vs QJsonDocument alone",
@@ -444,4 +520,5 @@ static const int gComparisons[] = {
                                     "BM_PresenceFrameAtTheLimit", "stall", 100),
     orvelle::bench::registerCeiling("Longest UI-thread turn, one room-list reply at the size limit",
                                     "BM_RoomsReplyAtTheLimit", "stall", 100),
+    orvelle::bench::registerEventCosts("Open team room", "BM_OpenRoomEvents"),
 };

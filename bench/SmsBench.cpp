@@ -150,6 +150,10 @@ public:
 	void reset() {
 		mFake.run([this] { mWorld.reset(); });
 	}
+	// Runs change on the server's data of the open party's page, before the event that tells of it.
+	void change(const std::function<void(QJsonArray &)> &change) {
+		mFake.run([this, &change] { change(mWorld.pages[OpenParty]); });
+	}
 	FakeChatThread &thread() {
 		return mFake;
 	}
@@ -177,10 +181,7 @@ bool settle(Tovik7Service &service) {
 	int quiet = 0;
 	return waitFor(
 	    [&] {
-		    const bool idle = !Tovik7ServiceTestAccess::reloadTimer(service).isActive() &&
-		                      Tovik7ServiceTestAccess::pending(service) == 0 &&
-		                      Tovik7ServiceTestAccess::replies(service).isEmpty();
-		    quiet = idle ? quiet + 1 : 0;
+		    quiet = Tovik7ServiceTestAccess::settled(service) ? quiet + 1 : 0;
 		    if (quiet < 20) QThread::msleep(2);
 		    return quiet >= 20;
 	    },
@@ -306,11 +307,6 @@ bool openConversation(Tovik7Service &service) {
 	       settle(service);
 }
 
-double medianOf(std::vector<qint64> values) {
-	std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-	return values[values.size() / 2] / 1e9;
-}
-
 struct Growth {
 	std::string error;
 	double first = 0, last = 0;
@@ -375,16 +371,70 @@ void BM_OpenConversationWindow(benchmark::State &state) {
 	openConversationGrowing(state, true);
 }
 
+// One event at the end of the open conversation at 100 and at 10,000 messages, each kind timed
+// at once and until the list settles (timeEvents).
+constexpr int EventRounds = 5;
+
+QJsonObject shortSms(const QString &id, qint64 second) {
+	QJsonObject message = sms(id, OpenParty, second);
+	message.insert("msg", QStringLiteral("Text %1: see you at nine.").arg(id));
+	return message;
+}
+
+EventCosts eventCosts(int length) {
+	fake().reset();
+	fake().change([length](QJsonArray &page) {
+		page = {};
+		for (int i = 0; i < length; ++i)
+			page << shortSms(QStringLiteral("h%1").arg(i), i);
+	});
+	Tovik7Service service;
+	int notified = 0;
+	if (!connected(service, notified) || !openConversation(service)) return {"the open conversation did not load"};
+	if (service.messages().size() != length) return {"the open conversation did not show its history"};
+	QString last;
+	EventCosts costs = timeEvents(service, EventRounds, PhaseWaitMs, [&](EventKind kind, int round) -> ServerEvent {
+		if (kind == EventKind::New) {
+			last = QStringLiteral("e%1").arg(round);
+			const QJsonObject message = shortSms(last, 100000 + round);
+			fake().change([message](QJsonArray &page) { page.append(message); });
+			return {"newSmsMessage", message};
+		}
+		QJsonObject update{{"id", last}, {"phone", partyPhone(OpenParty)}};
+		if (kind == EventKind::Edit) update.insert("msg", QStringLiteral("Edited %1").arg(round));
+		if (kind == EventKind::Deletion) update.insert("deleted", true);
+		if (kind == EventKind::Reaction) {
+			update = reaction(last, OpenParty);
+			update.insert("reactionVersion", round + 1);
+		}
+		fake().change([update](QJsonArray &page) {
+			QJsonObject message = page.last().toObject();
+			for (const QString &key : {"msg", "deleted", "reactions", "reactionVersion"})
+				if (update.contains(key)) message.insert(key, update.value(key));
+			page.replace(page.size() - 1, message);
+		});
+		return {kind == EventKind::Reaction ? "updateSmsReaction" : "updateSmsMessage", update};
+	});
+	if (costs.error.empty() && service.messages().size() != length + EventRounds)
+		costs.error = "the open conversation lost or gained rows";
+	return costs;
+}
+
+void BM_OpenConversationEvents(benchmark::State &state) {
+	countCosts(state, eventCosts, [] { return fake().thread().openSockets(); });
+}
+
 // What the stores keep after 100,000 events of each kind, once the service settled (the reload
 // the events call for done): other parties' SMS marked pending by the server, statuses without a
-// phone while no SMS conversation is open, reactions to messages of the open party it does not
+// phone while no SMS conversation is open, edits of messages nobody sent to the open party (its
+// rows and records, and the heap they leave), reactions to messages of the open party it does not
 // show, and the presence of users no directory lists (its heap, the snapshot refused).
 constexpr int Events = 100000;
 
 struct Sizes {
 	std::string error;
-	double statuses = 0, pending = 0, reactions = 0;
-	Memory before, after;
+	double statuses = 0, pending = 0, reactions = 0, unknownRows = 0, unknownRecords = 0;
+	Memory before, after, beforeUnknown, afterUnknown;
 };
 
 Sizes storeSizes() {
@@ -412,6 +462,18 @@ Sizes storeSizes() {
 	}
 	settle(service);
 	sizes.pending = double(Tovik7ServiceTestAccess::smsState(service).size());
+	sizes.beforeUnknown = settledMemory();
+	const qsizetype records = Tovik7ServiceTestAccess::smsState(service).size();
+	for (int i = 0; i < Events; ++i)
+		serverFrame(service, "updateSmsMessage",
+		            QJsonObject{{"id", QStringLiteral("x%1").arg(i)},
+		                        {"phone", partyPhone(OpenParty)},
+		                        {"msg", QStringLiteral("Edited %1").arg(i)},
+		                        {"time", isoTime(400000 + i)}});
+	settle(service);
+	sizes.afterUnknown = settledMemory();
+	sizes.unknownRows = double(service.messages().size());
+	sizes.unknownRecords = double(Tovik7ServiceTestAccess::smsState(service).size() - records);
 	for (int i = 0; i < Events; ++i)
 		serverFrame(service, "updateSmsReaction", reaction(QStringLiteral("r%1").arg(i), OpenParty));
 	settle(service);
@@ -439,6 +501,10 @@ void BM_StoreSizes(benchmark::State &state) {
 		}
 		state.counters["statuses"] = sizes.statuses;
 		state.counters["pending"] = sizes.pending;
+		state.counters["unknownRows"] = sizes.unknownRows;
+		state.counters["unknownRecords"] = sizes.unknownRecords;
+		state.counters["unknownBefore"] = sizes.beforeUnknown.heapKb;
+		state.counters["unknownAfter"] = sizes.afterUnknown.heapKb;
 		state.counters["reactions"] = sizes.reactions;
 		state.counters["presenceBefore"] = sizes.before.heapKb;
 		state.counters["presenceAfter"] = sizes.after.heapKb;
@@ -505,6 +571,7 @@ void BM_LiveChatScans(benchmark::State &state) {
 BENCHMARK(BM_SmsBurst)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenConversation)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenConversationWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConversationEvents)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreSizes)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveChatScans)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -523,10 +590,15 @@ static const int gComparisons[] = {
                                      "BM_OpenConversation", "last", "first", 1.2),
     orvelle::bench::registerCounters("The same, the window reading the open list at each change",
                                      "BM_OpenConversationWindow", "last", "first", 1.2),
+    orvelle::bench::registerEventCosts("Open SMS conversation", "BM_OpenConversationEvents"),
     orvelle::bench::registerCount("SMS records after 100,000 phone-less statuses, none open", "BM_StoreSizes",
                                   "statuses", 10),
     orvelle::bench::registerCount("SMS records after 100,000 others' pending SMS, 299 parties", "BM_StoreSizes",
                                   "pending", 1000),
+    orvelle::bench::registerCount("Open conversation rows after 100,000 edits of messages nobody sent (50 shown)",
+                                  "BM_StoreSizes", "unknownRows", 51),
+    orvelle::bench::registerCount("SMS records they leave", "BM_StoreSizes", "unknownRecords", 1),
+    orvelle::bench::registerExcess("Heap after them", "BM_StoreSizes", "unknownAfter", "unknownBefore", 5),
     orvelle::bench::registerCount("Reaction records after 100,000 reactions", "BM_StoreSizes", "reactions", 5001),
     orvelle::bench::registerExcess("Heap after 100,000 unknown users' presence, snapshot refused", "BM_StoreSizes",
                                    "presenceAfter", "presenceBefore", 20),

@@ -61,9 +61,9 @@ public:
 		const Value *found = find(key);
 		return found ? *found : fallback;
 	}
-	// The newest entry from now on; the oldest one goes when the store is full, and its key is
-	// returned, for an owner that keeps more under it.
-	std::optional<Key> insert(const Key &key, const Value &value) {
+	// The newest entry from now on; the oldest one goes when the store is full, and it is
+	// returned, for an owner that keeps more under its key or must undo what it stands for.
+	std::optional<std::pair<Key, Value>> insert(const Key &key, const Value &value) {
 		if (const auto it = mIndex.find(key); it != mIndex.end()) {
 			(*it)->second = value;
 			mOrder.splice(mOrder.end(), mOrder, *it);
@@ -72,8 +72,8 @@ public:
 		mOrder.emplace_back(key, value);
 		mIndex.insert(key, std::prev(mOrder.end()));
 		if (mIndex.size() <= mCapacity) return std::nullopt;
-		Key gone = std::move(mOrder.front().first);
-		mIndex.remove(gone);
+		std::pair<Key, Value> gone = std::move(mOrder.front());
+		mIndex.remove(gone.first);
 		mOrder.pop_front();
 		return gone;
 	}

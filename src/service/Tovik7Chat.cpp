@@ -113,3 +113,24 @@ QVariantMap Tovik7Chat::merge(QVariantMap base, const QVariantMap &update) {
 	if (!caps.isEmpty()) base.insert("reactionCapabilities", caps);
 	return base;
 }
+
+int Tovik7Chat::status(const QVariant &value) {
+	return int(Tovik7JsonNumber::whole(value, INT_MIN, INT_MAX).value_or(0));
+}
+
+QVariantMap Tovik7Chat::updated(QVariantMap message, const QVariantMap &update, bool cutText) {
+	const int known = status(message.value("status"));
+	bool reactions = false;
+	for (auto field = update.cbegin(); field != update.cend(); ++field) {
+		const QString &key = field.key();
+		if (cutText && key == "msg" && message.value("msg").toString().startsWith(field.value().toString())) continue;
+		if (key == "reactions" || key == "reactionVersion" || key == "reactionCapabilities") {
+			reactions = true;
+			continue;
+		}
+		message.insert(key, field.value());
+	}
+	if (reactions) message = merge(message, update);
+	if (message.contains("status")) message.insert("status", qMax(status(message.value("status")), known));
+	return message;
+}

@@ -34,4 +34,11 @@ public:
 	// base with update's reactions, version and (when not empty) capabilities, unless update is
 	// older than base; ties go to update.
 	static QVariantMap merge(QVariantMap base, const QVariantMap &update);
+	// A delivery status; one that is not a whole int tells nothing, as none at all.
+	static int status(const QVariant &value);
+	// message with the keys of an update of it (their values win): the higher of the two
+	// statuses is kept (where either has one), and reactions go by their version, so that an older update does not take
+	// back what the message shows newer. With cutText, the update's "msg" is the start of a
+	// longer text, which does not replace the whole one it starts.
+	static QVariantMap updated(QVariantMap message, const QVariantMap &update, bool cutText = false);
 };

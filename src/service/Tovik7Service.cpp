@@ -98,10 +98,9 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	});
 	mDirectoryTimer.setSingleShot(true);
 	mDirectoryTimer.setInterval(RefreshDebounceMs);
+	// The open conversation takes its events row by row: only the directory is read again.
 	connect(&mDirectoryTimer, &QTimer::timeout, this, [this] {
-		if (!isConnected()) return;
-		directory(false);
-		loadMessages();
+		if (isConnected()) directory(false);
 	});
 	connect(&mReconnectTimer, &QTimer::timeout, this, &Tovik7Service::bootstrap);
 	mTypingTimer.setInterval(TypingSweepMs);

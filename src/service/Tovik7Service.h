@@ -618,7 +618,20 @@ private:
 	// changed once at the end of this turn of the event loop, however many frames of the turn
 	// ask for it: every change re-reads the window's bindings (the whole team among them).
 	void changedLater();
-	void smsEvent(const QJsonObject &payload);
+	// A new SMS (isNew), or an update of one that a send, an event or the history told of: an
+	// update of any other is kept nowhere.
+	void smsEvent(const QJsonObject &payload, bool isNew);
+	// The history being checked for hidden messages holds id.
+	bool inHistoryCheck(const QString &id) const;
+	// A new team message (isNew), or an update of one the open room knows: the open room's row
+	// changes at once; another room's, or an update of a message nobody told of, changes nothing.
+	void teamEvent(const QJsonObject &payload, bool isNew);
+	// message, of id, goes where the open list's order by time puts it: the window hears of the
+	// row added at the end, or of the list replaced.
+	void placeRow(const QString &id, const QVariantMap &message);
+	// The team events that came while the history was asked for and checked, in the list it
+	// gives.
+	QVariantList withCheckEvents(QVariantList list) const;
 	// The open SMS party's number; empty while a room or nothing is open.
 	QString openParty() const;
 	// A desktop notification for a new message, unless it is the user's own, muted or in view.
@@ -763,6 +776,8 @@ private:
 	QJsonArray mTeamReply;
 	// Names of mTeammates by id: a name is looked up for every message that arrives.
 	QHash<QString, QString> mTeammateNames;
+	// Their presence is kept beside the bounded one of users the directory does not list.
+	void listTeammates();
 	QVariantList mRoomList;
 	QVariantList mSmsPartyList;
 	// Their room ids and parties' numbers.
@@ -793,6 +808,14 @@ private:
 	bool shown(const QVariant &element, const QString &key, QVariantMap &message) const;
 	quint64 mMessagesRevision = 0;
 	quint64 mMessagesTold = 0;
+	// The history asked for and checked for hidden messages, under its request's generation: its
+	// ids once it came, and the team events that came meanwhile, by message id.
+	struct HistoryCheck {
+		quint32 generation = 0;
+		QSet<QString> ids;
+		QHash<QString, QVariantMap> events;
+	};
+	HistoryCheck mHistoryCheck;
 	QList<std::pair<QString, bool>> mRowsChanged;
 	bool mHistoryReady = true;
 	QSet<QString> mHiddenMessageKeys;

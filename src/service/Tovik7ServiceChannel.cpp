@@ -133,6 +133,7 @@ void Tovik7Service::resetMessaging() {
 	mTeammates.clear();
 	mTeamReply = {};
 	mTeammateNames.clear();
+	listTeammates();
 	mRoomList.clear();
 	mSmsPartyList.clear();
 	mListedRooms.clear();

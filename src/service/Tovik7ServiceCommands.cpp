@@ -236,7 +236,8 @@ void Tovik7Service::refreshVisibility(quint32 generation, const QString &target,
 		// What came for this party while the check ran goes in again: events merged their records
 		// into the list shown meanwhile. What it showed stays, though the newest page no longer
 		// covers it; the page updates the messages it has.
-		mMessages = sms ? mSmsState.merge(visibleSoFar, target, mMessages) : visibleSoFar;
+		mMessages = sms ? mSmsState.merge(visibleSoFar, target, mMessages) : withCheckEvents(visibleSoFar);
+		mHistoryCheck = {};
 		messagesReplaced();
 		mHistoryReady = true;
 		emit changed();

@@ -149,9 +149,16 @@ void Tovik7Service::onTeammates(bool ok, const QJsonValue &result) {
 	    [this, team] {
 		    mTeammates = sortEntries(team->entries, false);
 		    mTeammateNames = std::move(team->names);
+		    listTeammates();
 		    refreshActiveTitle();
 		    emit changed();
 	    });
+}
+
+void Tovik7Service::listTeammates() {
+	const QSet<QString> listed(mTeammateNames.keyBegin(), mTeammateNames.keyEnd());
+	mTeamState.setListed(listed);
+	mPresenceQueue.setListed(listed);
 }
 
 void Tovik7Service::onSenders(bool ok, const QJsonValue &result) {

@@ -5,6 +5,7 @@
 
 #include "service/OrvelleUnread.h"
 #include "service/Tovik7Assistant.h"
+#include "service/Tovik7Chat.h"
 #include "service/Tovik7SmsParty.h"
 
 #include <QFutureWatcher>
@@ -14,6 +15,8 @@
 
 namespace {
 constexpr qint64 TypingShownMs = 6000;
+const QString SmsFailed =
+    QStringLiteral("This text message could not be sent. Check the sending number and try again.");
 
 bool reloads(const QString &method) {
 	static const QSet<QString> methods{"newChatMessage",  "newSmsMessage",     "updateChatMessage", "updateSmsMessage",
@@ -50,9 +53,11 @@ void Tovik7Service::serverEvent(const QJsonObject &frame) {
 		return;
 	}
 	const bool newSms = method == QLatin1String("newSmsMessage");
-	if (newSms || method == QLatin1String("updateSmsMessage")) smsEvent(payload.toObject());
-	if (newSms || method == QLatin1String("newChatMessage")) notifyMessage(payload.toObject(), newSms);
-	// One reload 250 ms after the first event of a burst: the timer is not restarted.
+	const bool newChat = method == QLatin1String("newChatMessage");
+	if (newSms || method == QLatin1String("updateSmsMessage")) smsEvent(payload.toObject(), newSms);
+	if (newChat || method == QLatin1String("updateChatMessage")) teamEvent(payload.toObject(), newChat);
+	if (newSms || newChat) notifyMessage(payload.toObject(), newSms);
+	// The directory's reload 250 ms after the first event of a burst: the timer is not restarted.
 	if (!mDirectoryTimer.isActive() && reloads(method)) mDirectoryTimer.start(RefreshDebounceMs);
 }
 
@@ -157,15 +162,31 @@ void Tovik7Service::changedLater() {
 	    Qt::QueuedConnection);
 }
 
-void Tovik7Service::smsEvent(const QJsonObject &payload) {
+bool Tovik7Service::inHistoryCheck(const QString &id) const {
+	return mHistoryCheck.generation == mConversationGeneration && mHistoryCheck.ids.contains(id);
+}
+
+void Tovik7Service::smsEvent(const QJsonObject &payload, bool isNew) {
 	QVariantMap entry = payload.toVariantMap();
 	if (entry.contains("phone")) entry.insert("phone", phone(jsonText(payload.value("phone"))));
 	const QString id = jsonText(payload.value("id"));
 	const QString open = openParty();
+	const auto inOpenHistory = [&] {
+		return !open.isEmpty() && !id.isEmpty() && (mSmsState.shows(mMessages, open, id) || inHistoryCheck(id));
+	};
+	const bool kept = mSmsState.holds(id);
+	if (!isNew && !kept && !inOpenHistory()) {
+		// A failed SMS is said, whoever sent it.
+		if (!id.isEmpty() && Tovik7Chat::status(entry.value("status")) == 99) {
+			mError = SmsFailed;
+			changedLater();
+		}
+		return;
+	}
 	// A status or an edit may come without its phone: a message the open conversation shows is
 	// of the open party, though only the history brought it.
-	if (!open.isEmpty() && !id.isEmpty() && mSmsState.record(id).value("phone").toString().isEmpty() &&
-	    entry.value("phone").toString().isEmpty() && mSmsState.shows(mMessages, open, id))
+	if (entry.value("phone").toString().isEmpty() && mSmsState.record(id).value("phone").toString().isEmpty() &&
+	    inOpenHistory())
 		entry.insert("phone", open);
 	const Tovik7SmsState::Applied applied = mSmsState.apply(entry, open);
 	// Only the open party's messages are on screen: another party's record changes nothing
@@ -190,7 +211,7 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 		changedLater();
 	}
 	if (!id.isEmpty() && applied.status == 99) {
-		mError = QStringLiteral("This text message could not be sent. Check the sending number and try again.");
+		mError = SmsFailed;
 		changedLater();
 	}
 	if (!id.isEmpty() && id == mAwaitedSms && applied.status > 0 && mSmsCompletion) {
@@ -198,6 +219,38 @@ void Tovik7Service::smsEvent(const QJsonObject &payload) {
 		const auto completion = std::exchange(mSmsCompletion, nullptr);
 		completion(applied.status != 99);
 	}
+}
+
+void Tovik7Service::teamEvent(const QJsonObject &payload, bool isNew) {
+	if (mActiveSms || mActiveTarget.isEmpty()) return;
+	const QString id = jsonText(payload.value(QLatin1String("id")));
+	if (id.isEmpty()) return;
+	const QString room = jsonText(payload.value(QLatin1String("room")));
+	if (!room.isEmpty() && room != mActiveTarget) return;
+	const qsizetype row = rowOf(id);
+	const bool checking = mHistoryCheck.generation == mConversationGeneration;
+	const bool known = row >= 0 || inHistoryCheck(id) || (checking && mHistoryCheck.events.contains(id));
+	// An update may come without its room: a message the open room shows is of the open room.
+	if (room.isEmpty() && !known) return;
+	if (!isNew && !known) return;
+	const QVariantMap update = payload.toVariantMap();
+	// The history on its way may not have it yet.
+	if (checking) mHistoryCheck.events[id] = Tovik7Chat::updated(mHistoryCheck.events.value(id), update);
+	if (row < 0) {
+		if (isNew) placeRow(id, update);
+	} else {
+		const QVariantMap before = mMessages.at(row).toMap();
+		const QVariantMap message = Tovik7Chat::updated(before, update);
+		if (message.value("time") == before.value("time")) {
+			mMessages[row] = message;
+			rowChanged(id, false);
+		} else {
+			mMessages.removeAt(row);
+			placeRow(id, message);
+			messagesReplaced();
+		}
+	}
+	changedLater();
 }
 
 QString Tovik7Service::openParty() const {

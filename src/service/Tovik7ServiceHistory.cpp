@@ -10,11 +10,14 @@
 #include <QGuiApplication>
 #include <QJsonObject>
 
+#include <algorithm>
+
 void Tovik7Service::loadMessages() {
 	if (mActiveTarget.isEmpty() || !isConnected() || !mConversationVisible) return;
 	const QString target = mActiveTarget;
 	const bool sms = mActiveSms;
 	const quint32 generation = ++mConversationGeneration;
+	mHistoryCheck = {generation, {}, {}};
 	const QJsonValue conversation = sms ? QJsonValue(target) : OrvelleTeamMessage::room(target);
 	rpc(
 	    sms ? "getSmsMessagesV2" : "getChatMessagesV2", {conversation, 0},
@@ -33,6 +36,10 @@ void Tovik7Service::loadMessages() {
 				                }
 				                list = mSmsState.merge(list, target);
 			                }
+			                // Events of its messages while the check runs are of known messages.
+			                mHistoryCheck.ids.reserve(list.size());
+			                for (const QVariant &message : std::as_const(list))
+				                mHistoryCheck.ids.insert(message.toMap().value("id").toString());
 			                refreshVisibility(generation, target, sms, list, 0, {});
 		                });
 	    },
@@ -67,6 +74,48 @@ bool Tovik7Service::shown(const QVariant &element, const QString &key, QVariantM
 	const QVariantMap *record = mReactionCache.find(key);
 	message = record ? Tovik7Chat::merge(element.toMap(), *record) : element.toMap();
 	return true;
+}
+
+QVariantList Tovik7Service::withCheckEvents(QVariantList list) const {
+	if (mHistoryCheck.generation != mConversationGeneration || mHistoryCheck.events.isEmpty()) return list;
+	QHash<QString, qsizetype> rows;
+	for (qsizetype at = 0; at < list.size(); ++at)
+		rows.insert(list.at(at).toMap().value("id").toString(), at);
+	bool added = false;
+	for (auto event = mHistoryCheck.events.cbegin(); event != mHistoryCheck.events.cend(); ++event) {
+		if (const auto row = rows.constFind(event.key()); row != rows.cend()) {
+			list[*row] = Tovik7Chat::updated(list.at(*row).toMap(), *event);
+		} else if (!mHistoryCheck.ids.contains(event.key())) {
+			// A message that came after the history was read; one the check hid stays out.
+			list << *event;
+			added = true;
+		}
+	}
+	if (added)
+		std::stable_sort(list.begin(), list.end(), [](const QVariant &a, const QVariant &b) {
+			return a.toMap().value("time").toString() < b.toMap().value("time").toString();
+		});
+	return list;
+}
+
+void Tovik7Service::placeRow(const QString &id, const QVariantMap &message) {
+	const QString time = message.value("time").toString();
+	const auto timeOf = [](const QVariant &element) { return element.toMap().value("time").toString(); };
+	// Most come after the last one.
+	if (mMessages.isEmpty() || timeOf(mMessages.constLast()) <= time) {
+		rowOf(id); // the index is made before the list grows
+		mMessages.append(message);
+		mRowOf.insert(id, mMessages.size() - 1);
+		mRowsData = mMessages.constData();
+		mRowsSize = mMessages.size();
+		rowChanged(id, true);
+		return;
+	}
+	const auto at =
+	    std::upper_bound(mMessages.begin(), mMessages.end(), time,
+	                     [&timeOf](const QString &t, const QVariant &element) { return t < timeOf(element); });
+	mMessages.insert(at, message);
+	messagesReplaced();
 }
 
 void Tovik7Service::messagesReplaced() {

@@ -1,17 +1,10 @@
 #include "Tovik7SmsState.h"
 
 #include "service/Tovik7Chat.h"
-#include "service/Tovik7JsonNumber.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
-// A delivery status; one that is not a whole int tells nothing, as none at all.
-int statusOf(const QVariant &status) {
-	return int(Tovik7JsonNumber::whole(status, INT_MIN, INT_MAX).value_or(0));
-}
-
 QString timeOf(const QVariantMap &message) {
 	return message.value("time").toString();
 }
@@ -20,14 +13,18 @@ QString timeOf(const QVariantMap &message) {
 void Tovik7SmsState::follow(const QString &openParty) {
 	if (openParty == mOpenParty) return;
 	const QString left = std::exchange(mOpenParty, openParty);
+	mOpenRecords.clear();
 	if (!openParty.isEmpty()) mRecent.remove(openParty);
+	if (const auto party = mParties.constFind(openParty); !openParty.isEmpty() && party != mParties.cend())
+		for (auto it = party->records.cbegin(); it != party->records.cend(); ++it)
+			mOpenRecords.insert(it.key(), true);
 	if (!mParties.contains(left)) return;
 	trimWhole(left);
 	keepRecent(left);
 }
 
 void Tovik7SmsState::keepRecent(const QString &phone) {
-	if (const auto gone = mRecent.insert(phone, true)) dropParty(*gone);
+	if (const auto gone = mRecent.insert(phone, true)) dropParty(gone->first);
 }
 
 void Tovik7SmsState::dropParty(const QString &phone) {
@@ -52,7 +49,7 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 	const QString before = mPartyOf.value(id);
 	Kept kept;
 	if (const auto party = mParties.find(before); party != mParties.end()) kept = party->records.value(id);
-	const int known = statusOf(kept.fields.value("status"));
+	const int known = Tovik7Chat::status(kept.fields.value("status"));
 	for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
 		// An empty "files" text says nothing about the links already known.
 		const bool emptyFiles =
@@ -67,7 +64,7 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 		}
 		kept.fields.insert(it.key(), it.value());
 	}
-	const int status = entry.contains("status") ? qMax(known, statusOf(entry.value("status"))) : known;
+	const int status = entry.contains("status") ? qMax(known, Tovik7Chat::status(entry.value("status"))) : known;
 	kept.fields.insert("status", status);
 	if (status >= 1) {
 		kept.fields.insert("pending", false);
@@ -87,6 +84,10 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 	if (phone.isEmpty() || phone != mOpenParty) {
 		trim(phone, id);
 		keepRecent(phone);
+	} else if (const auto gone = mOpenRecords.insert(id, true)) {
+		// The open list keeps showing it; a send still on its way keeps its record.
+		Party &party = mParties[phone];
+		if (!party.records.value(gone->first).held) erase(party, phone, gone->first);
 	}
 	return {phone, status};
 }
@@ -101,6 +102,7 @@ QString Tovik7SmsState::newestOf(const Party &party) {
 void Tovik7SmsState::erase(Party &party, const QString &phone, const QString &id) {
 	party.records.remove(id);
 	mPartyOf.remove(id);
+	mOpenRecords.remove(id);
 	if (party.newest == id) party.newest = newestOf(party);
 	if (!party.records.isEmpty()) return;
 	mParties.remove(phone);
@@ -148,28 +150,6 @@ void Tovik7SmsState::prune(const QSet<QString> &listed, const QString &openParty
 	}
 }
 
-namespace {
-// message with the record's keys (its values win), the higher of the two statuses kept. A cut
-// text does not replace the whole one it starts, and reactions go by their version: a record
-// kept since its event must not take back what the history shows newer.
-QVariantMap joined(QVariantMap message, const QVariantMap &fields, bool cut) {
-	const int known = statusOf(message.value("status"));
-	bool reactions = false;
-	for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
-		const QString &key = field.key();
-		if (cut && key == "msg" && message.value("msg").toString().startsWith(field.value().toString())) continue;
-		if (key == "reactions" || key == "reactionVersion" || key == "reactionCapabilities") {
-			reactions = true;
-			continue;
-		}
-		message.insert(key, field.value());
-	}
-	if (reactions) message = Tovik7Chat::merge(message, fields);
-	message.insert("status", qMax(statusOf(message.value("status")), known));
-	return message;
-}
-} // namespace
-
 QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &phone,
                                    const QVariantList &shown) const {
 	mShownStale = true;
@@ -188,11 +168,11 @@ QVariantList Tovik7SmsState::merge(const QVariantList &messages, const QString &
 		}
 	if (const auto party = mParties.constFind(phone); party != mParties.cend())
 		for (auto it = party->records.cbegin(); it != party->records.cend(); ++it)
-			put(it.key(), joined(byId.value(it.key()), it->fields, it->cut));
+			put(it.key(), Tovik7Chat::updated(byId.value(it.key()), it->fields, it->cut));
 	QVariantList result;
 	for (const QString &id : std::as_const(order)) {
 		QVariantMap message = byId.value(id);
-		message.insert("status", qMax(statusOf(message.value("status")), status(id)));
+		message.insert("status", qMax(Tovik7Chat::status(message.value("status")), status(id)));
 		result << message;
 	}
 	std::stable_sort(result.begin(), result.end(),
@@ -257,7 +237,7 @@ void Tovik7SmsState::merge(QVariantList &messages, const QString &phone, const Q
 	index(messages, phone);
 	const qsizetype at = locate(messages, id);
 	const QVariantMap before = at < 0 ? QVariantMap() : messages.at(at).toMap();
-	const QVariantMap message = joined(before, kept->fields, kept->cut);
+	const QVariantMap message = Tovik7Chat::updated(before, kept->fields, kept->cut);
 	const QString time = timeOf(message);
 	if (at >= 0 && timeOf(before) == time) {
 		messages[at] = message;
@@ -294,7 +274,7 @@ void Tovik7SmsState::markRead(const QSet<QString> &ids) {
 
 int Tovik7SmsState::status(const QString &id) const {
 	const Kept *kept = find(id);
-	return kept ? statusOf(kept->fields.value("status")) : 0;
+	return kept ? Tovik7Chat::status(kept->fields.value("status")) : 0;
 }
 
 QVariantMap Tovik7SmsState::record(const QString &id) const {
@@ -308,5 +288,6 @@ void Tovik7SmsState::clear() {
 	mParties.clear();
 	mPartyOf.clear();
 	mRecent.clear();
+	mOpenRecords.clear();
 	mOpenParty.clear();
 }

@@ -3,8 +3,9 @@
 // record's "phone"). A value member of the service; UI thread. Statuses never go down while a
 // record is kept: 0 none, 1 sent, 2 and more delivered, 99 failed.
 //
-// What is kept stays bounded whatever the server sends: the open party keeps every record; any
-// other party only its newest (its latest message, for the moment it is opened before the
+// What is kept stays bounded whatever the server sends: the open party keeps the OpenKept
+// records written last, and those a send of this client still holds open; any other party only
+// its newest (its latest message, for the moment it is opened before the
 // server lists it) and the ones a send of this client still holds open, and of those parties
 // the PartiesKept written last (the directory prunes the ones it does not list, but one that
 // fails prunes none); a text is kept up to the service's limit for a message. An event touches
@@ -42,6 +43,10 @@ public:
 	void merge(QVariantList &messages, const QString &phone, const QString &id);
 	// Whether the open list of phone shows a message of id.
 	bool shows(const QVariantList &messages, const QString &phone, const QString &id);
+	// Whether a record of id is kept.
+	bool holds(const QString &id) const {
+		return mPartyOf.contains(id);
+	}
 	// Messages of an open list read so far to find where one goes, or merged whole: what events
 	// cost.
 	qsizetype looked() const {
@@ -58,6 +63,9 @@ public:
 	// Parties other than the open one whose newest record is kept: ten times the thousand the
 	// directory is made for.
 	static constexpr qsizetype PartiesKept = 10000;
+	// Records of the open party: as many as the other parties keep in all. What the open list
+	// shows stays there without them.
+	static constexpr qsizetype OpenKept = 10000;
 	// What is kept: the number of records, and one of them as it would be merged.
 	qsizetype size() const {
 		return mPartyOf.size();
@@ -100,6 +108,8 @@ private:
 	QHash<QString, Party> mParties;
 	// The parties other than the open one, the one written longest ago first.
 	Tovik7BoundedStore<QString, bool> mRecent{PartiesKept};
+	// The open party's records by id, the one written longest ago first.
+	Tovik7BoundedStore<QString, bool> mOpenRecords{OpenKept};
 	// The party of every kept record, by id.
 	QHash<QString, QString> mPartyOf;
 	QString mOpenParty;

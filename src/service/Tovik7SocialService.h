@@ -43,6 +43,9 @@ public:
 	// for; a longer reply is cut to it.
 	static constexpr qsizetype ThreadPage = 50;
 	static constexpr qsizetype UnreadPage = 100;
+	// Messages asked for per page of a thread's history, and for a row's preview.
+	static constexpr qsizetype MessagePage = 50;
+	static constexpr qsizetype PreviewPage = 10;
 	static constexpr int PreviewsInFlight = 3;
 	static constexpr qint64 PreviewIntervalMs = 60000;
 

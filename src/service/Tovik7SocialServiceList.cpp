@@ -264,7 +264,7 @@ void Tovik7SocialService::loadPreview(const QString &threadId) {
 	mPreviewsLoading.insert(threadId);
 	mPreviewRequestedAt.insert(threadId, now);
 	const int epoch = mHiddenEpoch;
-	request("inbox-messages", QUrlQuery{{"id", threadId}, {"limit", "10"}}, {}, false,
+	request("inbox-messages", QUrlQuery{{"id", threadId}, {"limit", QString::number(PreviewPage)}}, {}, false,
 	        [this, threadId, epoch](int status, const QJsonObject &reply) {
 		        if (epoch != mHiddenEpoch) {
 			        mPreviewsLoading.remove(threadId);
@@ -277,7 +277,8 @@ void Tovik7SocialService::loadPreview(const QString &threadId) {
 			        update();
 			        return;
 		        }
-		        const QJsonArray items = reply.value("data").toObject().value("items").toArray();
+		        const QJsonArray items =
+		            Tovik7BoundedStore<>::page(reply.value("data").toObject().value("items").toArray(), PreviewPage);
 		        QJsonArray ids;
 		        for (const QJsonValue &item : items)
 			        ids.append(item.toObject().value("id"));

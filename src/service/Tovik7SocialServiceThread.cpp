@@ -1,6 +1,7 @@
 // The social inbox's open thread: opening, the history in pages with its visibility checks, the
 // read mark and the provider refresh.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7BoundedStore.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -92,7 +93,7 @@ void Tovik7SocialService::history(bool more) {
 			        return;
 		        }
 		        mThread = detail;
-		        QUrlQuery query{{"id", threadId}, {"limit", "50"}};
+		        QUrlQuery query{{"id", threadId}, {"limit", QString::number(MessagePage)}};
 		        if (more) query.addQueryItem("before", mOlderCursor);
 		        request("inbox-messages", query, {}, false,
 		                [this, generation, epoch, more](int status, const QJsonObject &reply) {
@@ -104,7 +105,8 @@ void Tovik7SocialService::history(bool more) {
 				                return;
 			                }
 			                const QJsonObject page = reply.value("data").toObject();
-			                const QJsonArray merged = merge(mMessages, page.value("items").toArray());
+			                const QJsonArray merged = merge(
+			                    mMessages, Tovik7BoundedStore<>::page(page.value("items").toArray(), MessagePage));
 			                const QJsonValue next = page.value("next");
 			                visibility(
 			                    merged, 0, {},

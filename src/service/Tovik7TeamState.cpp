@@ -32,27 +32,57 @@ void Tovik7TeamState::apply(const QJsonArray &records) {
 }
 
 void Tovik7TeamState::apply(const Tovik7TeamState &later) {
-	later.mRecords.forEach([this](const QString &, const QVariantMap &record) { apply(record); });
+	for (const QVariantMap &record : later.mListed)
+		apply(record);
+	later.mOthers.forEach([this](const QString &, const QVariantMap &record) { apply(record); });
+}
+
+QVariantMap Tovik7TeamState::recordOf(const QString &user) const {
+	const auto listed = mListed.constFind(user);
+	return listed != mListed.cend() ? *listed : mOthers.value(user);
 }
 
 void Tovik7TeamState::apply(QVariantMap record) {
 	const QString user = record.value("user").toString().trimmed();
 	const int stat = stateOf(record.value("stat"));
 	if (user.isEmpty() || stat == 0) return;
-	const QVariantMap old = mRecords.value(user);
+	const QVariantMap old = recordOf(user);
 	const QDateTime seen = timestamp(record.value("seen"));
 	const QDateTime oldSeen = timestamp(old.value("seen"));
 	if (seen.isValid() && oldSeen.isValid() && seen < oldSeen) return;
 	if (seen.isValid() && seen == oldSeen && stat == Online && stateOf(old.value("stat")) == Offline) return;
 	if (!seen.isValid()) record.insert("seen", old.value("seen"));
 	if (record == old) return;
-	mRecords.insert(user, record);
+	if (mListedUsers.contains(user))
+		mListed.insert(user, record);
+	else
+		mOthers.insert(user, record);
 	++mRevision;
 }
 
+void Tovik7TeamState::setListed(const QSet<QString> &users) {
+	if (users == mListedUsers) return;
+	mListedUsers = users;
+	// Who left the directory joins the others, and who came takes their record along.
+	for (auto it = mListed.begin(); it != mListed.end();) {
+		if (users.contains(it.key())) {
+			++it;
+			continue;
+		}
+		mOthers.insert(it.key(), *it);
+		it = mListed.erase(it);
+	}
+	mOthers.removeIf([this](const QString &user, const QVariantMap &record) {
+		if (!mListedUsers.contains(user)) return false;
+		mListed.insert(user, record);
+		return true;
+	});
+}
+
 void Tovik7TeamState::replace(const QJsonArray &snapshot) {
-	const Tovik7BoundedStore<QString, QVariantMap> previous =
-	    std::exchange(mRecords, Tovik7BoundedStore<QString, QVariantMap>(PresenceKept));
+	Tovik7TeamState previous;
+	previous.mListed = std::exchange(mListed, {});
+	previous.mOthers = std::exchange(mOthers, Tovik7BoundedStore<QString, QVariantMap>(PresenceKept));
 	mLoaded = true;
 	++mRevision;
 	QDateTime newest;
@@ -64,10 +94,9 @@ void Tovik7TeamState::replace(const QJsonArray &snapshot) {
 		QJsonObject record = value.toObject();
 		if (stateOf(record.value("stat").toVariant()) == Online) {
 			const QDateTime seen = timestamp(record.value("seen").toVariant());
-			const QVariantMap *old = previous.find(record.value("user").toString());
+			const QVariantMap old = previous.recordOf(record.value("user").toString());
 			const bool stale = !seen.isValid() || seen.msecsTo(newest) > SnapshotFreshMs;
-			const bool wasOffline =
-			    old && stateOf(old->value("stat")) == Offline && seen <= timestamp(old->value("seen"));
+			const bool wasOffline = stateOf(old.value("stat")) == Offline && seen <= timestamp(old.value("seen"));
 			if (stale || wasOffline) record.insert("stat", Offline);
 		}
 		apply(QJsonArray{record});
@@ -75,7 +104,7 @@ void Tovik7TeamState::replace(const QJsonArray &snapshot) {
 }
 
 QVariantMap Tovik7TeamState::describe(const QString &userId, bool connected) const {
-	const QVariantMap record = mRecords.value(userId);
+	const QVariantMap record = recordOf(userId);
 	const QDateTime seen = timestamp(record.value("seen"));
 	QString presence = QStringLiteral("unknown");
 	if (connected) {
@@ -89,7 +118,8 @@ QVariantMap Tovik7TeamState::describe(const QString &userId, bool connected) con
 }
 
 void Tovik7TeamState::clear() {
-	mRecords.clear();
+	mListed.clear();
+	mOthers.clear();
 	mLoaded = false;
 	++mRevision;
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -25,18 +26,20 @@ public:
 	void replace(const QJsonArray &snapshot);
 	// {"presence": "online" / "offline" / "unknown", "lastSeen": UTC ISO 8601 with ms or empty}.
 	QVariantMap describe(const QString &userId, bool connected) const;
-	// A new connection: nothing known, no snapshot yet.
+	// A new connection: nothing known, no snapshot yet. The users listed stay listed.
 	void clear();
+	// The users the directory lists: their presence is kept whatever else comes.
+	void setListed(const QSet<QString> &users);
 	bool isLoaded() const {
 		return mLoaded;
 	}
-	// Live updates may name users the directory does not list: the last ten thousand users
+	// Live updates may name users the directory does not list: of those, the last ten thousand
 	// updated are kept (ten times the team of a thousand the list is made for), and a snapshot
 	// replaces them whole.
 	static constexpr qsizetype PresenceKept = 10000;
 	// The users whose presence is kept.
 	qsizetype size() const {
-		return mRecords.size();
+		return mListed.size() + mOthers.size();
 	}
 	// Counts the changes above: what is worked out from the table is made again when it moved.
 	quint64 revision() const {
@@ -55,7 +58,11 @@ public:
 
 private:
 	void apply(QVariantMap record);
-	Tovik7BoundedStore<QString, QVariantMap> mRecords{PresenceKept};
+	QVariantMap recordOf(const QString &user) const;
+	// The listed users' records, and the others' within their bound.
+	QSet<QString> mListedUsers;
+	QHash<QString, QVariantMap> mListed;
+	Tovik7BoundedStore<QString, QVariantMap> mOthers{PresenceKept};
 	bool mLoaded = false;
 	quint64 mRevision = 0;
 };

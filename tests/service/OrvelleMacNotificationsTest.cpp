@@ -1,6 +1,7 @@
 #include "ChatServiceFixture.h"
 #include "PrivateBus.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "service/OrvelleNotificationRouting.h"
 #include "service/Tovik7LiveChatService.h"
@@ -326,6 +327,44 @@ private slots:
 		mAdapter->context(ScopeB);
 		QTRY_COMPARE(mFake->closed.size(), 2);
 		QVERIFY(mFake->closed.contains(*ids.begin()));
+	}
+
+	// Regression: with a notification service that never closes them, every notification shown
+	// stayed in the adapter (300,000 kept 226 MB), each click and closing looked through them all.
+	void aBoundedSetStaysOnScreen() {
+		recordClicks();
+		mAdapter->context(ScopeA);
+		const int over = 20;
+		const int count = int(OrvelleMacNotifications::DeliveredKept) + over;
+		const auto numbered = [](int i) { return route("team", "7", ScopeA, QStringLiteral("m%1").arg(i)); };
+		// Fifty at a time: the bus answers a sender's calls waiting at once up to a limit of its own.
+		for (int i = 0; i < count; ++i) {
+			mAdapter->show(numbered(i), QStringLiteral("k%1").arg(i));
+			if (i % 50 == 49 || i == count - 1) QTRY_COMPARE_WITH_TIMEOUT(mFake->shown.size(), i + 1, waitLimit(5000));
+		}
+		const QString last =
+		    OrvelleMacNotifications::requestIdentifier(numbered(count - 1), QString("k%1").arg(count - 1));
+		QTRY_VERIFY_WITH_TIMEOUT(mAdapter->delivered().contains(last), waitLimit(5000));
+		QCOMPARE(mAdapter->delivered().size(), OrvelleMacNotifications::DeliveredKept);
+		// The oldest went off the screen, in the order they came.
+		QList<uint> oldest;
+		for (int i = 0; i < over; ++i)
+			oldest << mFake->shown.at(i).id;
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed, oldest, waitLimit(5000));
+		QVERIFY(!mAdapter->delivered().contains(OrvelleMacNotifications::requestIdentifier(numbered(0), "k0")));
+		// A withdrawn one opens nothing, the oldest kept opens its conversation.
+		click(mFake->shown.at(0).id);
+		click(mFake->shown.at(over).id);
+		QTRY_COMPARE_WITH_TIMEOUT(mClicks.size(), 1, waitLimit(5000));
+		QCOMPARE(mClicks.first().title, QStringLiteral("m%1").arg(over));
+		// The service's closing of one of ours is found by its id; another program's changes nothing.
+		emit mFake->NotificationClosed(mFake->shown.at(over + 1).id, 2);
+		emit mFake->NotificationClosed(mFake->shown.last().id + 1000, 2);
+		QVERIFY(shown(route("team", "3"), "barrier"));
+		QCOMPARE(mAdapter->delivered().size(), OrvelleMacNotifications::DeliveredKept);
+		QVERIFY(!mAdapter->delivered().contains(
+		    OrvelleMacNotifications::requestIdentifier(numbered(over + 1), QString("k%1").arg(over + 1))));
+		QVERIFY(mAdapter->delivered().contains(last));
 	}
 
 	// Regression: clicks and closings were taken from any process on the bus, so any program

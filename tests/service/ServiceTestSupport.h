@@ -209,6 +209,10 @@ struct Tovik7ServiceTestAccess {
 	static QList<QNetworkReply *> replies(Tovik7Service &service) {
 		return service.mNetwork.findChildren<QNetworkReply *>();
 	}
+	// What an event calls for is done: no reload due, no request or reply open.
+	static bool settled(Tovik7Service &service) {
+		return !service.mDirectoryTimer.isActive() && service.mPending.isEmpty() && replies(service).isEmpty();
+	}
 };
 
 namespace orvelle::test {

@@ -149,16 +149,23 @@ public:
 		threadsVisible();
 	}
 	// Opens a listed thread: its detail (the row with extra fields), these messages, the mute
-	// state and no send records.
+	// state and no send records. More messages than a page holds come in pages, as the user who
+	// scrolled back holds them.
 	void open(const QJsonObject &row, const QJsonArray &messages, const QJsonObject &detail = {}) {
 		social->openThread(row.value("id").toString());
 		QJsonObject full = row;
 		for (auto it = detail.begin(); it != detail.end(); ++it)
 			full.insert(it.key(), it.value());
-		good("inbox-detail", full);
-		good("inbox-messages", {{"items", messages}});
-		for (int i = 0; i < messages.size(); i += 200)
-			messagesVisible();
+		constexpr qsizetype Page = Tovik7SocialService::MessagePage;
+		for (qsizetype first = 0; first == 0 || first < messages.size(); first += Page) {
+			if (first > 0) social->moreMessages();
+			good("inbox-detail", full);
+			QJsonObject page{{"items", QJsonArray::fromVariantList(messages.toVariantList().mid(first, Page))}};
+			if (first + Page < messages.size()) page.insert("next", QStringLiteral("page%1").arg(first + Page));
+			good("inbox-messages", page);
+			for (qsizetype held = 0; held < qMin(first + Page, messages.size()); held += 200)
+				messagesVisible();
+		}
 		good("inbox-notification-get", {{"id", row.value("id")}, {"muted", false}});
 		good("inbox-sends", {{"items", QJsonArray()}, {"open", QJsonObject()}});
 	}

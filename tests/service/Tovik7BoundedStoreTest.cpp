@@ -87,6 +87,30 @@ private slots:
 		QCOMPARE(presence.describe(key(0), true).value("presence"), "unknown");
 	}
 
+	// The bound is of the users the directory does not list: a teammate's presence stays, and
+	// follows the directory when she leaves it or another joins it.
+	void presenceOfTeammatesStays() {
+		Tovik7TeamState presence;
+		presence.setListed({"alice"});
+		const auto update = [&presence](const QString &user, int second) {
+			presence.apply(QJsonArray{QJsonObject{{"user", user}, {"stat", 2}, {"seen", isoTime(second)}}});
+		};
+		update("alice", 0);
+		for (int i = 0; i < 12000; ++i)
+			update(key(i), i);
+		QCOMPARE(presence.size(), Tovik7TeamState::PresenceKept + 1);
+		QCOMPARE(presence.describe("alice", true).value("presence"), "online");
+		// k11999 joins the directory and alice leaves it: she is the newest of the others now.
+		presence.setListed({key(11999)});
+		for (int i = 0; i < Tovik7TeamState::PresenceKept - 1; ++i)
+			update(key(20000 + i), 20000 + i);
+		QCOMPARE(presence.describe("alice", true).value("presence"), "online");
+		update(key(40000), 40000);
+		QCOMPARE(presence.describe("alice", true).value("presence"), "unknown");
+		QCOMPARE(presence.describe(key(11999), true).value("presence"), "online");
+		QCOMPARE(presence.size(), Tovik7TeamState::PresenceKept + 1);
+	}
+
 	// Regression: the server's "pending" or "unconfirmed" held a record of another party for
 	// ever (100,000 events kept 100,000 records), and a status did not end the hold.
 	void onlyOwnSendsHoldARecord_data() {

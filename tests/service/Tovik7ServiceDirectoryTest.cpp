@@ -1,6 +1,7 @@
 #include "ChatServiceFixture.h"
 #include "SmsPartyForms.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include <QJsonDocument>
 #include <QSettings>
@@ -41,6 +42,17 @@ class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
 		mService->directory(true);
 		if (!QTest::qWaitFor([&] { return calls(method) == 2; })) return {};
 		return mChat->calls(method).last().value("id").toString();
+	}
+	// Live updates of users u0, u1, … that no directory lists, online, a hundred a frame.
+	void onlineUpdates(int users) {
+		for (int frame = 0; frame < users / 100; ++frame) {
+			QJsonArray updates;
+			for (int i = frame * 100; i < frame * 100 + 100; ++i)
+				updates << QJsonObject{
+				    {"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", "2024-05-01T10:00:05Z"}};
+			Tovik7ServiceTestAccess::frame(
+			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
+		}
 	}
 	int historyCalls() const {
 		return int(mChat->calls("getChatMessagesV2").size() + mChat->calls("getSmsMessagesV2").size());
@@ -127,22 +139,57 @@ private slots:
 		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
 		QTRY_COMPARE(read("users").toList().size(), 1);
 		const int users = int(Tovik7TeamState::PresenceKept) + 5000;
-		for (int frame = 0; frame < users / 100; ++frame) {
-			QJsonArray updates;
-			for (int i = frame * 100; i < frame * 100 + 100; ++i)
-				updates << QJsonObject{
-				    {"user", QStringLiteral("u%1").arg(i)}, {"stat", 2}, {"seen", "2024-05-01T10:00:05Z"}};
-			Tovik7ServiceTestAccess::frame(
-			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
-		}
+		onlineUpdates(users);
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
 		QTRY_COMPARE(read("users").toList().first().toMap().value("presence"), "online");
-		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), Tovik7TeamState::PresenceKept);
+		// The newest of the users no directory lists, within the bound, and the teammate's.
+		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), Tovik7TeamState::PresenceKept + 1);
 		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
 		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
 		QTRY_VERIFY(Tovik7ServiceTestAccess::pending(*mService) == 0);
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
 		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), 0);
+	}
+
+	void aTeammatesPresenceOutlastsOthers_data() {
+		QTest::addColumn<bool>("snapshotFirst");
+		QTest::newRow("after the snapshot") << true;
+		QTest::newRow("while the snapshot is asked") << false;
+	}
+	// Regression: a teammate shown online was shown offline once live updates of ten thousand
+	// users the directory does not list came after hers: the bound covered every user.
+	void aTeammatesPresenceOutlastsOthers() {
+		QFETCH(bool, snapshotFirst);
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		const QJsonArray snapshot = array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:00Z"}])");
+		if (snapshotFirst)
+			mChat->onResult("getPresence", snapshot);
+		else
+			mChat->silence("getPresence");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == (snapshotFirst ? 0 : 1),
+		                         waitLimit(5000));
+		const auto presence = [this] { return read("users").toList().first().toMap().value("presence"); };
+		if (!snapshotFirst) {
+			// Alice's own update, newer than the snapshot that will come.
+			Tovik7ServiceTestAccess::frame(
+			    *mService, {{"jsonrpc", "2.0"},
+			                {"method", "updatePresence"},
+			                {"params", QJsonArray{array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])")}}});
+		}
+		QCOMPARE(presence(), "online");
+		const int others = int(Tovik7TeamState::PresenceKept) + 1000;
+		onlineUpdates(others);
+		QVERIFY2(Tovik7ServiceTestAccess::presenceUsers(*mService) <= Tovik7TeamState::PresenceKept + 1,
+		         qPrintable(QString::number(Tovik7ServiceTestAccess::presenceUsers(*mService))));
+		QCOMPARE(presence(), "online");
+		if (snapshotFirst) return;
+		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
+		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == 0, waitLimit(5000));
+		QCOMPARE(presence(), "online");
 	}
 
 	void presenceReplyAfterADropIsIgnored() {

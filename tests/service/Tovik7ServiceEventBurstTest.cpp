@@ -1,6 +1,7 @@
 #include "SanitizerSlowdown.h"
 #include "SendFixture.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "service/Tovik7Chat.h"
 
@@ -485,8 +486,10 @@ private slots:
 	}
 
 	// Regression: the window read the whole open list again at each change (21 times at 10,000
-	// messages). It hears of the one row a reaction, a status or a new message at the end
-	// changed; a message placed before others and a reload replace the list.
+	// messages), and 250 ms after any message event the service read the whole conversation
+	// again and replaced it. It hears of the one row a reaction, a status or a new message at the
+	// end changed, and nothing follows but the directory's reload; a message placed before
+	// others and a reload replace the list.
 	void theWindowHearsOfOneRow() {
 		listParties();
 		openParty();
@@ -494,6 +497,7 @@ private slots:
 		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
 		QSignalSpy added(mService.get(), &Tovik7Service::messageAdded);
 		const auto turn = [this] { QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall); };
+		const int histories = calls("getSmsMessagesV2"), parties = calls("getUserSmsPartiesV2");
 		frame("newSmsMessage", sms("o1", Open, 10));
 		frame("updateSmsReaction", QJsonObject{{"messageId", "h1"},
 		                                       {"channel", "sms"},
@@ -502,6 +506,10 @@ private slots:
 		                                       {"reactionVersion", 2}});
 		frame("updateSmsMessage", QJsonObject{{"id", "h2"}, {"phone", Open}, {"status", 2}});
 		turn();
+		// What follows, until the list settles: the directory read again, not the conversation.
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getUserSmsPartiesV2") > parties && Tovik7ServiceTestAccess::settled(*mService),
+		                         waitLimit(5000));
+		QCOMPARE(calls("getSmsMessagesV2"), histories);
 		QCOMPARE(replaced.size(), 0);
 		QCOMPARE(added.size(), 1);
 		QCOMPARE(added.first().first().toMap().value("id"), "o1");
@@ -520,6 +528,85 @@ private slots:
 		mService->loadMessages();
 		QTRY_COMPARE(replaced.size(), 2);
 		QCOMPARE(added.size(), 1);
+	}
+
+	void unknownUpdatesAreKeptNowhere_data() {
+		QTest::addColumn<QJsonObject>("update");
+		QTest::newRow("an edit, later") << QJsonObject{{"phone", Open}, {"msg", "edited"}, {"time", time(9000)}};
+		QTest::newRow("a status") << QJsonObject{{"phone", Open}, {"status", 2}};
+		QTest::newRow("a deletion") << QJsonObject{{"phone", Open}, {"deleted", true}};
+		QTest::newRow("only reactions") << QJsonObject{
+		    {"phone", Open}, {"reactions", QJsonObject{{Heart, QJsonArray{3}}}}, {"reactionVersion", 1}};
+		QTest::newRow("an edit without a phone") << QJsonObject{{"msg", "edited"}, {"time", time(9000)}};
+		QTest::newRow("another party's status") << QJsonObject{{"phone", party(3)}, {"status", 2}};
+	}
+	// Regression: an update naming a message nobody sent became a record and a row of the open
+	// conversation (4,000 updates, 4,002 rows).
+	void unknownUpdatesAreKeptNowhere() {
+		QFETCH(QJsonObject, update);
+		listParties();
+		openParty();
+		const qsizetype records = kept().size();
+		QSignalSpy replaced(mService.get(), &Tovik7Service::messagesChanged);
+		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
+		QSignalSpy added(mService.get(), &Tovik7Service::messageAdded);
+		// Straight to the service: the fake's server would take them for new messages.
+		for (int i = 0; i < 4000; ++i) {
+			update.insert("id", QStringLiteral("x%1").arg(i));
+			Tovik7ServiceTestAccess::frame(*mService, notice("updateSmsMessage", update));
+		}
+		QCoreApplication::sendPostedEvents(mService.get(), QEvent::MetaCall);
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2"}));
+		QCOMPARE(kept().size(), records);
+		QVERIFY(kept().record("x3999").isEmpty());
+		QCOMPARE(replaced.size() + updated.size() + added.size(), 0);
+		// What the conversation shows still takes its updates.
+		update.insert("id", "h2");
+		update.insert("phone", Open);
+		Tovik7ServiceTestAccess::frame(*mService, notice("updateSmsMessage", update));
+		for (auto it = update.constBegin(); it != update.constEnd(); ++it)
+			if (it.key() != "reactions") QCOMPARE(byId(shown(), "h2").value(it.key()), it.value().toVariant());
+	}
+
+	// The open party's history that is being checked for hidden messages knows its messages: an
+	// update of one of them shows once the history does.
+	void anUpdateDuringTheHiddenCheckShows() {
+		store(sms("h1", Open, 1, "first"));
+		mServer->hold("POST", QString(FakeChatServer::RestPath) + "visibility/sms");
+		mService->setConversationVisible(true);
+		mService->openSms(Open);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
+		Tovik7ServiceTestAccess::frame(
+		    *mService, notice("updateSmsMessage", QJsonObject{{"id", "h1"}, {"phone", Open}, {"status", 2}}));
+		mServer->release();
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QCOMPARE(ids(shown()), QStringList({"h1"}));
+		QCOMPARE(byId(shown(), "h1").value("status"), 2);
+	}
+
+	// Regression: the open party kept a record of every message the events brought, to the
+	// sign-out. It keeps the newest; the conversation still shows and updates every message.
+	void theOpenPartysRecordsStayBounded() {
+		listParties();
+		openParty();
+		const int count = int(Tovik7SmsState::OpenKept) + 2000;
+		for (int i = 0; i < count; ++i)
+			Tovik7ServiceTestAccess::frame(*mService,
+			                               notice("newSmsMessage", sms(QStringLiteral("o%1").arg(i), Open, 100 + i)));
+		QVERIFY2(kept().size() <= Tovik7SmsState::OpenKept, qPrintable(QString::number(kept().size())));
+		QVERIFY(kept().record("o0").isEmpty());
+		QCOMPARE(shown().size(), count + 2);
+		for (const QString &id : {QStringLiteral("o0"), QStringLiteral("o%1").arg(count - 1)})
+			Tovik7ServiceTestAccess::frame(*mService,
+			                               notice("updateSmsMessage", QJsonObject{{"id", id}, {"status", 2}}));
+		QCOMPARE(byId(shown(), "o0").value("status"), 2);
+		QCOMPARE(byId(shown(), QStringLiteral("o%1").arg(count - 1)).value("status"), 2);
+		// A reload keeps what was shown, the server's page aside.
+		mService->loadMessages();
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool() && Tovik7ServiceTestAccess::settled(*mService),
+		                         waitLimit(5000));
+		QCOMPARE(shown().size(), count + 2);
+		QCOMPARE(byId(shown(), "o0").value("status"), 2);
 	}
 
 	// Regression: the reaction records of listed rooms were kept one per message to the sign-out

@@ -1,10 +1,12 @@
 #include "ChatServiceFixture.h"
 #include "FakeDemoTeam.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -190,11 +192,106 @@ private slots:
 		waitForReload(rooms);
 		QVERIFY(!Tovik7ServiceTestAccess::reloadTimer(*mService).isActive());
 		QCOMPARE(calls("getAllRooms"), rooms + 1);
-		QCOMPARE(calls("getChatMessagesV2"), history + 1);
+		// The open room takes its own events at once: its history is not read again for them.
+		QCOMPARE(calls("getChatMessagesV2"), history);
 		// Presence, reactions and unknown methods reload nothing.
 		for (const char *method : {"updatePresence", "updateChatReaction", "somethingNew"})
 			send(method, QJsonObject{{"room", 5}});
 		QVERIFY(!Tovik7ServiceTestAccess::reloadTimer(*mService).isActive());
+	}
+
+	void aTeamEventChangesItsRow_data() {
+		QTest::addColumn<QString>("method");
+		QTest::addColumn<QByteArray>("payload");
+		QTest::addColumn<QStringList>("rows");
+		QTest::addColumn<QString>("told"); // what the window hears: "added", "updated", "replaced" or ""
+		QTest::addColumn<QString>("key");  // a key of m2 and its value after the event
+		QTest::addColumn<QVariant>("value");
+		const QStringList history{"m1", "m2"};
+		QTest::newRow("a new message at the end")
+		    << "newChatMessage"
+		    << QByteArray(R"({"id":"m3","room":5,"from":"3","msg":"hi","time":"2024-05-01T10:00:03Z"})")
+		    << QStringList{"m1", "m2", "m3"} << "added"
+		    << "msg" << QVariant("second");
+		QTest::newRow("a new message before others")
+		    << "newChatMessage" << QByteArray(R"({"id":"m0","room":5,"from":"3","time":"2024-05-01T09:00:00Z"})")
+		    << QStringList{"m0", "m1", "m2"} << "replaced"
+		    << "msg" << QVariant("second");
+		QTest::newRow("a receipt") << "updateChatMessage" << QByteArray(R"({"id":"m2","room":5,"status":3})") << history
+		                           << "updated"
+		                           << "status" << QVariant(3);
+		QTest::newRow("a receipt without its room")
+		    << "updateChatMessage" << QByteArray(R"({"id":"m2","status":3})") << history << "updated"
+		    << "status" << QVariant(3);
+		QTest::newRow("an edit") << "updateChatMessage" << QByteArray(R"({"id":"m2","room":5,"msg":"edited"})")
+		                         << history << "updated"
+		                         << "msg" << QVariant("edited");
+		QTest::newRow("another room's message")
+		    << "newChatMessage" << QByteArray(R"({"id":"x1","room":6,"from":"3","time":"2024-05-01T10:00:03Z"})")
+		    << history << ""
+		    << "msg" << QVariant("second");
+		QTest::newRow("an update of a message nobody sent")
+		    << "updateChatMessage" << QByteArray(R"({"id":"x1","room":5,"status":3,"time":"2024-05-01T10:00:03Z"})")
+		    << history << ""
+		    << "status" << QVariant(1);
+	}
+	// Regression: every message event of any conversation read the open room's whole history
+	// again 250 ms later and replaced its list; the room's own events showed only then. An event
+	// of the open room changes its one row at once, another room's leaves it alone, and nothing
+	// follows but the directory's reload.
+	void aTeamEventChangesItsRow() {
+		QFETCH(QString, method);
+		QFETCH(QByteArray, payload);
+		QFETCH(QStringList, rows);
+		QFETCH(QString, told);
+		QFETCH(QString, key);
+		QFETCH(QVariant, value);
+		mChat->onResult(
+		    "getChatMessagesV2",
+		    object(R"({"list":[{"id":"m1","room":5,"from":"3","msg":"first","time":"2024-05-01T10:00:01Z"},)"
+		           R"({"id":"m2","room":5,"from":"4","msg":"second","status":1,)"
+		           R"("time":"2024-05-01T10:00:02Z"}]})"));
+		connectChat();
+		open("5", false);
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::settled(*mService), waitLimit(5000));
+		QCOMPARE(ids(read("messages").toList()), QStringList({"m1", "m2"}));
+		QSignalSpy replaced(mService.get(), &Tovik7Service::messagesChanged);
+		QSignalSpy updated(mService.get(), &Tovik7Service::messageUpdated);
+		QSignalSpy added(mService.get(), &Tovik7Service::messageAdded);
+		const int rooms = calls("getAllRooms"), histories = calls("getChatMessagesV2");
+		send(method, QJsonDocument::fromJson(payload).object());
+		QCOMPARE(ids(read("messages").toList()), rows);
+		QCOMPARE(mService->messageById("m2").value(key), value);
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getAllRooms") > rooms && Tovik7ServiceTestAccess::settled(*mService),
+		                         waitLimit(5000));
+		QCOMPARE(calls("getChatMessagesV2"), histories);
+		QCOMPARE(ids(read("messages").toList()), rows);
+		QCOMPARE(added.size(), told == "added" ? 1 : 0);
+		QCOMPARE(updated.size(), told == "updated" ? 1 : 0);
+		QCOMPARE(replaced.size(), told == "replaced" ? 1 : 0);
+		if (told == "added") QCOMPARE(added.first().first().toMap().value("msg"), "hi");
+		if (told == "updated") QCOMPARE(updated.first().at(1).toMap().value(key), value);
+	}
+
+	// The room's events that come while its history is checked for hidden messages stay once the
+	// history is shown: no reload comes after them.
+	void aTeamEventDuringTheHiddenCheckStays() {
+		mChat->onResult("getChatMessagesV2",
+		                object(R"({"list":[{"id":"m1","room":5,"from":"3","msg":"first","status":1,)"
+		                       R"("time":"2024-05-01T10:00:01Z"}]})"));
+		connectChat();
+		mServer->hold("POST", QString(FakeChatServer::RestPath) + "visibility/team");
+		mService->setConversationVisible(true);
+		mService->openRoom("5", "Room");
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
+		send("newChatMessage",
+		     object(R"({"id":"m3","room":5,"from":"3","msg":"meanwhile","time":"2024-05-01T10:00:03Z"})"));
+		send("updateChatMessage", object(R"({"id":"m1","room":5,"status":3})"));
+		mServer->release();
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QCOMPARE(ids(read("messages").toList()), QStringList({"m1", "m3"}));
+		QCOMPARE(mService->messageById("m1").value("status"), 3);
+		QCOMPARE(mService->messageById("m3").value("msg"), "meanwhile");
 	}
 
 	// The readiness goes back under the request's own id: a JSON-RPC peer matches a numeric id

@@ -270,14 +270,15 @@ private slots:
 		QTRY_COMPARE(mSent.size(), 1);
 		QVERIFY(!QFile::exists(draft.toLocalFile()));
 		QVERIFY(QFile::exists(kept.toLocalFile()));
-		// The send's own reloads, then the one a status event always brings.
+		// The send's own reloads, then the directory's that a status event always brings: the
+		// conversation took the status itself.
 		const QTimer &eventReload = Tovik7ServiceTestAccess::reloadTimer(*mService);
 		QTRY_VERIFY(!eventReload.isActive());
-		QTRY_COMPARE(calls("getSmsMessagesV2"), 3);
 		QTRY_COMPARE(calls("getAllRooms"), rooms + 2);
+		QCOMPARE(calls("getSmsMessagesV2"), 2);
 		QCOMPARE(delays(), (QList<int>{Tovik7Service::SmsConfirmMs, Tovik7Service::SmsConfirmMs}));
 		runDelay(1);
-		QTRY_COMPARE(calls("getSmsMessagesV2"), 4);
+		QTRY_COMPARE(calls("getSmsMessagesV2"), 3);
 	}
 
 	// The user opens a team room while the SMS uploads its file, a room whose id is the party's

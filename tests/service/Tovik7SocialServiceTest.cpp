@@ -13,9 +13,9 @@ using namespace orvelle::test;
 namespace {
 const QString NoConnection = "Could not connect to Social. Check your connection and try again.";
 
-QJsonArray messages(int count) {
+QJsonArray messages(int count, int first = 1) {
 	QJsonArray list;
-	for (int i = 1; i <= count; ++i)
+	for (int i = first; i < first + count; ++i)
 		list.append(socialMessage(QString::number(i), QString("2026-01-01T00:%1").arg(i, 4, 10, QChar('0'))));
 	return list;
 }
@@ -292,6 +292,36 @@ private slots:
 		QCOMPARE(f.threadIds().last(), "t49");
 	}
 
+	void aMessagePageLongerThanAskedIsCut_data() {
+		QTest::addColumn<bool>("preview");
+		QTest::newRow("a thread's history") << false;
+		QTest::newRow("a row's preview") << true;
+	}
+	// Regression: a page of 1,000 messages was kept and checked whole where a history asks for 50
+	// and a preview for 10.
+	void aMessagePageLongerThanAskedIsCut() {
+		QFETCH(bool, preview);
+		f.list({socialThread("t1")});
+		if (preview) {
+			f.social->loadPreview("t1");
+		} else {
+			f.social->openThread("t1");
+			f.good("inbox-detail", socialThread("t1"));
+		}
+		const SocialCall page = f.good("inbox-messages", {{"items", messages(1000)}});
+		const int asked = page.item("limit").toInt();
+		QCOMPARE(asked, preview ? 10 : 50);
+		QCOMPARE(f.messagesVisible().body.value("messageIds").toArray().size(), asked);
+		QCOMPARE(f.count("inbox-message-visibility"), 0);
+		if (preview) {
+			QCOMPARE(f.threadIds(), QStringList{"t1"});
+			QCOMPARE(f.state().value("threads").toList().first().toMap().value("preview").toString(), "m10");
+		} else {
+			QCOMPARE(f.messageIds().size(), 50);
+			QCOMPARE(f.messageIds().last(), "50");
+		}
+	}
+
 	void paging() {
 		f.list({socialThread("t1")}, "c2");
 		f.social->moreThreads();
@@ -365,12 +395,25 @@ private slots:
 		QCOMPARE(Tovik7SocialService::strings({"x", 9, QJsonValue::Null, QJsonArray()}), QSet<QString>({"x", "9", ""}));
 	}
 
-	// 450 messages need three checks; a refused second one stops there and shows nothing.
+	// The open thread's history loaded and older pages of 50 after it until pages are held, each
+	// page's checks answered but the last's.
+	void holdPages(int pages) {
+		for (int page = 0; page < pages; ++page) {
+			if (page > 0) {
+				while (f.count("inbox-message-visibility") > 0)
+					f.messagesVisible();
+				f.social->moreMessages();
+			}
+			f.good("inbox-detail", socialThread("t1"));
+			f.good("inbox-messages", {{"items", messages(50, page * 50 + 1)}, {"next", QString("c%1").arg(page + 1)}});
+		}
+	}
+
+	// 450 messages held need three checks; a refused second one stops there and shows nothing.
 	void historyChecks() {
 		f.list({socialThread("t1")});
 		f.social->openThread("t1");
-		f.good("inbox-detail", socialThread("t1"));
-		f.good("inbox-messages", {{"items", messages(450)}, {"next", "older"}});
+		holdPages(9);
 		const SocialCall first = f.messagesVisible();
 		QCOMPARE(first.body.value("messageIds").toArray().size(), 200);
 		QCOMPARE(first.body.value("hide"), QJsonValue(false));
@@ -383,8 +426,7 @@ private slots:
 
 		// The next load checks all three batches, the last one of 50.
 		f.social->history(false);
-		f.good("inbox-detail", socialThread("t1"));
-		f.good("inbox-messages", {{"items", messages(450)}});
+		holdPages(9);
 		f.messagesVisible();
 		f.messagesVisible({"350"});
 		QCOMPARE(f.messagesVisible().body.value("messageIds").toArray().size(), 50);

@@ -105,12 +105,18 @@ void OrvelleMacNotifications::context(const QString &scope) {
 	drain();
 
 	QStringList withdrawn;
-	for (auto it = mDelivered.cbegin(); it != mDelivered.cend(); ++it) {
-		const auto route = OrvelleNotificationRoute::parse(payloadOf(it->payload));
-		if (scope.isEmpty() || !route || route->scope != scope) withdrawn << it.key();
-	}
+	mDelivered.forEach([&withdrawn, &scope](const QString &identifier, const Delivered &delivered) {
+		const auto route = OrvelleNotificationRoute::parse(payloadOf(delivered.payload));
+		if (scope.isEmpty() || !route || route->scope != scope) withdrawn << identifier;
+	});
 	for (const QString &identifier : withdrawn)
 		close(identifier);
+}
+
+QStringList OrvelleMacNotifications::delivered() const {
+	QStringList identifiers;
+	mDelivered.forEach([&identifiers](const QString &identifier, const Delivered &) { identifiers << identifier; });
+	return identifiers;
 }
 
 void OrvelleMacNotifications::handler(ClickHandler fn) {
@@ -186,7 +192,7 @@ void OrvelleMacNotifications::submit(const OrvelleNotificationRoute &route, cons
 			        qWarning().noquote() << "Orvelle notification could not be delivered:" << int(reply.error().type())
 			                             << reply.error().name();
 		        } else {
-			        mDelivered.insert(identifier, {reply.value(), payload});
+			        remember(identifier, {reply.value(), payload});
 			        // The identity changed while it was on its way: it goes at once.
 			        if (generation != mGeneration) close(identifier);
 		        }
@@ -194,30 +200,47 @@ void OrvelleMacNotifications::submit(const OrvelleNotificationRoute &route, cons
 	        });
 }
 
+void OrvelleMacNotifications::remember(const QString &identifier, const Delivered &delivered) {
+	if (const Delivered *before = mDelivered.find(identifier)) mIdentifierOf.remove(before->id);
+	mIdentifierOf.insert(delivered.id, identifier);
+	const auto gone = mDelivered.insert(identifier, delivered);
+	if (!gone) return;
+	mIdentifierOf.remove(gone->second.id);
+	withdraw(gone->second.id);
+}
+
 void OrvelleMacNotifications::close(const QString &identifier) {
-	const Delivered delivered = mDelivered.take(identifier);
-	if (delivered.id == 0) return;
+	const Delivered delivered = mDelivered.value(identifier);
+	if (!mDelivered.remove(identifier)) return;
+	mIdentifierOf.remove(delivered.id);
+	withdraw(delivered.id);
+}
+
+void OrvelleMacNotifications::withdraw(uint id) {
+	if (id == 0) return;
 	QDBusMessage message = QDBusMessage::createMethodCall(Service, Path, Interface, "CloseNotification");
-	message << delivered.id;
+	message << id;
 	mConnection.asyncCall(message);
 }
 
+const OrvelleMacNotifications::Delivered *OrvelleMacNotifications::byId(uint id) const {
+	const auto identifier = mIdentifierOf.constFind(id);
+	return identifier == mIdentifierOf.cend() ? nullptr : mDelivered.find(*identifier);
+}
+
 void OrvelleMacNotifications::onActionInvoked(uint id, const QString &action) {
-	for (auto it = mDelivered.cbegin(); it != mDelivered.cend(); ++it) {
-		if (it->id != id) continue;
-		mRouting.clicked(payloadOf(it->payload), action == u"default");
-		drain();
-		return;
-	}
 	// Not ours: another program's notification.
+	const Delivered *delivered = byId(id);
+	if (!delivered) return;
+	mRouting.clicked(payloadOf(delivered->payload), action == u"default");
+	drain();
 }
 
 void OrvelleMacNotifications::onNotificationClosed(uint id, uint) {
-	for (auto it = mDelivered.begin(); it != mDelivered.end(); ++it) {
-		if (it->id != id) continue;
-		mDelivered.erase(it);
-		return;
-	}
+	const auto identifier = mIdentifierOf.constFind(id);
+	if (identifier == mIdentifierOf.cend()) return;
+	mDelivered.remove(*identifier);
+	mIdentifierOf.erase(identifier);
 }
 
 void OrvelleMacNotifications::onCapabilities(const QStringList &capabilities) {

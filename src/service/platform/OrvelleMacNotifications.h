@@ -2,10 +2,12 @@
 // (org.freedesktop.Notifications over D-Bus): shows them for the signed-in identity only, brings
 // their clicks back to one handler, and withdraws those of any other identity. The service keeps
 // no list of what it shows, so the adapter keeps its own: request identifier → the service's id
-// and the route payload, until the service reports the notification closed.
+// and the route payload, until the service reports the notification closed, and at most
+// DeliveredKept of them (the one shown longest ago is withdrawn for a new one).
 #pragma once
 
 #include "service/OrvelleNotificationRouting.h"
+#include "service/Tovik7BoundedStore.h"
 #include "tool/AbstractObject.h"
 
 #include <QDBusConnection>
@@ -30,6 +32,8 @@ public:
 	static constexpr char IdentifierPrefix[] = "orvelle-chat-";
 	// Longest route payload a click may bring back.
 	static constexpr int PayloadLimit = 4096;
+	// Notifications kept on screen: a service that never closes them keeps no more.
+	static constexpr qsizetype DeliveredKept = 500;
 
 	// The process-wide adapter, made at the first call (owned by the application object), on the
 	// session bus once connected.
@@ -53,9 +57,7 @@ public:
 	// Hands a waiting click to the handler when both exist.
 	void drain();
 	// Request identifiers of the notifications on screen now.
-	QStringList delivered() const {
-		return mDelivered.keys();
-	}
+	QStringList delivered() const;
 
 	// "orvelle-chat-" + sha256(scope/channel/target/key): the same message gives the same one.
 	static QString requestIdentifier(const OrvelleNotificationRoute &route, const QString &key);
@@ -82,6 +84,12 @@ private:
 	void tellNoBus();
 	void submit(const OrvelleNotificationRoute &route, const QString &key, quint64 generation);
 	void close(const QString &identifier);
+	// Asks the service to take its notification id off the screen.
+	void withdraw(uint id);
+	// Shown under identifier now; the oldest shown is withdrawn when too many are.
+	void remember(const QString &identifier, const Delivered &delivered);
+	// The notification the service knows by id, if it is ours.
+	const Delivered *byId(uint id) const;
 
 	DECLARE_ABSTRACT_OBJECT
 	QDBusConnection mConnection;
@@ -89,7 +97,9 @@ private:
 	ClickHandler mClickHandler;
 	QString mScope;
 	quint64 mGeneration = 0;
-	QHash<QString, Delivered> mDelivered;
+	Tovik7BoundedStore<QString, Delivered> mDelivered{DeliveredKept};
+	// The request identifiers of mDelivered by the service's id.
+	QHash<uint, QString> mIdentifierOf;
 	// Request identifiers whose Notify has not been answered yet, each with the same message
 	// asked for again meanwhile.
 	QHash<QString, std::optional<Waiting>> mInFlight;
