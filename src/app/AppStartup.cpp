@@ -3,6 +3,7 @@
 #include "App.h"
 
 #include "KeyboardShortcuts.h"
+#include "QmlNetworkAccess.h"
 #include "ShellContext.h"
 #include "StartupTimeline.h"
 #include "app/accessibility/FocusNavigator.h"
@@ -160,6 +161,9 @@ QQmlApplicationEngine *App::ensureEngine() {
 	QQuickStyle::setStyle("Basic");
 	auto *engine = new QQmlApplicationEngine(this);
 	engine->addImportPath("qrc:/qt/qml");
+	// Outlives the engine, which does not own it.
+	static QmlNetworkAccess network(Tovik7Endpoints::fromSettings());
+	engine->setNetworkAccessManagerFactory(&network);
 	auto *selector = new QQmlFileSelector(engine, engine);
 	selector->setExtraSelectors({"custom"});
 	qInfo().noquote() << log().arg("Activated selectors:") << selector->selector()->allSelectors();
