@@ -2,6 +2,7 @@
 // set-up that follows every core start, and the handlers connected on the way.
 #include "App.h"
 
+#include "AutoStartEntry.h"
 #include "KeyboardShortcuts.h"
 #include "QmlNetworkAccess.h"
 #include "ShellContext.h"
@@ -123,6 +124,9 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 	if (!settings) {
 		qDebug().noquote() << log().arg("Creating SettingsModel");
 		const auto settingsModel = SettingsModel::create();
+		// The login item is the desktop's record of the user's choice, which its own tool may have
+		// made or removed: the setting follows it, and only a change of the switch changes the entry.
+		settingsModel->setAutoStart(AutoStartEntry::isEnabled());
 		qDebug().noquote() << log().arg("Creating SettingsCore");
 		settings = SettingsCore::create();
 		// Once per process, like the settings model: a connection made at every start would add
@@ -248,7 +252,6 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 
 	if (mSettings) {
 		setLocale(mSettings->getConfigLocale());
-		setAutoStart(mSettings->getAutoStart());
 		// Unique: the set-up after a restart must not double them.
 		connect(mSettings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
 		        Qt::UniqueConnection);
