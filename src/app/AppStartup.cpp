@@ -157,6 +157,10 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 	// First in the UI thread's queue: it runs before anything queued after initCore returned.
 	ThreadHandoff::post(
 	    this, [this, settings] { setUpUi(settings); }, Qt::QueuedConnection);
+	// What the start reported (its global state, a sign-in's question) goes to the window right
+	// after its set-up, not a pump's interval later: the window shows its first page once it hears
+	// that the core runs.
+	if (const auto core = model->getCore()) core->iterate();
 }
 
 QQmlApplicationEngine *App::ensureEngine() {
