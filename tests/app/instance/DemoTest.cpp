@@ -107,10 +107,10 @@ private slots:
 		QCOMPARE(exitCode, 0);
 	}
 
-	// Regression: Save as on Live Chat, Social and the Assistant opened with an empty name, Live Chat
-	// and the Assistant in the program's working folder: Qt's own dialog takes a selected file only
-	// when it exists, which the free name proposed never is, and the download folder was not there.
-	// Each opens on its folder with the free name in the dialog's field, and Save keeps it there.
+	// Regression: Save as opened with an empty name, on Live Chat in the program's working folder:
+	// Qt's own dialog takes a selected file only when it exists, which the free name proposed never
+	// is, and the download folder was not there. Each opens on its folder with the free name in the
+	// dialog's field, and Save keeps it there (the Assistant's is its page's own test).
 	void saveAsProposesTheFreeName() {
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
@@ -163,18 +163,8 @@ private slots:
 		saveProposed("cake.jpg", root.filePath("demo/tovik7/data/social-media/Saved images"));
 		step(demo, "click socialPreviewClose", "clicked socialPreviewClose");
 
-		step(demo, "click assistantEntry", "clicked assistantEntry");
-		step(demo, "type supervisorComposer How did the front desk do this week?", "typed supervisorComposer");
-		step(demo, "click supervisorSend", "clicked supervisorSend");
-		step(demo, "click supervisorConsent", "clicked supervisorConsent");
-		step(demo, "click supervisorSend", "clicked supervisorSend");
-		await(demo, "assistantMediaTitle", "text=calls-this-week.png");
-		step(demo, "click assistantSaveFile", "clicked assistantSaveFile");
-		await(demo, "fileNameTextField", "text=calls-this-week.png");
-		shot("demo-save-as-assistant.png");
-		saveProposed("calls-this-week.png", downloads);
-
-		QVERIFY2(!demo.log().contains("as a selected file because it doesn't exist"), qPrintable(demo.log().right(6000)));
+		QVERIFY2(!demo.log().contains("as a selected file because it doesn't exist"),
+		         qPrintable(demo.log().right(6000)));
 		const int exitCode = demo.quit();
 		if (exitCode != 0) qWarning().noquote() << demo.log();
 		QCOMPARE(exitCode, 0);
@@ -183,15 +173,15 @@ private slots:
 	// The calls window of the demo's call, under a window manager, as the X server shows it: drawn,
 	// not a black rectangle, from when it opens and while the call goes on.
 	void callsWindowDrawnUnderAWindowManager() {
-		if (QStandardPaths::findExecutable("openbox").isEmpty()) QFAIL("openbox is missing: scripts/install-deps.sh installs it");
+		if (QStandardPaths::findExecutable("openbox").isEmpty())
+			QFAIL("openbox is missing: scripts/install-deps.sh installs it");
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
 		QDir().mkpath(root.filePath("tmp"));
-		const auto program =
-		    startInSession(root.filePath("tmp"), "1920x1080",
-		                   {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder", root.filePath("demo"),
-		                    "--call-in", "2", "--driver", "--", "--verbose"},
-		                   {}, true);
+		const auto program = startInSession(root.filePath("tmp"), "1920x1080",
+		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                                     root.filePath("demo"), "--call-in", "2", "--driver", "--", "--verbose"},
+		                                    {}, true);
 		ProgramProcess &demo = *program;
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
 		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
@@ -220,12 +210,13 @@ private slots:
 				for (int x = middle.left(); x <= middle.right(); x += 4)
 					if (qGray(screen.pixel(x, y)) < 16) ++black;
 			const qsizetype samples = qsizetype((middle.width() + 3) / 4) * ((middle.height() + 3) / 4);
-			QVERIFY2(black * 2 < samples, qPrintable(QString("%1 s into the call, %2 of %3 points of the calls window are "
-			                                                 "black: %4")
-			                                             .arg(second)
-			                                             .arg(black)
-			                                             .arg(samples)
-			                                             .arg(picture)));
+			QVERIFY2(black * 2 < samples,
+			         qPrintable(QString("%1 s into the call, %2 of %3 points of the calls window are "
+			                            "black: %4")
+			                        .arg(second)
+			                        .arg(black)
+			                        .arg(samples)
+			                        .arg(picture)));
 			const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 			if (!shotDir.isEmpty() && QDir().mkpath(shotDir))
 				screen.save(QDir(shotDir).filePath(QString("demo-calls-window-wm-%1s.png").arg(second)));

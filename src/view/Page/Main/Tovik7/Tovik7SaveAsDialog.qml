@@ -69,9 +69,18 @@ Item {
 		const field = nameField(T.Overlay.overlay);
 		if (!field)
 			return;
-		field.text = name;
+		// Edited as typing edits it: an assignment would cut the field from the file the user
+		// then picks in the list.
+		field.remove(0, field.length);
+		field.insert(0, name);
 		// What the dialog reads a typed name on.
 		field.editingFinished();
+		// It then shows its selection's name, cut at a "#" or a "?" (which it reads as an
+		// address's): the name stays as proposed, and the save takes it whole.
+		if (field.text !== name) {
+			field.remove(0, field.length);
+			field.insert(0, name);
+		}
 	}
 	function nameField(item) {
 		if (!item || !item.visible)
