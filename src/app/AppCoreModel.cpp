@@ -3,6 +3,7 @@
 // start in the core thread and reach the UI thread through the bridge.
 #include "App.h"
 
+#include "StartupTimeline.h"
 #include "app/accessibility/AccessibilityHelper.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/item/RequestDialog.h"
@@ -77,6 +78,7 @@ void App::connectCoreModel() {
 	    model, &CoreModel::globalStateChanged, this,
 	    [this](const std::shared_ptr<kestrova::Core> &core, kestrova::GlobalState state, const std::string &) {
 		    if (state == kestrova::GlobalState::Off && core) core->stopHidDevicesDetection();
+		    if (state == kestrova::GlobalState::On) StartupTimeline::mark("core on");
 		    mCoreModelConnection->invokeToCore([this, state] { onGlobalStateChanged(int(state), false); });
 	    },
 	    Qt::DirectConnection);

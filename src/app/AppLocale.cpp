@@ -80,13 +80,15 @@ bool App::autoStartEnabled() {
 }
 
 void App::setAutoStart(bool enabled) {
+	// Against the entry as it is now: the desktop's own tool may have changed it meanwhile.
+	mAutoStart = autoStartEnabled();
 	if (enabled == mAutoStart) return;
 	const QString program = QCoreApplication::applicationFilePath();
 	if (program.isEmpty()) {
 		qWarning() << "Application is not installed. Unable to change autostart state.";
 		return;
 	}
-	if (!(enabled ? AutoStartEntry::write(program) : AutoStartEntry::remove()))
+	if (!(enabled ? AutoStartEntry::enable(program) : AutoStartEntry::disable(program)))
 		qWarning().noquote() << log().arg("Unable to change the autostart entry `%1`.").arg(AutoStartEntry::filePath());
 	// What the entry now says, not what was asked: a failed write must not read as enabled.
 	mAutoStart = autoStartEnabled();

@@ -2,7 +2,9 @@
 // set-up that follows every core start, and the handlers connected on the way.
 #include "App.h"
 
+#include "AutoStartEntry.h"
 #include "KeyboardShortcuts.h"
+#include "QmlNetworkAccess.h"
 #include "ShellContext.h"
 #include "StartupTimeline.h"
 #include "app/accessibility/FocusNavigator.h"
@@ -122,6 +124,9 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 	if (!settings) {
 		qDebug().noquote() << log().arg("Creating SettingsModel");
 		const auto settingsModel = SettingsModel::create();
+		// The login item is the desktop's record of the user's choice, which its own tool may have
+		// made or removed: the setting follows it, and only a change of the switch changes the entry.
+		settingsModel->setAutoStart(AutoStartEntry::isEnabled());
 		qDebug().noquote() << log().arg("Creating SettingsCore");
 		settings = SettingsCore::create();
 		// Once per process, like the settings model: a connection made at every start would add
@@ -152,6 +157,10 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 	// First in the UI thread's queue: it runs before anything queued after initCore returned.
 	ThreadHandoff::post(
 	    this, [this, settings] { setUpUi(settings); }, Qt::QueuedConnection);
+	// What the start reported (its global state, a sign-in's question) goes to the window right
+	// after its set-up, not a pump's interval later: the window shows its first page once it hears
+	// that the core runs.
+	if (const auto core = model->getCore()) core->iterate();
 }
 
 QQmlApplicationEngine *App::ensureEngine() {
@@ -160,6 +169,9 @@ QQmlApplicationEngine *App::ensureEngine() {
 	QQuickStyle::setStyle("Basic");
 	auto *engine = new QQmlApplicationEngine(this);
 	engine->addImportPath("qrc:/qt/qml");
+	// Outlives the engine, which does not own it.
+	static QmlNetworkAccess network(Tovik7Endpoints::fromSettings());
+	engine->setNetworkAccessManagerFactory(&network);
 	auto *selector = new QQmlFileSelector(engine, engine);
 	selector->setExtraSelectors({"custom"});
 	qInfo().noquote() << log().arg("Activated selectors:") << selector->selector()->allSelectors();
@@ -244,7 +256,6 @@ void App::setUpUi(QSharedPointer<SettingsCore> settings) {
 
 	if (mSettings) {
 		setLocale(mSettings->getConfigLocale());
-		setAutoStart(mSettings->getAutoStart());
 		// Unique: the set-up after a restart must not double them.
 		connect(mSettings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
 		        Qt::UniqueConnection);

@@ -223,8 +223,6 @@ void App::updateTrayToolTip() {
 
 void App::onExitOnCloseChanged() {
 	setSysTrayIcon();
-	if (!mSettings) return;
-	setAutoStart(mSettings->getAutoStart());
 }
 
 bool App::keepsProgramRunning(const QWindow *window) {

@@ -66,7 +66,9 @@ public:
 	// reserved (reservePath). Any thread.
 	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
 	// What a "Save as" proposes: the free path of the same rule, not reserved (the user may still
-	// choose another), or the path itself when all 99 numbers are taken (the save then asks).
+	// choose another), or the path itself when all 99 numbers are taken (the save then asks). Its
+	// folder is made when missing: a file dialog shown on a folder that is not there opens in the
+	// program's working folder instead.
 	static QString proposedSavePath(const QString &path);
 	// The same for a received name (made safe) in a folder given as a URL.
 	Q_INVOKABLE static QUrl proposedSaveFile(const QUrl &folder, const QString &name);

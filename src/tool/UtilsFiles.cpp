@@ -102,6 +102,7 @@ QString UtilsBase::getSafeFilePath(const QString &path, bool *ok) {
 }
 
 QString UtilsBase::proposedSavePath(const QString &path) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
 	const QString free = freeFilePath(path);
 	return free.isEmpty() ? path : free;
 }

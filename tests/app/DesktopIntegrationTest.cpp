@@ -48,7 +48,7 @@ private slots:
 		QVERIFY(content.startsWith("[Desktop Entry]\n"));
 		QVERIFY(content.contains("\nType=Application\n"));
 		QVERIFY(
-			content.contains("\nExec=" + AutoStartEntry::execArgument(QCoreApplication::applicationFilePath()) + "\n"));
+		    content.contains("\nExec=" + AutoStartEntry::execArgument(QCoreApplication::applicationFilePath()) + "\n"));
 		QVERIFY(content.contains("\nHidden=false\n"));
 
 		app->setAutoStart(false);
@@ -64,13 +64,79 @@ private slots:
 		QTest::newRow("hidden with blanks") << QByteArray("[Desktop Entry]\nHidden = true\n") << false;
 		QTest::newRow("not hidden") << QByteArray("[Desktop Entry]\nHidden=false\n") << true;
 		QTest::newRow("hidden in another group")
-			<< QByteArray("[Desktop Entry]\nExec=orvelle\n[Desktop Action x]\nHidden=true\n") << true;
+		    << QByteArray("[Desktop Entry]\nExec=orvelle\n[Desktop Action x]\nHidden=true\n") << true;
+		QTest::newRow("turned off by GNOME's switch")
+		    << QByteArray("[Desktop Entry]\nExec=orvelle\nX-GNOME-Autostart-enabled=false\n") << false;
 	}
 	void hiddenEntryIsOff() {
 		QFETCH(QByteArray, content);
 		QFETCH(bool, enabled);
 		writeEntry(content);
 		QCOMPARE(App::getInstance()->autoStartEnabled(), enabled);
+	}
+
+	// Regression: the switch turned off deleted the entry the desktop's own tool had made, its
+	// Exec line with it; it is turned off in place, and on again as the user had it.
+	void theDesktopsEntryIsTurnedOffInPlace_data() {
+		QTest::addColumn<QByteArray>("entry");
+		QTest::addColumn<QByteArray>("off");
+		QTest::addColumn<QByteArray>("on");
+		const QByteArray head = "[Desktop Entry]\nType=Application\nName=Orvelle\nExec=/usr/bin/orvelle --minimized\n";
+		QTest::newRow("without a switch") << head << head + "Hidden=true\n" << head + "Hidden=false\n";
+		QTest::newRow("GNOME's switch, another group after it")
+		    << head + "X-GNOME-Autostart-enabled=true\n\n[Desktop Action quit]\nExec=orvelle quit\n"
+		    << head + "X-GNOME-Autostart-enabled=false\nHidden=true\n\n[Desktop Action quit]\nExec=orvelle quit\n"
+		    << head + "X-GNOME-Autostart-enabled=true\nHidden=false\n\n[Desktop Action quit]\nExec=orvelle quit\n";
+		QTest::newRow("Hidden of its own, written with blanks") << head + "Hidden = false\r\n"
+		                                                        << head + "Hidden=true\n"
+		                                                        << head + "Hidden=false\n";
+		const QByteArray former =
+		    "[Desktop Entry]\nType=Application\nName=Orvelle\nExec=\"/opt/orvelle\"\nTerminal=false\n";
+		QTest::newRow("written by an earlier version for another program")
+		    << former + "X-GNOME-Autostart-enabled=true\nHidden=false\n"
+		    << former + "X-GNOME-Autostart-enabled=false\nHidden=true\n"
+		    << former + "X-GNOME-Autostart-enabled=true\nHidden=false\n";
+	}
+	void theDesktopsEntryIsTurnedOffInPlace() {
+		QFETCH(QByteArray, entry);
+		QFETCH(QByteArray, off);
+		QFETCH(QByteArray, on);
+		App *app = App::getInstance();
+		writeEntry(entry);
+		const auto content = [] {
+			QFile file(AutoStartEntry::filePath());
+			return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+		};
+		app->setAutoStart(false);
+		QCOMPARE(content(), off);
+		QVERIFY(!app->autoStartEnabled());
+		QVERIFY(!app->getAutoStart());
+		app->setAutoStart(true);
+		QCOMPARE(content(), on);
+		QVERIFY(app->getAutoStart());
+	}
+
+	// Its own entries go: the one it writes, marked, and the one an earlier version wrote for it.
+	void ownEntriesAreRemoved_data() {
+		QTest::addColumn<bool>("former");
+		QTest::newRow("written now") << false;
+		QTest::newRow("written by an earlier version") << true;
+	}
+	void ownEntriesAreRemoved() {
+		QFETCH(bool, former);
+		App *app = App::getInstance();
+		if (former)
+			writeEntry("[Desktop Entry]\nType=Application\nName=Orvelle\nExec=" +
+			           AutoStartEntry::execArgument(QCoreApplication::applicationFilePath()).toUtf8() +
+			           "\nTerminal=false\nX-GNOME-Autostart-enabled=true\nHidden=false\n");
+		else
+			app->setAutoStart(true);
+		QFile file(AutoStartEntry::filePath());
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		QCOMPARE(file.readAll().contains("\nX-Orvelle-Written=true\n"), !former);
+		file.close();
+		app->setAutoStart(false);
+		QVERIFY(!QFileInfo::exists(AutoStartEntry::filePath()));
 	}
 
 	void failedWriteDoesNotReadAsEnabled() {
@@ -91,15 +157,15 @@ private slots:
 		QTest::addColumn<QString>("program");
 		QTest::addColumn<QString>("argument");
 		QTest::newRow("plain") << "/usr/bin/orvelle"
-							   << "\"/usr/bin/orvelle\"";
+		                       << "\"/usr/bin/orvelle\"";
 		QTest::newRow("blank") << "/opt/my apps/orvelle"
-							   << "\"/opt/my apps/orvelle\"";
+		                       << "\"/opt/my apps/orvelle\"";
 		QTest::newRow("shell characters") << "/tmp/$(x)`y`\"z"
-										  << "\"/tmp/\\\\$(x)\\\\`y\\\\`\\\\\"z\"";
+		                                  << "\"/tmp/\\\\$(x)\\\\`y\\\\`\\\\\"z\"";
 		QTest::newRow("backslash") << "/tmp/a\\b"
-								   << "\"/tmp/a\\\\\\\\b\"";
+		                           << "\"/tmp/a\\\\\\\\b\"";
 		QTest::newRow("field code") << "/tmp/100%u"
-									<< "\"/tmp/100%%u\"";
+		                            << "\"/tmp/100%%u\"";
 	}
 	void execArgumentIsQuoted() {
 		QFETCH(QString, program);

@@ -199,6 +199,19 @@ private slots:
 		QCOMPARE(mBook->getMovedUri(), std::string());
 	}
 
+	// Regression: the server a book moved to was named with its host in Unicode, where a name of
+	// letters that only look like another host's (a Cyrillic "а") read as that host.
+	void aMoveNamesTheHostInAscii() {
+		const QString target = QString::fromUtf8("https://\xd0\xb0pple.com/dav/book/");
+		mHome->requireAuth(FakeCarddavServer::Auth::Basic, BookRealm, "ann", "book-Pw1");
+		mHome->redirect("/dav/book/", target, 301);
+		const QString shown = "https://" + QUrl::toAce(QString::fromUtf8("\xd0\xb0pple.com")) + "/dav/book/";
+		QVERIFY(shown.startsWith("https://xn--"));
+		QCOMPARE(synchronize(*mCore, mBook, *mStatus), QStringList({"0 ", "2 Moved to another server: " + shown}));
+		QCOMPARE(mBook->getMovedUri(), shown.toStdString());
+		mHome->redirect({}, {}, 0);
+	}
+
 	// Regression: a card listed under another origin was fetched, and written there with the book's
 	// password when edited; the same for an address of that kind kept by an earlier version.
 	void aCardElsewhereIsNeitherReadNorWritten() {

@@ -606,6 +606,51 @@ private slots:
 		QVERIFY2(!holdsSecret(stored), stored.constData());
 	}
 
+	// Regression: a photo's address kept its password, in the card written back to a book and in
+	// the friends database. A picture's own data stays as it is.
+	void photosKeepNoPassword_data() {
+		QTest::addColumn<QByteArray>("property"); // the PHOTO line of a card
+		QTest::addColumn<QString>("photo");
+		QTest::newRow("a web address") << QByteArray("PHOTO;VALUE=uri:https://nina:secret@photos.example/p.jpg")
+		                               << "https://nina@photos.example/p.jpg";
+		QTest::newRow("a port, a query and a password holding a blank")
+		    << QByteArray("PHOTO:http://nina:my secret@127.0.0.1:8080/a.png?who=Nina")
+		    << "http://nina@127.0.0.1:8080/a.png?who=Nina";
+		QTest::newRow("no user") << QByteArray("PHOTO:https://:secret@photos.example/p.jpg")
+		                         << "https://@photos.example/p.jpg";
+		QTest::newRow("no password stays")
+		    << QByteArray("PHOTO:https://photos.example/@nina/p.jpg") << "https://photos.example/@nina/p.jpg";
+		QTest::newRow("a picture's data stays")
+		    << QByteArray("PHOTO:data:image/png;base64,iVBO@secret") << "data:image/png;base64,iVBO@secret";
+		QTest::newRow("an inline picture stays")
+		    << QByteArray("PHOTO;ENCODING=b;TYPE=PNG:iVBOsecret@x") << "data:image/png;base64,iVBOsecret@x";
+	}
+	void photosKeepNoPassword() {
+		QFETCH(QByteArray, property);
+		QFETCH(QString, photo);
+		const auto card =
+		    Vcard::parse(("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Nina\r\n" + property + "\r\nEND:VCARD\r\n").toStdString());
+		QVERIFY(card);
+		QCOMPARE(QString::fromStdString(card->getPhoto()), photo);
+		const bool data = photo.startsWith("data:");
+		QCOMPARE(holdsSecret(card->asVcard4String()), data);
+		// Stored, and given by the program itself: the friends database holds none either.
+		auto core = makeCore();
+		auto list = core->createFriendList();
+		list->setDisplayName("app_friends");
+		core->addFriendList(list);
+		auto contact = core->createFriendFromVcard(card);
+		list->addFriend(contact);
+		auto typed = core->createFriend();
+		typed->setName("Bob");
+		typed->setPhoto(property.mid(property.indexOf(':') + 1).toStdString());
+		list->addFriend(typed);
+		if (!data) QCOMPARE(QString::fromStdString(typed->getPhoto()), photo);
+		const QByteArray stored = platform_test::readFile(mDir.filePath("friends.db"));
+		QVERIFY(stored.contains("Nina") && stored.contains("Bob"));
+		QVERIFY2(holdsSecret(stored) == data, stored.constData());
+	}
+
 	// Regression: an address typed as a contact's number kept its password, shown with the contact
 	// and stored. A number stays as typed.
 	void numbersKeepNoPassword_data() {

@@ -14,7 +14,9 @@
 #include "model/setting/SettingsModel.h"
 #include "service/Tovik7AttachmentImageProvider.h"
 #include "tool/Constants.h"
+#include "tool/Paths.h"
 #include "tool/desktop/DesktopTools.h"
+#include "tool/providers/AvatarProvider.h"
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
 #include "tool/providers/ScreenProvider.h"
@@ -93,6 +95,7 @@ public slots:
 		Q_UNUSED(registered)
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+		engine->addImageProvider(AvatarProvider::ProviderId, new AvatarProvider(Paths::getAvatarsDirPath()));
 		// The pictures of chat files, as the program's engine has them.
 		engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
 		engine->addImageProvider(Tovik7AttachmentImageProvider::ProviderId, new Tovik7AttachmentImageProvider());

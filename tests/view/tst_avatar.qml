@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kestrova
 import OrvelleTest
+import UtilsCpp
 import "fakes"
 
 // The avatar: which subject it shows, the letters or icon of the name, the picture, the trust
@@ -165,7 +166,8 @@ TestCase {
 
 	// With neither account nor contact, the picture found for the address is used.
 	function test_pictureFoundByAddress() {
-		const url = TestProbe.writePicture("found.png", "blue", 40, 40)
+		// Kept in the avatars folder, as a picture the user chose for the contact.
+		const url = UtilsCpp.createAvatar(TestProbe.writePicture("found.png", "blue", 40, 40))
 		TestProbe.addContacts([{ name: "Dana Scully", address: "sip:dana@example.org", photo: String(url) }])
 		TestProbe.setCoreStarted(true)
 		const avatar = makeAvatar({ _address: "sip:dana@example.org" })

@@ -1,6 +1,7 @@
 import QtQuick
 import QtCore
 import QtTest
+import QtQuick.Templates as T
 import Kestrova
 import OrvelleTest
 
@@ -624,8 +625,10 @@ TestCase {
 		mouseClick(part(preview.contentItem, "livechatPreviewSave"));
 		const save = part(page, "livechatSave");
 		compare(String(save.source), "file:///tmp/cache/file.png");
-		const proposed = String(save.files.selectedFile);
+		const proposed = String(save.proposedFile);
 		compare(decodeURIComponent(proposed), decodeURIComponent(String(downloads)) + "/" + data.safe);
+		// As the dialog shows it.
+		compare(findChild(T.Overlay.overlay, "fileNameTextField").text, data.safe);
 		verify(proposed.indexOf("#") < 0, proposed);
 		save.close();
 		mouseClick(part(preview.contentItem, "livechatPreviewCopy"));
@@ -643,7 +646,8 @@ TestCase {
 		const save = part(page, "livechatSave");
 		Tovik7.liveChat.saveReady("file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf");
 		compare(String(save.source), "file:///tmp/cache/b.pdf");
-		compare(String(save.files.selectedFile), String(downloads) + "/b.pdf");
+		compare(String(save.proposedFile), String(downloads) + "/b.pdf");
+		compare(findChild(T.Overlay.overlay, "fileNameTextField").text, "b.pdf");
 		save.files.accepted();
 		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf", false]);
 		Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Kestrova
 import OrvelleTest
 
@@ -240,14 +241,17 @@ TestCase {
 
 		// The service's copy is forgotten after either answer.
 		const save = findChild(page, "socialSaveAttachment");
-		Tovik7.social.saveReady("file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png");
+		// The folder the service made for its proposals.
+		const saved = "file://" + TestProbe.writeMediaFile("Saved images/kept.txt", "text").replace("/kept.txt", "");
+		Tovik7.social.saveReady("file:///tmp/cache/a.png", saved + "/a.png");
 		tryVerify(() => save.files && save.files.visible);
-		compare(String(save.files.selectedFile), "file:///tmp/Saved images/a.png");
+		compare(String(save.proposedFile), saved + "/a.png");
+		compare(findChild(T.Overlay.overlay, "fileNameTextField").text, "a.png");
 		save.files.accepted();
-		compare(calls("saveFile"), [["file:///tmp/cache/a.png", "file:///tmp/Saved images/a.png", false]]);
+		compare(calls("saveFile"), [["file:///tmp/cache/a.png", saved + "/a.png", false]]);
 		compare(String(save.source), "");
 		save.close();
-		Tovik7.social.saveReady("file:///tmp/cache/b.png", "file:///tmp/Saved images/b.png");
+		Tovik7.social.saveReady("file:///tmp/cache/b.png", saved + "/b.png");
 		tryVerify(() => save.files.visible);
 		save.files.rejected();
 		compare(String(save.source), "");

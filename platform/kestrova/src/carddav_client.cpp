@@ -172,8 +172,11 @@ bool sameOrigin(const QUrl &url, const QUrl &other) {
 	       url.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(url) == port(other);
 }
 
+// Its host in ASCII, as the server is reached: a name of letters that only look like another
+// host's (a Cyrillic "а") does not read as that host.
 std::string shown(const QUrl &url) {
-	return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString();
+	return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::EncodeUnicode)
+	    .toStdString();
 }
 } // namespace
 

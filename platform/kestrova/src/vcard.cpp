@@ -144,7 +144,14 @@ KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getGivenName, setGivenName, mGivenN
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getFamilyName, setFamilyName, mFamilyName)
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getOrganization, setOrganization, mOrganization)
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getJobTitle, setJobTitle, mJobTitle)
-KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getPhoto, setPhoto, mPhoto)
+KESTROVA_LOCKED_GETTER(Vcard, std::string, getPhoto, mPhoto)
+void Vcard::setPhoto(const std::string &photo) {
+	// An address loses its password as every address of the card does; a picture's own data is
+	// no address.
+	std::string kept = text::lower(photo.substr(0, 5)) == "data:" ? photo : detail::addressWithoutPassword(photo);
+	std::lock_guard<std::mutex> guard(mMutex);
+	mPhoto = std::move(kept);
+}
 KESTROVA_LOCKED_PROPERTY(Vcard, std::string, getUid, setUid, mUid)
 KESTROVA_LOCKED_GETTER(Vcard, std::list<std::string>, getSipAddresses, mSipAddresses)
 void Vcard::setSipAddresses(const std::list<std::string> &addresses) {

@@ -6,6 +6,7 @@
 #include "core/contact/FriendGui.h"
 #include "model/cli/LogText.h"
 #include "model/core/CoreModel.h"
+#include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
 #include "tool/file/FileNameLimit.h"
@@ -66,7 +67,7 @@ VariantObject *Utils::findAvatarByAddress(const QString &address) {
 		bool on = false;
 		const auto contact = localContact(address, &on);
 		if (!on) return QVariant();
-		return contact ? coreStringToAppString(contact->getPhoto()) : QString("");
+		return FriendModel::getShownPicture(contact);
 	});
 }
 

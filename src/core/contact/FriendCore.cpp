@@ -4,6 +4,7 @@
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
+#include "tool/providers/ContactPhoto.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -48,6 +49,7 @@ FriendCore::FriendCore(const std::shared_ptr<kestrova::Friend> &contact, bool is
 				if (guarded) guarded->setPresence(presence, note);
 			});
 		mPictureUri = UtilsBase::coreStringToAppString(contact->getPhoto());
+		mBookUrl = FriendModel::getBookUrl(contact);
 		mFullName = mFriendModel->getFullName();
 		auto main = contact->getAddress();
 		if (!main)
@@ -88,8 +90,8 @@ FriendCore::FriendCore(const std::shared_ptr<kestrova::Friend> &contact, bool is
 FriendCore::FriendCore(const FriendCore &other)
     : QObject(nullptr), AbstractObject(), mPhoneNumberList(other.mPhoneNumberList), mAddressList(other.mAddressList),
       mDefaultAddress(other.mDefaultAddress), mDefaultFullAddress(other.mDefaultFullAddress),
-      mPictureUri(other.mPictureUri), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored), mIsLdap(other.mIsLdap),
-      mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
+      mPictureUri(other.mPictureUri), mBookUrl(other.mBookUrl), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored),
+      mIsLdap(other.mIsLdap), mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
 	mGivenName = other.mGivenName;
 	mFamilyName = other.mFamilyName;
 	mFullName = other.mFullName;
@@ -172,6 +174,9 @@ QString FriendCore::getDefaultFullAddress() const {
 }
 QString FriendCore::getPictureUri() const {
 	return mPictureUri;
+}
+QString FriendCore::getShownPictureUri() const {
+	return ContactPhoto::shown(mPictureUri, mBookUrl);
 }
 bool FriendCore::getStarred() const {
 	return mStarred;

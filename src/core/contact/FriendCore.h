@@ -48,6 +48,8 @@ class FriendCore : public QObject, public AbstractObject {
 	Q_PROPERTY(bool isSaved READ getIsSaved NOTIFY isSavedChanged)
 	Q_PROPERTY(bool isStored READ getIsStored NOTIFY isStoredChanged)
 	Q_PROPERTY(QString pictureUri READ getPictureUri WRITE setPictureUri NOTIFY pictureUriChanged)
+	// The picture the avatar shows: the photo when it may be fetched (ContactPhoto), else empty.
+	Q_PROPERTY(QString shownPictureUri READ getShownPictureUri NOTIFY pictureUriChanged)
 	Q_PROPERTY(bool starred READ getStarred WRITE lSetStarred NOTIFY starredChanged)
 	Q_PROPERTY(bool readOnly READ getReadOnly CONSTANT)
 	Q_PROPERTY(bool isLdap READ isLdap CONSTANT)
@@ -88,6 +90,7 @@ public:
 	QString getDefaultAddress() const;
 	QString getDefaultFullAddress() const;
 	QString getPictureUri() const;
+	QString getShownPictureUri() const;
 	bool getStarred() const;
 	bool getIsSaved() const;
 	bool getIsStored() const;
@@ -196,6 +199,8 @@ private:
 	QString mDefaultAddress;
 	QString mDefaultFullAddress;
 	QString mPictureUri;
+	// The address of the CardDAV book the contact is kept in, whose origin its photo may come from.
+	QString mBookUrl;
 	bool mIsSaved = false;
 	bool mIsStored = false;
 	QString mVCardString;

@@ -4,6 +4,7 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
+#include "tool/providers/ContactPhoto.h"
 #include "tool/thread/Thread.h"
 
 #include <QDebug>
@@ -261,6 +262,15 @@ QString FriendModel::getPresenceNote(const std::shared_ptr<kestrova::Friend> &co
 	const QString language = QLocale().name().left(2);
 	const auto note = model->getNote(core(language));
 	return note ? text(note->getContent()) : QString();
+}
+
+QString FriendModel::getBookUrl(const std::shared_ptr<kestrova::Friend> &contact) {
+	const auto list = contact ? contact->getFriendList() : nullptr;
+	return list && list->getType() == kestrova::FriendList::Type::CardDAV ? text(list->getUri()) : QString();
+}
+
+QString FriendModel::getShownPicture(const std::shared_ptr<kestrova::Friend> &contact) {
+	return contact ? ContactPhoto::shown(text(contact->getPhoto()), getBookUrl(contact)) : QString();
 }
 
 void FriendModel::onPresenceReceived(const std::shared_ptr<kestrova::Friend> &contact) {

@@ -86,6 +86,10 @@ public:
 	static KestrovaEnums::Presence getPresence(const std::shared_ptr<kestrova::Friend> &contact);
 	// The note in the language of the default locale (its first two letters); no other is tried.
 	static QString getPresenceNote(const std::shared_ptr<kestrova::Friend> &contact);
+	// The address of the CardDAV address book the contact is kept in; empty for any other.
+	static QString getBookUrl(const std::shared_ptr<kestrova::Friend> &contact);
+	// The photo as the avatar shows it (ContactPhoto::shown), or empty.
+	static QString getShownPicture(const std::shared_ptr<kestrova::Friend> &contact);
 
 	// The same contact object, or one with an address weakly equal to this one's default.
 	bool isThisFriend(const std::shared_ptr<kestrova::Friend> &contact) const;

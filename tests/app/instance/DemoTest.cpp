@@ -107,18 +107,81 @@ private slots:
 		QCOMPARE(exitCode, 0);
 	}
 
-	// The calls window of the demo's call, under a window manager, as the X server shows it: drawn,
-	// not a black rectangle, from when it opens and while the call goes on.
-	void callsWindowDrawnUnderAWindowManager() {
-		if (QStandardPaths::findExecutable("openbox").isEmpty()) QFAIL("openbox is missing: scripts/install-deps.sh installs it");
+	// Regression: Save as opened with an empty name, on Live Chat in the program's working folder:
+	// Qt's own dialog takes a selected file only when it exists, which the free name proposed never
+	// is, and the download folder was not there. Each opens on its folder with the free name in the
+	// dialog's field, and Save keeps it there (the Assistant's is its page's own test).
+	void saveAsProposesTheFreeName() {
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
 		QDir().mkpath(root.filePath("tmp"));
-		const auto program =
-		    startInSession(root.filePath("tmp"), "1920x1080",
-		                   {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder", root.filePath("demo"),
-		                    "--call-in", "2", "--driver", "--", "--verbose"},
-		                   {}, true);
+		const QString home = root.filePath("home");
+		QDir().mkpath(home);
+		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
+		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                                     root.filePath("demo"), "--call-in", "600", "--driver", "--", "--verbose"},
+		                                    {{"ORVELLE_KEYRING_HOME", home}});
+		ProgramProcess &demo = *program;
+		static const QRegularExpression account("sign in as \\S+ with the password \"([^\"]+)\"");
+		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		step(demo, "type tovik7Password " + account.match(demo.output()).captured(1), "typed tovik7Password");
+		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
+		await(demo, "mainPage");
+		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
+		const auto shot = [&](const QString &name) {
+			if (shotDir.isEmpty() || !QDir().mkpath(shotDir)) return;
+			const QString picture = QDir(shotDir).filePath(name);
+			step(demo, "shot " + picture, "shot saved " + picture);
+		};
+		// The proposal shown, then saved as it is by Save.
+		const auto saveProposed = [&](const QString &name, const QString &folder) {
+			await(demo, "fileNameTextField", "text=" + name);
+			step(demo, "click * text=Save", "clicked *");
+			QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(folder).filePath(name)).size() > 0, DriverStepTimeout);
+		};
+		const QString downloads = home + "/Downloads";
+
+		step(demo, "click tabEntry4", "clicked tabEntry4");
+		step(demo, "click livechatThreadName text=Liam O'Connor", "clicked livechatThreadName");
+		step(demo, "click livechatSaveAttachment", "clicked livechatSaveAttachment");
+		await(demo, "fileNameTextField", "text=invoice-2024-0412.pdf");
+		shot("demo-save-as-live-chat.png");
+		saveProposed("invoice-2024-0412.pdf", downloads);
+		// Asked again, the next free name.
+		step(demo, "click livechatSaveAttachment", "clicked livechatSaveAttachment");
+		saveProposed("invoice-2024-0412 (1).pdf", downloads);
+
+		step(demo, "click tabEntry3", "clicked tabEntry3");
+		step(demo, "click socialThread-fb-sophie", "clicked socialThread-fb-sophie");
+		await(demo, "socialConversationTitle", "text=Sophie Martin");
+		await(demo, "socialInlinePhoto", "ready=true");
+		step(demo, "click socialInlinePhoto", "clicked socialInlinePhoto");
+		await(demo, "socialMediaPreview");
+		step(demo, "click socialPreviewSave", "clicked socialPreviewSave");
+		await(demo, "fileNameTextField", "text=cake.jpg");
+		shot("demo-save-as-social.png");
+		saveProposed("cake.jpg", root.filePath("demo/tovik7/data/social-media/Saved images"));
+		step(demo, "click socialPreviewClose", "clicked socialPreviewClose");
+
+		QVERIFY2(!demo.log().contains("as a selected file because it doesn't exist"),
+		         qPrintable(demo.log().right(6000)));
+		const int exitCode = demo.quit();
+		if (exitCode != 0) qWarning().noquote() << demo.log();
+		QCOMPARE(exitCode, 0);
+	}
+
+	// The calls window of the demo's call, under a window manager, as the X server shows it: drawn,
+	// not a black rectangle, from when it opens and while the call goes on.
+	void callsWindowDrawnUnderAWindowManager() {
+		if (QStandardPaths::findExecutable("openbox").isEmpty())
+			QFAIL("openbox is missing: scripts/install-deps.sh installs it");
+		QTemporaryDir tmp;
+		const QDir root(tmp.path());
+		QDir().mkpath(root.filePath("tmp"));
+		const auto program = startInSession(root.filePath("tmp"), "1920x1080",
+		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                                     root.filePath("demo"), "--call-in", "2", "--driver", "--", "--verbose"},
+		                                    {}, true);
 		ProgramProcess &demo = *program;
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
 		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
@@ -147,12 +210,13 @@ private slots:
 				for (int x = middle.left(); x <= middle.right(); x += 4)
 					if (qGray(screen.pixel(x, y)) < 16) ++black;
 			const qsizetype samples = qsizetype((middle.width() + 3) / 4) * ((middle.height() + 3) / 4);
-			QVERIFY2(black * 2 < samples, qPrintable(QString("%1 s into the call, %2 of %3 points of the calls window are "
-			                                                 "black: %4")
-			                                             .arg(second)
-			                                             .arg(black)
-			                                             .arg(samples)
-			                                             .arg(picture)));
+			QVERIFY2(black * 2 < samples,
+			         qPrintable(QString("%1 s into the call, %2 of %3 points of the calls window are "
+			                            "black: %4")
+			                        .arg(second)
+			                        .arg(black)
+			                        .arg(samples)
+			                        .arg(picture)));
 			const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 			if (!shotDir.isEmpty() && QDir().mkpath(shotDir))
 				screen.save(QDir(shotDir).filePath(QString("demo-calls-window-wm-%1s.png").arg(second)));

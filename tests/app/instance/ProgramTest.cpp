@@ -145,6 +145,49 @@ private slots:
 		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 	}
 
+	// Regression: a start with the setting off removed the login item the user had made with the
+	// desktop's own tool, and a setting left on wrote one the user had removed there.
+	void theLoginItemTheDesktopKeepsIsReadAtStart_data() {
+		QTest::addColumn<QByteArray>("entry");
+		QTest::addColumn<QByteArray>("setting");
+		QTest::addColumn<bool>("shownOn");
+		const QByteArray desktops = "[Desktop Entry]\nType=Application\nName=Orvelle\nComment=Calls and chat\n"
+		                            "Exec=/usr/bin/orvelle --minimized\nX-GNOME-Autostart-enabled=true\n";
+		QTest::newRow("the desktop's entry, the setting off") << desktops << QByteArray("0") << true;
+		QTest::newRow("the desktop's entry turned off there, the setting on")
+		    << QByteArray(desktops + "Hidden=true\n") << QByteArray("1") << false;
+		QTest::newRow("no entry, the setting on") << QByteArray() << QByteArray("1") << false;
+	}
+	void theLoginItemTheDesktopKeepsIsReadAtStart() {
+		QFETCH(QByteArray, entry);
+		QFETCH(QByteArray, setting);
+		QFETCH(bool, shownOn);
+		QTemporaryDir tmp;
+		const QString path = tmp.filePath("config/autostart/orvelle.desktop");
+		const auto write = [](const QString &file, const QByteArray &content) {
+			QDir().mkpath(QFileInfo(file).path());
+			QFile out(file);
+			QVERIFY(out.open(QIODevice::WriteOnly) && out.write(content) == content.size());
+		};
+		if (!entry.isEmpty()) write(path, entry);
+		write(tmp.filePath("data/config/kestrovarc"), "[ui]\nauto_start=" + setting + "\n");
+		{
+			Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {},
+			                {{"XDG_CONFIG_HOME", tmp.filePath("config")}, {"TOVIK7_DATA_DIR", tmp.filePath("data")}});
+			QVERIFY(program.waitForReady());
+			orvelle::test::step(program, "show-page AdvancedSettingsLayout", "page shown AdvancedSettingsLayout");
+			orvelle::test::await(program, "autoStartSwitch", shownOn ? "checked=true" : "checked=false");
+			QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		}
+		QFile kept(path);
+		if (entry.isEmpty()) {
+			QVERIFY(!kept.exists());
+		} else {
+			QVERIFY(kept.open(QIODevice::ReadOnly));
+			QCOMPARE(kept.readAll(), entry);
+		}
+	}
+
 	// Regression: a command refused on a first start (read while the window still loads) said so
 	// in the log alone: its notice, asked for before there was a main window to show it, was lost.
 	void aRefusalAtTheFirstStartShowsItsNotice_data() {

@@ -5,6 +5,7 @@
 #include "StartupSupport.h"
 
 #include "app/KeyboardShortcuts.h"
+#include "app/StartupTimeline.h"
 #include "app/accessibility/FocusNavigator.h"
 #include "app/event-count/EventCountNotifier.h"
 #include "app/notifier/Notifier.h"
@@ -79,6 +80,17 @@ private slots:
 		QCOMPARE(QJSEngine::objectOwnership(app()), QJSEngine::CppOwnership);
 		QVERIFY(KeyboardShortcuts::getInstance());
 		QCOMPARE(KeyboardShortcuts::getInstance()->getWindow(), app()->getMainWindow());
+	}
+
+	// Regression: what the start reported waited for the pump's next interval, so the window was
+	// made before it heard that the core runs, and showed its first page that much later: the core
+	// says it is on before its start ends.
+	void theCoreReportsItRunsAsItsStartEnds() {
+		QStringList stages;
+		for (const auto &[stage, at] : StartupTimeline::marks())
+			stages << QString::fromLatin1(stage);
+		QVERIFY2(stages.contains("core on") && stages.indexOf("core on") < stages.indexOf("core started"),
+		         qPrintable(stages.join(", ")));
 	}
 
 	void coreIsConfiguredAtStart() {

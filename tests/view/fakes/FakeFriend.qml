@@ -11,6 +11,8 @@ QtObject {
 		// SIP addresses, then phone numbers: [{label, address}]
 		property var allAddresses: []
 		property string pictureUri
+		// What the avatar shows of it: here every picture the test gives.
+		property string shownPictureUri: pictureUri
 		// [{name, address, securityLevel}]
 		property var devices: []
 		property int verifiedDeviceCount: 0

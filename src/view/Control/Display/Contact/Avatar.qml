@@ -30,8 +30,11 @@ Loader {
 																					 : contact && contact.core && contact.core.fullName
 																					   ? contact.core.fullName
 																					   : displayNameObj ? (displayNameObj.value || "") : ""
-	property bool haveAvatar: account && account.core ? !!account.core.pictureUri
-													  : contact && contact.core ? !!contact.core.pictureUri
+	// The picture could not be loaded (refused unfetched, or not there): the initials stand for it.
+	property bool pictureFailed: false
+	property bool haveAvatar: pictureFailed ? false
+										  : account && account.core ? !!account.core.pictureUri
+													  : contact && contact.core ? !!contact.core.shownPictureUri
 																				: computedAvatarUri.length > 0
 	property var avatarObj: UtilsCpp.findAvatarByAddress(_address)
 	property string computedAvatarUri: avatarObj && avatarObj.value ? avatarObj.value : ""
@@ -50,7 +53,7 @@ Loader {
 
 	// The picture shown by the picture view.
 	readonly property string pictureUri: account && account.core ? account.core.pictureUri || ""
-																: contact && contact.core ? contact.core.pictureUri || ""
+																: contact && contact.core ? contact.core.shownPictureUri || ""
 																						  : computedAvatarUri
 	// Letters of the name; none for a conference or a phone number.
 	readonly property string initials: isConference || !displayNameVal || String(displayNameVal).startsWith("+") ? ""
@@ -62,6 +65,7 @@ Loader {
 											 ? account.core.registrationIcon : account.core.presenceIcon) || ""
 										  : contact && contact.core ? contact.core.presenceIcon || "" : ""
 
+	onPictureUriChanged: pictureFailed = false
 	asynchronous: true
 	sourceComponent: content
 	// A row of a list rebuilt while its picture is still being made: the making is let go before
@@ -168,6 +172,7 @@ Loader {
 				visible: false
 				layer.enabled: true
 				source: mainItem.pictureUri
+				onStatusChanged: if (status === Image.Error) mainItem.pictureFailed = true
 				fillMode: Image.PreserveAspectCrop
 				mipmap: true
 				sourceSize: Qt.size(width, height)

@@ -54,13 +54,45 @@ Item {
 			files.close();
 			files.destroy();
 		}
-		// The folder first: the dialog shows the folder of the proposal, with the proposal in it.
+		// The dialog shows the folder of the proposal. Its selectedFile takes only a file that
+		// exists, which a free name never is: the name goes into the field of Qt's own dialog as if
+		// typed there, and its Save takes it.
 		const text = String(proposedFile);
 		files = filesComponent.createObject(mainItem, {
-			currentFolder: text.slice(0, text.lastIndexOf("/")),
-			selectedFile: proposedFile
+			currentFolder: text.slice(0, text.lastIndexOf("/"))
 		});
 		files.open();
+		proposeName(UtilsCpp.getFilename(proposedFile));
+	}
+	// A desktop's own dialog, which has no such field, shows the folder alone.
+	function proposeName(name) {
+		const field = nameField(T.Overlay.overlay);
+		if (!field)
+			return;
+		// Edited as typing edits it: an assignment would cut the field from the file the user
+		// then picks in the list.
+		field.remove(0, field.length);
+		field.insert(0, name);
+		// What the dialog reads a typed name on.
+		field.editingFinished();
+		// It then shows its selection's name, cut at a "#" or a "?" (which it reads as an
+		// address's): the name stays as proposed, and the save takes it whole.
+		if (field.text !== name) {
+			field.remove(0, field.length);
+			field.insert(0, name);
+		}
+	}
+	function nameField(item) {
+		if (!item || !item.visible)
+			return null;
+		if (item.objectName === "fileNameTextField")
+			return item;
+		for (let i = 0; i < item.children.length; ++i) {
+			const found = nameField(item.children[i]);
+			if (found)
+				return found;
+		}
+		return null;
 	}
 	// Qt's own dialog hands back a typed name as a bare path, not a file URL.
 	function choose(selected) {
