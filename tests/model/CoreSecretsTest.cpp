@@ -756,7 +756,9 @@ private slots:
 		QCOMPARE(bindPasswordOf("ldap://127.0.0.1:900/"), QString("<none>"));
 		fixture().release();
 		QVERIFY2(configFile().contains("server=ldap://127.0.0.1:3899/"), configFile().constData());
-		QVERIFY(!configFile().contains("127.0.0.1:900") && !configFile().contains("debug=1"));
+		QVERIFY(!configFile().contains("127.0.0.1:900"));
+		// The debug switch of a saved server alone applies at once.
+		QCOMPARE(configFile().contains("debug=1"), edits.contains("debug"));
 		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("Bind-Pw7"));
 		QVERIFY(!mKeychain->item(CoreSecrets::directoriesAccount()).contains("other-pw"));
 		startProgram();
