@@ -623,6 +623,10 @@
         <translation>Unbekannte Option, nicht angezeigt: Sie ist kein Optionsname (%1 Zeichen).</translation>
     </message>
     <message>
+        <source>data_folder_in_use</source>
+        <translation>Der Datenordner %1 wird von einem anderen Orvelle verwendet, das nicht antwortet: Dieses wird beendet. Beenden Sie zuerst das andere oder starten Sie dieses mit einem anderen Datenordner.</translation>
+    </message>
+    <message>
         <source>configuration_error_detail</source>
         <translation>nicht erreichbar</translation>
     </message>

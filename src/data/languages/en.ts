@@ -659,6 +659,10 @@
         <translation>Unknown option, not shown: it is no option name (%1 characters).</translation>
     </message>
     <message>
+        <source>data_folder_in_use</source>
+        <translation>The data folder %1 is in use by another Orvelle that does not answer: this one ends. Quit the other one first, or start this one with another data folder.</translation>
+    </message>
+    <message>
         <source>new_call_alert_accessible_name</source>
         <translation>New call from %1</translation>
     </message>

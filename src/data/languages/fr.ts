@@ -659,6 +659,10 @@
         <translation>Option inconnue, non affichée : ce n&apos;est pas un nom d&apos;option (%1 caractères).</translation>
     </message>
     <message>
+        <source>data_folder_in_use</source>
+        <translation>Le dossier de données %1 est utilisé par un autre Orvelle qui ne répond pas : celui-ci s&apos;arrête. Quittez d&apos;abord l&apos;autre, ou démarrez celui-ci avec un autre dossier de données.</translation>
+    </message>
+    <message>
         <source>new_call_alert_accessible_name</source>
         <translation>Nouvel appel de %1</translation>
     </message>

@@ -39,6 +39,32 @@ private slots:
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
 	}
 
+	// Regression: a start under other temporary and runtime folders than the running program's
+	// found no channel and ran a second core on the same data folder, and the one that ended last
+	// wrote its stores over what the other had kept. It now asks the program holding the folder to
+	// show itself, and ends.
+	void aStartOnAHeldDataFolderHandsShowOver() {
+		QTemporaryDir first;
+		QTemporaryDir second;
+		const auto runtime = [](const QTemporaryDir &dir) {
+			QDir().mkpath(dir.filePath("runtime"));
+			QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+			return dir.filePath("runtime");
+		};
+		Program primary(ORVELLE_TEST_PROGRAM, first.path(), {"--verbose"}, {{"XDG_RUNTIME_DIR", runtime(first)}});
+		QVERIFY(primary.waitForReady());
+		QVERIFY2(primary.waitForLine("window shown"), qPrintable(primary.output()));
+
+		Program other(
+		    ORVELLE_TEST_PROGRAM, second.path(), {"--verbose"},
+		    {{"XDG_RUNTIME_DIR", runtime(second)}, {"TOVIK7_DATA_DIR", orvelle::test::dataRootIn(first.path())}});
+		QVERIFY2(other.finish() == 0, qPrintable(other.ending()));
+		QVERIFY2(other.log().contains("[Main] Running secondary app success. Kill it now."), qPrintable(other.log()));
+		QVERIFY(!other.lines().contains("main window"));
+		QVERIFY2(primary.waitForLine("message show"), qPrintable(primary.output()));
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
+	}
+
 	// Regression: each of the first five links, handed to the program, logged "create call with …"
 	// at evil.example, where the link reads as another host (or, after tel:, as none); the maddr
 	// one kept its maddr, which sends the call there. The last, a plain link, shows that the log
