@@ -7311,6 +7311,17 @@ Eine Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7Service</name>
+    <message>
+        <source>tovik7_line_is_own_account</source>
+        <translation>Ihre Telefonleitung %1 ist ein Konto, das Sie selbst hinzugefügt haben: Orvelle hat es unverändert gelassen und die Tovik7-Leitung nicht eingerichtet. Entfernen Sie dieses Konto in den Einstellungen, um die Leitung zu nutzen.</translation>
+    </message>
+    <message>
+        <source>tovik7_line_outside_domain</source>
+        <translation>Tovik7 hat %1 als Ihre Telefonleitung genannt, die keine Tovik7-Adresse ist: Die Leitung wurde nicht eingerichtet.</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SmsSenderBox</name>
     <message>
         <source>Choose a sending number</source>

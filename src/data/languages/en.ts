@@ -7311,6 +7311,17 @@ One connection.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7Service</name>
+    <message>
+        <source>tovik7_line_is_own_account</source>
+        <translation>Your phone line %1 is an account you added yourself: Orvelle left it as it is and did not set up the Tovik7 line. Remove that account in the settings to use the line.</translation>
+    </message>
+    <message>
+        <source>tovik7_line_outside_domain</source>
+        <translation>Tovik7 named %1 as your phone line, which is no Tovik7 address: the line was not set up.</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SmsSenderBox</name>
     <message>
         <source>Choose a sending number</source>

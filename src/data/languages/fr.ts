@@ -7311,6 +7311,17 @@ Une seule connexion.</translation>
     </message>
 </context>
 <context>
+    <name>Tovik7Service</name>
+    <message>
+        <source>tovik7_line_is_own_account</source>
+        <translation>Votre ligne téléphonique %1 est un compte que vous avez ajouté vous-même : Orvelle l&apos;a laissé tel quel et n&apos;a pas configuré la ligne Tovik7. Supprimez ce compte dans les paramètres pour utiliser la ligne.</translation>
+    </message>
+    <message>
+        <source>tovik7_line_outside_domain</source>
+        <translation>Tovik7 a donné %1 comme votre ligne téléphonique, qui n&apos;est pas une adresse Tovik7 : la ligne n&apos;a pas été configurée.</translation>
+    </message>
+</context>
+<context>
     <name>Tovik7SmsSenderBox</name>
     <message>
         <source>Choose a sending number</source>
