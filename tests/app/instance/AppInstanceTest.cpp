@@ -17,7 +17,9 @@
 namespace {
 using orvelle::test::ProcessTimeout;
 
+using orvelle::test::dataRootIn;
 using orvelle::test::ProgramProcess;
+using orvelle::test::runtimeFolderIn;
 
 struct Result {
 	int exitCode = -1;
@@ -31,7 +33,7 @@ Result runInstance(const QString &tmpDir, const QStringList &arguments,
 	QProcess process;
 	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 	env.insert("TMPDIR", tmpDir);
-	env.insert("TOVIK7_DATA_DIR", orvelle::test::dataRootIn(tmpDir));
+	env.insert("TOVIK7_DATA_DIR", dataRootIn(tmpDir));
 	for (auto it = environment.begin(); it != environment.end(); ++it)
 		env.insert(it.key(), it.value());
 	process.setProcessEnvironment(env);
@@ -44,14 +46,6 @@ Result runInstance(const QString &tmpDir, const QStringList &arguments,
 	}
 	return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
 	        QString::fromUtf8(process.readAllStandardError())};
-}
-
-// A runtime folder of the user's own, as a session has one.
-QString runtimeFolder(const QTemporaryDir &dir) {
-	const QString folder = dir.filePath("runtime");
-	QDir().mkpath(folder);
-	QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-	return folder;
 }
 
 // Where a program on the data root keeps its lock.
@@ -157,19 +151,20 @@ private slots:
 		QFETCH(bool, otherRuntime);
 		QTemporaryDir first;
 		QTemporaryDir second;
-		const QString data = orvelle::test::dataRootIn(first.path());
-		ProgramProcess primary(ORVELLE_APP_INSTANCE, first.path(), {}, {{"XDG_RUNTIME_DIR", runtimeFolder(first)}});
+		const QString data = dataRootIn(first.path());
+		ProgramProcess primary(ORVELLE_APP_INSTANCE, first.path(), {},
+		                       {{"XDG_RUNTIME_DIR", runtimeFolderIn(first.path())}});
 		QVERIFY(primary.waitForReady());
 
-		const Result secondary =
-		    runInstance(otherTemporary ? second.path() : first.path(), {"a", "b"},
-		                {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolder(otherRuntime ? second : first)}});
+		const Result secondary = runInstance(
+		    otherTemporary ? second.path() : first.path(), {"a", "b"},
+		    {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolderIn((otherRuntime ? second : first).path())}});
 		QVERIFY2(secondary.exitCode == 0, qPrintable(secondary.output + secondary.errors));
 		QTRY_COMPARE_WITH_TIMEOUT(primary.linesAfter("ready"), (QStringList{"1 a", "1 b"}), ProcessTimeout);
 		QVERIFY2(primary.quit() == 0, qPrintable(primary.errors()));
 		// Held for the primary's life only: the next start on the folder runs it.
 		ProgramProcess next(ORVELLE_APP_INSTANCE, second.path(), {},
-		                    {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolder(second)}});
+		                    {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolderIn(second.path())}});
 		QVERIFY(next.waitForReady());
 	}
 
@@ -184,7 +179,7 @@ private slots:
 	void startOnADataFolderWhoseHolderDoesNotAnswer() {
 		QFETCH(QByteArray, record);
 		QTemporaryDir tmp;
-		const QString data = orvelle::test::dataRootIn(tmp.path());
+		const QString data = dataRootIn(tmp.path());
 		{
 			const HeldLock lock(lockOf(data), record);
 			QVERIFY(lock.held());

@@ -6,7 +6,9 @@
 #include "WaitLimit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -59,6 +61,14 @@ inline void endRunningGroupsOnAbort() {
 // The data folder a program started in tmpDir has unless the test names one.
 inline QString dataRootIn(const QString &tmpDir) {
 	return tmpDir + QStringLiteral("/tovik7");
+}
+
+// A runtime folder of the user's own in dir, as a session has one.
+inline QString runtimeFolderIn(const QString &dir) {
+	const QString folder = dir + QStringLiteral("/runtime");
+	QDir().mkpath(folder);
+	QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	return folder;
 }
 
 class ProgramProcess {

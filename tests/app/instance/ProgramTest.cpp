@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 using Program = orvelle::test::ProgramProcess;
+using orvelle::test::dataRootIn;
+using orvelle::test::runtimeFolderIn;
 
 class ProgramTest : public QObject {
 	Q_OBJECT
@@ -46,18 +48,14 @@ private slots:
 	void aStartOnAHeldDataFolderHandsShowOver() {
 		QTemporaryDir first;
 		QTemporaryDir second;
-		const auto runtime = [](const QTemporaryDir &dir) {
-			QDir().mkpath(dir.filePath("runtime"));
-			QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-			return dir.filePath("runtime");
-		};
-		Program primary(ORVELLE_TEST_PROGRAM, first.path(), {"--verbose"}, {{"XDG_RUNTIME_DIR", runtime(first)}});
+		Program primary(ORVELLE_TEST_PROGRAM, first.path(), {"--verbose"},
+		                {{"XDG_RUNTIME_DIR", runtimeFolderIn(first.path())}});
 		QVERIFY(primary.waitForReady());
 		QVERIFY2(primary.waitForLine("window shown"), qPrintable(primary.output()));
 
 		Program other(
 		    ORVELLE_TEST_PROGRAM, second.path(), {"--verbose"},
-		    {{"XDG_RUNTIME_DIR", runtime(second)}, {"TOVIK7_DATA_DIR", orvelle::test::dataRootIn(first.path())}});
+		    {{"XDG_RUNTIME_DIR", runtimeFolderIn(second.path())}, {"TOVIK7_DATA_DIR", dataRootIn(first.path())}});
 		QVERIFY2(other.finish() == 0, qPrintable(other.ending()));
 		QVERIFY2(other.log().contains("[Main] Running secondary app success. Kill it now."), qPrintable(other.log()));
 		QVERIFY(!other.lines().contains("main window"));
