@@ -4,6 +4,7 @@
 #include "WaitLimit.h"
 
 #include "app/KeychainSecretStore.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -305,19 +306,22 @@ private slots:
 		for (int round = 0; round < Rounds; ++round) {
 			const QByteArray value = QByteArray::number(round);
 			// The core asks from its own thread, as its start does with the directories' secrets.
-			QMetaObject::invokeMethod(&coreContext, [&, value] {
-				const auto heard = [&](const QString &text) {
-					coreHeard << text;
-					++coreCount;
-				};
-				secrets->write(coreAccount, "core-" + value, &coreContext,
-				               [heard](qint32 status) { heard("write=" + QString::number(status)); });
-				secrets->read(coreAccount, &coreContext, [heard](SecretStore::ReadResult &result) {
-					heard("read=" + QString::number(result.status) + ':' + QString::fromUtf8(result.data));
-				});
-				secrets->remove(coreAccount, &coreContext,
-				                [heard](qint32 status) { heard("remove=" + QString::number(status)); });
-			});
+			ThreadHandoff::post(
+			    &coreContext,
+			    [&, value] {
+				    const auto heard = [&](const QString &text) {
+					    coreHeard << text;
+					    ++coreCount;
+				    };
+				    secrets->write(coreAccount, "core-" + value, &coreContext,
+				                   [heard](qint32 status) { heard("write=" + QString::number(status)); });
+				    secrets->read(coreAccount, &coreContext, [heard](SecretStore::ReadResult &result) {
+					    heard("read=" + QString::number(result.status) + ':' + QString::fromUtf8(result.data));
+				    });
+				    secrets->remove(coreAccount, &coreContext,
+				                    [heard](qint32 status) { heard("remove=" + QString::number(status)); });
+			    },
+			    Qt::QueuedConnection);
 			// The service asks from the user-interface thread, as the Assistant saves its state.
 			session->write(sessionAccount, "session-" + value,
 			               [&](qint32 status) { sessionHeard << "write=" + QString::number(status); });

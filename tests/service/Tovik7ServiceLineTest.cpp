@@ -360,6 +360,31 @@ private slots:
 		}
 	}
 
+	// The same through a sign-in: the user's own account sip:me@home.example, with its own server and
+	// password, and an enrollment that names it. The account stays as it was, also after the sign-out.
+	void aSignInNamingTheUsersOwnAccountLeavesIt() {
+		startService();
+		addAccount("sip:me@home.example", "sip:home.example", "", true, "home.example");
+		const CoreState before = readCore();
+		mAccount->sipIdentity = "sip:me@home.example";
+		mAccount->sipUsername = "me";
+		mService->signIn(mAccount->email, mAccount->password, false);
+		QTRY_VERIFY(!read("error").toString().isEmpty());
+		QVERIFY2(read("error").toString().startsWith("Tovik7 named sip:me@home.example as your phone line"),
+		         qPrintable(read("error").toString()));
+		QVERIFY(!read("signedIn").toBool());
+		syncCoreThread();
+		for (int signedOut = 0; signedOut < 2; ++signedOut) {
+			const CoreState core = readCore();
+			QCOMPARE(accountsOf(core), QStringList{"sip:me@home.example at sip:home.example via "});
+			QCOMPARE(core.credentials, before.credentials);
+			QCOMPARE(core.credentials.size(), 1);
+			QVERIFY(core.credentials.first().endsWith(" my-own-password"));
+			mService->signOut();
+			syncCoreThread();
+		}
+	}
+
 	// Regression: the sign-out removed every account of the line's identity, with the newest
 	// credentials of its user name: one the user added since went too. The line is known by its
 	// mark, which it keeps when the core starts again from its files.
