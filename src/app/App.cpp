@@ -86,6 +86,7 @@
 #include <QCommandLineParser>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QJSEngine>
 #include <QPalette>
@@ -136,6 +137,12 @@ QPalette applicationPalette() {
 constexpr SingleApplication::Options SingleInstanceOptions =
     SingleApplication::UserScope | SingleApplication::OmitAppVersion | SingleApplication::OmitAppPath;
 constexpr int SingleInstanceTimeout = 1000;
+// How long a start waits for the program that holds its data folder to answer, or to end.
+constexpr int DataFolderWait = 10000;
+const TranslatedText DataFolderInUse{
+    QT_TRANSLATE_NOOP("App", "data_folder_in_use"),
+    "The data folder %1 is in use by another Orvelle that does not answer: this one ends. Quit the other one "
+    "first, or start this one with another data folder."};
 } // namespace
 
 App::App(int &argc, char *argv[], bool preloadUi)
@@ -232,6 +239,7 @@ void App::init() {
 	mTranslator = new DefaultTranslatorCore(this);
 	mDefaultTranslator = new DefaultTranslatorCore(this);
 	initLocale();
+	holdDataFolder();
 	// After the locale: the engine takes Qt's own translations for the default locale. The
 	// window's files then compile while the fonts load, the core starts and the UI is set up.
 	if (mPreloadUi && !isSecondary()) preloadUi();
@@ -240,6 +248,16 @@ void App::init() {
 		while (!mKestrovaThread->getThreadId())
 			QThread::msleep(100);
 	qInfo().noquote() << log().arg("Display server : %1").arg(platformName());
+}
+
+void App::holdDataFolder() {
+	const QString lockPath = Paths::getInstanceLockFilePath();
+	if (holdFolder(lockPath, DataFolderWait) != FolderHold::InUse) return;
+	const QString folder = QDir::toNativeSeparators(QFileInfo(lockPath).absolutePath());
+	std::fputs(qPrintable(ApplicationName + ": " + DataFolderInUse.translated().arg(folder) + '\n'), stderr);
+	mKestrovaThread->quit();
+	mKestrovaThread->wait();
+	exitInstance(EXIT_FAILURE);
 }
 
 QQmlEngine *App::getEngine() const {

@@ -105,8 +105,9 @@ public:
 	bool event(QEvent *event) override;
 	bool notify(QObject *receiver, QEvent *event) override;
 
-	// Processes the command line (help and version end the program), starts the core thread and
-	// loads the translations and fonts; with preloadUi, the primary also starts its preload.
+	// Processes the command line (help and version end the program), starts the core thread,
+	// loads the translations, holds the data folder and loads the fonts; with preloadUi, the
+	// primary also starts its preload.
 	void init();
 	// Registers the program's singletons and types with the QML type system, once per process.
 	void initCppInterfaces();
@@ -328,6 +329,10 @@ signals:
 	void restartCoreRequested();
 
 private:
+	// One program on one data folder: a primary holds it for its life. A start on a folder that
+	// another program holds hands its command line over to that one (it becomes a secondary), or
+	// ends with a plain message when that one does not answer.
+	void holdDataFolder();
 	// User-interface set-up after each core start, and its handlers (AppStartup.cpp).
 	void startCore(QSharedPointer<SettingsCore> settings);
 	void setUpUi(QSharedPointer<SettingsCore> settings);

@@ -1,7 +1,7 @@
-// The keychain the core-thread models reach (SecretStore), over a keychain job queue of its own:
-// its jobs run in order on the queue's worker, and each completion comes back to the core thread,
-// whose start may wait for a read while the user-interface thread waits for that start. From
-// there a completion goes on to the thread of its asker's context.
+// The keychain the core-thread models reach (SecretStore), over a job queue of its own whose jobs
+// run in order on the process's one keychain worker, among the service's; each completion comes
+// back to the core thread, whose start may wait for a read while the user-interface thread waits
+// for that start. From there a completion goes on to the thread of its asker's context.
 #pragma once
 
 #include "model/core/SecretStore.h"

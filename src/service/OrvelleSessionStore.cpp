@@ -1,5 +1,6 @@
 #include "OrvelleSessionStore.h"
 
+#include "OrvelleKeychainQueue.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QSettings>
@@ -10,14 +11,13 @@ OrvelleSessionStore::OrvelleSessionStore(QObject *parent)
 
 OrvelleSessionStore::OrvelleSessionStore(Backend backend, QObject *parent)
     : QObject(parent), mBackend(std::move(backend)) {
-	mPool.setMaxThreadCount(1);
 }
 
 OrvelleSessionStore::~OrvelleSessionStore() {
-	// The drain goes on until the queue is empty; completions it posts die with this object.
-	mPool.waitForDone();
-	// The drain's last step was under this lock: what it touched is ours now.
-	std::lock_guard<std::mutex> locker(mQueueMutex);
+	// The worker runs this store's jobs still queued; the completions they post die with this object.
+	// Each job's last step is under this lock: what it touched is ours once none is pending.
+	std::unique_lock<std::mutex> locker(mQueueMutex);
+	mAllRun.wait(locker, [this] { return mPending == 0; });
 }
 
 void OrvelleSessionStore::read(const QString &account, ReadDone done) {
@@ -75,26 +75,16 @@ OrvelleSessionStore::ReadDone OrvelleSessionStore::reportStatus(StatusDone done)
 }
 
 void OrvelleSessionStore::submit(Job job) {
-	std::lock_guard<std::mutex> locker(mQueueMutex);
-	mJobs.push_back(std::move(job));
-	if (mRunning) return;
-	mRunning = true;
-	mPool.start([this] { drain(); });
-}
-
-void OrvelleSessionStore::drain() {
-	for (;;) {
-		Job job;
-		{
-			std::lock_guard<std::mutex> locker(mQueueMutex);
-			if (mJobs.empty()) {
-				mRunning = false;
-				return;
-			}
-			job = std::move(mJobs.front());
-			mJobs.pop_front();
-		}
+	{
+		std::lock_guard<std::mutex> locker(mQueueMutex);
+		++mPending;
+	}
+	OrvelleKeychainQueue::instance().submit([this, job = std::move(job)]() mutable {
 		ThreadHandoff::post(
 		    this, [done = std::move(job.done), result = job.work()]() mutable { done(result); }, Qt::QueuedConnection);
-	}
+		// Nothing of the job outlives its count: the store may be gone right after.
+		job = {};
+		std::lock_guard<std::mutex> locker(mQueueMutex);
+		if (--mPending == 0) mAllRun.notify_all();
+	});
 }

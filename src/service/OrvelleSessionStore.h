@@ -1,13 +1,13 @@
-// The keychain job queue: keychain work runs on a worker thread of its own, one job at a time in
-// submission order, and each completion is delivered on the store's thread. A write may record
-// its success in a platform-settings flag; disable() cancels the flags of writes already queued.
+// The keychain job queue of one asker: its keychain work runs on the process's one keychain worker
+// (OrvelleKeychainQueue), in submission order with every other store's, and each completion is
+// delivered on the store's thread. A write may record its success in a platform-settings flag;
+// disable() cancels the flags of writes already queued.
 #pragma once
 
 #include "service/platform/OrvelleKeychain.h"
 
 #include <QObject>
-#include <QThreadPool>
-#include <deque>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -48,15 +48,14 @@ private:
 		ReadDone done;
 	};
 	void submit(Job job);
-	void drain();
 	static ReadDone reportStatus(StatusDone done);
 
 	Backend mBackend;
-	QThreadPool mPool;
 	// Standard mutexes: the thread sanitizer sees them (not Qt's).
 	std::mutex mQueueMutex;
 	std::mutex mSettingsMutex;
 	quint64 mGeneration = 0;
-	std::deque<Job> mJobs;
-	bool mRunning = false;
+	// This store's jobs submitted and not yet run; the destructor waits for none to be left.
+	int mPending = 0;
+	std::condition_variable mAllRun;
 };

@@ -32,3 +32,9 @@ bool Tovik7Endpoints::trusted(const QUrl &url, const QString &scheme) const {
 	if (host != domain && !host.endsWith('.' + domain)) return false;
 	return url.userInfo().isEmpty() && (url.port() == -1 || url.port() == 443);
 }
+
+bool Tovik7Endpoints::ownsSipDomain(const QString &host) const {
+	const QString name = host.toLower();
+	if (name.isEmpty()) return false;
+	return name == sipProxyHost || (!domain.isEmpty() && (name == domain || name.endsWith('.' + domain)));
+}

@@ -57,6 +57,9 @@ struct Tovik7Endpoints {
 	// Whether the service may contact url with scheme: the service's own domain or a sub-domain, no
 	// user information, no port but 443.
 	bool trusted(const QUrl &url, const QString &scheme) const;
+	// Whether a SIP identity of that domain may be the service's line: the SIP proxy's host, or the
+	// service's own domain or a sub-domain of it.
+	bool ownsSipDomain(const QString &host) const;
 
 	// The values of the platform settings store, lower-cased; a missing or empty key keeps its default.
 	static Tovik7Endpoints fromSettings();

@@ -485,6 +485,8 @@ private:
 	void postToProvisioning(const QString &path, const QJsonObject &body, HttpDone done);
 	// Back from the core thread (Tovik7ServiceProvisioning.cpp).
 	void onLineProvisioned();
+	// The line was not made: text says why.
+	void onLineRefused(const QString &text);
 	// The channel (Tovik7ServiceChannel.cpp).
 	void onBootstrapReply(bool ok, const QJsonValue &data);
 	void onSocketConnected();
@@ -652,8 +654,9 @@ private:
 	void endAssistantPass();
 	// The click on a chat notification of this identity.
 	void openNotificationRoute(const OrvelleNotificationRoute &route);
-	// Sign-out's last step: the line's accounts and their credentials leave the core.
-	static void removeLineAccounts(const QString &identity);
+	// Sign-out's last step: the service's line of that identity leaves the core with its
+	// credentials; an account of the user's own of the same identity stays.
+	static void removeLineAccounts(const QString &identity, const QString &proxyHost);
 
 	// The CRM API base with one "/" before path.
 	QUrl crmUrl(const QString &path) const;

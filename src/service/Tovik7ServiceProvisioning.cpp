@@ -3,6 +3,7 @@
 #include "Tovik7Service.h"
 
 #include "model/core/CoreModel.h"
+#include "tool/TranslatedText.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -15,6 +16,19 @@
 
 namespace {
 constexpr int LineExpires = 3600;
+// The mark of the account the service's sign-in made, kept with it across restarts: the sign-in
+// changes, and the sign-out removes, that account only.
+constexpr char LineOwnerParam[] = "orvelle_owner";
+constexpr char LineOwner[] = "tovik7";
+
+const TranslatedText LineOutsideDomain{
+    QT_TRANSLATE_NOOP("Tovik7Service", "tovik7_line_outside_domain"),
+    "Tovik7 named %1 as your phone line, which is no Tovik7 address: the line was not set up.", "Tovik7Service"};
+const TranslatedText LineIsOwnAccount{
+    QT_TRANSLATE_NOOP("Tovik7Service", "tovik7_line_is_own_account"),
+    "Your phone line %1 is an account you added yourself: Orvelle left it as it is and did not set up the Tovik7 "
+    "line. Remove that account in the settings to use the line.",
+    "Tovik7Service"};
 
 // What the core-thread step carries: plain copies only.
 struct LineValues {
@@ -27,35 +41,66 @@ struct LineValues {
 	std::string proxyHost;
 };
 
-// Writes the line into the core (core thread); false when the identity is no SIP address there.
-bool provisionLine(const LineValues &line) {
+std::string serverOf(const std::string &proxyHost) {
+	return "sip:" + proxyHost + ";transport=tls";
+}
+std::string routeOf(const std::string &proxyHost) {
+	return "sip:" + proxyHost + ";transport=tls;lr";
+}
+
+// Whether the account is the service's line: marked so, or made by an earlier version's sign-in,
+// which marked nothing but left exactly the line's server, route and push switch.
+bool isServiceLine(const kestrova::Account &account, const std::string &proxyHost) {
+	const auto params = account.getParams();
+	const std::string owner = params->getCustomParam(LineOwnerParam);
+	if (!owner.empty()) return owner == LineOwner;
+	const auto same = [](const std::shared_ptr<const kestrova::Address> &address, const std::string &text) {
+		const auto expected = kestrova::Factory::get()->createAddress(text);
+		return address && expected && address->asStringUriOnly() == expected->asStringUriOnly();
+	};
+	const auto routes = params->getRoutesAddresses();
+	return same(params->getServerAddress(), serverOf(proxyHost)) && routes.size() == 1 &&
+	       same(routes.front(), routeOf(proxyHost)) && !params->getPushNotificationAllowed();
+}
+
+enum class LineOutcome { Provisioned, NoAddress, UsersOwn };
+
+// Writes the line into the core (core thread). An account of the same identity that is not the
+// service's is the user's own: it is left as it is, and the line is not made.
+LineOutcome provisionLine(const LineValues &line) {
 	const auto driver = CoreModel::getInstance();
 	const auto core = driver ? driver->getCore() : nullptr;
-	if (!core) return false;
-	// Credentials stay out of the configuration file.
-	core->getConfig()->setInt("sip", "store_auth_info", 0);
+	if (!core) return LineOutcome::NoAddress;
 	const auto factory = kestrova::Factory::get();
 	const auto identity = factory->createAddress(line.identity);
-	if (!identity) return false;
+	if (!identity) return LineOutcome::NoAddress;
 	identity->setDisplayName(line.displayName);
+
+	std::shared_ptr<kestrova::Account> account;
+	bool usersOwn = false;
+	for (const auto &candidate : core->getAccountList()) {
+		const auto candidateIdentity = candidate->getParams()->getIdentityAddress();
+		if (!candidateIdentity || !candidateIdentity->weakEqual(identity)) continue;
+		if (!isServiceLine(*candidate, line.proxyHost)) {
+			usersOwn = true;
+		} else if (!account) {
+			account = candidate;
+		}
+	}
+	if (usersOwn) return LineOutcome::UsersOwn;
+	// Credentials stay out of the configuration file.
+	core->getConfig()->setInt("sip", "store_auth_info", 0);
 
 	const auto params = core->createAccountParams();
 	params->setIdentityAddress(identity);
-	params->setServerAddress(factory->createAddress("sip:" + line.proxyHost + ";transport=tls"));
-	params->setRoutesAddresses({factory->createAddress("sip:" + line.proxyHost + ";transport=tls;lr")});
+	params->setServerAddress(factory->createAddress(serverOf(line.proxyHost)));
+	params->setRoutesAddresses({factory->createAddress(routeOf(line.proxyHost))});
 	params->enableRegister(true);
 	params->setExpires(LineExpires);
 	params->setPushNotificationAllowed(false);
+	params->addCustomParam(LineOwnerParam, LineOwner);
 	const auto authInfo = factory->createAuthInfo(line.username, "", "", line.ha1, line.realm, line.domain, "MD5");
 
-	std::shared_ptr<kestrova::Account> account;
-	for (const auto &candidate : core->getAccountList()) {
-		const auto candidateIdentity = candidate->getParams()->getIdentityAddress();
-		if (candidateIdentity && candidateIdentity->weakEqual(identity)) {
-			account = candidate;
-			break;
-		}
-	}
 	if (account) {
 		if (const auto previous = account->findAuthInfo()) core->removeAuthInfo(previous);
 		core->addAuthInfo(authInfo);
@@ -67,9 +112,25 @@ bool provisionLine(const LineValues &line) {
 	}
 	core->setDefaultAccount(account);
 	account->refreshRegister();
-	return true;
+	return LineOutcome::Provisioned;
 }
 } // namespace
+
+void Tovik7Service::removeLineAccounts(const QString &identity, const QString &proxyHost) {
+	const auto driver = CoreModel::getInstance();
+	if (!driver) return;
+	ThreadHandoff::post(driver.get(), [identity = UtilsBase::appStringToCoreString(identity),
+	                                   proxyHost = UtilsBase::appStringToCoreString(proxyHost)] {
+		const auto core = CoreModel::getInstance() ? CoreModel::getInstance()->getCore() : nullptr;
+		if (!core) return;
+		for (const auto &account : core->getAccountList()) {
+			const auto address = account->getParams()->getIdentityAddress();
+			if (!address || address->asStringUriOnly() != identity || !isServiceLine(*account, proxyHost)) continue;
+			if (const auto authInfo = account->findAuthInfo()) core->removeAuthInfo(authInfo);
+			core->removeAccount(account);
+		}
+	});
+}
 
 void Tovik7Service::installEnrollment(const QByteArray &document) {
 	// Sections hold entries; an entry holds text only. Entries outside a section fall under "".
@@ -110,6 +171,10 @@ void Tovik7Service::installSip(QString identity, const QString &username, const 
 		return;
 	}
 	identity = UtilsBase::coreStringToAppString(address->asStringUriOnly());
+	if (!mEndpoints.ownsSipDomain(UtilsBase::coreStringToAppString(address->getDomain()))) {
+		fail(LineOutsideDomain.translated().arg(identity));
+		return;
+	}
 	mLineIdentity = identity;
 	mSession.insert("sip_identity", identity);
 	mCallStatus = QStringLiteral("Registering…");
@@ -126,20 +191,35 @@ void Tovik7Service::installSip(QString identity, const QString &username, const 
 	const QPointer<Tovik7Service> self(this);
 	const bool posted = ThreadHandoff::post(CoreModel::getInstance().get(), [line, epoch, epochNow, self] {
 		if (epochNow->load(std::memory_order_acquire) != epoch) return;
-		const bool done = provisionLine(line);
+		const LineOutcome outcome = provisionLine(line);
 		ThreadHandoff::post(
 		    QCoreApplication::instance(),
-		    [self, epoch, done] {
+		    [self, epoch, outcome] {
 			    // A sign-out meanwhile, or a newer sign-in, owns the state now.
 			    if (!self || self->currentEpoch() != epoch) return;
-			    if (done)
+			    switch (outcome) {
+			    case LineOutcome::Provisioned:
 				    self->onLineProvisioned();
-			    else
+				    break;
+			    case LineOutcome::NoAddress:
 				    self->fail(QStringLiteral("Invalid SIP identity."));
+				    break;
+			    case LineOutcome::UsersOwn:
+				    self->onLineRefused(LineIsOwnAccount.translated().arg(self->mLineIdentity));
+				    break;
+			    }
 		    },
 		    Qt::QueuedConnection);
 	});
 	if (!posted) fail(QStringLiteral("Tovik7 sign-in is unavailable. Please try again."));
+}
+
+void Tovik7Service::onLineRefused(const QString &text) {
+	// No line: the account of that identity is the user's, and what it shows is not the line's.
+	mLineIdentity.clear();
+	mSession.remove("sip_identity");
+	mCallStatus = QStringLiteral("Offline");
+	fail(text);
 }
 
 void Tovik7Service::onLineProvisioned() {

@@ -2,15 +2,12 @@
 // line provisioned again) and sign-out, which returns the whole service to its start.
 #include "Tovik7Service.h"
 
-#include "model/core/CoreModel.h"
 #include "service/OrvelleSessionStore.h"
 #include "service/OrvelleSupervisor.h"
 #include "service/Tovik7Assistant.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/platform/OrvelleMacNotifications.h"
 #include "tool/Paths.h"
-#include "tool/UtilsBase.h"
-#include "tool/thread/ThreadHandoff.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -18,7 +15,6 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <cstring>
-#include <kestrova/kestrova.h>
 
 namespace {
 constexpr char SessionFile[] = "tovik7-session.dat";
@@ -201,22 +197,6 @@ void Tovik7Service::signOut() {
 	mError.clear();
 	mCallStatus = QStringLiteral("Offline");
 	QFile::remove(Paths::getAppLocalDirPath() + SessionFile);
-	if (!identity.isEmpty()) removeLineAccounts(identity);
+	if (!identity.isEmpty()) removeLineAccounts(identity, mEndpoints.sipProxyHost);
 	emit changed();
-}
-
-void Tovik7Service::removeLineAccounts(const QString &identity) {
-	const auto driver = CoreModel::getInstance();
-	if (!driver) return;
-	ThreadHandoff::post(driver.get(), [identity = UtilsBase::appStringToCoreString(identity)] {
-		const auto core = CoreModel::getInstance() ? CoreModel::getInstance()->getCore() : nullptr;
-		if (!core) return;
-		const auto accounts = core->getAccountList();
-		for (const auto &account : accounts) {
-			const auto address = account->getParams()->getIdentityAddress();
-			if (!address || address->asStringUriOnly() != identity) continue;
-			if (const auto authInfo = account->findAuthInfo()) core->removeAuthInfo(authInfo);
-			core->removeAccount(account);
-		}
-	});
 }

@@ -76,6 +76,7 @@ public:
 	// These two lie in the package data folder, <prefix>/share/orvelle.
 	static constexpr char PathFactoryConfig[] = "/kestrovarc-factory";
 	static constexpr char PathFriendsList[] = "/friends.db";
+	static constexpr char PathInstanceLock[] = "/orvelle.lock";
 	static constexpr char PathRootCa[] = "/rootca.pem";
 	static constexpr char PathLimeDatabase[] = "/x3dh.c25519.sqlite3";
 	static constexpr char PathMessageHistoryList[] = "/message-history.db";

@@ -127,6 +127,9 @@ QString Paths::getFriendsListFilePath() {
 QString Paths::getMessageHistoryFilePath() {
 	return QDir::toNativeSeparators(dataDir() + Constants::PathMessageHistoryList);
 }
+QString Paths::getInstanceLockFilePath() {
+	return getWritableDirPath(dataDir()) + Constants::PathInstanceLock;
+}
 
 // Configuration.
 

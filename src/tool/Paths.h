@@ -39,6 +39,8 @@ public:
 	static QString getZrtpSecretsFilePath();
 	static QString getFriendsListFilePath();
 	static QString getMessageHistoryFilePath();
+	// The lock a running program holds on the data folder (the folder is created).
+	static QString getInstanceLockFilePath();
 
 	// Configuration. An empty name selects the default file; writable creates what is missing.
 	static QString getConfigDirPath(bool writable = true);

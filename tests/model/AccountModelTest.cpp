@@ -227,6 +227,57 @@ private slots:
 		release(other);
 	}
 
+	// Regression: a removal took the newest credentials of the account's user name, whatever their
+	// realm: an address book's password of that user name went with the account, and the book then
+	// met a 401. The account's own record goes; every other one stays.
+	void removalTakesOnlyTheAccountsOwnCredentials_data() {
+		QTest::addColumn<QStringList>("other"); // username, realm, domain of a record that is not the account's
+		QTest::addColumn<bool>("bookClaimsIt");
+		QTest::newRow("an address book's") << QStringList{"ann", "Books", ""} << true;
+		QTest::newRow("an address book's, of the account's domain for realm")
+		    << QStringList{"ann", "example.org", ""} << true;
+		QTest::newRow("one an earlier version kept for a book") << QStringList{"ann", "Books", ""} << false;
+		QTest::newRow("another domain's") << QStringList{"ann", "", "elsewhere.example"} << false;
+		QTest::newRow("another user's of the account's domain") << QStringList{"bob", "", "example.org"} << false;
+	}
+	void removalTakesOnlyTheAccountsOwnCredentials() {
+		QFETCH(QStringList, other);
+		QFETCH(bool, bookClaimsIt);
+		start();
+		const auto core = fixture().core();
+		const auto record = [](const QString &username, const QString &realm, const QString &domain,
+		                       const char *password) {
+			return kestrova::Factory::get()->createAuthInfo(Utils::appStringToCoreString(username), "", password, "",
+			                                                Utils::appStringToCoreString(realm),
+			                                                Utils::appStringToCoreString(domain), "");
+		};
+		runInCoreThread([&] {
+			core->addAuthInfo(record("ann", "", "example.org", "sip-secret"));
+			// The newest record of the user name.
+			core->addAuthInfo(record(other[0], other[1], other[2], "other-secret"));
+			if (bookClaimsIt) {
+				auto book = core->createFriendList();
+				book->setType(kestrova::FriendList::Type::CardDAV);
+				book->setDisplayName("Books");
+				book->enableDatabaseStorage(false);
+				book->setAuthInfoKey(Utils::appStringToCoreString(other[1]), Utils::appStringToCoreString(other[0]));
+				core->addFriendList(book);
+			}
+		});
+		mSignals->take();
+		onModel([](AccountModel &m) { m.removeAccount(); });
+		fixture().pump();
+		QVERIFY(mSignals->take().contains("removed"));
+		const QStringList left = inCore<QStringList>([&] {
+			QStringList records;
+			for (const auto &info : core->getAuthInfoList())
+				records << Utils::coreStringToAppString(info->getUsername() + "/" + info->getRealm() + "/" +
+				                                        info->getDomain() + "/" + info->getPassword());
+			return records;
+		});
+		QCOMPARE(left, QStringList{other.join('/') + "/other-secret"});
+	}
+
 	void removingAnAccountThatNeverRegistered() {
 		start("[ui]\nrc_version=7\n", [](kestrova::AccountParams &p) { p.enableRegister(false); });
 		auto other = modelOf(mAccount, false);

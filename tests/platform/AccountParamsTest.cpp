@@ -155,6 +155,23 @@ private slots:
 		row(
 		    "publish", [](AccountParams &p) { p.enablePublish(true); },
 		    [](const AccountParams &p) { return p.publishEnabled(); });
+		row(
+		    "custom parameters",
+		    [](AccountParams &p) {
+			    p.addCustomParam("owner", "tovik7");
+			    p.addCustomParam("note", "a=b c");
+		    },
+		    [](const AccountParams &p) {
+			    return p.getCustomParam("owner") == "tovik7" && p.getCustomParam("note") == "a=b c" &&
+			           p.getCustomParams().size() == 2;
+		    });
+		row(
+		    "a custom parameter set empty goes",
+		    [](AccountParams &p) {
+			    p.addCustomParam("owner", "tovik7");
+			    p.addCustomParam("owner", "");
+		    },
+		    [](const AccountParams &p) { return p.getCustomParams().empty(); }, true);
 	}
 	void parametersLiveInTheFile() {
 		QFETCH(Setup, setup);

@@ -1,6 +1,10 @@
 #include "service/OrvelleSessionStore.h"
 #include "MemoryKeychain.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
+
+#include "app/KeychainSecretStore.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+#include <atomic>
+#include <mutex>
 #include <qt6keychain/keychain.h>
 
 using namespace orvelle::test;
@@ -36,6 +42,41 @@ struct Completions {
 bool flag(const QString &key) {
 	return QSettings().value(key, "absent").toBool();
 }
+
+// Whether a Secret Service answers on the session bus (the service_keychain entry starts one).
+bool secretServiceRuns() {
+	QDBusConnection bus = QDBusConnection::sessionBus();
+	return bus.isConnected() && bus.interface()->isServiceRegistered("org.freedesktop.secrets");
+}
+
+// A backend that notes the threads its calls run on.
+struct ThreadRecorder {
+	std::mutex mutex;
+	QSet<QThread *> threads;
+
+	OrvelleSessionStore::Backend wrap(OrvelleSessionStore::Backend backend) {
+		const auto note = [this] {
+			std::lock_guard<std::mutex> locker(mutex);
+			threads << QThread::currentThread();
+		};
+		return {[note, read = backend.read](const QString &account) {
+			        note();
+			        return read(account);
+		        },
+		        [note, write = backend.write](const QString &account, const QByteArray &data) {
+			        note();
+			        return write(account, data);
+		        },
+		        [note, remove = backend.remove](const QString &account) {
+			        note();
+			        return remove(account);
+		        }};
+	}
+	int count() {
+		std::lock_guard<std::mutex> locker(mutex);
+		return threads.size();
+	}
+};
 } // namespace
 
 class OrvelleSessionStoreTest : public QObject {
@@ -202,8 +243,7 @@ private slots:
 	}
 
 	void secretServiceRoundTrip() {
-		QDBusConnection bus = QDBusConnection::sessionBus();
-		if (!bus.isConnected() || !bus.interface()->isServiceRegistered("org.freedesktop.secrets")) {
+		if (!secretServiceRuns()) {
 			if (qEnvironmentVariableIsSet("ORVELLE_REQUIRE_SECRET_SERVICE")) QFAIL("The Secret Service did not start");
 			QSKIP("No Secret Service answers on a session bus here (the service_keychain entry provides one)");
 		}
@@ -217,6 +257,98 @@ private slots:
 		store.remove(account, done.status("again"));
 		QTRY_COMPARE_WITH_TIMEOUT(done.heard.size(), 5, 20000);
 		QCOMPARE(done.heard, QStringList({"write=0", "read=0:secret", "remove=0", "missing=-25300:", "again=0"}));
+	}
+
+	// Regression: the core's secrets and the service's session each had a keychain worker of their
+	// own. The keychain library keeps one job scheduler for the whole process, without a lock: with
+	// jobs on both threads it read jobs already gone (a crash), or waited for ever on a worker that
+	// had ended. Here the two stores' jobs interleave as the start and the Assistant make them.
+	void bothStoresRunTheirJobsOnOneWorker_data() {
+		QTest::addColumn<bool>("secretService");
+		QTest::newRow("in memory") << false;
+		QTest::newRow("Secret Service") << true;
+	}
+	void bothStoresRunTheirJobsOnOneWorker() {
+		QFETCH(bool, secretService);
+		if (secretService && !secretServiceRuns()) {
+			if (qEnvironmentVariableIsSet("ORVELLE_REQUIRE_SECRET_SERVICE")) QFAIL("The Secret Service did not start");
+			QSKIP("No Secret Service answers on a session bus here (the service_keychain entry provides one)");
+		}
+		constexpr int Rounds = 200;
+		ThreadRecorder recorder;
+		const auto backend = [&] {
+			return recorder.wrap(secretService
+			                         ? OrvelleSessionStore::Backend{&OrvelleKeychain::read, &OrvelleKeychain::write,
+			                                                        &OrvelleKeychain::remove}
+			                         : mKeychain->backend());
+		};
+		QThread coreThread;
+		QObject coreContext;
+		coreContext.moveToThread(&coreThread);
+		coreThread.start();
+		// As the program ends: the core thread first, then its keychain.
+		std::unique_ptr<KeychainSecretStore> secrets;
+		const auto end = qScopeGuard([&] {
+			coreThread.quit();
+			coreThread.wait();
+			secrets.reset();
+		});
+		secrets = std::make_unique<KeychainSecretStore>(backend(), &coreThread);
+		auto session = std::make_unique<OrvelleSessionStore>(backend());
+
+		const QString tag = QUuid::createUuid().toString(QUuid::WithoutBraces);
+		const QString coreAccount = "orvelle-test-core-" + tag;
+		const QString sessionAccount = "orvelle-test-session-" + tag;
+		// What each store heard, in order: its own thread writes it, the test reads it once all came.
+		QStringList coreHeard;
+		std::atomic<int> coreCount{0};
+		QStringList sessionHeard;
+		for (int round = 0; round < Rounds; ++round) {
+			const QByteArray value = QByteArray::number(round);
+			// The core asks from its own thread, as its start does with the directories' secrets.
+			ThreadHandoff::post(
+			    &coreContext,
+			    [&, value] {
+				    const auto heard = [&](const QString &text) {
+					    coreHeard << text;
+					    ++coreCount;
+				    };
+				    secrets->write(coreAccount, "core-" + value, &coreContext,
+				                   [heard](qint32 status) { heard("write=" + QString::number(status)); });
+				    secrets->read(coreAccount, &coreContext, [heard](SecretStore::ReadResult &result) {
+					    heard("read=" + QString::number(result.status) + ':' + QString::fromUtf8(result.data));
+				    });
+				    secrets->remove(coreAccount, &coreContext,
+				                    [heard](qint32 status) { heard("remove=" + QString::number(status)); });
+			    },
+			    Qt::QueuedConnection);
+			// The service asks from the user-interface thread, as the Assistant saves its state.
+			session->write(sessionAccount, "session-" + value,
+			               [&](qint32 status) { sessionHeard << "write=" + QString::number(status); });
+			session->read(sessionAccount, [&](OrvelleKeychain::ReadResult &result) {
+				sessionHeard << "read=" + QString::number(result.status) + ':' + QString::fromUtf8(result.data);
+			});
+			session->remove(sessionAccount,
+			                [&](qint32 status) { sessionHeard << "remove=" + QString::number(status); });
+			if (round % 16 == 0) QCoreApplication::processEvents();
+		}
+		// No job waits without end: all of them come back.
+		QTRY_COMPARE_WITH_TIMEOUT(sessionHeard.size(), 3 * Rounds, waitLimit(120000));
+		QTRY_COMPARE_WITH_TIMEOUT(coreCount.load(), 3 * Rounds, waitLimit(120000));
+		QStringList expectedCore;
+		QStringList expectedSession;
+		for (int round = 0; round < Rounds; ++round) {
+			expectedCore << "write=0"
+			             << "read=0:core-" + QString::number(round) << "remove=0";
+			expectedSession << "write=0"
+			                << "read=0:session-" + QString::number(round) << "remove=0";
+		}
+		QCOMPARE(sessionHeard, expectedSession);
+		session.reset();
+		coreThread.quit();
+		coreThread.wait();
+		QCOMPARE(coreHeard, expectedCore);
+		QCOMPARE(recorder.count(), 1);
 	}
 };
 

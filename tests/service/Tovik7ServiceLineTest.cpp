@@ -31,6 +31,36 @@ QString entry(const QString &name, const QString &value) {
 	return QString("<entry name=\"%1\">%2</entry>").arg(name, value.toHtmlEscaped());
 }
 const QString Ha1 = "0123456789abcdef0123456789abcdef";
+
+// An account of the core as a user would tell it apart: its identity, server, routes and push switch.
+QStringList accountsOf(const CoreState &core) {
+	QStringList accounts;
+	for (const CoreAccount &account : core.accounts)
+		accounts << QString("%1 at %2 via %3%4")
+		                .arg(account.identity, account.server, account.routes.join(','),
+		                     account.push ? "" : ", no push");
+	return accounts;
+}
+
+// An account added as the user would add one (or as an earlier version's sign-in did), with a
+// password of its own.
+void addAccount(const QString &identity, const QString &server, const QString &route, bool push,
+                const QString &credentialDomain) {
+	runInCoreThread([=] {
+		const auto core = CoreModel::getInstance()->getCore();
+		const auto factory = kestrova::Factory::get();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(factory->createAddress(Utils::appStringToCoreString(identity)));
+		params->setServerAddress(factory->createAddress(Utils::appStringToCoreString(server)));
+		if (!route.isEmpty()) params->setRoutesAddresses({factory->createAddress(Utils::appStringToCoreString(route))});
+		params->setPushNotificationAllowed(push);
+		params->enableRegister(false);
+		core->addAccount(core->createAccount(params));
+		const auto user = params->getIdentityAddress()->getUsername();
+		core->addAuthInfo(factory->createAuthInfo(user, "", "my-own-password", "", "",
+		                                          Utils::appStringToCoreString(credentialDomain), ""));
+	});
+}
 QString authInfo(const QString &ha1 = Ha1) {
 	return section("auth_info_0", entry("username", "ada") + entry("domain", "sip.tovik7.example") +
 	                                  entry("realm", "sip.tovik7.example") + entry("ha1", ha1));
@@ -260,6 +290,120 @@ private slots:
 		QVERIFY(core.accounts[1].isDefault);
 		const QString expected = credential({"ada2", "realm-2", "sip.tovik7.example", second, "MD5", "", ""});
 		QCOMPARE(core.credentials, QStringList{expected});
+	}
+
+	// Regression: a line whose identity was an account the user made took that account over (its
+	// server and route became the service's, its password went), and the sign-out deleted it. Such a
+	// line, and one outside the service's SIP domain, is refused; a line an earlier version's sign-in
+	// made, which carries no mark, is still the service's.
+	void aLineLeavesTheUsersOwnAccountsAlone_data() {
+		QTest::addColumn<QStringList>("existing"); // identity, server, route, push ("push" or not), credential domain
+		QTest::addColumn<QString>("line");
+		QTest::addColumn<QString>("refusal");      // the start of the error, empty when the line is made
+		QTest::addColumn<int>("leftAfterSignOut"); // accounts left after the sign-out
+		const QStringList own{"sip:me@home.example", "sip:home.example", "", "push", "home.example"};
+		const QString outside = "Tovik7 named sip:me@home.example as your phone line, which is no Tovik7 address";
+		const QString users = "Your phone line sip:ada@sip.tovik7.example is an account you added yourself";
+		const QString proxy = "sip:sip.tovik7.example;transport=tls";
+		const QString route = "sip:sip.tovik7.example;transport=tls;lr";
+		QTest::newRow("the user's account, outside the service's domain")
+		    << own << "sip:me@home.example" << outside << 1;
+		QTest::newRow("outside the service's domain") << QStringList() << "sip:me@home.example" << outside << 0;
+		QTest::newRow("the user's account in the service's domain")
+		    << QStringList{"sip:ada@sip.tovik7.example", "sip:own.example", "", "push", "own.example"}
+		    << "sip:ada@sip.tovik7.example" << users << 1;
+		QTest::newRow("the user's account in the service's domain, named in capitals")
+		    << QStringList{"sip:ada@sip.tovik7.example", "sip:own.example", "", "push", "own.example"}
+		    << "sip:ada@SIP.Tovik7.example" << users << 1;
+		QTest::newRow("the user's account on the service's proxy, push allowed")
+		    << QStringList{"sip:ada@sip.tovik7.example", proxy, route, "push", "sip.tovik7.example"}
+		    << "sip:ada@sip.tovik7.example" << users << 1;
+		QTest::newRow("a line an earlier version's sign-in made")
+		    << QStringList{"sip:ada@sip.tovik7.example", proxy, route, "", "sip.tovik7.example"}
+		    << "sip:ada@sip.tovik7.example" << QString() << 0;
+	}
+	void aLineLeavesTheUsersOwnAccountsAlone() {
+		QFETCH(QStringList, existing);
+		QFETCH(QString, line);
+		QFETCH(QString, refusal);
+		QFETCH(int, leftAfterSignOut);
+		startService();
+		if (!existing.isEmpty()) addAccount(existing[0], existing[1], existing[2], existing[3] == "push", existing[4]);
+		const CoreState before = readCore();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip(line, "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		if (refusal.isEmpty()) {
+			QTRY_VERIFY2(authenticated.size() == 1, qPrintable(read("error").toString()));
+			const CoreState core = readCore();
+			QCOMPARE(accountsOf(core).size(), 1);
+			QCOMPARE(core.credentials,
+			         QStringList{credential({"ada", "sip.tovik7.example", "sip.tovik7.example", Ha1, "MD5", "", ""})});
+		} else {
+			QTRY_VERIFY(!read("error").toString().isEmpty());
+			QVERIFY2(read("error").toString().startsWith(refusal), qPrintable(read("error").toString()));
+			QVERIFY(!read("signedIn").toBool());
+			QVERIFY(!read("busy").toBool());
+			QVERIFY(read("lineIdentity").toString().isEmpty());
+			syncCoreThread();
+			const CoreState core = readCore();
+			QCOMPARE(accountsOf(core), accountsOf(before));
+			QCOMPARE(core.credentials, before.credentials);
+			QCOMPARE(authenticated.size(), 0);
+		}
+		mService->signOut();
+		syncCoreThread();
+		const CoreState after = readCore();
+		QCOMPARE(after.accounts.size(), leftAfterSignOut);
+		if (leftAfterSignOut) {
+			QCOMPARE(accountsOf(after), accountsOf(before));
+			QCOMPARE(after.credentials, before.credentials);
+		}
+	}
+
+	// The same through a sign-in: the user's own account sip:me@home.example, with its own server and
+	// password, and an enrollment that names it. The account stays as it was, also after the sign-out.
+	void aSignInNamingTheUsersOwnAccountLeavesIt() {
+		startService();
+		addAccount("sip:me@home.example", "sip:home.example", "", true, "home.example");
+		const CoreState before = readCore();
+		mAccount->sipIdentity = "sip:me@home.example";
+		mAccount->sipUsername = "me";
+		mService->signIn(mAccount->email, mAccount->password, false);
+		QTRY_VERIFY(!read("error").toString().isEmpty());
+		QVERIFY2(read("error").toString().startsWith("Tovik7 named sip:me@home.example as your phone line"),
+		         qPrintable(read("error").toString()));
+		QVERIFY(!read("signedIn").toBool());
+		syncCoreThread();
+		for (int signedOut = 0; signedOut < 2; ++signedOut) {
+			const CoreState core = readCore();
+			QCOMPARE(accountsOf(core), QStringList{"sip:me@home.example at sip:home.example via "});
+			QCOMPARE(core.credentials, before.credentials);
+			QCOMPARE(core.credentials.size(), 1);
+			QVERIFY(core.credentials.first().endsWith(" my-own-password"));
+			mService->signOut();
+			syncCoreThread();
+		}
+	}
+
+	// Regression: the sign-out removed every account of the line's identity, with the newest
+	// credentials of its user name: one the user added since went too. The line is known by its
+	// mark, which it keeps when the core starts again from its files.
+	void signOutRemovesTheServicesLineOnly() {
+		startService();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE(authenticated.size(), 1);
+		mDriver->restart();
+		QCOMPARE(readCore().accounts.size(), 1);
+		addAccount("sip:ada@sip.tovik7.example", "sip:own.example", "", true, "own.example");
+		const CoreState before = readCore();
+		QCOMPARE(before.accounts.size(), 2);
+
+		mService->signOut();
+		syncCoreThread();
+		const CoreState after = readCore();
+		QCOMPARE(accountsOf(after), QStringList{"sip:ada@sip.tovik7.example at sip:own.example via "});
+		QCOMPARE(after.credentials, QStringList{credential({"ada", "", "own.example", "", "", "", "my-own-password"})});
 	}
 
 	void signOutWhileTheCoreStepWaits() {

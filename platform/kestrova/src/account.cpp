@@ -4,6 +4,7 @@
 #include "kestrova/chat_room.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/friend.h"
 #include "kestrova/nat_policy.h"
 #include "kestrova/participant.h"
 #include "locked.h"
@@ -77,6 +78,25 @@ void AccountParams::setTransport(TransportType transport) {
 
 KESTROVA_LOCKED_PROPERTY(AccountParams, bool, getPushNotificationAllowed, setPushNotificationAllowed,
                          mFields.pushNotificationAllowed)
+
+void AccountParams::addCustomParam(const std::string &key, const std::string &value) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	if (value.empty())
+		mFields.customParams.erase(key);
+	else
+		mFields.customParams[key] = value;
+}
+
+std::string AccountParams::getCustomParam(const std::string &key) const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	const auto found = mFields.customParams.find(key);
+	return found == mFields.customParams.end() ? std::string() : found->second;
+}
+
+std::map<std::string, std::string> AccountParams::getCustomParams() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mFields.customParams;
+}
 
 int AccountParams::setIdentityAddress(const std::shared_ptr<const Address> &address) {
 	std::lock_guard<std::mutex> guard(mMutex);
@@ -227,10 +247,17 @@ std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
 bool Account::mayUseAuthInfo(const AuthInfo &record) const {
 	const auto params = getParams();
 	const auto identity = params ? params->getIdentityAddress() : nullptr;
-	if (!identity) return false;
+	if (!identity || record.getUsername() != identity->getUsername()) return false;
 	const std::string domain = record.getDomain();
-	return record.getUsername() == identity->getUsername() &&
-	       (domain.empty() || domain == params->getRegistrationDomain());
+	if (!domain.empty()) return domain == params->getRegistrationDomain() || domain == identity->getDomain();
+	const std::string realm = record.getRealm();
+	if (realm.empty()) return true;
+	if (realm != params->getRegistrationDomain()) return false;
+	const auto core = getCore();
+	if (!core) return true;
+	for (const auto &list : core->getFriendsLists())
+		if (list->getAuthInfoRealm() == realm && list->getAuthInfoUsername() == record.getUsername()) return false;
+	return true;
 }
 
 } // namespace kestrova

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -166,6 +167,25 @@ AccountKey natPolicyKey(const char *name) {
 	        }};
 }
 
+// The custom parameters, one "x-custom-property:<key>" entry each; a key no longer set goes.
+constexpr char CustomParamPrefix[] = "x-custom-property:";
+AccountKey customParamsKey() {
+	return {CustomParamPrefix,
+	        [](const Config &config, const std::string &section, const char *prefix, AccountParams &params) {
+		        for (const auto &key : config.getKeysNamesList(section))
+			        if (key.rfind(prefix, 0) == 0)
+				        params.addCustomParam(key.substr(std::strlen(prefix)), config.getString(section, key, ""));
+	        },
+	        [](Config &config, const std::string &section, const char *prefix, const AccountParams &params) {
+		        const auto kept = params.getCustomParams();
+		        for (const auto &key : config.getKeysNamesList(section))
+			        if (key.rfind(prefix, 0) == 0 && !kept.count(key.substr(std::strlen(prefix))))
+				        config.cleanEntry(section, key);
+		        for (const auto &[key, value] : kept)
+			        config.setString(section, prefix + key, value);
+	        }};
+}
+
 using P = AccountParams;
 const AccountKey AccountKeys[] = {
     addressKey<&P::getIdentityAddress, &P::setIdentityAddress>(IdentityKey),
@@ -190,6 +210,7 @@ const AccountKey AccountKeys[] = {
     textKey<&P::getInternationalPrefixIsoCountryCode, &P::setInternationalPrefixIsoCountryCode>("dial_prefix_iso"),
     textKey<&P::getPictureUri, &P::setPictureUri>("picture_uri"),
     switchKey<&P::publishEnabled, &P::enablePublish, false>("publish"),
+    customParamsKey(),
 };
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondary, Options options, int timeout,
-									 const QString &userData)
-	: QApplication(argc, argv), d(new SingleApplicationPrivate(options, userData)) {
+                                     const QString &userData)
+    : QApplication(argc, argv), d(new SingleApplicationPrivate(options, userData)), mTimeout(timeout) {
 	connect(d, &SingleApplicationPrivate::instanceStarted, this, &SingleApplication::instanceStarted);
 	connect(d, &SingleApplicationPrivate::receivedMessage, this, &SingleApplication::receivedMessage);
 
@@ -22,6 +22,18 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondar
 
 SingleApplication::~SingleApplication() {
 	delete d;
+}
+
+SingleApplication::FolderHold SingleApplication::holdFolder(const QString &lockPath, int waitMs) {
+	switch (d->holdFolder(lockPath, mTimeout, waitMs)) {
+	case SingleApplicationPrivate::Role::Primary:
+		return FolderHold::Held;
+	case SingleApplicationPrivate::Role::Secondary:
+		return FolderHold::HandedOver;
+	case SingleApplicationPrivate::Role::Refused:
+		break;
+	}
+	return FolderHold::InUse;
 }
 
 bool SingleApplication::isPrimary() const {

@@ -29,6 +29,17 @@ public:
 					  int timeout = 1000, const QString &userData = QString());
 	~SingleApplication() override;
 
+	// What holding a folder made of this instance.
+	enum class FolderHold {
+		Held,       // it holds the folder for its life
+		HandedOver, // a secondary: the holder, or its channel's primary, takes its messages
+		InUse,      // another instance holds the folder and does not answer
+	};
+	// Holds the folder whose lock file is lockPath, so that one running program at a time keeps the
+	// folder's data; a start on a folder held by the primary of another channel (other temporary or
+	// runtime folders) hands over to that one. Waits at most waitMs for a holder that does not answer.
+	FolderHold holdFolder(const QString &lockPath, int waitMs);
+
 	bool isPrimary() const;
 	bool isSecondary() const;
 	quint32 instanceId() const;
@@ -53,6 +64,7 @@ signals:
 
 private:
 	SingleApplicationPrivate *d = nullptr;
+	int mTimeout = 1000;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SingleApplication::Options)

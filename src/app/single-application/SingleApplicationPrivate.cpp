@@ -1,5 +1,6 @@
 #include "SingleApplicationPrivate.h"
 
+#include "SingleApplicationFolderLock.h"
 #include "SingleApplicationStartLock.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
@@ -93,8 +95,14 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 		mSocket->close();
 		delete mSocket;
 	}
-	if (mServer) mServer->close();
-	if (mServer && mMemory && mMemory->isAttached()) {
+	leavePrimaryRole();
+	mMemory.reset();
+}
+
+void SingleApplicationPrivate::leavePrimaryRole() {
+	if (!mServer) return;
+	mServer->close();
+	if (mMemory && mMemory->isAttached()) {
 		InstancesInfo *info = block();
 		info->primary = false;
 		info->primaryPid = -1;
@@ -104,7 +112,70 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 	// The server's client sockets report their end to this object: delete them while it is whole.
 	delete mServer;
 	mServer = nullptr;
-	mMemory.reset();
+}
+
+SingleApplicationPrivate::Role SingleApplicationPrivate::holdFolder(const QString &lockPath, int connectTimeout,
+                                                                    int waitMs) {
+	// A secondary hands over to its channel's primary, which holds the folder.
+	if (!isPrimary()) return Role::Secondary;
+	QElapsedTimer time;
+	time.start();
+	for (;;) {
+		auto lock = std::make_unique<SingleApplicationFolderLock>(lockPath);
+		if (lock->state() != SingleApplicationFolderLock::State::Elsewhere) {
+			lock->describe({QCoreApplication::applicationPid(), serverName(), mBlockServerName});
+			mFolderLock = std::move(lock);
+			return Role::Primary;
+		}
+		// Its holder may still be starting (it writes where it listens once it holds the folder), or
+		// ending: it is asked again until it answers, lets go, or the wait is over.
+		const SingleApplicationFolderLock::Holder holder = SingleApplicationFolderLock::holder(lockPath);
+		const int left = int(qMax<qint64>(0, waitMs - time.elapsed()));
+		if (joinPrimary(holder.endpoint, holder.channel, connectTimeout, left)) return Role::Secondary;
+		if (time.elapsed() >= waitMs) {
+			qWarning().noquote() << "SingleApplication: The folder is held by process" << holder.pid
+			                     << "which does not answer.";
+			return Role::Refused;
+		}
+		QThread::msleep(50);
+	}
+}
+
+bool SingleApplicationPrivate::joinPrimary(const QString &endpoint, const QString &channel, int connectTimeout,
+                                           int answerTimeout) {
+	static const QRegularExpression ChannelName(QStringLiteral("^[A-Za-z0-9+_=]{44}$"));
+	if (endpoint.isEmpty() || !QDir::isAbsolutePath(endpoint) || endpoint == serverName() ||
+	    !ChannelName.match(channel).hasMatch())
+		return false;
+#ifdef Q_OS_UNIX
+	// Whoever could write the file could name another's endpoint: only a socket of this user's is asked.
+	struct stat info;
+	if (::lstat(QFile::encodeName(endpoint).constData(), &info) != 0 || !S_ISSOCK(info.st_mode) ||
+	    info.st_uid != ::geteuid())
+		return false;
+#endif
+	mJoinedEndpoint = endpoint;
+	mJoinedChannel = channel;
+	// Numbered as a secondary there: the primary knows its peers by the number they announce.
+	const quint32 number = mInstanceNumber;
+	mInstanceNumber = 1;
+	delete mSocket;
+	mSocket = new QLocalSocket();
+	mSocket->connectToServer(endpoint, QIODevice::ReadWrite);
+	if (mSocket->state() == QLocalSocket::ConnectingState) mSocket->waitForConnected(connectTimeout);
+	// A primary that listens answers once its event loop runs, which may take its start.
+	if (mSocket->state() != QLocalSocket::ConnectedState ||
+	    !writeConfirmedMessage(answerTimeout, initMessage(MessageLink))) {
+		delete mSocket;
+		mSocket = nullptr;
+		mJoinedEndpoint.clear();
+		mJoinedChannel.clear();
+		mInstanceNumber = number;
+		return false;
+	}
+	const SingleApplicationStartLock startLock(startLockPath(), mStartLockWait);
+	leavePrimaryRole();
+	return true;
 }
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::start(bool allowSecondary, int timeout) {
@@ -394,7 +465,7 @@ bool SingleApplicationPrivate::connectToPrimary(int timeout, ConnectionType conn
 	time.start();
 	if (!mSocket) mSocket = new QLocalSocket();
 	if (mSocket->state() == QLocalSocket::ConnectedState) return true;
-	const QString name = serverName();
+	const QString name = primaryEndpoint();
 	if (name.isEmpty()) return false;
 
 	for (;;) {
@@ -405,14 +476,26 @@ bool SingleApplicationPrivate::connectToPrimary(int timeout, ConnectionType conn
 		if (time.elapsed() >= timeout) return false;
 	}
 
+	return writeConfirmedMessage(remainingTime(timeout, time), initMessage(connectionType));
+}
+
+QByteArray SingleApplicationPrivate::initMessage(ConnectionType connectionType) const {
 	QByteArray init;
 	QDataStream stream(&init, QIODevice::WriteOnly);
 	stream.setVersion(StreamVersion);
-	stream << mBlockServerName.toLatin1();
+	stream << primaryChannel().toLatin1();
 	stream << static_cast<qint8>(connectionType);
 	stream << mInstanceNumber;
 	stream << qChecksum(QByteArrayView(init), Qt::ChecksumIso3309);
-	return writeConfirmedMessage(remainingTime(timeout, time), init);
+	return init;
+}
+
+QString SingleApplicationPrivate::primaryEndpoint() const {
+	return mJoinedEndpoint.isEmpty() ? serverName() : mJoinedEndpoint;
+}
+
+QString SingleApplicationPrivate::primaryChannel() const {
+	return mJoinedChannel.isEmpty() ? mBlockServerName : mJoinedChannel;
 }
 
 void SingleApplicationPrivate::randomSleep() {

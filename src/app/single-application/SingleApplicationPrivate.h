@@ -14,6 +14,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class SingleApplicationFolderLock;
 
 class SingleApplicationPrivate : public QObject {
 	Q_OBJECT
@@ -72,6 +73,10 @@ public:
 	// No block it cannot have keeps it from starting, and nothing it waits for is the system's to
 	// hold for ever: the block's lock is the start-up lock.
 	Role start(bool allowSecondary, int timeout);
+	// Holds the folder whose lock file is lockPath, for the instance's life: the folder's data is one
+	// program's. Held by the primary of another channel, this instance hands over to it instead, as
+	// a secondary; Refused when no holder answers within waitMs.
+	Role holdFolder(const QString &lockPath, int connectTimeout, int waitMs);
 
 	QString genBlockServerName() const;
 	static QString getUsername();
@@ -85,6 +90,9 @@ public:
 	void startPrimary();
 	void startSecondary();
 	bool connectToPrimary(int timeout, ConnectionType connectionType);
+	// Becomes a secondary of the primary that listens at endpoint under channel (another channel's):
+	// false, and nothing changed, when that is no endpoint of this user's or it does not answer.
+	bool joinPrimary(const QString &endpoint, const QString &channel, int connectTimeout, int answerTimeout);
 	// Whether a block exists under one of the channel's keys (a running or starting instance).
 	bool anyChannelBlock() const;
 	// A handle on the segment Qt names after key, by its native key: Qt then pairs no system
@@ -148,6 +156,13 @@ private:
 	QString startLockPath() const;
 	void processSocket(QLocalSocket *socket);
 	void dropConnection(QLocalSocket *socket);
+	// The first frame of a connection to the primary.
+	QByteArray initMessage(ConnectionType connectionType) const;
+	// The primary this instance sends to: its channel's, or the one it joined.
+	QString primaryEndpoint() const;
+	QString primaryChannel() const;
+	// Closes the server and marks the block as without primary.
+	void leavePrimaryRole();
 
 	std::unique_ptr<QSharedMemory> mMemory;
 	QLocalSocket *mSocket = nullptr;
@@ -158,6 +173,11 @@ private:
 	SingleApplication::Options mOptions;
 	QMap<QLocalSocket *, ConnectionInfo> mConnectionMap;
 	QStringList mAppData;
+	// Set once this instance joined the primary of another channel.
+	QString mJoinedEndpoint;
+	QString mJoinedChannel;
+	// Released last: the folder's data is this instance's until it is gone.
+	std::unique_ptr<SingleApplicationFolderLock> mFolderLock;
 	int mResetDelay = InconsistentBlockResetDelay;
 	// How long a start waits for the start-up lock before it goes on without it.
 	int mStartLockWait = 5000;

@@ -623,6 +623,10 @@
         <translation>Unbekannte Option, nicht angezeigt: Sie ist kein Optionsname (%1 Zeichen).</translation>
     </message>
     <message>
+        <source>data_folder_in_use</source>
+        <translation>Der Datenordner %1 wird von einem anderen Orvelle verwendet, das nicht antwortet: Dieses wird beendet. Beenden Sie zuerst das andere oder starten Sie dieses mit einem anderen Datenordner.</translation>
+    </message>
+    <message>
         <source>configuration_error_detail</source>
         <translation>nicht erreichbar</translation>
     </message>
@@ -7319,6 +7323,17 @@ Eine Verbindung.</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7Service</name>
+    <message>
+        <source>tovik7_line_is_own_account</source>
+        <translation>Ihre Telefonleitung %1 ist ein Konto, das Sie selbst hinzugefügt haben: Orvelle hat es unverändert gelassen und die Tovik7-Leitung nicht eingerichtet. Entfernen Sie dieses Konto in den Einstellungen, um die Leitung zu nutzen.</translation>
+    </message>
+    <message>
+        <source>tovik7_line_outside_domain</source>
+        <translation>Tovik7 hat %1 als Ihre Telefonleitung genannt, die keine Tovik7-Adresse ist: Die Leitung wurde nicht eingerichtet.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <translation>Unknown option, not shown: it is no option name (%1 characters).</translation>
     </message>
     <message>
+        <source>data_folder_in_use</source>
+        <translation>The data folder %1 is in use by another Orvelle that does not answer: this one ends. Quit the other one first, or start this one with another data folder.</translation>
+    </message>
+    <message>
         <source>new_call_alert_accessible_name</source>
         <translation>New call from %1</translation>
     </message>
@@ -7319,6 +7323,17 @@ One connection.</translation>
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7Service</name>
+    <message>
+        <source>tovik7_line_is_own_account</source>
+        <translation>Your phone line %1 is an account you added yourself: Orvelle left it as it is and did not set up the Tovik7 line. Remove that account in the settings to use the line.</translation>
+    </message>
+    <message>
+        <source>tovik7_line_outside_domain</source>
+        <translation>Tovik7 named %1 as your phone line, which is no Tovik7 address: the line was not set up.</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <translation>Option inconnue, non affichée : ce n&apos;est pas un nom d&apos;option (%1 caractères).</translation>
     </message>
     <message>
+        <source>data_folder_in_use</source>
+        <translation>Le dossier de données %1 est utilisé par un autre Orvelle qui ne répond pas : celui-ci s&apos;arrête. Quittez d&apos;abord l&apos;autre, ou démarrez celui-ci avec un autre dossier de données.</translation>
+    </message>
+    <message>
         <source>new_call_alert_accessible_name</source>
         <translation>Nouvel appel de %1</translation>
     </message>
@@ -7319,6 +7323,17 @@ Une seule connexion.</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>Tovik7Service</name>
+    <message>
+        <source>tovik7_line_is_own_account</source>
+        <translation>Votre ligne téléphonique %1 est un compte que vous avez ajouté vous-même : Orvelle l&apos;a laissé tel quel et n&apos;a pas configuré la ligne Tovik7. Supprimez ce compte dans les paramètres pour utiliser la ligne.</translation>
+    </message>
+    <message>
+        <source>tovik7_line_outside_domain</source>
+        <translation>Tovik7 a donné %1 comme votre ligne téléphonique, qui n&apos;est pas une adresse Tovik7 : la ligne n&apos;a pas été configurée.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-// Runs a job to its end in the calling thread (a pool thread without an event loop of its own).
+// Runs a job to its end in the calling thread, the process's one keychain worker (OrvelleKeychainQueue).
 // Never the plain-text fallback: without a Secret Service the job fails.
 qint32 run(QKeychain::Job &job, const QString &account) {
 	// The Secret Service lives on the session bus: without one a job would wait for ever (and the

@@ -1,6 +1,6 @@
 // Small secrets of the service layer (the saved sign-in, pending team messages, the Assistant's
 // state) as items of one service in the desktop's Secret Service, through QtKeychain. Synchronous:
-// called only on the session store's worker thread, since the keychain may wait on the user.
+// called only on the keychain worker (OrvelleKeychainQueue), since the keychain may wait on the user.
 // Statuses keep the platform's numbering: 0 done, -25300 no item, -50 bad input.
 #pragma once
 

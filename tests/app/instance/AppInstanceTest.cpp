@@ -1,35 +1,78 @@
 // Two processes of the program meeting on the single-instance channel: the secondary's
-// command line reaches the primary, and the options that end the program at once.
+// command line reaches the primary, also from a start under other temporary and runtime folders
+// on the same data folder; and the options that end the program at once.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 using orvelle::test::ProcessTimeout;
 
+using orvelle::test::dataRootIn;
 using orvelle::test::ProgramProcess;
+using orvelle::test::runtimeFolderIn;
 
 struct Result {
 	int exitCode = -1;
 	QString output;
+	QString errors;
 };
 
-Result runInstance(const QString &tmpDir, const QStringList &arguments) {
+// In tmpDir, with its data folder there unless environment names another.
+Result runInstance(const QString &tmpDir, const QStringList &arguments,
+                   const QMap<QString, QString> &environment = {}) {
 	QProcess process;
-	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-	environment.insert("TMPDIR", tmpDir);
-	process.setProcessEnvironment(environment);
+	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+	env.insert("TMPDIR", tmpDir);
+	env.insert("TOVIK7_DATA_DIR", dataRootIn(tmpDir));
+	for (auto it = environment.begin(); it != environment.end(); ++it)
+		env.insert(it.key(), it.value());
+	process.setProcessEnvironment(env);
 	process.start(ORVELLE_APP_INSTANCE, arguments);
 	if (!process.waitForFinished(ProcessTimeout) || process.exitStatus() != QProcess::NormalExit) {
 		process.kill();
-		return {};
+		process.waitForFinished();
+		return {-1, QString::fromUtf8(process.readAllStandardOutput()),
+		        QString::fromUtf8(process.readAllStandardError())};
 	}
-	return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+	return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+	        QString::fromUtf8(process.readAllStandardError())};
 }
+
+// Where a program on the data root keeps its lock.
+QString lockOf(const QString &dataRoot) {
+	return dataRoot + "/data/orvelle.lock";
+}
+
+// Holds a data folder's lock as a program would that no longer answers.
+class HeldLock {
+public:
+	HeldLock(const QString &path, const QByteArray &record) {
+		QDir().mkpath(QFileInfo(path).absolutePath());
+		mFile = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+		mHeld = mFile >= 0 && ::flock(mFile, LOCK_EX | LOCK_NB) == 0 &&
+		        ::write(mFile, record.constData(), size_t(record.size())) == record.size();
+	}
+	~HeldLock() {
+		if (mFile >= 0) ::close(mFile);
+	}
+	bool held() const {
+		return mHeld;
+	}
+
+private:
+	int mFile = -1;
+	bool mHeld = false;
+};
 } // namespace
 
 class AppInstanceTest : public QObject {
@@ -91,6 +134,64 @@ private slots:
 		}
 		ProgramProcess next(ORVELLE_APP_INSTANCE, tmp.path());
 		QVERIFY(next.waitForReady());
+	}
+
+	// Regression: the channel's name comes from the temporary and runtime folders, and a start under
+	// other ones than the running program's started a second program on the same data folder; both
+	// wrote its files, and the one that ended last wrote over what the other had kept.
+	void startOnAHeldDataFolderHandsItsCommandLineOver_data() {
+		QTest::addColumn<bool>("otherTemporary");
+		QTest::addColumn<bool>("otherRuntime");
+		QTest::newRow("another temporary folder") << true << false;
+		QTest::newRow("another runtime folder") << false << true;
+		QTest::newRow("both") << true << true;
+	}
+	void startOnAHeldDataFolderHandsItsCommandLineOver() {
+		QFETCH(bool, otherTemporary);
+		QFETCH(bool, otherRuntime);
+		QTemporaryDir first;
+		QTemporaryDir second;
+		const QString data = dataRootIn(first.path());
+		ProgramProcess primary(ORVELLE_APP_INSTANCE, first.path(), {},
+		                       {{"XDG_RUNTIME_DIR", runtimeFolderIn(first.path())}});
+		QVERIFY(primary.waitForReady());
+
+		const Result secondary = runInstance(
+		    otherTemporary ? second.path() : first.path(), {"a", "b"},
+		    {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolderIn((otherRuntime ? second : first).path())}});
+		QVERIFY2(secondary.exitCode == 0, qPrintable(secondary.output + secondary.errors));
+		QTRY_COMPARE_WITH_TIMEOUT(primary.linesAfter("ready"), (QStringList{"1 a", "1 b"}), ProcessTimeout);
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.errors()));
+		// Held for the primary's life only: the next start on the folder runs it.
+		ProgramProcess next(ORVELLE_APP_INSTANCE, second.path(), {},
+		                    {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolderIn(second.path())}});
+		QVERIFY(next.waitForReady());
+	}
+
+	// A data folder held by a program that does not answer is said to be in use, and the start ends;
+	// a lock file that no running program holds (one that ended, or crashed) is taken over.
+	void startOnADataFolderWhoseHolderDoesNotAnswer_data() {
+		QTest::addColumn<QByteArray>("record");
+		QTest::newRow("holder says nothing yet") << QByteArray();
+		QTest::newRow("holder names no endpoint of this user's") << QByteArray(
+		    R"({"pid":1,"endpoint":"/etc/passwd","channel":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="})");
+	}
+	void startOnADataFolderWhoseHolderDoesNotAnswer() {
+		QFETCH(QByteArray, record);
+		QTemporaryDir tmp;
+		const QString data = dataRootIn(tmp.path());
+		{
+			const HeldLock lock(lockOf(data), record);
+			QVERIFY(lock.held());
+			const Result refused = runInstance(tmp.path(), {"a"});
+			QCOMPARE(refused.exitCode, 1);
+			QVERIFY2(refused.errors.contains("is in use") && refused.errors.contains(QDir::toNativeSeparators(data)),
+			         qPrintable(refused.errors));
+			QVERIFY2(!refused.output.contains("ready"), qPrintable(refused.output));
+		}
+		ProgramProcess next(ORVELLE_APP_INSTANCE, tmp.path());
+		QVERIFY(next.waitForReady());
+		QVERIFY2(next.quit() == 0, qPrintable(next.errors()));
 	}
 
 	void optionsThatEndTheProgram_data() {

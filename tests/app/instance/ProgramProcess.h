@@ -1,11 +1,14 @@
 // A program started as a process in its own temporary folder (so with its own single-instance
-// channel), collecting what it prints; shared by the tests that start instances.
+// channel) and, unless the test names one, with its own data folder in it, collecting what it
+// prints; shared by the tests that start instances.
 #pragma once
 
 #include "WaitLimit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +58,19 @@ inline void endRunningGroupsOnAbort() {
 	});
 }
 
+// The data folder a program started in tmpDir has unless the test names one.
+inline QString dataRootIn(const QString &tmpDir) {
+	return tmpDir + QStringLiteral("/tovik7");
+}
+
+// A runtime folder of the user's own in dir, as a session has one.
+inline QString runtimeFolderIn(const QString &dir) {
+	const QString folder = dir + QStringLiteral("/runtime");
+	QDir().mkpath(folder);
+	QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	return folder;
+}
+
 class ProgramProcess {
 public:
 	// A null value in environment removes the variable.
@@ -62,6 +78,8 @@ public:
 	               const QMap<QString, QString> &environment = {}) {
 		QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 		env.insert("TMPDIR", tmpDir);
+		// The test's own folder is held by the test's program.
+		env.insert("TOVIK7_DATA_DIR", dataRootIn(tmpDir));
 		for (auto it = environment.begin(); it != environment.end(); ++it) {
 			if (it.value().isNull())
 				env.remove(it.key());

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 using Program = orvelle::test::ProgramProcess;
+using orvelle::test::dataRootIn;
+using orvelle::test::runtimeFolderIn;
 
 class ProgramTest : public QObject {
 	Q_OBJECT
@@ -37,6 +39,28 @@ private slots:
 
 		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
 		QVERIFY2(primary.log().contains("[Main] Exiting app with the code : 0"), qPrintable(primary.log()));
+	}
+
+	// Regression: a start under other temporary and runtime folders than the running program's
+	// found no channel and ran a second core on the same data folder, and the one that ended last
+	// wrote its stores over what the other had kept. It now asks the program holding the folder to
+	// show itself, and ends.
+	void aStartOnAHeldDataFolderHandsShowOver() {
+		QTemporaryDir first;
+		QTemporaryDir second;
+		Program primary(ORVELLE_TEST_PROGRAM, first.path(), {"--verbose"},
+		                {{"XDG_RUNTIME_DIR", runtimeFolderIn(first.path())}});
+		QVERIFY(primary.waitForReady());
+		QVERIFY2(primary.waitForLine("window shown"), qPrintable(primary.output()));
+
+		Program other(
+		    ORVELLE_TEST_PROGRAM, second.path(), {"--verbose"},
+		    {{"XDG_RUNTIME_DIR", runtimeFolderIn(second.path())}, {"TOVIK7_DATA_DIR", dataRootIn(first.path())}});
+		QVERIFY2(other.finish() == 0, qPrintable(other.ending()));
+		QVERIFY2(other.log().contains("[Main] Running secondary app success. Kill it now."), qPrintable(other.log()));
+		QVERIFY(!other.lines().contains("main window"));
+		QVERIFY2(primary.waitForLine("message show"), qPrintable(primary.output()));
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
 	}
 
 	// Regression: each link but the maddr one and the last, handed to the program, logged "create

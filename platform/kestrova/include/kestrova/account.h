@@ -8,6 +8,7 @@
 #include "kestrova/enums.h"
 
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -95,6 +96,12 @@ public:
 	// Whether the account may be woken by push notifications.
 	bool getPushNotificationAllowed() const;
 	void setPushNotificationAllowed(bool allowed);
+	// Values of the program's own, kept with the account in its section ("x-custom-property:<key>"),
+	// so that they come back with it after a restart; an empty value removes the key.
+	void addCustomParam(const std::string &key, const std::string &value);
+	// Empty when the key is not there.
+	std::string getCustomParam(const std::string &key) const;
+	std::map<std::string, std::string> getCustomParams() const;
 
 private:
 	// Everything a clone copies (the NAT policy is cloned on its own).
@@ -120,6 +127,7 @@ private:
 		std::string pictureUri;
 		bool publish = false;
 		bool pushNotificationAllowed = true;
+		std::map<std::string, std::string> customParams;
 	};
 
 	mutable std::mutex mMutex;
@@ -167,11 +175,13 @@ public:
 	// their removal (call_logs of the core).
 	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
 	void clearCallLogs();
-	// The core's newest credentials for the identity's user at the account's domain (any realm);
-	// null when the core has none.
+	// The core's newest credentials of the account's own (see mayUseAuthInfo); null when the core
+	// has none.
 	std::shared_ptr<const AuthInfo> findAuthInfo() const;
-	// Whether that record is one findAuthInfo() may give: of the identity's user, with no domain or
-	// the account's.
+	// Whether that record is the account's own: of the identity's user, and either of the account's
+	// domain (the server's or the identity's), or of no domain and no realm but the server's domain.
+	// A record of another realm is another server's (an address book's), and so is one an address
+	// book holds as its own.
 	bool mayUseAuthInfo(const AuthInfo &record) const;
 
 	// AVPF as the parameters ask; the core's "rtp" "avpf" switch (off by default) for Default.

@@ -157,6 +157,12 @@ void ProgramDriver::holdSplash(QQuickWindow *window) {
 	if (!window) return;
 	mHoldingSplash = true;
 	window->setProperty("coreStarted", false);
+	// The write leaves the window's binding to the program's flag in place: a core that reports its
+	// start after the window was made (a loaded machine) would end the splash the test waits for.
+	// This connection comes after the binding's, so it has the last word.
+	connect(&mApp, &App::coreStartedChanged, window, [this, window] {
+		if (mHoldingSplash) window->setProperty("coreStarted", false);
+	});
 }
 
 // The main window first, then the program's other windows (calls, alerts) as they came.

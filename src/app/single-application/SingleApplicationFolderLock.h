@@ -1,0 +1,42 @@
+// Holds a folder for one running program: an advisory lock on a file in it, held while this object
+// lives. The system releases it with the process, so a crash leaves no stale lock behind, whatever
+// the file still holds. The file names where its holder listens (its channel's endpoint and name):
+// a start from another channel (other temporary or runtime folders) on the same folder hands its
+// command line over there.
+#pragma once
+
+#include <QString>
+
+class SingleApplicationFolderLock {
+public:
+	enum class State {
+		Held,      // this process holds the folder
+		Elsewhere, // another process holds it
+		Unlocked,  // no lock can be had here (the file cannot be made, the file system takes none)
+	};
+	// Where the holder listens; empty texts when the file says nothing usable (yet).
+	struct Holder {
+		qint64 pid = -1;
+		QString endpoint;
+		QString channel;
+	};
+
+	// Tries once, without waiting.
+	explicit SingleApplicationFolderLock(const QString &path);
+	// Empties the file before it lets go: what it said is no longer so.
+	~SingleApplicationFolderLock();
+	SingleApplicationFolderLock(const SingleApplicationFolderLock &) = delete;
+	SingleApplicationFolderLock &operator=(const SingleApplicationFolderLock &) = delete;
+
+	State state() const {
+		return mState;
+	}
+	// Writes the holder into the file; only while held.
+	void describe(const Holder &holder);
+	// What the file at path says of its holder.
+	static Holder holder(const QString &path);
+
+private:
+	int mFile = -1;
+	State mState = State::Unlocked;
+};
