@@ -91,7 +91,10 @@ struct ChatMessageAccess {
 	static void applyReaction(const std::shared_ptr<ChatMessage> &message,
 	                          const std::shared_ptr<const ChatMessageReaction> &reaction, bool notifyRoom);
 	static void applyRetraction(const std::shared_ptr<ChatMessage> &message);
-	static void applyEdit(const std::shared_ptr<ChatMessage> &message, std::list<std::shared_ptr<Content>> contents);
+	// The edit takes the contents only when editor, as the network names the edit's sender, is
+	// the message's own sender; any other edit is dropped and logged (false).
+	static bool applyEdit(const std::shared_ptr<ChatMessage> &message, const std::shared_ptr<const Address> &editor,
+	                      std::list<std::shared_ptr<Content>> contents);
 	// The recipient's message of a payload, in room.
 	static std::shared_ptr<ChatMessage> received(const std::shared_ptr<ChatRoom> &room, const ChatPayload &payload);
 	static ChatPayload payload(const std::shared_ptr<ChatMessage> &message,

@@ -2,6 +2,7 @@
 #include "addresses.h"
 #include "chat_internal.h"
 #include "kestrova/address.h"
+#include "kestrova/logging.h"
 #include "kestrova/participant.h"
 #include "kestrova/sim.h"
 #include "locked.h"
@@ -416,14 +417,24 @@ void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &mess
 	notifyListeners(message, [](const auto &listener, const auto &current) { listener->onRetracted(current); });
 }
 
-void ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
+bool ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
+                                  const std::shared_ptr<const Address> &editor,
                                   std::list<std::shared_ptr<Content>> contents) {
+	// The words are their sender's: an edit from anybody else changes nothing.
+	if (!editor || !editor->weakEqual(message->getFromAddress())) {
+		LoggingService::get()->write("kestrova", LogLevel::Warning,
+		                             "Edit of message " + message->getMessageId() + " from " +
+		                                 (editor ? editor->asStringUriOnly() : std::string("nobody")) +
+		                                 " dropped: only its sender edits a message");
+		return false;
+	}
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		message->mContents = std::move(contents);
 		message->mEdited = true;
 	}
 	notifyListeners(message, [](const auto &listener, const auto &current) { listener->onContentEdited(current); });
+	return true;
 }
 
 std::shared_ptr<ChatMessage> ChatMessageAccess::received(const std::shared_ptr<ChatRoom> &room,
