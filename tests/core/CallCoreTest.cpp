@@ -284,12 +284,15 @@ private slots:
 	// share each rebuilt the call's parameters from the defaults, microphone, encryption and
 	// record file included, and the calls window went on saying "not muted".
 	void meetingKeepsTheMicrophoneTurnedOff_data() {
-		QTest::addColumn<bool>("share"); // after the join, bob shares his screen
-		QTest::newRow("the join") << false;
-		QTest::newRow("a participant's screen share") << true;
+		QTest::addColumn<QString>("then"); // what changes the call after the join
+		QTest::newRow("the join") << "";
+		QTest::newRow("a participant's screen share") << "bob shares";
+		QTest::newRow("the user's camera") << "camera";
+		QTest::newRow("the user's layout") << "layout";
+		QTest::newRow("the user's screen share") << "own share";
 	}
 	void meetingKeepsTheMicrophoneTurnedOff() {
-		QFETCH(bool, share);
+		QFETCH(QString, then);
 		const char *const meeting = "sip:weekly@conf.example.org";
 		kestrova::sim::addConferenceServer(meeting);
 		kestrova::sim::addMeeting(meeting, "Weekly");
@@ -316,15 +319,21 @@ private slots:
 		const auto params = [&call] {
 			return inCore<std::shared_ptr<const kestrova::CallParams>>([&] { return call->getParams(); });
 		};
-		if (share) {
-			const int before = updates();
+		const int before = updates();
+		if (then == "bob shares") {
 			const auto conference = call->getConference();
 			runInCoreThread([&] {
 				const auto bob = conference->join(kestrova::Address::parse("sip:bob@remote.org"))->getDevices().front();
 				conference->setDeviceScreenSharing(bob, true);
 			});
-			QTRY_VERIFY(updates() > before);
+		} else if (then == "camera") {
+			emit made->lSetCameraEnabled(true);
+		} else if (then == "layout") {
+			emit made->lSetConferenceVideoLayout(KestrovaEnums::ConferenceLayout::Grid);
+		} else if (then == "own share") {
+			emit made->getConferenceCore()->lToggleScreenSharing();
 		}
+		if (!then.isEmpty()) QTRY_VERIFY(updates() > before);
 		settle();
 		QVERIFY(params()->videoEnabled());
 		QVERIFY(!params()->micEnabled());

@@ -115,8 +115,8 @@ private slots:
 		                                                   << "I will pay 10000";
 		QTest::newRow("one-to-one: ann edits bob's words") << false << "bob"
 		                                                   << "ann"
-		                                                   << "yes"
-		                                                   << "no";
+		                                                   << "yes, I will come"
+		                                                   << "no, I will not come";
 		QTest::newRow("group: carol edits bob's words") << true << "bob"
 		                                                << "carol"
 		                                                << "meet at 9"
@@ -163,12 +163,13 @@ private slots:
 		for (const QString &member : members)
 			after << shown(last(member));
 		QCOMPARE(after, before);
-		QCOMPARE(log->all().filter("dropped: only its sender edits a message").size(), members.size() - 1);
+		QCOMPARE(log->all().filter("dropped: only its sender changes a message").size(), members.size() - 1);
 		restartAll();
 		after.clear();
 		for (const QString &member : members)
 			after << shown(last(member));
 		QCOMPARE(after, before);
+		QCOMPARE(platform_test::filesHolding(mDir.path(), forgery.toUtf8()), QStringList());
 
 		// The sender's own edit reaches every copy.
 		const auto own = room(sender)->createReplacesMessage(last(sender));

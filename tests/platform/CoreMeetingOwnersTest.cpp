@@ -191,6 +191,13 @@ private slots:
 		restart("bob");
 		QCOMPARE(shown(meetingAt(core("ann"), uri)), before);
 		QCOMPARE(shown(meetingAt(core("bob"), uri)), before);
+		// Their meetings files hold nothing of hers (her message stays in their chats with her).
+		for (const char *name : {"ann", "bob"}) {
+			const QByteArray meetings = platform_test::readFile(mDir.filePath(name) + "/meetings.ics");
+			QVERIFY(meetings.contains("Budget"));
+			QVERIFY(!meetings.contains("mallory"));
+			QVERIFY(!meetings.contains("Moved: see"));
+		}
 
 		// Ann's own change still reaches bob, and goes to bob alone.
 		const auto own = meetingAt(core("ann"), uri)->clone();

@@ -408,7 +408,20 @@ void ChatMessageAccess::applyReaction(const std::shared_ptr<ChatMessage> &messag
 	});
 }
 
-void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &message) {
+bool ChatMessageAccess::bySender(const std::shared_ptr<const ChatMessage> &message,
+                                 const std::shared_ptr<const Address> &author, const std::string &change) {
+	// The words are their sender's: nobody else's change takes.
+	if (author && author->weakEqual(message->getFromAddress())) return true;
+	LoggingService::get()->write("kestrova", LogLevel::Warning,
+	                             change + " of message " + message->getMessageId() + " from " +
+	                                 (author ? author->asStringUriOnly() : std::string("nobody")) +
+	                                 " dropped: only its sender changes a message");
+	return false;
+}
+
+void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &message,
+                                        const std::shared_ptr<const Address> &author) {
+	if (!bySender(message, author, "Retraction")) return;
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		if (message->mRetracted) return;
@@ -420,14 +433,7 @@ void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &mess
 bool ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
                                   const std::shared_ptr<const Address> &editor,
                                   std::list<std::shared_ptr<Content>> contents) {
-	// The words are their sender's: an edit from anybody else changes nothing.
-	if (!editor || !editor->weakEqual(message->getFromAddress())) {
-		LoggingService::get()->write("kestrova", LogLevel::Warning,
-		                             "Edit of message " + message->getMessageId() + " from " +
-		                                 (editor ? editor->asStringUriOnly() : std::string("nobody")) +
-		                                 " dropped: only its sender edits a message");
-		return false;
-	}
+	if (!bySender(message, editor, "Edit")) return false;
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		message->mContents = std::move(contents);

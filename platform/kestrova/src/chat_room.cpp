@@ -322,8 +322,10 @@ void ChatRoom::deleteMessage(const std::shared_ptr<ChatMessage> &message) {
 
 void ChatRoom::retractMessage(const std::shared_ptr<ChatMessage> &message) {
 	if (!message || message->getChatRoom().get() != this || !message->isRetractable()) return;
-	ChatMessageAccess::applyRetraction(message);
-	Core::Chat::toOtherSide(message, [](const auto &theirs) { ChatMessageAccess::applyRetraction(theirs); });
+	const auto author = message->getFromAddress();
+	ChatMessageAccess::applyRetraction(message, author);
+	Core::Chat::toOtherSide(message,
+	                        [author](const auto &theirs) { ChatMessageAccess::applyRetraction(theirs, author); });
 }
 
 void ChatRoom::deleteHistory() {
