@@ -4,7 +4,6 @@
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
@@ -38,27 +37,13 @@ QString shown(const std::shared_ptr<const ChatMessage> &message) {
 
 class CoreChatEditsTest : public QObject {
 	Q_OBJECT
-	QTemporaryDir mDir;
-	std::map<QString, std::shared_ptr<Core>> mCores;
+	platform_test::NamedCores mCores;
 
-	void startCore(const QString &name, const char *identity) {
-		mCores[name] = platform_test::startCoreWithAccount(mDir.filePath(name), identity, FactoryUri);
-	}
 	std::shared_ptr<Core> core(const QString &name) {
 		return mCores[name];
 	}
 	void pump() {
-		for (int i = 0; i < 8; ++i)
-			for (const auto &[name, core] : mCores)
-				core->iterate();
-	}
-	void restartAll() {
-		for (const auto &[name, core] : mCores)
-			core->stop();
-		mCores.clear();
-		startCore("ann", Ann);
-		startCore("bob", Bob);
-		startCore("carol", Carol);
+		mCores.pump();
 	}
 	// The newest message of the core's only room.
 	std::shared_ptr<ChatMessage> last(const QString &name) {
@@ -88,16 +73,11 @@ class CoreChatEditsTest : public QObject {
 private slots:
 	void init() {
 		sim::reset();
-		QVERIFY(mDir.isValid());
-		for (const QString &name : QDir(mDir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-			QDir(mDir.filePath(name)).removeRecursively();
-		startCore("ann", Ann);
-		startCore("bob", Bob);
-		startCore("carol", Carol);
+		mCores.start("ann", Ann, FactoryUri);
+		mCores.start("bob", Bob, FactoryUri);
+		mCores.start("carol", Carol, FactoryUri);
 	}
 	void cleanup() {
-		for (const auto &[name, core] : mCores)
-			core->stop();
 		mCores.clear();
 	}
 
@@ -164,12 +144,14 @@ private slots:
 			after << shown(last(member));
 		QCOMPARE(after, before);
 		QCOMPARE(log->all().filter("dropped: only its sender changes a message").size(), members.size() - 1);
-		restartAll();
+		mCores.restartAll();
 		after.clear();
 		for (const QString &member : members)
 			after << shown(last(member));
 		QCOMPARE(after, before);
-		QCOMPARE(platform_test::filesHolding(mDir.path(), forgery.toUtf8()), QStringList());
+		// What they keep on disk holds the words as written, and nothing of the forgery.
+		QCOMPARE(platform_test::filesHolding(mCores.root(), text.toUtf8()).size(), members.size());
+		QCOMPARE(platform_test::filesHolding(mCores.root(), forgery.toUtf8()), QStringList());
 
 		// The sender's own edit reaches every copy.
 		const auto own = room(sender)->createReplacesMessage(last(sender));

@@ -194,8 +194,7 @@ private slots:
 	void init() {
 		sim::reset();
 		QVERIFY(mDir.isValid());
-		for (const QString &name : QDir(mDir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-			QDir(mDir.filePath(name)).removeRecursively();
+		platform_test::removeSubfolders(mDir.path());
 		mAnn = startCore("ann", "sip:ann@example.org");
 		mBob = startCore("bob", "sip:bob@example.org");
 	}

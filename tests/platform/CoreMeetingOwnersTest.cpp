@@ -5,7 +5,6 @@
 #include "TestRegistry.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
@@ -58,24 +57,16 @@ std::shared_ptr<ConferenceParams> invitationParams(const std::shared_ptr<Confere
 
 class CoreMeetingOwnersTest : public QObject {
 	Q_OBJECT
-	QTemporaryDir mDir;
-	std::map<QString, std::shared_ptr<Core>> mCores; // by name: ann, bob, eve
+	platform_test::NamedCores mCores; // ann, bob, eve
 
 	std::shared_ptr<Core> startCore(const QString &name, const QString &identity) {
-		return mCores[name] = platform_test::startCoreWithAccount(mDir.filePath(name), identity.toStdString());
+		return mCores.start(name, identity.toStdString());
 	}
 	void pump() {
-		for (int i = 0; i < 8; ++i)
-			for (const auto &[name, core] : mCores)
-				core->iterate();
+		mCores.pump();
 	}
 	void restart(const QString &name) {
-		const auto core = mCores[name];
-		const QString identity =
-		    QString::fromStdString(core->getDefaultAccount()->getParams()->getIdentityAddress()->asStringUriOnly());
-		core->stop();
-		mCores.erase(name);
-		startCore(name, identity);
+		mCores.restart(name);
 	}
 	std::shared_ptr<Core> core(const QString &name) {
 		return mCores[name];
@@ -119,16 +110,11 @@ class CoreMeetingOwnersTest : public QObject {
 private slots:
 	void init() {
 		sim::reset();
-		QVERIFY(mDir.isValid());
-		for (const QString &name : QDir(mDir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-			QDir(mDir.filePath(name)).removeRecursively();
 		startCore("ann", Ann);
 		startCore("bob", Bob);
 		pump();
 	}
 	void cleanup() {
-		for (const auto &[name, core] : mCores)
-			core->stop();
 		mCores.clear();
 	}
 
@@ -193,7 +179,7 @@ private slots:
 		QCOMPARE(shown(meetingAt(core("bob"), uri)), before);
 		// Their meetings files hold nothing of hers (her message stays in their chats with her).
 		for (const char *name : {"ann", "bob"}) {
-			const QByteArray meetings = platform_test::readFile(mDir.filePath(name) + "/meetings.ics");
+			const QByteArray meetings = platform_test::readFile(mCores.folder(name) + "/meetings.ics");
 			QVERIFY(meetings.contains("Budget"));
 			QVERIFY(!meetings.contains("mallory"));
 			QVERIFY(!meetings.contains("Moved: see"));

@@ -5,10 +5,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -56,6 +58,63 @@ inline std::shared_ptr<kestrova::Core> startCoreWithAccount(const QString &folde
 	core->iterate();
 	return core;
 }
+
+// Removes the folders under root (what earlier test functions left).
+inline void removeSubfolders(const QString &root) {
+	for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+		QDir(QDir(root).filePath(name)).removeRecursively();
+}
+
+// Cores of the process by name, each over a folder of its own with one account, talking to
+// each other through the simulated network.
+class NamedCores {
+public:
+	// A started core (the account of its folder when it has one); hosted rooms through factory.
+	std::shared_ptr<kestrova::Core> start(const QString &name, const std::string &identity,
+	                                      const std::string &factory = {}) {
+		mStarted[name] = {identity, factory};
+		return mCores[name] = startCoreWithAccount(folder(name), identity, factory);
+	}
+	std::shared_ptr<kestrova::Core> operator[](const QString &name) const {
+		const auto it = mCores.find(name);
+		return it == mCores.end() ? nullptr : it->second;
+	}
+	QString folder(const QString &name) const {
+		return mDir.filePath(name);
+	}
+	// The folder of all their folders.
+	QString root() const {
+		return mDir.path();
+	}
+	// Enough turns of every core for anything that travels between them to arrive.
+	void pump(int rounds = 8) const {
+		for (int i = 0; i < rounds; ++i)
+			for (const auto &[name, core] : mCores)
+				core->iterate();
+	}
+	// The core stopped, and a new one started over its folder.
+	void restart(const QString &name) {
+		mCores[name]->stop();
+		const auto [identity, factory] = mStarted[name];
+		start(name, identity, factory);
+	}
+	void restartAll() {
+		for (const auto &[name, core] : mCores)
+			restart(name);
+	}
+	// Every core stopped and gone, their folders too.
+	void clear() {
+		for (const auto &[name, core] : mCores)
+			core->stop();
+		mCores.clear();
+		removeSubfolders(mDir.path());
+	}
+
+private:
+	QTemporaryDir mDir;
+	std::map<QString, std::shared_ptr<kestrova::Core>> mCores;
+	std::map<QString, std::pair<std::string, std::string>> mStarted; // identity, factory
+};
 
 // The lines the core logs, from any thread.
 class LogRecorder : public kestrova::LoggingServiceListener {
