@@ -200,7 +200,9 @@ private slots:
 		QTest::addColumn<bool>("kept");
 		QTest::newRow("eve's own meeting") << "sip:eve@evil.example" << true;
 		QTest::newRow("in ann's name") << Ann << false;
-		QTest::newRow("no organiser") << "" << false;
+		QTest::newRow("in ann's name, another form") << "\"Ann\" <sip:ann@home.example;transport=tcp>" << false;
+		// The server names the account that made it.
+		QTest::newRow("no organiser") << "" << true;
 	}
 	void anInvitationIsKeptFromItsOrganiserOnly() {
 		QFETCH(QString, organizer);
@@ -214,6 +216,7 @@ private slots:
 		QCOMPARE(submit("eve", info), ConferenceScheduler::State::Ready);
 		const auto received = meetingAt(core("bob"), info->getUri()->asStringUriOnly());
 		QCOMPARE(received != nullptr, kept);
+		if (received) QCOMPARE(received->getOrganizer()->asStringUriOnly(), std::string("sip:eve@evil.example"));
 		restart("bob");
 		QCOMPARE(meetingAt(core("bob"), info->getUri()->asStringUriOnly()) != nullptr, kept);
 	}

@@ -300,6 +300,8 @@ void ConferenceScheduler::submit(const std::shared_ptr<ConferenceInfo> &info, St
 			sim::addConferenceServer(uri->asStringUriOnly());
 			submitted->setUri(uri);
 			submitted->setState(ConferenceInfo::State::New);
+			// The meeting is its maker's: one that names no organiser has that account.
+			if (!submitted->getOrganizer()) submitted->setOrganizer(identity->clone());
 		}
 		{
 			std::lock_guard<std::mutex> guard(self->mMutex);
