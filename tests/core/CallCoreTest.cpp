@@ -1,6 +1,7 @@
 // The call mirror against a started driver: what it reads of a call when it is built, its
 // setters' change rules, its requests reaching the call and the call's events reaching it.
 #include "../model/DriverFixture.h"
+#include "../model/ToastWindow.h"
 #include "SanitizerSlowdown.h"
 
 #include "core/call/CallCore.h"
@@ -8,7 +9,10 @@
 #include "model/call/CallModel.h"
 #include "model/tool/ToolModel.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <fluxwane/sim.h>
+#include <kestrova/conference.h>
 #include <kestrova/conference_params.h>
 
 using namespace orvelle::test;
@@ -274,6 +278,84 @@ private slots:
 		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
 		QVERIFY(!made->getSpeakerMuted());
 		QVERIFY(made->getMicrophoneMuted());
+	}
+
+	// Guards against a meeting turning the microphone back on: the join and another's screen
+	// share each rebuilt the call's parameters from the defaults, microphone, encryption and
+	// record file included, and the calls window went on saying "not muted".
+	void meetingKeepsTheMicrophoneTurnedOff_data() {
+		QTest::addColumn<QString>("then"); // what changes the call after the join
+		QTest::newRow("the join") << "";
+		QTest::newRow("a participant's screen share") << "bob shares";
+		QTest::newRow("the user's camera") << "camera";
+		QTest::newRow("the user's layout") << "layout";
+		QTest::newRow("the user's screen share") << "own share";
+	}
+	void meetingKeepsTheMicrophoneTurnedOff() {
+		QFETCH(QString, then);
+		const char *const meeting = "sip:weekly@conf.example.org";
+		kestrova::sim::addConferenceServer(meeting);
+		kestrova::sim::addMeeting(meeting, "Weekly");
+		fluxwane::sim::setCardLevel("sim:mic", -10);
+		std::string recordFile;
+		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
+			// As the waiting room asks for it, with the microphone off.
+			ToolModel::createCall(meeting, {{"microEnabled", false}, {"localVideoEnabled", false}});
+			const auto placed = core()->getCalls().front();
+			recordFile = placed->getParams()->getRecordFile();
+			return placed;
+		});
+		QVERIFY(!recordFile.empty());
+		const auto made = mirror(call);
+		const auto updates = [] {
+			int count = 0;
+			for (const auto &operation : kestrova::sim::operations())
+				count += operation.name.rfind("Call::update", 0) == 0;
+			return count;
+		};
+		// Joined, the call becomes the conference and is updated to receive its video.
+		QTRY_VERIFY(made->getConferenceCore());
+		QTRY_VERIFY(updates() > 0);
+		const auto params = [&call] {
+			return inCore<std::shared_ptr<const kestrova::CallParams>>([&] { return call->getParams(); });
+		};
+		const int before = updates();
+		if (then == "bob shares") {
+			const auto conference = call->getConference();
+			runInCoreThread([&] {
+				const auto bob = conference->join(kestrova::Address::parse("sip:bob@remote.org"))->getDevices().front();
+				conference->setDeviceScreenSharing(bob, true);
+			});
+		} else if (then == "camera") {
+			emit made->lSetCameraEnabled(true);
+		} else if (then == "layout") {
+			emit made->lSetConferenceVideoLayout(KestrovaEnums::ConferenceLayout::Grid);
+		} else if (then == "own share") {
+			emit made->getConferenceCore()->lToggleScreenSharing();
+		}
+		if (!then.isEmpty()) QTRY_VERIFY(updates() > before);
+		settle();
+		QVERIFY(params()->videoEnabled());
+		QVERIFY(!params()->micEnabled());
+		QCOMPARE(params()->getMediaEncryption(), kestrova::MediaEncryption::ZRTP);
+		QCOMPARE(inCore<float>([&] { return call->getRecordVolume(); }), -120.0f);
+		QVERIFY(made->getMicrophoneMuted()); // what the calls window shows
+
+		// A recording made now goes to the call's file, and the calls window says where.
+		QCOMPARE(params()->getRecordFile(), recordFile);
+		ToastWindow callsWindow(ToastWindow::Role::Calls);
+		emit made->lStartRecording();
+		QTRY_VERIFY(made->getRecording());
+		emit made->lStopRecording();
+		const QString file = QString::fromStdString(recordFile);
+		QTRY_COMPARE(callsWindow.toasts(),
+		             QStringList{"Recording ended|Recording has been saved in file : " + file + "|true"});
+		QVERIFY(QFileInfo(file).size() > 0);
+
+		// The user turns it on in the calls window: it is on.
+		emit made->lSetMicrophoneMuted(false);
+		QTRY_VERIFY(!made->getMicrophoneMuted());
+		QCOMPARE(inCore<float>([&] { return call->getRecordVolume(); }), -10.0f);
 	}
 
 	void tokenVerificationAndEncryption() {

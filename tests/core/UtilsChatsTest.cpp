@@ -247,6 +247,26 @@ private slots:
 		QCOMPARE(inserted.size(), 1);
 	}
 
+	// Guards against the user's edit of a received message going out as an edit of its sender's
+	// words: none is made, and the user is told.
+	void editOfAReceivedMessageIsRefused() {
+		ToastWindow window;
+		const auto core = fixture().ann();
+		const auto received = inCore<std::shared_ptr<kestrova::ChatMessage>>([&] {
+			return kestrova::sim::peer("sip:carol@remote.org")
+			    ->sendMessage(core, "sip:ann@example.org", "I will pay 100");
+		});
+		settle();
+		const auto chat = mirror<ChatCore>(received->getChatRoom());
+		ChatGui chatGui(chat);
+		ChatMessageGui messageGui(mirror<ChatMessageCore>(received));
+		QVERIFY(!messageGui.getCore()->isEditable()); // the bubble offers no "Edit"
+		Utils::sendReplaceMessage(&messageGui, &chatGui, "I will pay 10000", {});
+		QTRY_COMPARE(window.toasts(), QStringList{"Error|Failed to create edited message|false"});
+		QCOMPARE(inCore<QStringList>([&] { return contentsOf(received); }), QStringList{"text:I will pay 100"});
+		QVERIFY(!inCore<bool>([&] { return received->isEdited(); }));
+	}
+
 	void voiceMessageWithoutRecorder() {
 		ToastWindow window;
 		const auto chat = mirror<ChatCore>(annsRoomWith("sip:bob@example.org"));

@@ -167,6 +167,63 @@ private slots:
 		QCOMPARE(int(kestrova::sim::invitationBatches().size()), 3);
 	}
 
+	// Guards against the program changing a meeting it was only invited to: bob's meeting,
+	// which the user (ann) received, stays bob's on both sides whatever the user's copy is
+	// made to say.
+	void anInviteeChangesNothing_data() {
+		QTest::addColumn<bool>("cancel");
+		QTest::newRow("update") << false;
+		QTest::newRow("cancellation") << true;
+	}
+	void anInviteeChangesNothing() {
+		QFETCH(bool, cancel);
+		const auto bob = fixture().bob();
+		const auto ann = fixture().ann();
+		runInCoreThread([&] {
+			const auto scheduler = bob->createConferenceScheduler(bob->getAccountList().front());
+			auto info = meetingWith({"sip:ann@example.org"});
+			info->setOrganizer(kestrova::Address::parse("sip:bob@example.org"));
+			scheduler->setInfo(info);
+			for (int i = 0; i < 4; ++i)
+				bob->iterate();
+			auto params = bob->createConferenceParams(nullptr);
+			params->enableChat(true);
+			params->setAccount(scheduler->getAccount());
+			params->getChatParams()->setBackend(kestrova::ChatParams::Backend::Basic);
+			scheduler->sendInvitations(params);
+		});
+		fixture().exchange();
+		const auto received = inCore<std::shared_ptr<kestrova::ConferenceInfo>>([&] {
+			const auto meetings = ann->getConferenceInformationList();
+			return meetings.empty() ? nullptr : meetings.front()->clone();
+		});
+		QVERIFY(received);
+		const std::string uri = received->getUri()->asStringUriOnly();
+		makeModel(received);
+		inModel([&](ConferenceInfoModel &model) {
+			model.setSubject("Cancelled, see the new link");
+			model.setOrganizer("sip:ann@example.org");
+			model.setParticipantInfos({kestrova::Factory::get()->createParticipantInfo(
+			    kestrova::Address::parse("sip:mallory@evil.example"))});
+			if (cancel)
+				model.cancelConference();
+			else
+				model.updateConferenceInfo();
+		});
+		QTRY_COMPARE(states(), (QStringList{"Updating", "Error"}));
+		fixture().exchange();
+		for (const auto &core : {ann, bob}) {
+			const auto kept = inCore<std::shared_ptr<kestrova::ConferenceInfo>>(
+			    [&] { return core->findConferenceInformationFromUri(kestrova::Address::parse(uri)); });
+			QVERIFY(kept);
+			QCOMPARE(kept->getSubject(), std::string("Budget"));
+			QCOMPARE(kept->getOrganizer()->asStringUriOnly(), std::string("sip:bob@example.org"));
+			QCOMPARE(kept->getState(), kestrova::ConferenceInfo::State::New);
+			QCOMPARE(kept->getParticipantInfos().size(), size_t(1));
+		}
+		QCOMPARE(int(kestrova::sim::invitationBatches().size()), 1); // bob's own, none of the user's
+	}
+
 	void serverFailureSendsNothing() {
 		kestrova::sim::setMeetingServerFails(true);
 		makeModel(meetingWith({"sip:bob@example.org"}));

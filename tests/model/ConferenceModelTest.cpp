@@ -93,15 +93,16 @@ private slots:
 		QTest::newRow("nobody, send and receive stays") << "nobody" << 3 << update(1, 1, 3);
 		QTest::newRow("nobody, inactive → send only") << "nobody" << 0 << update(1, 1, 1);
 		QTest::newRow("nobody, send only stays") << "nobody" << 1 << update(1, 1, 1);
-		// Stopping leaves layout, video and direction as the fresh parameters have them.
-		QTest::newRow("local share stops") << "local" << 2 << update(0, 0, 2);
+		// Stopping leaves layout, video and direction as the call has them: the active speaker
+		// the share's start gave it stays (fresh parameters once put the core's default back).
+		QTest::newRow("local share stops") << "local" << 2 << update(0, 1, 2);
 		QTest::newRow("remote share: nothing") << "remote" << 3 << QStringList();
 	}
 	void toggleScreenSharing() {
 		QFETCH(QString, sharing);
 		QFETCH(int, direction);
 		QFETCH(QStringList, updates);
-		// Fresh parameters in grid: enabling must turn it into active speaker, stopping must not.
+		// The call starts in grid: enabling turns it into active speaker, stopping sets no layout.
 		runInCoreThread([this] { core()->setDefaultConferenceLayout(kestrova::Conference::Layout::Grid); });
 		joinServer(MediaDirection(direction));
 		if (sharing == "local")

@@ -6,6 +6,7 @@
 
 #include "../../platform/kestrova/src/carddav_sync.h"
 #include "FakeExchange.h"
+#include "PlatformTestHelpers.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -59,22 +60,6 @@ public:
 		                (method == kestrova::AuthMethod::HttpDigest ? "HttpDigest" : "Basic");
 	}
 	QStringList requests;
-};
-
-// The lines the core logs, from any thread.
-class LogRecorder : public kestrova::LoggingServiceListener {
-public:
-	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &, const std::string &, kestrova::LogLevel,
-	                         const std::string &message) override {
-		std::lock_guard<std::mutex> guard(mutex);
-		lines << QString::fromStdString(message);
-	}
-	QStringList all() {
-		std::lock_guard<std::mutex> guard(mutex);
-		return lines;
-	}
-	std::mutex mutex;
-	QStringList lines;
 };
 
 class SearchRecorder : public kestrova::MagicSearchListener {

@@ -144,22 +144,7 @@ class CoreChatTest : public QObject {
 
 	// A started core over its own folder with one account (restored when the folder has it).
 	std::shared_ptr<Core> startCore(const QString &name, const char *identity) {
-		const QString folder = mDir.filePath(name);
-		QDir().mkpath(folder);
-		auto core =
-		    std::make_shared<Core>(Config::newWithFactory((folder + "/rc").toStdString(), ""), folder.toStdString());
-		core->start();
-		if (core->getAccountList().empty()) {
-			auto params = core->createAccountParams();
-			params->setIdentityAddress(Address::parse(identity));
-			params->enableRegister(false);
-			params->setConferenceFactoryUri("sip:factory@conference.example.org");
-			auto account = core->createAccount(params);
-			core->addAccount(account);
-			core->setDefaultAccount(account);
-		}
-		core->iterate();
-		return core;
+		return platform_test::startCoreWithAccount(mDir.filePath(name), identity, "sip:factory@conference.example.org");
 	}
 	// Enough turns of both cores for anything that travels between them to arrive.
 	void pump(int rounds = 8) {
@@ -209,8 +194,7 @@ private slots:
 	void init() {
 		sim::reset();
 		QVERIFY(mDir.isValid());
-		for (const QString &name : QDir(mDir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-			QDir(mDir.filePath(name)).removeRecursively();
+		platform_test::removeSubfolders(mDir.path());
 		mAnn = startCore("ann", "sip:ann@example.org");
 		mBob = startCore("bob", "sip:bob@example.org");
 	}

@@ -1,14 +1,18 @@
 // Small helpers the stand-in tests share.
 #pragma once
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
-#include <kestrova/media.h>
+#include <kestrova/kestrova.h>
 
 #include <list>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace platform_test {
 
@@ -33,6 +37,100 @@ inline QStringList filesHolding(const QString &folder, const QByteArray &text) {
 	}
 	return found;
 }
+
+// A started core over folder with one account at identity, its default (the account is
+// restored when the folder has it); hosted rooms through factory when given.
+inline std::shared_ptr<kestrova::Core> startCoreWithAccount(const QString &folder, const std::string &identity,
+                                                            const std::string &factory = {}) {
+	QDir().mkpath(folder);
+	auto core = std::make_shared<kestrova::Core>(kestrova::Config::newWithFactory((folder + "/rc").toStdString(), ""),
+	                                             folder.toStdString());
+	core->start();
+	if (core->getAccountList().empty()) {
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(kestrova::Address::parse(identity));
+		params->enableRegister(false);
+		if (!factory.empty()) params->setConferenceFactoryUri(factory);
+		auto account = core->createAccount(params);
+		core->addAccount(account);
+		core->setDefaultAccount(account);
+	}
+	core->iterate();
+	return core;
+}
+
+// Removes the folders under root (what earlier test functions left).
+inline void removeSubfolders(const QString &root) {
+	for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+		QDir(QDir(root).filePath(name)).removeRecursively();
+}
+
+// Cores of the process by name, each over a folder of its own with one account, talking to
+// each other through the simulated network.
+class NamedCores {
+public:
+	// A started core (the account of its folder when it has one); hosted rooms through factory.
+	std::shared_ptr<kestrova::Core> start(const QString &name, const std::string &identity,
+	                                      const std::string &factory = {}) {
+		mStarted[name] = {identity, factory};
+		return mCores[name] = startCoreWithAccount(folder(name), identity, factory);
+	}
+	std::shared_ptr<kestrova::Core> operator[](const QString &name) const {
+		const auto it = mCores.find(name);
+		return it == mCores.end() ? nullptr : it->second;
+	}
+	QString folder(const QString &name) const {
+		return mDir.filePath(name);
+	}
+	// The folder of all their folders.
+	QString root() const {
+		return mDir.path();
+	}
+	// Enough turns of every core for anything that travels between them to arrive.
+	void pump(int rounds = 8) const {
+		for (int i = 0; i < rounds; ++i)
+			for (const auto &[name, core] : mCores)
+				core->iterate();
+	}
+	// The core stopped, and a new one started over its folder.
+	void restart(const QString &name) {
+		mCores[name]->stop();
+		const auto [identity, factory] = mStarted[name];
+		start(name, identity, factory);
+	}
+	void restartAll() {
+		for (const auto &[name, core] : mCores)
+			restart(name);
+	}
+	// Every core stopped and gone, their folders too.
+	void clear() {
+		for (const auto &[name, core] : mCores)
+			core->stop();
+		mCores.clear();
+		removeSubfolders(mDir.path());
+	}
+
+private:
+	QTemporaryDir mDir;
+	std::map<QString, std::shared_ptr<kestrova::Core>> mCores;
+	std::map<QString, std::pair<std::string, std::string>> mStarted; // identity, factory
+};
+
+// The lines the core logs, from any thread.
+class LogRecorder : public kestrova::LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<kestrova::LoggingService> &, const std::string &, kestrova::LogLevel,
+	                         const std::string &message) override {
+		std::lock_guard<std::mutex> guard(mutex);
+		lines << QString::fromStdString(message);
+	}
+	QStringList all() {
+		std::lock_guard<std::mutex> guard(mutex);
+		return lines;
+	}
+	std::mutex mutex;
+	QStringList lines;
+};
 
 // The identifiers of the devices, in order.
 inline QStringList ids(const std::list<std::shared_ptr<kestrova::AudioDevice>> &devices) {

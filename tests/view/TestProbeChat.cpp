@@ -107,6 +107,7 @@ QString TestProbe::sendOwnMessage(const QString &peer, const QVariantMap &messag
 			made = room->createForwardMessage(forwarded);
 		else
 			made = room->createEmptyMessage();
+		if (!made) return; // the core builds no such message (an edit of one that is not editable)
 		const QString voice = message.value("voice").toString();
 		if (!voice.isEmpty())
 			made->addFileContent(

@@ -1,6 +1,7 @@
 // The media side of a call: mute, gains, sound devices, what its microphone hears and its
 // recording.
 #include "kestrova/call.h"
+#include "kestrova/conference.h"
 #include "kestrova/core.h"
 #include "kestrova/media.h"
 #include "locked.h"
@@ -15,7 +16,18 @@ namespace kestrova {
 
 KESTROVA_LOCKED_PROPERTY(Call, float, getSpeakerVolumeGain, setSpeakerVolumeGain, mSpeakerGain)
 KESTROVA_LOCKED_PROPERTY(Call, float, getMicrophoneVolumeGain, setMicrophoneVolumeGain, mMicrophoneGain)
-KESTROVA_LOCKED_PROPERTY(Call, bool, getMicrophoneMuted, setMicrophoneMuted, mMicrophoneMuted)
+bool Call::getMicrophoneMuted() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return !mParams->micEnabled();
+}
+
+void Call::setMicrophoneMuted(bool muted) {
+	std::lock_guard<std::mutex> guard(mMutex);
+	// One state, whichever way it is set: the parameters' microphone is the call's.
+	mParams->enableMic(!muted);
+	if (mCurrentParams) mCurrentParams->enableMic(!muted);
+}
+
 KESTROVA_LOCKED_PROPERTY(Call, bool, getSpeakerMuted, setSpeakerMuted, mSpeakerMuted)
 
 std::shared_ptr<const AudioDevice> Call::getInputAudioDevice() const {
@@ -54,8 +66,8 @@ void Call::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
 
 float Call::getRecordVolume() const {
 	constexpr float Silence = -120;
-	const auto params = getCurrentParams();
-	if ((params && !params->micEnabled()) || getMicrophoneMuted()) return Silence;
+	const auto conference = getConference();
+	if (getMicrophoneMuted() || (conference && conference->getMicrophoneMuted())) return Silence;
 	auto device = getInputAudioDevice();
 	if (!device) {
 		const auto core = getCore();

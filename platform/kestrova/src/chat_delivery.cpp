@@ -140,7 +140,7 @@ void Core::Chat::deliver(const std::shared_ptr<Core> &, const std::shared_ptr<Ch
 	const std::string replaces = ChatMessageAccess::replacesId(message);
 	if (!replaces.empty()) {
 		if (const auto original = ChatRoomAccess::findMessage(room, replaces))
-			ChatMessageAccess::applyEdit(original, message->getContents());
+			ChatMessageAccess::applyEdit(original, message->getFromAddress(), message->getContents());
 	}
 	bool reached = false;
 	Addresses peers; // simulated peers: they take the message without a core
@@ -175,13 +175,15 @@ std::list<std::shared_ptr<ChatMessage>> Core::Chat::receive(const std::shared_pt
 	for (const auto &payload : payloads) {
 		const auto local = payload.outgoing ? payload.from : payload.to;
 		const auto remote = payload.outgoing ? payload.to : payload.from;
-		room = payload.roomPeer ? join(core, local, payload.roomPeer, payload.roomParams, payload.members)
-		                        : core->getOrCreateChatRoom(local, remote);
 		if (!payload.replacesId.empty()) {
-			if (const auto original = ChatRoomAccess::findMessage(room, payload.replacesId))
-				ChatMessageAccess::applyEdit(original, payload.contents);
+			// An edit makes no room: it changes a message of one the user has, or nothing.
+			const auto edited = findRoom(core, local, payload.roomPeer ? payload.roomPeer : remote);
+			if (const auto original = ChatRoomAccess::findMessage(edited, payload.replacesId))
+				ChatMessageAccess::applyEdit(original, payload.from, payload.contents);
 			continue;
 		}
+		room = payload.roomPeer ? join(core, local, payload.roomPeer, payload.roomParams, payload.members)
+		                        : core->getOrCreateChatRoom(local, remote);
 		const auto message = ChatMessageAccess::received(room, payload);
 		EventLog::Details details;
 		details.message = message;

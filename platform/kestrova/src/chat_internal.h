@@ -90,8 +90,15 @@ struct ChatMessageAccess {
 	                      ChatMessage::State state);
 	static void applyReaction(const std::shared_ptr<ChatMessage> &message,
 	                          const std::shared_ptr<const ChatMessageReaction> &reaction, bool notifyRoom);
-	static void applyRetraction(const std::shared_ptr<ChatMessage> &message);
-	static void applyEdit(const std::shared_ptr<ChatMessage> &message, std::list<std::shared_ptr<Content>> contents);
+	// Whether author, as the network names who sent a change, is the message's own sender;
+	// logged when not: the change is dropped.
+	static bool bySender(const std::shared_ptr<const ChatMessage> &message,
+	                     const std::shared_ptr<const Address> &author, const std::string &change);
+	// A retraction or an edit takes only by the message's sender (bySender).
+	static void applyRetraction(const std::shared_ptr<ChatMessage> &message,
+	                            const std::shared_ptr<const Address> &author);
+	static bool applyEdit(const std::shared_ptr<ChatMessage> &message, const std::shared_ptr<const Address> &editor,
+	                      std::list<std::shared_ptr<Content>> contents);
 	// The recipient's message of a payload, in room.
 	static std::shared_ptr<ChatMessage> received(const std::shared_ptr<ChatRoom> &room, const ChatPayload &payload);
 	static ChatPayload payload(const std::shared_ptr<ChatMessage> &message,

@@ -2,6 +2,7 @@
 #include "addresses.h"
 #include "chat_internal.h"
 #include "kestrova/address.h"
+#include "kestrova/logging.h"
 #include "kestrova/participant.h"
 #include "kestrova/sim.h"
 #include "locked.h"
@@ -407,7 +408,20 @@ void ChatMessageAccess::applyReaction(const std::shared_ptr<ChatMessage> &messag
 	});
 }
 
-void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &message) {
+bool ChatMessageAccess::bySender(const std::shared_ptr<const ChatMessage> &message,
+                                 const std::shared_ptr<const Address> &author, const std::string &change) {
+	// The words are their sender's: nobody else's change takes.
+	if (author && author->weakEqual(message->getFromAddress())) return true;
+	LoggingService::get()->write("kestrova", LogLevel::Warning,
+	                             change + " of message " + message->getMessageId() + " from " +
+	                                 (author ? author->asStringUriOnly() : std::string("nobody")) +
+	                                 " dropped: only its sender changes a message");
+	return false;
+}
+
+void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &message,
+                                        const std::shared_ptr<const Address> &author) {
+	if (!bySender(message, author, "Retraction")) return;
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		if (message->mRetracted) return;
@@ -416,14 +430,17 @@ void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &mess
 	notifyListeners(message, [](const auto &listener, const auto &current) { listener->onRetracted(current); });
 }
 
-void ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
+bool ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
+                                  const std::shared_ptr<const Address> &editor,
                                   std::list<std::shared_ptr<Content>> contents) {
+	if (!bySender(message, editor, "Edit")) return false;
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		message->mContents = std::move(contents);
 		message->mEdited = true;
 	}
 	notifyListeners(message, [](const auto &listener, const auto &current) { listener->onContentEdited(current); });
+	return true;
 }
 
 std::shared_ptr<ChatMessage> ChatMessageAccess::received(const std::shared_ptr<ChatRoom> &room,

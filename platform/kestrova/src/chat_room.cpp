@@ -284,7 +284,9 @@ std::shared_ptr<ChatMessage> ChatRoom::createReplyMessage(const std::shared_ptr<
 }
 
 std::shared_ptr<ChatMessage> ChatRoom::createReplacesMessage(const std::shared_ptr<ChatMessage> &message) {
-	if (!message) return nullptr;
+	// Only the user's own sent words of this room are theirs to edit (isEditable: outgoing, sent,
+	// not retracted, with text).
+	if (!message || message->getChatRoom().get() != this || !message->isEditable()) return nullptr;
 	auto replacing = createEmptyMessage();
 	replacing->mReplacesId = message->getMessageId();
 	return replacing;
@@ -320,8 +322,10 @@ void ChatRoom::deleteMessage(const std::shared_ptr<ChatMessage> &message) {
 
 void ChatRoom::retractMessage(const std::shared_ptr<ChatMessage> &message) {
 	if (!message || message->getChatRoom().get() != this || !message->isRetractable()) return;
-	ChatMessageAccess::applyRetraction(message);
-	Core::Chat::toOtherSide(message, [](const auto &theirs) { ChatMessageAccess::applyRetraction(theirs); });
+	const auto author = message->getFromAddress();
+	ChatMessageAccess::applyRetraction(message, author);
+	Core::Chat::toOtherSide(message,
+	                        [author](const auto &theirs) { ChatMessageAccess::applyRetraction(theirs, author); });
 }
 
 void ChatRoom::deleteHistory() {

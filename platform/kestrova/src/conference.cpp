@@ -310,7 +310,26 @@ int Conference::leave() {
 
 KESTROVA_LOCKED_GETTER(Conference, bool, isIn, mIn)
 KESTROVA_LOCKED_PROPERTY(Conference, bool, isRecording, setRecording, mRecording)
-KESTROVA_LOCKED_PROPERTY(Conference, bool, getMicrophoneMuted, setMicrophoneMuted, mMicrophoneMuted)
+bool Conference::getMicrophoneMuted() const {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		if (mMicrophoneMuted) return true;
+	}
+	const auto call = getCall();
+	return call && call->getMicrophoneMuted();
+}
+
+void Conference::setMicrophoneMuted(bool muted) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mMicrophoneMuted = muted;
+	}
+	// Back on, the microphone is on towards every participant, also on a call placed with it off.
+	const auto core = muted ? nullptr : getCore();
+	if (!core) return;
+	for (const auto &call : core->getCalls())
+		if (call->getConference().get() == this && call->getMicrophoneMuted()) call->setMicrophoneMuted(false);
+}
 
 void Conference::stopRecording() {
 	setRecording(false);

@@ -18,18 +18,20 @@ std::string Core::nextId(const std::string &prefix) {
 }
 
 std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &call) const {
-	auto params = std::make_shared<CallParams>();
 	if (call) {
-		// What the call runs with now.
-		const auto current = call->getParams();
-		params->enableVideo(current->videoEnabled());
-		params->setVideoDirection(current->getVideoDirection());
-		params->enableScreenSharing(current->screenSharingEnabled());
+		// What the call runs with now, whole (microphone, camera, record file, layout…): a change
+		// made on them changes only what it names.
+		auto params = call->getParams()->clone();
+		params->setValid(sim::detail::callParamsValid());
+		if (const auto account = detail::accountWithIdentity(getAccountList(), call->getCallLog()->getLocalAddress()))
+			params->setAccount(account);
+		else if (!params->getAccount())
+			params->setAccount(getDefaultAccount());
+		return params;
 	}
+	auto params = std::make_shared<CallParams>();
 	params->setValid(sim::detail::callParamsValid());
-	const auto account =
-	    call ? detail::accountWithIdentity(getAccountList(), call->getCallLog()->getLocalAddress()) : nullptr;
-	params->setAccount(account ? account : getDefaultAccount());
+	params->setAccount(getDefaultAccount());
 	params->setMediaEncryption(getMediaEncryption());
 	params->setConferenceVideoLayout(getDefaultConferenceLayout());
 	return params;
@@ -79,8 +81,11 @@ std::shared_ptr<Call> Core::receiveCall(const std::shared_ptr<const Address> &fr
                                         const std::shared_ptr<const Address> &to,
                                         std::shared_ptr<ConferenceInfo> meeting, bool withVideo) {
 	if (!from || !to || mGlobalState != GlobalState::On) return nullptr;
-	auto call = std::make_shared<Call>(weak_from_this(), Call::Dir::Incoming, to->clone(), from->clone(),
-	                                   std::make_shared<CallParams>(), nextId("call-"), std::move(meeting));
+	// An incoming call starts from the core's defaults, on the account it reached.
+	auto params = createCallParams(nullptr);
+	if (const auto account = detail::accountWithIdentity(getAccountList(), to)) params->setAccount(account);
+	auto call = std::make_shared<Call>(weak_from_this(), Call::Dir::Incoming, to->clone(), from->clone(), params,
+	                                   nextId("call-"), std::move(meeting));
 	call->mRemoteParams->enableVideo(withVideo);
 	call->mRemoteParams->setVideoDirection(withVideo ? MediaDirection::SendRecv : MediaDirection::Inactive);
 	registerCall(call);

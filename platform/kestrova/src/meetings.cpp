@@ -11,14 +11,16 @@
 #include "kestrova/core.h"
 #include "kestrova/core_listener.h"
 #include "kestrova/factory.h"
+#include "kestrova/logging.h"
 #include "kestrova/sim.h"
 #include "locked.h"
 #include "sim_chat.h"
 #include "sim_conference.h"
 #include "sim_state.h"
 
+#include <QByteArray>
+#include <QRandomGenerator>
 #include <algorithm>
-#include <atomic>
 
 namespace kestrova {
 
@@ -97,16 +99,49 @@ std::shared_ptr<ParticipantInfo> Factory::createParticipantInfo(const std::share
 
 namespace {
 struct MeetingServer {
+	struct Owned {
+		std::shared_ptr<const Address> uri;
+		std::shared_ptr<const Address> owner; // the identity of the account that made it
+	};
 	std::mutex mutex;
 	bool fails = false;
 	std::vector<sim::InvitationBatch> batches;
 	std::vector<std::shared_ptr<Address>> failures;
-	std::atomic<unsigned> nextId{1};
+	std::vector<Owned> meetings;
 };
 
 MeetingServer &server() {
 	static MeetingServer instance;
 	return instance;
+}
+
+// A new meeting's address: random, so that nobody finds a meeting by counting.
+std::shared_ptr<Address> newMeetingUri(const std::string &domain) {
+	const QByteArray token = QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0') +
+	                         QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+	return Address::parse("sip:meeting-" + token.toStdString() + "@" + domain);
+}
+
+// Whether the server takes a change of the meeting at uri from identity: only from the account
+// that made it. For a meeting it has no record of (made before it kept them), only from an
+// account of the meeting's own domain that its core keeps as the organiser; recording that
+// claim would let the first claimant shut the organiser out.
+bool mayChange(const std::shared_ptr<Core> &core, const std::shared_ptr<const Address> &uri,
+               const std::shared_ptr<const Address> &identity) {
+	{
+		std::lock_guard<std::mutex> guard(server().mutex);
+		const auto &meetings = server().meetings;
+		const auto it = std::find_if(meetings.begin(), meetings.end(),
+		                             [&](const MeetingServer::Owned &owned) { return owned.uri->weakEqual(uri); });
+		if (it != meetings.end()) return it->owner->weakEqual(identity);
+	}
+	if (uri->getDomain() != identity->getDomain()) return false;
+	const auto meetings = core->getConferenceInformationList();
+	return std::any_of(meetings.begin(), meetings.end(), [&](const auto &stored) {
+		const auto storedUri = stored->getUri();
+		const auto organizer = stored->getOrganizer();
+		return storedUri && storedUri->weakEqual(uri) && organizer && organizer->weakEqual(identity);
+	});
 }
 
 bool sameMeeting(const std::shared_ptr<ConferenceInfo> &a, const std::shared_ptr<ConferenceInfo> &b) {
@@ -123,6 +158,31 @@ bool concerns(const std::shared_ptr<ConferenceInfo> &info, const std::shared_ptr
 	return std::any_of(participants.begin(), participants.end(), [&](const auto &participant) {
 		return participant && participant->getAddress() && participant->getAddress()->weakEqual(identity);
 	});
+}
+
+// An invitation, a change or a cancellation that reached core from sender, as the network names
+// it: a meeting is its organiser's, so it is kept only when sender is the organiser the
+// invitation names and, for a meeting the core has already, the one it has.
+void receiveInvitation(const std::shared_ptr<Core> &core, const std::shared_ptr<ConferenceInfo> &meeting,
+                       const std::shared_ptr<const Address> &sender) {
+	const auto uri = meeting->getUri();
+	const auto owns = [&sender](const std::shared_ptr<ConferenceInfo> &info) {
+		const auto organizer = info->getOrganizer();
+		return sender && organizer && organizer->weakEqual(sender);
+	};
+	bool kept = uri && owns(meeting);
+	for (const auto &stored : core->getConferenceInformationList())
+		if (kept && sameMeeting(stored, meeting)) kept = owns(stored);
+	if (!kept) {
+		LoggingService::get()->write("kestrova", LogLevel::Warning,
+		                             "Meeting invitation from " +
+		                                 (sender ? sender->asStringUriOnly() : std::string("nobody")) +
+		                                 " dropped: only a meeting's organiser invites to it or changes it");
+		return;
+	}
+	core->storeConferenceInformation(meeting);
+	core->notify(
+	    [meeting](const auto &listener, const auto &current) { listener->onConferenceInfoReceived(current, meeting); });
 }
 } // namespace
 
@@ -149,6 +209,7 @@ void detail::resetMeetingServer() {
 	server().fails = false;
 	server().batches.clear();
 	server().failures.clear();
+	server().meetings.clear();
 }
 } // namespace sim
 
@@ -218,15 +279,29 @@ void ConferenceScheduler::submit(const std::shared_ptr<ConferenceInfo> &info, St
 			self->setState(State::Error);
 			return;
 		}
-		if (cancel)
+		if (const auto uri = submitted->getUri()) {
+			if (!mayChange(core, uri, identity)) {
+				LoggingService::get()->write("kestrova", LogLevel::Warning,
+				                             "Meeting server: change of " + uri->asStringUriOnly() + " by " +
+				                                 identity->asStringUriOnly() +
+				                                 " refused: only the account that made it changes it");
+				self->setState(State::Error);
+				return;
+			}
+			submitted->setState(cancel ? ConferenceInfo::State::Cancelled : ConferenceInfo::State::Updated);
+		} else if (cancel) {
 			submitted->setState(ConferenceInfo::State::Cancelled);
-		else if (submitted->getUri())
-			submitted->setState(ConferenceInfo::State::Updated);
-		else {
-			auto uri = Address::parse("sip:meeting-" + std::to_string(server().nextId++) + "@" + identity->getDomain());
+		} else {
+			const auto uri = newMeetingUri(identity->getDomain());
+			{
+				std::lock_guard<std::mutex> guard(server().mutex);
+				server().meetings.push_back({uri->clone(), identity->clone()});
+			}
 			sim::addConferenceServer(uri->asStringUriOnly());
 			submitted->setUri(uri);
 			submitted->setState(ConferenceInfo::State::New);
+			// The meeting is its maker's: one that names no organiser has that account.
+			if (!submitted->getOrganizer()) submitted->setOrganizer(identity->clone());
 		}
 		{
 			std::lock_guard<std::mutex> guard(self->mMutex);
@@ -270,14 +345,10 @@ void ConferenceScheduler::sendInvitations(const std::shared_ptr<ConferenceParams
 		message->send();
 		// The invitee's core keeps its own copy of the meeting, read from the invitation's text.
 		if (const auto target = sim::detail::coreAt(address)) {
-			target->postWithCore([text = detail::writeIcalendar({info})](const std::shared_ptr<Core> &target) {
+			target->postWithCore([text = detail::writeIcalendar({info}),
+			                      sender = message->getFromAddress()](const std::shared_ptr<Core> &target) {
 				const auto read = detail::readIcalendar(text);
-				if (read.empty()) return;
-				const auto meeting = read.front();
-				target->storeConferenceInformation(meeting);
-				target->notify([meeting](const auto &listener, const auto &current) {
-					listener->onConferenceInfoReceived(current, meeting);
-				});
+				if (!read.empty()) receiveInvitation(target, read.front(), sender);
 			});
 		}
 	}

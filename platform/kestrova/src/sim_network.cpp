@@ -379,6 +379,8 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 		payload.to = Address::parse(entry.to);
 		if (!payload.from || !payload.to) continue;
 		payload.outgoing = entry.outgoing;
+		payload.replacesId = entry.replaces;
+		payload.roomPeer = entry.room.empty() ? nullptr : Address::parse(entry.room);
 		payload.contents.push_back(Content::createText(entry.text));
 		payloads.push_back(std::move(payload));
 	}

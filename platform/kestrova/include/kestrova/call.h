@@ -292,7 +292,8 @@ public:
 	// A keypad tone to the other side (onDtmfReceived there); recorded as "Call::sendDtmf <code>".
 	int sendDtmf(char dtmf);
 
-	// Mute of the call's own microphone and speaker.
+	// Mute of the call's own microphone and speaker. The microphone is muted exactly when the
+	// call's parameters have it off (CallParams::enableMic, at placing, accepting or updating).
 	bool getMicrophoneMuted() const;
 	void setMicrophoneMuted(bool muted);
 	bool getSpeakerMuted() const;
@@ -341,7 +342,7 @@ public:
 	float getMicrophoneVolumeGain() const;
 	void setMicrophoneVolumeGain(float gain);
 	// What the microphone in use hears, in dB (the simulated card's level); -120 when the
-	// microphone is off, muted, or there is none.
+	// microphone is off (muted, here or in the call's conference), or there is none.
 	float getRecordVolume() const;
 
 	// Test side.
@@ -415,7 +416,6 @@ private:
 	float mSpeakerGain = 1;
 	float mMicrophoneGain = 1;
 	float mQuality = 4.5f;
-	bool mMicrophoneMuted = false;
 	bool mSpeakerMuted = false;
 	bool mPausedLocally = false;
 	bool mPausedByRemote = false;

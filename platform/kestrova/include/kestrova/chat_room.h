@@ -160,6 +160,8 @@ public:
 	std::shared_ptr<ChatMessage> createEmptyMessage();
 	std::shared_ptr<ChatMessage> createMessageFromUtf8(const std::string &text);
 	std::shared_ptr<ChatMessage> createReplyMessage(const std::shared_ptr<ChatMessage> &message);
+	// An edit of a message of the user's in this room; null for a message that is not editable
+	// (ChatMessage::isEditable: a received one among them) or of another room.
 	std::shared_ptr<ChatMessage> createReplacesMessage(const std::shared_ptr<ChatMessage> &message);
 	// Copies of the original's contents; null for a null message.
 	std::shared_ptr<ChatMessage> createForwardMessage(const std::shared_ptr<ChatMessage> &message);

@@ -77,7 +77,8 @@ public:
 	int enter();
 	int leave();
 	bool isIn() const;
-	// Mutes this device's microphone towards every participant.
+	// Mutes this device's microphone towards every participant; unmuted, the conference's calls
+	// have their microphone on. Muted also while the call that joined it has its microphone off.
 	void setMicrophoneMuted(bool muted);
 	bool getMicrophoneMuted() const;
 

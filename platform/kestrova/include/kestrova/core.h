@@ -272,6 +272,8 @@ public:
 	std::shared_ptr<Address> interpretUrl(const std::string &text, bool applyInternationalPrefix) const;
 
 	// Calls. Running calls are those not yet ended (End, Error, Released).
+	// Parameters for a call: the core's defaults without one; with one, a copy of all it runs
+	// with (microphone, camera, encryption, record file, layout…), on the account it belongs to.
 	std::shared_ptr<CallParams> createCallParams(const std::shared_ptr<Call> &call) const;
 	// Places an outgoing call (OutgoingInit, OutgoingProgress, then what the remote party does:
 	// see sim::Peer); null when the core is not On or the address is null.

@@ -243,12 +243,16 @@ private:
 std::shared_ptr<Peer> peer(const std::string &address);
 
 // A batch of messages of one room as the core's message aggregation delivers it
-// (onMessagesReceived). outgoing marks one the local user sent from another device.
+// (onMessagesReceived). outgoing marks one the local user sent from another device; replaces
+// makes the message an edit of the message of that identifier, and room puts it in the hosted
+// room of that conference address (the basic room between from and to otherwise).
 struct ReceivedMessage {
 	std::string from;
 	std::string to;
 	std::string text;
 	bool outgoing = false;
+	std::string replaces;
+	std::string room;
 };
 std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
                                                         const std::vector<ReceivedMessage> &messages);
@@ -288,9 +292,13 @@ void setFileServer(const FileServer &server);
 // How many files were uploaded to it since the last reset.
 int uploadedFileCount();
 
-// The meeting server behind every ConferenceScheduler: it allocates "sip:meeting-N@<domain of
-// the account's identity>" (a conference server from then on) unless told to fail; the
-// invitations a scheduler sends, batch by batch; addresses whose invitation fails.
+// The meeting server behind every ConferenceScheduler: it allocates "sip:meeting-<random
+// token>@<domain of the account's identity>" (a conference server from then on) unless told to
+// fail, and takes an update or a cancellation of a meeting only from the account that made it
+// (one it has no record of, from the account its submitting core keeps as the organiser); the
+// invitations a scheduler sends, batch by batch; addresses whose invitation fails. A core keeps
+// an invitation only when its sender is the meeting's organiser, the one it has already for a
+// meeting it knows.
 void setMeetingServerFails(bool fails);
 struct InvitationBatch {
 	std::string subject;
