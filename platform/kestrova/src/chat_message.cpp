@@ -418,6 +418,7 @@ void ChatMessageAccess::applyRetraction(const std::shared_ptr<ChatMessage> &mess
 
 void ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
                                   std::list<std::shared_ptr<Content>> contents) {
+	contents = ContentAccess::taken(std::move(contents));
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		message->mContents = std::move(contents);
@@ -428,8 +429,9 @@ void ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
 
 std::shared_ptr<ChatMessage> ChatMessageAccess::received(const std::shared_ptr<ChatRoom> &room,
                                                          const ChatPayload &payload) {
+	// Taken only as far as the history reads it back.
 	auto message = std::make_shared<ChatMessage>(room, payload.messageId, payload.from, payload.to, payload.outgoing,
-	                                             payload.contents);
+	                                             ContentAccess::taken(payload.contents));
 	message->mEphemeral = payload.ephemeralLifetime > 0;
 	message->mEphemeralLifetime = payload.ephemeralLifetime;
 	message->mReplyId = payload.replyId;

@@ -291,6 +291,7 @@ void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
 	mChatRooms.remove_if([&](const auto &room) {
 		return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress());
 	});
+	storeChanged(StoreKind::ChatRooms);
 }
 
 std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
