@@ -212,15 +212,16 @@ Q_DECLARE_METATYPE(Outcome)
 class CoreStoresTest : public QObject {
 	Q_OBJECT
 	QTemporaryDir mDir;
+	QTemporaryDir mKilled;
 	std::shared_ptr<StoreWatcher> mRecorder;
 
 	QString path(const QString &name) const {
 		return mDir.filePath(name);
 	}
 	// A core over the folder, started, with its account and the recorder.
-	std::shared_ptr<Core> startCore() {
-		auto core =
-		    std::make_shared<Core>(Config::newWithFactory(path("rc").toStdString(), ""), mDir.path().toStdString());
+	std::shared_ptr<Core> startCore(const QString &folder = {}) {
+		const QString dir = folder.isEmpty() ? mDir.path() : folder;
+		auto core = std::make_shared<Core>(Config::newWithFactory((dir + "/rc").toStdString(), ""), dir.toStdString());
 		mRecorder = std::make_shared<StoreWatcher>();
 		core->addListener(mRecorder);
 		LoggingService::get()->addListener(mRecorder);
@@ -242,6 +243,39 @@ class CoreStoresTest : public QObject {
 		LoggingService::get()->removeListener(mRecorder);
 		core.reset();
 	}
+	// The folder as a kill leaves it, in mKilled; and a core started over it.
+	void copyFolder() {
+		for (const QString &name : QDir(mKilled.path()).entryList(QDir::Files))
+			QFile::remove(mKilled.filePath(name));
+		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files))
+			QVERIFY(QFile::copy(path(name), mKilled.filePath(name)));
+	}
+	std::shared_ptr<Core> startKilledCopy() {
+		copyFolder();
+		return startCore(mKilled.path());
+	}
+	// What the user sees of the conversations (each room: its messages, read or not, their
+	// reactions) or of the meetings.
+	static QString described(const std::shared_ptr<Core> &core, bool meetings) {
+		if (meetings) return "meetings: " + items(core, StoreKind::Meetings).join(", ");
+		QStringList rooms;
+		for (const auto &room : core->getChatRooms()) {
+			QStringList messages;
+			for (const auto &event : room->getHistoryEvents(0)) {
+				const auto message = event->getChatMessage();
+				if (!message) continue;
+				QString text = QString::fromStdString(message->getUtf8Text());
+				if (!message->isOutgoing() && message->isRead()) text += " read";
+				for (const auto &reaction : message->getReactions())
+					text += " " + QString::fromStdString(reaction->getBody());
+				messages << text;
+			}
+			rooms << QString::fromStdString(room->getPeerAddress()->getUsername()) +
+			             (room->getMuted() ? " (muted)" : "") + ": " + messages.join(", ");
+		}
+		rooms.sort();
+		return rooms.join("; ");
+	}
 	// The files of the folder and what they hold.
 	QMap<QString, QByteArray> folder() const {
 		QMap<QString, QByteArray> files;
@@ -257,6 +291,8 @@ class CoreStoresTest : public QObject {
 private slots:
 	void init() {
 		sim::reset();
+		for (const QString &name : QDir(mKilled.path()).entryList(QDir::Files))
+			QFile::remove(mKilled.filePath(name));
 		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
 			QFileInfo(path(name)).isDir() ? void(QDir(path(name)).removeRecursively())
 			                              : void(QFile::remove(path(name)));
@@ -378,34 +414,64 @@ private slots:
 	// machine that lost its power, lost every message and meeting change since the start.
 	void changesAreOnDiskWithoutAQuit_data() {
 		QTest::addColumn<QString>("change");
-		QTest::addColumn<StoreKind>("store");
-		QTest::addColumn<QStringList>("expected");
-		QTest::newRow("a message received") << "received" << StoreKind::ChatRooms << QStringList{"hello", "received"};
-		QTest::newRow("a message sent") << "sent" << StoreKind::ChatRooms << QStringList{"hello", "sent"};
-		QTest::newRow("a message read") << "read" << StoreKind::ChatRooms << QStringList{"hello", "read: hello"};
-		QTest::newRow("a room muted") << "muted" << StoreKind::ChatRooms << QStringList{"hello", "muted"};
-		QTest::newRow("a history deleted") << "history deleted" << StoreKind::ChatRooms << QStringList{};
-		QTest::newRow("a meeting stored") << "stored" << StoreKind::Meetings << QStringList{"planning", "review"};
-		QTest::newRow("a meeting deleted") << "deleted" << StoreKind::Meetings << QStringList{};
+		QTest::addColumn<QString>("shown");
+		QTest::newRow("a message received") << "received"
+		                                    << "carol: hello, received";
+		QTest::newRow("a message sent") << "sent"
+		                                << "carol: hello, sent";
+		QTest::newRow("a message read") << "read"
+		                                << "carol: hello read";
+		QTest::newRow("a reaction") << "reaction"
+		                            << "carol: hello +1";
+		QTest::newRow("a message deleted") << "message deleted"
+		                                   << "carol: hello";
+		QTest::newRow("a history deleted") << "history deleted"
+		                                   << "carol: ";
+		QTest::newRow("a room muted") << "muted"
+		                              << "carol (muted): hello";
+		QTest::newRow("a room created") << "room created"
+		                                << "dora: ";
+		QTest::newRow("a room deleted") << "room deleted"
+		                                << "";
+		QTest::newRow("a meeting stored") << "stored"
+		                                  << "meetings: planning, review";
+		QTest::newRow("a meeting deleted") << "deleted"
+		                                   << "meetings: ";
 	}
 	void changesAreOnDiskWithoutAQuit() {
 		QFETCH(QString, change);
-		QFETCH(StoreKind, store);
-		QFETCH(QStringList, expected);
+		QFETCH(QString, shown);
 		auto core = startCore();
 		add(core, StoreKind::ChatRooms, "hello");
+		add(core, StoreKind::ChatRooms, "bye");
 		add(core, StoreKind::Meetings, "planning");
+		core->getChatRooms().front()->deleteMessage(core->getChatRooms().front()->getLastMessageInHistory());
+		stopCore(core);
+		core = startCore();
 		const auto room = core->getChatRooms().front();
+		const auto hello = room->getLastMessageInHistory();
 		if (change == "received") {
 			add(core, StoreKind::ChatRooms, "received");
 		} else if (change == "sent") {
 			room->createMessageFromUtf8("sent")->send();
 		} else if (change == "read") {
 			room->markAsRead();
-		} else if (change == "muted") {
-			room->setMuted(true);
+		} else if (change == "reaction") {
+			sim::peer("sip:carol@remote.org")->react(core, hello, "+1");
+		} else if (change == "message deleted") {
+			add(core, StoreKind::ChatRooms, "gone");
+			room->deleteMessage(room->getLastMessageInHistory());
 		} else if (change == "history deleted") {
 			room->deleteHistory();
+		} else if (change == "muted") {
+			room->setMuted(true);
+		} else if (change == "room created") {
+			core->deleteChatRoom(room);
+			auto params = std::make_shared<ConferenceParams>();
+			params->enableChat(true);
+			core->createChatRoom(params, {Address::parse("sip:dora@remote.org")});
+		} else if (change == "room deleted") {
+			core->deleteChatRoom(room);
 		} else if (change == "stored") {
 			add(core, StoreKind::Meetings, "review");
 		} else if (change == "deleted") {
@@ -413,27 +479,63 @@ private slots:
 		}
 		for (int i = 0; i < 4; ++i)
 			core->iterate();
+		const bool meetings = change == "stored" || change == "deleted";
+		QCOMPARE(described(core, meetings), shown);
 
-		// The folder as a kill leaves it, read by the next start.
-		QTemporaryDir copy;
-		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files))
-			QVERIFY(QFile::copy(path(name), copy.filePath(name)));
-		auto next = std::make_shared<Core>(Config::newWithFactory(copy.filePath("rc").toStdString(), ""),
-		                                   copy.path().toStdString());
-		next->start();
-		QStringList found = items(next, store);
-		if (store == StoreKind::ChatRooms && !next->getChatRooms().empty()) {
-			const auto theirs = next->getChatRooms().front();
-			if (theirs->getMuted()) found << "muted";
-			for (const auto &event : theirs->getHistoryEvents(0))
-				if (const auto message = event->getChatMessage();
-				    message && !message->isOutgoing() && message->isRead())
-					found << "read: " + QString::fromStdString(message->getUtf8Text());
-		}
-		found.sort();
-		QCOMPARE(found, expected);
+		// The folder as a kill leaves it, read by the next start: what was shown.
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, meetings), shown);
 		next->stop();
 		stopCore(core);
+	}
+
+	// A kill as a change was written cut the journal's last line; a journal left behind by a stop
+	// cut short is not the file's; a damaged line is damage like any other.
+	void aJournalCutOrDamaged_data() {
+		QTest::addColumn<QString>("form");
+		QTest::addColumn<QString>("shown");
+		QTest::addColumn<bool>("setAside");
+		QTest::newRow("as written") << "as written"
+		                            << "carol: hello, second, third" << false;
+		QTest::newRow("its last line cut short") << "cut"
+		                                         << "carol: hello, second" << false;
+		QTest::newRow("the journal of an earlier file") << "earlier"
+		                                                << "carol: hello, second, third" << false;
+		QTest::newRow("a damaged line") << "damaged"
+		                                << "carol: hello" << true;
+	}
+	void aJournalCutOrDamaged() {
+		QFETCH(QString, form);
+		QFETCH(QString, shown);
+		QFETCH(bool, setAside);
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		stopCore(core);
+		core = startCore();
+		add(core, StoreKind::ChatRooms, "second");
+		add(core, StoreKind::ChatRooms, "third");
+		const QByteArray journal = readFile(path("chats.json-journal"));
+		QVERIFY(journal.contains("third"));
+		if (form == "earlier") stopCore(core);
+		copyFolder();
+		QByteArray lines = journal;
+		if (form == "cut")
+			lines.truncate(lines.indexOf("third"));
+		else if (form == "damaged")
+			lines[lines.indexOf("second") - 1] = '\x01';
+		platform_test::writeFile(mKilled.filePath("chats.json-journal"), lines);
+
+		auto next = startCore(mKilled.path());
+		QCOMPARE(described(next, false), shown);
+		QCOMPARE(mRecorder->notices.size(), setAside ? 1 : 0);
+		if (setAside) QCOMPARE(readFile(mKilled.filePath(mRecorder->notices.front().keptAs + "-journal")), lines);
+		// The journal went into the file: the start after reads the same, and has nothing to tell.
+		stopCore(next);
+		next = startCore(mKilled.path());
+		QCOMPARE(described(next, false), shown);
+		QCOMPARE(mRecorder->notices.size(), 0);
+		stopCore(next);
+		if (core) stopCore(core);
 	}
 
 	// What a listener is told of a message is on disk already: a program killed as it shows a
@@ -465,6 +567,26 @@ private slots:
 		QVERIFY(read.contains("message 1"));
 		QVERIFY(read.contains("message 200"));
 		next->stop();
+		stopCore(core);
+	}
+
+	// A change costs what it changed, whatever the history: the journal takes it, and goes into the
+	// file once it has grown past it, so neither grows without the other.
+	void aLongConversationStaysBounded() {
+		auto core = startCore();
+		const std::string padding(200, '.');
+		for (int i = 1; i <= 2000; ++i) {
+			sim::receiveMessages(core, {{"sip:carol@remote.org", Me, "message " + std::to_string(i) + padding}});
+			core->iterate();
+		}
+		const qint64 file = QFileInfo(path("chats.json")).size();
+		const qint64 journal = QFileInfo(path("chats.json-journal")).size();
+		QVERIFY2(file > 256 * 1024, qPrintable(QString::number(file)));
+		QVERIFY2(journal < file + 257 * 1024, qPrintable(QString::number(journal)));
+		auto next = startKilledCopy();
+		QCOMPARE(items(next, StoreKind::ChatRooms), items(core, StoreKind::ChatRooms));
+		QCOMPARE(items(next, StoreKind::ChatRooms).size(), 2000);
+		stopCore(next);
 		stopCore(core);
 	}
 };
