@@ -3,6 +3,7 @@
 // large as a file the user opens.
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
+#include "TwoCores.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,43 +65,11 @@ public:
 
 class CoreChatLimitsTest : public QObject {
 	Q_OBJECT
-	QTemporaryDir mDir;
-	std::shared_ptr<Core> mAnn;
-	std::shared_ptr<Core> mBob;
+	platform_test::TwoCores mCores;
+	std::shared_ptr<Core> &mAnn = mCores.ann;
+	std::shared_ptr<Core> &mBob = mCores.bob;
 	std::shared_ptr<Notices> mNotices;
 
-	std::shared_ptr<Core> startCore(const QString &name, const char *identity) {
-		const QString folder = mDir.filePath(name);
-		QDir().mkpath(folder);
-		auto core =
-		    std::make_shared<Core>(Config::newWithFactory((folder + "/rc").toStdString(), ""), folder.toStdString());
-		core->addListener(mNotices);
-		core->start();
-		if (core->getAccountList().empty()) {
-			auto params = core->createAccountParams();
-			params->setIdentityAddress(Address::parse(identity));
-			params->enableRegister(false);
-			auto account = core->createAccount(params);
-			core->addAccount(account);
-			core->setDefaultAccount(account);
-		}
-		core->iterate();
-		return core;
-	}
-	void pump() {
-		for (int i = 0; i < 8; ++i) {
-			mAnn->iterate();
-			mBob->iterate();
-		}
-	}
-	void restart() {
-		for (auto *core : {&mAnn, &mBob}) {
-			(*core)->stop();
-			core->reset();
-		}
-		mAnn = startCore("ann", "sip:ann@example.org");
-		mBob = startCore("bob", "sip:bob@example.org");
-	}
 	// Ann's message from bob (the room's last), and what ann holds of every room.
 	std::shared_ptr<ChatMessage> fromBob() {
 		for (const auto &room : mAnn->getChatRooms())
@@ -121,18 +90,12 @@ class CoreChatLimitsTest : public QObject {
 
 private slots:
 	void init() {
-		sim::reset();
-		for (const QString &name : QDir(mDir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-			QDir(mDir.filePath(name)).removeRecursively();
 		mNotices = std::make_shared<Notices>();
-		mAnn = startCore("ann", "sip:ann@example.org");
-		mBob = startCore("bob", "sip:bob@example.org");
+		mCores.listener = mNotices;
+		mCores.start();
 	}
 	void cleanup() {
-		for (auto *core : {&mAnn, &mBob}) {
-			if (*core) (*core)->stop();
-			core->reset();
-		}
+		mCores.stop();
 	}
 
 	// A message nested past what the history's reader reads back made the whole file unreadable at
@@ -158,12 +121,12 @@ private slots:
 		if (edit) {
 			message->addUtf8TextContent("plain");
 			message->send();
-			pump();
+			mCores.pump();
 			message = room->createReplacesMessage(message);
 		}
 		message->addFileContent(nested(depth, "deep"));
 		message->send();
-		pump();
+		mCores.pump();
 
 		QStringList texts{"deep"};
 		for (int i = 1; i < depth; ++i)
@@ -176,10 +139,10 @@ private slots:
 		const QStringList bobHolds = everyRoom(mBob);
 		QCOMPARE(annHolds.size(), 2);
 
-		restart();
+		mCores.restart();
 		QCOMPARE(everyRoom(mAnn), annHolds);
 		QCOMPARE(everyRoom(mBob), bobHolds);
-		restart();
+		mCores.restart();
 		QCOMPARE(everyRoom(mAnn), annHolds);
 		QCOMPARE(mNotices->files, QStringList());
 	}
@@ -187,7 +150,7 @@ private slots:
 	// A message larger than the history keeps reaches the user as a text file they open.
 	void aLargeMessageIsKeptAsAFile() {
 		// Where received files go.
-		Factory::get()->setDownloadDir(mDir.filePath("downloads").toStdString());
+		Factory::get()->setDownloadDir(mCores.dir.filePath("downloads").toStdString());
 		const std::string text = "long " + std::string(300 * 1024, 'x');
 		sim::peer("sip:carol@remote.org")->sendMessage(mAnn, "sip:ann@example.org", text);
 		mAnn->iterate();
@@ -204,8 +167,8 @@ private slots:
 			         QByteArray::fromStdString(text));
 		};
 		check();
-		QVERIFY(QFileInfo(mDir.filePath("ann/chats.json")).size() < 64 * 1024);
-		restart();
+		QVERIFY(QFileInfo(mCores.dir.filePath("ann/chats.json")).size() < 64 * 1024);
+		mCores.restart();
 		check();
 		Factory::get()->setDownloadDir("");
 	}

@@ -214,33 +214,21 @@ class CoreStoresTest : public QObject {
 	QTemporaryDir mDir;
 	QTemporaryDir mKilled;
 	std::shared_ptr<StoreWatcher> mRecorder;
+	// The warnings of the library's log, from the test's start.
+	std::shared_ptr<StoreWatcher> mLog = std::make_shared<StoreWatcher>();
 
 	QString path(const QString &name) const {
 		return mDir.filePath(name);
 	}
 	// A core over the folder, started, with its account and the recorder.
 	std::shared_ptr<Core> startCore(const QString &folder = {}) {
-		const QString dir = folder.isEmpty() ? mDir.path() : folder;
-		auto core = std::make_shared<Core>(Config::newWithFactory((dir + "/rc").toStdString(), ""), dir.toStdString());
 		mRecorder = std::make_shared<StoreWatcher>();
-		core->addListener(mRecorder);
-		LoggingService::get()->addListener(mRecorder);
-		core->start();
-		if (core->getAccountList().empty()) {
-			auto params = core->createAccountParams();
-			params->setIdentityAddress(Address::parse(Me));
-			params->enableRegister(false);
-			auto account = core->createAccount(params);
-			core->addAccount(account);
-			core->setDefaultAccount(account);
-		}
-		core->iterate();
-		return core;
+		mLog->warnings.clear();
+		return platform_test::startedCore(folder.isEmpty() ? mDir.path() : folder, Me, mRecorder);
 	}
 	void stopCore(std::shared_ptr<Core> &core) {
 		core->stop();
 		core->iterate();
-		LoggingService::get()->removeListener(mRecorder);
 		core.reset();
 	}
 	// The folder as a kill leaves it, in mKilled; and a core started over it.
@@ -291,6 +279,8 @@ class CoreStoresTest : public QObject {
 private slots:
 	void init() {
 		sim::reset();
+		mLog->warnings.clear();
+		LoggingService::get()->addListener(mLog);
 		for (const QString &name : QDir(mKilled.path()).entryList(QDir::Files))
 			QFile::remove(mKilled.filePath(name));
 		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
@@ -298,7 +288,7 @@ private slots:
 			                              : void(QFile::remove(path(name)));
 	}
 	void cleanup() {
-		if (mRecorder) LoggingService::get()->removeListener(mRecorder);
+		LoggingService::get()->removeListener(mLog);
 	}
 
 	// A start that meets a store it cannot read whole took everything as empty, and the next save
@@ -380,7 +370,7 @@ private slots:
 			QCOMPARE(notices.front().store, store);
 			QCOMPARE(notices.front().file, QString(fileOf(store)));
 			// The log names the file.
-			QVERIFY2(mRecorder->warnings.filter(file).size() == 1, qPrintable(mRecorder->warnings.join('\n')));
+			QVERIFY2(mLog->warnings.filter(file).size() == 1, qPrintable(mLog->warnings.join('\n')));
 		}
 
 		add(core, store, "dora");
