@@ -528,6 +528,25 @@ private slots:
 		if (core) stopCore(core);
 	}
 
+	// A stop that wrote the whole file but could not remove its journal left the journal of the
+	// file before: the next change starts a journal of its own in its place, rather than after it
+	// (where the next start, finding the other file's journal, read none of it).
+	void aJournalLeftBehindIsReplaced() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		const QByteArray earlier = readFile(path("chats.json-journal"));
+		QVERIFY(earlier.contains("hello"));
+		stopCore(core);
+		QVERIFY(!QFile::exists(path("chats.json-journal")));
+		core = startCore();
+		platform_test::writeFile(path("chats.json-journal"), earlier);
+		add(core, StoreKind::ChatRooms, "second");
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, false), QString("carol: hello, second"));
+		stopCore(next);
+		stopCore(core);
+	}
+
 	// What a listener is told of a message is on disk already: a program killed as it shows a
 	// message keeps it. And a turn's messages cost one write, however many came in it.
 	void aMessageIsOnDiskBeforeItIsShown() {

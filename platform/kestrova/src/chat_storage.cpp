@@ -338,11 +338,13 @@ QString keyOf(const QJsonObject &where) {
 	return where["local"].toString() + ' ' + where["peer"].toString();
 }
 
-// Appends the lines to the journal, on the disk when the storage is synchronous.
-bool append(const std::string &path, const QByteArray &lines) {
+// Appends the lines to the journal (a new one: in place of whatever is there), on the disk when the
+// storage is synchronous.
+bool append(const std::string &path, const QByteArray &lines, bool fresh) {
 	QFile file(QString::fromStdString(path));
-	const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(lines) == lines.size() &&
-	                     file.flush() && (!detail::gSynchronousStorage.load() || ::fdatasync(file.handle()) == 0);
+	const QIODevice::OpenMode mode = QIODevice::WriteOnly | (fresh ? QIODevice::Truncate : QIODevice::Append);
+	const bool written = file.open(mode) && file.write(lines) == lines.size() && file.flush() &&
+	                     (!detail::gSynchronousStorage.load() || ::fdatasync(file.handle()) == 0);
 	if (!written) detail::logUnwritten(path, file.errorString().toStdString());
 	return written;
 }
@@ -401,7 +403,8 @@ void Core::Chat::writeChanges(Core &core) {
 		return;
 	}
 	QByteArray lines;
-	if (journal.journalBytes == 0) lines += line({{"journal", journal.generation}});
+	const bool fresh = journal.journalBytes == 0;
+	if (fresh) lines += line({{"journal", journal.generation}});
 	// What this write has a line for already: a later line would say the same.
 	std::set<const void *> written;
 	for (const auto &change : journal.changes) {
@@ -443,7 +446,7 @@ void Core::Chat::writeChanges(Core &core) {
 	}
 	journal.changes.clear();
 	store.markWritten();
-	if (append(journalPath(store.path()), lines))
+	if (append(journalPath(store.path()), lines, fresh))
 		journal.journalBytes += lines.size();
 	else
 		journal.whole = true; // a line may have been cut: the next write starts again from the whole
