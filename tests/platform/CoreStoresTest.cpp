@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <future>
@@ -543,6 +545,26 @@ private slots:
 		add(core, StoreKind::ChatRooms, "second");
 		auto next = startKilledCopy();
 		QCOMPARE(described(next, false), QString("carol: hello, second"));
+		stopCore(next);
+		stopCore(core);
+	}
+
+	// An earlier version's file (no journal went with it) reads as it did, and what changes after it
+	// is read back from the journal that now goes with it.
+	void anEarlierVersionsFileTakesAJournal() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		stopCore(core);
+		QJsonObject document = QJsonDocument::fromJson(readFile(path("chats.json"))).object();
+		QVERIFY(document.contains("journal"));
+		document.remove("journal");
+		platform_test::writeFile(path("chats.json"), QJsonDocument(document).toJson(QJsonDocument::Compact));
+		core = startCore();
+		QCOMPARE(described(core, false), QString("carol: hello"));
+		add(core, StoreKind::ChatRooms, "second");
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, false), QString("carol: hello, second"));
+		QCOMPARE(mRecorder->notices.size(), 0);
 		stopCore(next);
 		stopCore(core);
 	}
