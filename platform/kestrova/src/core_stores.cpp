@@ -73,8 +73,9 @@ void Core::loadMeetings() {
 void Core::saveMeetings() {
 	auto &store = stores().meetings;
 	if (!store.writable() || store.path().empty()) return;
-	if (detail::writeStoreFile(store.path(), QByteArray::fromStdString(detail::writeIcalendar(mMeetings))))
-		store.markWritten();
+	// A write that failed is tried again at the next change, not at every turn.
+	store.markWritten();
+	detail::writeStoreFile(store.path(), QByteArray::fromStdString(detail::writeIcalendar(mMeetings)));
 }
 
 } // namespace kestrova
