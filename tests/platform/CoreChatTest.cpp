@@ -3,6 +3,7 @@
 // hosted rooms), with everything back after both restart.
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
+#include "TwoCores.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -138,20 +139,12 @@ std::list<std::shared_ptr<Address>> addresses(std::initializer_list<const char *
 
 class CoreChatTest : public QObject {
 	Q_OBJECT
-	QTemporaryDir mDir;
-	std::shared_ptr<Core> mAnn;
-	std::shared_ptr<Core> mBob;
+	platform_test::TwoCores mCores;
+	std::shared_ptr<Core> &mAnn = mCores.ann;
+	std::shared_ptr<Core> &mBob = mCores.bob;
 
-	// A started core over its own folder with one account (restored when the folder has it).
-	std::shared_ptr<Core> startCore(const QString &name, const char *identity) {
-		return platform_test::startCoreWithAccount(mDir.filePath(name), identity, "sip:factory@conference.example.org");
-	}
-	// Enough turns of both cores for anything that travels between them to arrive.
 	void pump(int rounds = 8) {
-		for (int i = 0; i < rounds; ++i) {
-			if (mAnn) mAnn->iterate();
-			if (mBob) mBob->iterate();
-		}
+		mCores.pump(rounds);
 	}
 	std::shared_ptr<ChatRoom> annToBob() {
 		return mAnn->createChatRoom(basicParams(), addresses({"sip:bob@example.org"}));
@@ -161,12 +154,7 @@ class CoreChatTest : public QObject {
 		return rooms.empty() ? nullptr : rooms.front();
 	}
 	void restart() {
-		mAnn->stop();
-		mBob->stop();
-		mAnn.reset();
-		mBob.reset();
-		mAnn = startCore("ann", "sip:ann@example.org");
-		mBob = startCore("bob", "sip:bob@example.org");
+		mCores.restart();
 	}
 
 	// One room of ann's: "hello one", "world", on, "Hello two", off, "bye" (on and off: the
@@ -192,17 +180,10 @@ class CoreChatTest : public QObject {
 
 private slots:
 	void init() {
-		sim::reset();
-		QVERIFY(mDir.isValid());
-		platform_test::removeSubfolders(mDir.path());
-		mAnn = startCore("ann", "sip:ann@example.org");
-		mBob = startCore("bob", "sip:bob@example.org");
+		mCores.start();
 	}
 	void cleanup() {
-		for (auto *core : {&mAnn, &mBob}) {
-			if (*core) (*core)->stop();
-			core->reset();
-		}
+		mCores.stop();
 	}
 
 	void historyRanges_data() {
@@ -490,7 +471,7 @@ private slots:
 
 	void filesTravelThroughTheFileServer() {
 		sim::setFileServer({3, false});
-		const QString path = mDir.filePath("report.pdf");
+		const QString path = mCores.dir.filePath("report.pdf");
 		writeFile(path, "%PDF report bytes");
 		const auto room = annToBob();
 		auto content = mAnn->createContent();
@@ -518,7 +499,7 @@ private slots:
 		QCOMPARE(offered->getName(), std::string("report.pdf"));
 		QCOMPARE(offered->getFileSize(), size_t(17));
 		QVERIFY(!received->downloadContent(offered)); // nowhere to write it yet
-		const QString target = mDir.filePath("downloads/report.pdf");
+		const QString target = mCores.dir.filePath("downloads/report.pdf");
 		offered->setFilePath(target.toStdString());
 		const auto listener = std::make_shared<MessageRecorder>();
 		received->addListener(listener);
@@ -536,7 +517,7 @@ private slots:
 
 	void fileTransfersThatFailOrAreCancelled() {
 		sim::setFileServer({4, false});
-		const QString path = mDir.filePath("a.png");
+		const QString path = mCores.dir.filePath("a.png");
 		writeFile(path, QByteArray(64, 'x'));
 		auto file = mAnn->createContent();
 		file->setName("a.png");
@@ -552,11 +533,11 @@ private slots:
 		const auto stranger = Content::createFileTransfer("b.png");
 		received->addFileContent(stranger);
 		QCOMPARE(received->getContents().size(), size_t(1));
-		stranger->setFilePath(mDir.filePath("in/b.png").toStdString());
+		stranger->setFilePath(mCores.dir.filePath("in/b.png").toStdString());
 		QVERIFY(!received->downloadContent(stranger));
 
 		// Cancelled half-way: nothing is written.
-		transfer->setFilePath(mDir.filePath("in/a.png").toStdString());
+		transfer->setFilePath(mCores.dir.filePath("in/a.png").toStdString());
 		QVERIFY(received->downloadContent(transfer));
 		mBob->iterate();
 		QVERIFY(received->isFileTransferInProgress());
@@ -564,7 +545,7 @@ private slots:
 		pump();
 		QCOMPARE(received->getState(), ChatMessage::State::FileTransferCancelling);
 		QVERIFY(!received->isFileTransferInProgress());
-		QVERIFY(!QFile::exists(mDir.filePath("in/a.png")));
+		QVERIFY(!QFile::exists(mCores.dir.filePath("in/a.png")));
 		// A failing server ends the transfer in an error; the file stays offered.
 		sim::setFileServer({4, true});
 		QVERIFY(received->downloadContent(transfer));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
+#include <kestrova/media.h>
 
 #include <list>
 #include <map>
@@ -38,13 +39,16 @@ inline QStringList filesHolding(const QString &folder, const QByteArray &text) {
 	return found;
 }
 
-// A started core over folder with one account at identity, its default (the account is
-// restored when the folder has it); hosted rooms through factory when given.
-inline std::shared_ptr<kestrova::Core> startCoreWithAccount(const QString &folder, const std::string &identity,
-                                                            const std::string &factory = {}) {
+// A started core over folder (made when missing) with one account at identity that registers
+// nowhere, its default (the account is restored when the folder has it); hosted rooms through
+// factory when given; listener hears it from the start.
+inline std::shared_ptr<kestrova::Core>
+startCoreWithAccount(const QString &folder, const std::string &identity, const std::string &factory = {},
+                     const std::shared_ptr<kestrova::CoreListener> &listener = nullptr) {
 	QDir().mkpath(folder);
 	auto core = std::make_shared<kestrova::Core>(kestrova::Config::newWithFactory((folder + "/rc").toStdString(), ""),
 	                                             folder.toStdString());
+	if (listener) core->addListener(listener);
 	core->start();
 	if (core->getAccountList().empty()) {
 		auto params = core->createAccountParams();

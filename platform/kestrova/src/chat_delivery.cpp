@@ -275,7 +275,7 @@ void Core::Chat::compose(const std::shared_ptr<Core> &core, const std::shared_pt
 		return composer.room.lock() == room && composer.from && from && composer.from->weakEqual(from);
 	});
 	if (composing) composers.push_back({room, from, sim::detail::nowMs() + ComposingPauseMs});
-	notifyListeners(room, [from, composing](const auto &listener, const auto &current) {
+	notifyListenersOfProgress(room, [from, composing](const auto &listener, const auto &current) {
 		listener->onIsComposingReceived(current, from, composing);
 	});
 	core->notify([room](const auto &listener, const auto &current) { listener->onIsComposingReceived(current, room); });
@@ -403,10 +403,11 @@ void Core::Chat::process(const std::shared_ptr<Core> &core) {
 		}
 		++transfer.step;
 		transfer.offset = transfer.bytes.size() * size_t(transfer.step) / size_t(steps);
-		notifyListeners(transfer.message, [content = transfer.content, offset = transfer.offset,
-		                                   total = transfer.bytes.size()](const auto &listener, const auto &current) {
-			listener->onFileTransferProgressIndication(current, content, offset, total);
-		});
+		notifyListenersOfProgress(transfer.message,
+		                          [content = transfer.content, offset = transfer.offset,
+		                           total = transfer.bytes.size()](const auto &listener, const auto &current) {
+			                          listener->onFileTransferProgressIndication(current, content, offset, total);
+		                          });
 		if (transfer.step >= steps) {
 			finished.push_back(transfer);
 			it = transfers.erase(it);

@@ -12,19 +12,32 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace kestrova {
 
-// Queues fn(listener, object) for every listener the object has when the callback is delivered.
-template <typename Object, typename Fn> void notifyListeners(const std::shared_ptr<Object> &object, Fn fn) {
+// What a room or a message reports changed in it: kept in the data folder before the report reaches
+// a listener (Core::Chat::roomChanged, messageChanged).
+void recordChange(const std::shared_ptr<ChatRoom> &room);
+void recordChange(const std::shared_ptr<ChatMessage> &message);
+
+// Queues fn(listener, object) for every listener the object has when the callback is delivered,
+// for what changes nothing the data folder keeps: a typing notice, a transfer's progress.
+template <typename Object, typename Fn> void notifyListenersOfProgress(const std::shared_ptr<Object> &object, Fn fn) {
 	const auto core = object ? object->getCore() : nullptr;
 	if (!core) return;
 	core->post([object, fn] {
 		for (const auto &listener : object->getListeners())
 			fn(listener, object);
 	});
+}
+
+// The same for a room or a message that reports what changed in it: what it reports is kept.
+template <typename Object, typename Fn> void notifyListeners(const std::shared_ptr<Object> &object, Fn fn) {
+	if (object) recordChange(object);
+	notifyListenersOfProgress(object, fn);
 }
 
 // A message as it travels from its sender's core to a recipient's.
@@ -72,6 +85,18 @@ struct ChatRoomAccess {
 	// cannot be read.
 	static QJsonObject toJson(const std::shared_ptr<const ChatRoom> &room);
 	static std::shared_ptr<ChatRoom> fromJson(const std::shared_ptr<Core> &core, const QJsonObject &json);
+	// The room as stored without its history, and that form taken back by a room read already; an
+	// event of the history as stored, and back.
+	static QJsonObject headerToJson(const std::shared_ptr<const ChatRoom> &room);
+	static void applyHeader(const std::shared_ptr<ChatRoom> &room, const QJsonObject &json);
+	static QJsonObject eventToJson(const std::shared_ptr<const EventLog> &event);
+	static std::shared_ptr<EventLog> eventFromJson(const std::shared_ptr<Core> &core,
+	                                               const std::shared_ptr<ChatRoom> &room, const QJsonObject &json);
+	// The event of the history that holds a message of that identifier takes message instead, or
+	// leaves; false when none holds one. As a room is read from its file.
+	static bool replaceMessage(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ChatMessage> &message);
+	static bool removeMessage(const std::shared_ptr<ChatRoom> &room, const std::string &id);
+	static void restoreEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event);
 };
 
 struct ChatMessageAccess {
@@ -122,7 +147,21 @@ struct ContentAccess {
 	static void setServerKey(const std::shared_ptr<Content> &content, const std::string &key);
 	static void setVoiceDuration(const std::shared_ptr<Content> &content, int durationMs);
 	static bool isMedia(const std::shared_ptr<const Content> &content);
-	static QJsonObject toJson(const std::shared_ptr<const Content> &content);
+
+	// What the contents of one message may be, so that the history always reads back: multiparts
+	// nested at most MaxDepth deep (the JSON reader refuses a file nested past 1024 levels, and a
+	// content takes two), and at most MaxStoredBytes as stored.
+	static constexpr int MaxDepth = 16;
+	static constexpr size_t MaxStoredBytes = 256 * 1024;
+	// Contents from the network within those limits: parts nested deeper come up as the leaves
+	// beneath them (nothing is lost), and a message larger than MaxStoredBytes is taken as one text
+	// file beside the history, with its texts and the names of its files, that the user opens as
+	// any file received.
+	static std::list<std::shared_ptr<Content>> taken(std::list<std::shared_ptr<Content>> contents);
+	// The contents beneath content that have no parts, in order.
+	static std::list<std::shared_ptr<Content>> leavesOf(const std::shared_ptr<const Content> &content);
+	// depth: 1 for a message's own contents; past MaxDepth, a multipart is written as its leaves.
+	static QJsonObject toJson(const std::shared_ptr<const Content> &content, int depth);
 	static std::shared_ptr<Content> fromJson(const QJsonObject &json);
 };
 
@@ -148,7 +187,41 @@ struct Core::Chat {
 	std::list<std::weak_ptr<ChatMessage>> countdowns; // ephemeral messages with a deadline
 	std::vector<ChatPayload> inbox;                   // arrived during this turn, reported together
 	std::list<Composer> composers;
-	bool loaded = false; // the rooms of the data folder were read
+
+	// What changed in the rooms since their file was last written, in order (chat_journal.cpp).
+	// Written as lines appended to the file's journal ("chats.json-journal"), each with what its
+	// room or message holds when it is written, so that a change costs what it changed, not the
+	// whole history; the whole file is written again at a stop, once the journal outgrows it, and
+	// for a change the journal has no line for (a room deleted, a notice removed).
+	struct Change {
+		enum class Kind { Room, Message, Added, Removed, Cleared };
+		Kind kind;
+		std::weak_ptr<ChatRoom> room;
+		std::weak_ptr<ChatMessage> message;
+		std::weak_ptr<EventLog> event;
+		std::string messageId; // of a message removed
+	};
+	struct Journal {
+		std::vector<Change> changes;
+		bool whole = false; // the next write is the whole file
+		std::set<std::weak_ptr<ChatRoom>, std::owner_less<std::weak_ptr<ChatRoom>>> rooms; // rooms the file has
+		long long generation = 0; // the journal that goes with the file carries it
+		qint64 fileBytes = 0;
+		qint64 journalBytes = 0;
+	};
+	Journal journal;
+	// A room's settings or participants, a message's state or contents, the history's events.
+	static void roomChanged(const std::shared_ptr<ChatRoom> &room);
+	static void messageChanged(const std::shared_ptr<ChatMessage> &message);
+	static void eventAdded(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event);
+	static void eventRemoved(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event);
+	static void historyCleared(const std::shared_ptr<ChatRoom> &room);
+	static void note(const std::shared_ptr<Core> &core, Change change);
+	// Writes what changed since the last write: lines appended to the journal, or the whole file.
+	static void writeChanges(Core &core);
+	// Applies the journal's lines to the rooms read from the file: whether it was the file's own
+	// journal; damage tells what of it could not be read.
+	static bool replayJournal(Core &core, const QByteArray &journal, std::string &damage);
 
 	// The message leaves: uploads its files, then reaches its recipients (chat_delivery.cpp).
 	static void transmit(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);

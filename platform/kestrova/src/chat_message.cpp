@@ -434,6 +434,7 @@ bool ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
                                   const std::shared_ptr<const Address> &editor,
                                   std::list<std::shared_ptr<Content>> contents) {
 	if (!bySender(message, editor, "Edit")) return false;
+	contents = ContentAccess::taken(std::move(contents));
 	{
 		std::lock_guard<std::mutex> guard(message->mMutex);
 		message->mContents = std::move(contents);
@@ -445,8 +446,9 @@ bool ChatMessageAccess::applyEdit(const std::shared_ptr<ChatMessage> &message,
 
 std::shared_ptr<ChatMessage> ChatMessageAccess::received(const std::shared_ptr<ChatRoom> &room,
                                                          const ChatPayload &payload) {
+	// Taken only as far as the history reads it back.
 	auto message = std::make_shared<ChatMessage>(room, payload.messageId, payload.from, payload.to, payload.outgoing,
-	                                             payload.contents);
+	                                             ContentAccess::taken(payload.contents));
 	message->mEphemeral = payload.ephemeralLifetime > 0;
 	message->mEphemeralLifetime = payload.ephemeralLifetime;
 	message->mReplyId = payload.replyId;

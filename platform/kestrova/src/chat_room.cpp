@@ -132,7 +132,13 @@ void ChatRoom::setSubject(const std::string &subject) {
 }
 
 KESTROVA_LOCKED_GETTER(ChatRoom, bool, getMuted, mMuted)
-KESTROVA_LOCKED_SETTER(ChatRoom, bool, setMuted, mMuted)
+void ChatRoom::setMuted(bool muted) {
+	{
+		std::lock_guard<std::mutex> guard(mMutex);
+		mMuted = muted;
+	}
+	Core::Chat::roomChanged(shared_from_this());
+}
 KESTROVA_LOCKED_GETTER(ChatRoom, bool, ephemeralEnabled, mEphemeral)
 KESTROVA_LOCKED_GETTER(ChatRoom, long, getEphemeralLifetime, mEphemeralLifetime)
 KESTROVA_LOCKED_GETTER(ChatRoom, long, getEphemeralNotReadLifetime, mEphemeralNotReadLifetime)
@@ -336,6 +342,7 @@ void ChatRoom::deleteHistory() {
 	}
 	for (const auto &event : removed)
 		if (const auto message = event->getChatMessage()) ChatMessageAccess::setEvent(message, nullptr);
+	Core::Chat::historyCleared(shared_from_this());
 }
 
 void ChatRoom::leave() {
@@ -357,6 +364,7 @@ std::shared_ptr<EventLog> ChatRoomAccess::addEvent(const std::shared_ptr<ChatRoo
 		std::lock_guard<std::mutex> guard(room->mMutex);
 		room->mHistory.push_back(event);
 	}
+	Core::Chat::eventAdded(room, event);
 	const bool notice = type != EventLog::Type::ConferenceChatMessage;
 	if (own || notice) {
 		notifyListeners(room, [event, own, notice](const auto &listener, const auto &current) {
@@ -404,6 +412,7 @@ bool ChatRoomAccess::removeEvent(const std::shared_ptr<ChatRoom> &room, const st
 		history.erase(it);
 	}
 	if (const auto message = event->getChatMessage()) ChatMessageAccess::setEvent(message, nullptr);
+	Core::Chat::eventRemoved(room, event);
 	return true;
 }
 

@@ -1,5 +1,6 @@
-// The chat rooms of a core in its data folder: "chats.json", read at the first start and written
-// at every stop, with each room's settings, participants and whole history.
+// The chat rooms of a core in its data folder: "chats.json", with each room's settings,
+// participants and whole history, read at the first start; what changes after is appended to its
+// journal as it changes, before anyone is told of it (Core::Chat::writeChanges).
 #include "addresses.h"
 #include "chat_internal.h"
 #include "kestrova/address.h"
@@ -7,12 +8,14 @@
 #include "kestrova/conference_params.h"
 #include "kestrova/participant.h"
 #include "sim_state.h"
+#include "stores.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
-#include <filesystem>
+#include <algorithm>
+#include <unistd.h>
 
 namespace kestrova {
 namespace {
@@ -46,7 +49,7 @@ qint64 seconds(time_t time) {
 
 // Contents -------------------------------------------------------------------------------------
 
-QJsonObject ContentAccess::toJson(const std::shared_ptr<const Content> &content) {
+QJsonObject ContentAccess::toJson(const std::shared_ptr<const Content> &content, int depth) {
 	QJsonObject json{{"path", text(content->mFilePath)},       {"text", text(content->mText)},
 	                 {"name", text(content->mName)},           {"type", text(content->mType)},
 	                 {"subtype", text(content->mSubtype)},     {"size", qint64(content->mSize)},
@@ -61,9 +64,11 @@ QJsonObject ContentAccess::toJson(const std::shared_ptr<const Content> &content)
 		}
 		json["meeting"] = meeting;
 	}
+	// Never deeper than the reader reads back: past the limit, the parts beneath come up as one
+	// level of their leaves.
 	QJsonArray parts;
-	for (const auto &part : content->mParts)
-		if (part) parts.append(toJson(part));
+	for (const auto &part : depth < MaxDepth ? content->mParts : leavesOf(content))
+		parts.append(toJson(part, depth + 1));
 	json["parts"] = parts;
 	return json;
 }
@@ -100,7 +105,7 @@ std::shared_ptr<Content> ContentAccess::fromJson(const QJsonObject &json) {
 QJsonObject ChatMessageAccess::toJson(const std::shared_ptr<const ChatMessage> &message) {
 	QJsonArray contents;
 	for (const auto &content : message->getContents())
-		if (content) contents.append(ContentAccess::toJson(content));
+		if (content) contents.append(ContentAccess::toJson(content, 1));
 	QJsonArray reactions;
 	for (const auto &reaction : message->getReactions())
 		reactions.append(QJsonObject{{"body", text(reaction->getBody())}, {"from", uri(reaction->getFromAddress())}});
@@ -172,26 +177,43 @@ std::shared_ptr<ChatMessage> ChatMessageAccess::fromJson(const std::shared_ptr<C
 
 // Rooms ----------------------------------------------------------------------------------------
 
-QJsonObject ChatRoomAccess::toJson(const std::shared_ptr<const ChatRoom> &room) {
+QJsonObject ChatRoomAccess::eventToJson(const std::shared_ptr<const EventLog> &event) {
+	QJsonObject json{{"type", int(event->getType())},
+	                 {"time", seconds(event->getCreationTime())},
+	                 {"participant", uri(event->getParticipantAddress())},
+	                 {"subject", text(event->getSubject())},
+	                 {"lifetime", qint64(event->getEphemeralMessageLifetime())},
+	                 {"security", int(event->getSecurityEventType())},
+	                 {"faultyDevice", uri(event->getSecurityEventFaultyDeviceAddress())}};
+	if (const auto log = event->getCallLog()) json["callId"] = text(log->getCallId());
+	if (const auto message = event->getChatMessage()) json["message"] = ChatMessageAccess::toJson(message);
+	return json;
+}
+
+std::shared_ptr<EventLog> ChatRoomAccess::eventFromJson(const std::shared_ptr<Core> &core,
+                                                        const std::shared_ptr<ChatRoom> &room,
+                                                        const QJsonObject &json) {
+	EventLog::Details details;
+	details.participant = address(json["participant"]);
+	details.subject = utf8(json["subject"]);
+	details.ephemeralLifetime = long(json["lifetime"].toInteger());
+	details.security = EventLog::SecurityEventType(json["security"].toInt());
+	details.faultyDevice = address(json["faultyDevice"]);
+	if (json.contains("callId")) details.callLog = callLogOf(core, utf8(json["callId"]));
+	if (json.contains("message")) details.message = ChatMessageAccess::fromJson(room, json["message"].toObject());
+	auto event =
+	    std::make_shared<EventLog>(EventLog::Type(json["type"].toInt()), time_t(json["time"].toInteger()), details);
+	if (details.message) ChatMessageAccess::setEvent(details.message, event);
+	return event;
+}
+
+QJsonObject ChatRoomAccess::headerToJson(const std::shared_ptr<const ChatRoom> &room) {
 	const auto params = room->getCurrentParams();
 	const auto chat = params->getChatParams();
 	QJsonArray participants;
 	for (const auto &participant : room->getParticipants())
 		participants.append(
 		    QJsonObject{{"address", uri(participant->getAddress())}, {"admin", participant->isAdmin()}});
-	QJsonArray events;
-	for (const auto &event : history(room)) {
-		QJsonObject json{{"type", int(event->getType())},
-		                 {"time", seconds(event->getCreationTime())},
-		                 {"participant", uri(event->getParticipantAddress())},
-		                 {"subject", text(event->getSubject())},
-		                 {"lifetime", qint64(event->getEphemeralMessageLifetime())},
-		                 {"security", int(event->getSecurityEventType())},
-		                 {"faultyDevice", uri(event->getSecurityEventFaultyDeviceAddress())}};
-		if (const auto log = event->getCallLog()) json["callId"] = text(log->getCallId());
-		if (const auto message = event->getChatMessage()) json["message"] = ChatMessageAccess::toJson(message);
-		events.append(json);
-	}
 	std::lock_guard<std::mutex> guard(room->mMutex);
 	return {{"local", uri(room->mLocal)},
 	        {"peer", uri(room->mPeer)},
@@ -207,8 +229,40 @@ QJsonObject ChatRoomAccess::toJson(const std::shared_ptr<const ChatRoom> &room) 
 	        {"created", seconds(room->mCreationTime)},
 	        {"admin", room->mMe->isAdmin()},
 	        {"participants", participants},
-	        {"meeting", room->mConferenceInfo ? QJsonValue(uri(room->mConferenceInfo->getUri())) : QJsonValue()},
-	        {"events", events}};
+	        {"meeting", room->mConferenceInfo ? QJsonValue(uri(room->mConferenceInfo->getUri())) : QJsonValue()}};
+}
+
+QJsonObject ChatRoomAccess::toJson(const std::shared_ptr<const ChatRoom> &room) {
+	QJsonArray events;
+	for (const auto &event : history(room))
+		events.append(eventToJson(event));
+	QJsonObject json = headerToJson(room);
+	json["events"] = events;
+	return json;
+}
+
+void ChatRoomAccess::applyHeader(const std::shared_ptr<ChatRoom> &room, const QJsonObject &json) {
+	std::list<std::shared_ptr<Participant>> participants;
+	for (const auto &value : json["participants"].toArray()) {
+		const QJsonObject participant = value.toObject();
+		participants.push_back(std::make_shared<Participant>(address(participant["address"])));
+		participants.back()->mAdmin = participant["admin"].toBool();
+	}
+	room->mMe->mAdmin = json["admin"].toBool();
+	std::lock_guard<std::mutex> guard(room->mMutex);
+	room->mParticipants = std::move(participants);
+	room->mState = ChatRoom::State(json["state"].toInt());
+	room->mSubject = utf8(json["subject"]);
+	room->mMuted = json["muted"].toBool();
+	room->mEphemeral = json["ephemeral"].toBool();
+	room->mEphemeralLifetime = long(json["lifetime"].toInteger());
+	room->mEphemeralNotReadLifetime = long(json["notReadLifetime"].toInteger());
+	room->mCreationTime = time_t(json["created"].toInteger());
+	if (json["meeting"].isString()) {
+		room->mConferenceInfo = std::make_shared<ConferenceInfo>();
+		room->mConferenceInfo->setSubject(utf8(json["subject"]));
+		room->mConferenceInfo->setUri(address(json["meeting"]));
+	}
 }
 
 std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &core, const QJsonObject &json) {
@@ -222,73 +276,296 @@ std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &
 	params->setSecurityLevel(Conference::SecurityLevel(json["security"].toInt()));
 	params->setSubject(utf8(json["subject"]));
 	params->getChatParams()->setBackend(ChatParams::Backend(json["backend"].toInt(int(ChatParams::Backend::Basic))));
-	std::list<std::shared_ptr<const Address>> addresses;
-	const QJsonArray participants = json["participants"].toArray();
-	for (const auto &participant : participants)
-		addresses.push_back(address(participant.toObject()["address"]));
-	auto room = std::make_shared<ChatRoom>(core, local, peer, params, addresses);
-	auto it = room->mParticipants.begin();
-	for (const auto &participant : participants)
-		(*it++)->mAdmin = participant.toObject()["admin"].toBool();
-	room->mMe->mAdmin = json["admin"].toBool();
-	room->mState = ChatRoom::State(json["state"].toInt());
-	room->mMuted = json["muted"].toBool();
-	room->mEphemeral = json["ephemeral"].toBool();
-	room->mEphemeralLifetime = long(json["lifetime"].toInteger());
-	room->mEphemeralNotReadLifetime = long(json["notReadLifetime"].toInteger());
-	room->mCreationTime = time_t(json["created"].toInteger());
-	if (json["meeting"].isString()) {
-		room->mConferenceInfo = std::make_shared<ConferenceInfo>();
-		room->mConferenceInfo->setSubject(utf8(json["subject"]));
-		room->mConferenceInfo->setUri(address(json["meeting"]));
-	}
-	for (const auto &value : json["events"].toArray()) {
-		const QJsonObject event = value.toObject();
-		EventLog::Details details;
-		details.participant = address(event["participant"]);
-		details.subject = utf8(event["subject"]);
-		details.ephemeralLifetime = long(event["lifetime"].toInteger());
-		details.security = EventLog::SecurityEventType(event["security"].toInt());
-		details.faultyDevice = address(event["faultyDevice"]);
-		if (event.contains("callId")) details.callLog = callLogOf(core, utf8(event["callId"]));
-		if (event.contains("message")) details.message = ChatMessageAccess::fromJson(room, event["message"].toObject());
-		auto restored = std::make_shared<EventLog>(EventLog::Type(event["type"].toInt()),
-		                                           time_t(event["time"].toInteger()), details);
-		if (details.message) ChatMessageAccess::setEvent(details.message, restored);
-		room->mHistory.push_back(restored);
-	}
+	auto room = std::make_shared<ChatRoom>(core, local, peer, params, std::list<std::shared_ptr<const Address>>());
+	applyHeader(room, json);
+	for (const auto &value : json["events"].toArray())
+		room->mHistory.push_back(eventFromJson(core, room, value.toObject()));
 	return room;
+}
+
+bool ChatRoomAccess::replaceMessage(const std::shared_ptr<ChatRoom> &room,
+                                    const std::shared_ptr<ChatMessage> &message) {
+	std::lock_guard<std::mutex> guard(room->mMutex);
+	for (auto &event : room->mHistory) {
+		const auto held = event->getChatMessage();
+		if (!held || held->getMessageId() != message->getMessageId()) continue;
+		EventLog::Details details;
+		details.message = message;
+		event = std::make_shared<EventLog>(event->getType(), event->getCreationTime(), details);
+		ChatMessageAccess::setEvent(message, event);
+		return true;
+	}
+	return false;
+}
+
+bool ChatRoomAccess::removeMessage(const std::shared_ptr<ChatRoom> &room, const std::string &id) {
+	std::lock_guard<std::mutex> guard(room->mMutex);
+	auto &history = room->mHistory;
+	const auto it = std::find_if(history.begin(), history.end(), [&](const auto &event) {
+		const auto message = event->getChatMessage();
+		return message && message->getMessageId() == id;
+	});
+	if (it == history.end()) return false;
+	history.erase(it);
+	return true;
+}
+
+void ChatRoomAccess::restoreEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event) {
+	std::lock_guard<std::mutex> guard(room->mMutex);
+	room->mHistory.push_back(event);
+}
+
+// The journal ------------------------------------------------------------------------------------
+
+namespace {
+// The journal outgrows the file by this much before the whole file is written again: each change
+// costs what it changed, and the file's writes are paid by the journal's bytes before them.
+constexpr qint64 JournalSlackBytes = 256 * 1024;
+
+std::string journalPath(const std::string &path) {
+	return path + "-journal";
+}
+
+QByteArray line(const QJsonObject &entry) {
+	return QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// Which room a line of the journal is about.
+QJsonObject where(const std::shared_ptr<const ChatRoom> &room) {
+	return {{"local", uri(room->getLocalAddress())}, {"peer", uri(room->getPeerAddress())}};
+}
+QString keyOf(const QJsonObject &where) {
+	return where["local"].toString() + ' ' + where["peer"].toString();
+}
+
+// Appends the lines to the journal (a new one: in place of whatever is there), on the disk when the
+// storage is synchronous.
+bool append(const std::string &path, const QByteArray &lines, bool fresh) {
+	QFile file(QString::fromStdString(path));
+	const QIODevice::OpenMode mode = QIODevice::WriteOnly | (fresh ? QIODevice::Truncate : QIODevice::Append);
+	const bool written = file.open(mode) && file.write(lines) == lines.size() && file.flush() &&
+	                     (!detail::gSynchronousStorage.load() || ::fdatasync(file.handle()) == 0);
+	if (!written) detail::logUnwritten(path, file.errorString().toStdString());
+	return written;
+}
+} // namespace
+
+void Core::Chat::note(const std::shared_ptr<Core> &core, Change change) {
+	// A file not read whole is not written: nothing to keep for it.
+	if (!core || !core->stores().chatRooms.writable()) return;
+	core->chat().journal.changes.push_back(std::move(change));
+	core->stores().chatRooms.markChanged();
+}
+
+void Core::Chat::roomChanged(const std::shared_ptr<ChatRoom> &room) {
+	if (room) note(room->getCore(), {Change::Kind::Room, room, {}, {}, {}});
+}
+
+void Core::Chat::messageChanged(const std::shared_ptr<ChatMessage> &message) {
+	const auto room = message ? message->getChatRoom() : nullptr;
+	if (room) note(room->getCore(), {Change::Kind::Message, room, message, {}, {}});
+}
+
+void Core::Chat::eventAdded(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event) {
+	note(room->getCore(), {Change::Kind::Added, room, {}, event, {}});
+}
+
+void Core::Chat::eventRemoved(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event) {
+	const auto core = room->getCore();
+	const auto message = event->getChatMessage();
+	// A notice has no identifier for a line to name it by.
+	if (!message && core) core->chat().journal.whole = true;
+	note(core, {Change::Kind::Removed, room, {}, {}, message ? message->getMessageId() : std::string()});
+}
+
+void Core::Chat::historyCleared(const std::shared_ptr<ChatRoom> &room) {
+	note(room->getCore(), {Change::Kind::Cleared, room, {}, {}, {}});
+}
+
+void recordChange(const std::shared_ptr<ChatRoom> &room) {
+	Core::Chat::roomChanged(room);
+}
+
+void recordChange(const std::shared_ptr<ChatMessage> &message) {
+	Core::Chat::messageChanged(message);
+}
+
+void Core::Chat::writeChanges(Core &core) {
+	auto &store = core.stores().chatRooms;
+	auto &journal = core.chat().journal;
+	if (store.path().empty()) {
+		journal.changes.clear();
+		store.markWritten();
+		return;
+	}
+	if (journal.whole || journal.journalBytes > journal.fileBytes + JournalSlackBytes) {
+		core.saveChatRooms();
+		return;
+	}
+	QByteArray lines;
+	const bool fresh = journal.journalBytes == 0;
+	if (fresh) lines += line({{"journal", journal.generation}});
+	// What this write has a line for already: a later line would say the same.
+	std::set<const void *> written;
+	for (const auto &change : journal.changes) {
+		const auto room = change.room.lock();
+		// A room deleted: no line says so.
+		if (!room || std::find(core.mChatRooms.begin(), core.mChatRooms.end(), room) == core.mChatRooms.end()) {
+			core.saveChatRooms();
+			return;
+		}
+		if (journal.rooms.insert(room).second || change.kind == Change::Kind::Room) {
+			if (written.insert(room.get()).second) lines += line({{"room", ChatRoomAccess::headerToJson(room)}});
+			if (change.kind == Change::Kind::Room) continue;
+		}
+		QJsonObject entry = where(room);
+		switch (change.kind) {
+		case Change::Kind::Room:
+			break;
+		case Change::Kind::Message: {
+			const auto message = change.message.lock();
+			if (!message || !written.insert(message.get()).second) continue;
+			entry["message"] = ChatMessageAccess::toJson(message);
+			break;
+		}
+		case Change::Kind::Added: {
+			const auto event = change.event.lock();
+			if (!event) continue;
+			entry["event"] = ChatRoomAccess::eventToJson(event);
+			if (const auto message = event->getChatMessage()) written.insert(message.get());
+			break;
+		}
+		case Change::Kind::Removed:
+			entry["removed"] = text(change.messageId);
+			break;
+		case Change::Kind::Cleared:
+			entry["cleared"] = true;
+			break;
+		}
+		lines += line(entry);
+	}
+	journal.changes.clear();
+	store.markWritten();
+	if (append(journalPath(store.path()), lines, fresh))
+		journal.journalBytes += lines.size();
+	else
+		journal.whole = true; // a line may have been cut: the next write starts again from the whole
+}
+
+bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::string &damage) {
+	// A last line without its end was cut short as it was written, before anyone was told of it.
+	const QList<QByteArray> lines = journal.left(journal.lastIndexOf('\n') + 1).split('\n');
+	QHash<QString, std::shared_ptr<ChatRoom>> rooms;
+	for (const auto &room : core.mChatRooms)
+		rooms.insert(keyOf(where(room)), room);
+	const auto self = core.shared_from_this();
+	for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+		QJsonParseError error;
+		const QJsonObject entry = QJsonDocument::fromJson(lines.at(i), &error).object();
+		if (error.error != QJsonParseError::NoError || entry.isEmpty()) {
+			damage = "a damaged line in its journal";
+			return true;
+		}
+		// The journal of an earlier file, left by a stop cut short after the file was written.
+		if (i == 0) {
+			if (entry["journal"].toInteger(-1) != core.chat().journal.generation) return false;
+			continue;
+		}
+		if (entry.contains("room")) {
+			const QJsonObject header = entry["room"].toObject();
+			if (const auto room = rooms.value(keyOf(header))) {
+				ChatRoomAccess::applyHeader(room, header);
+			} else if (const auto made = ChatRoomAccess::fromJson(self, header)) {
+				core.mChatRooms.push_back(made);
+				rooms.insert(keyOf(header), made);
+			} else {
+				damage = "a room without its addresses in its journal";
+			}
+			continue;
+		}
+		const auto room = rooms.value(keyOf(entry));
+		if (!room) {
+			damage = "a line of its journal about no room";
+		} else if (entry.contains("event")) {
+			ChatRoomAccess::restoreEvent(room, ChatRoomAccess::eventFromJson(self, room, entry["event"].toObject()));
+		} else if (entry.contains("message")) {
+			ChatRoomAccess::replaceMessage(room, ChatMessageAccess::fromJson(room, entry["message"].toObject()));
+		} else if (entry.contains("removed")) {
+			ChatRoomAccess::removeMessage(room, utf8(entry["removed"]));
+		} else if (entry.contains("cleared")) {
+			room->deleteHistory();
+		} else {
+			damage = "a line of its journal of no known kind";
+		}
+	}
+	return true;
 }
 
 // The core's side --------------------------------------------------------------------------------
 
-std::string Core::chatDatabasePath() const {
-	return mDataDir.empty() ? std::string() : (std::filesystem::path(mDataDir) / "chats.json").string();
-}
-
 void Core::loadChatRooms() {
-	auto &chat = this->chat();
-	if (chat.loaded) return;
-	chat.loaded = true;
-	const std::string path = chatDatabasePath();
-	QFile file(QString::fromStdString(path));
-	if (path.empty() || !file.open(QIODevice::ReadOnly)) return;
-	const QJsonArray rooms = QJsonDocument::fromJson(file.readAll()).object()["rooms"].toArray();
-	for (const auto &value : rooms)
-		if (auto room = ChatRoomAccess::fromJson(shared_from_this(), value.toObject())) mChatRooms.push_back(room);
+	auto &store = stores().chatRooms;
+	if (!store.beginRead()) return;
+	auto &journal = chat().journal;
+	const detail::FileRead read = detail::readStoreFile(store.path());
+	const detail::FileRead lines = detail::readStoreFile(journalPath(store.path()));
+	if (read.outcome != detail::ReadOutcome::Whole || lines.outcome != detail::ReadOutcome::Whole) {
+		store.settle(*this, detail::ReadOutcome::InUse, read.reason.empty() ? lines.reason : read.reason);
+		return;
+	}
+	std::string damage;
+	if (!read.bytes.trimmed().isEmpty()) {
+		QJsonParseError error;
+		const QJsonObject document = QJsonDocument::fromJson(read.bytes, &error).object();
+		const QJsonValue rooms = document["rooms"];
+		if (error.error != QJsonParseError::NoError)
+			damage = error.errorString().toStdString();
+		else if (!rooms.isArray())
+			damage = "no list of rooms";
+		for (const auto &value : rooms.toArray()) {
+			if (auto room = ChatRoomAccess::fromJson(shared_from_this(), value.toObject()))
+				mChatRooms.push_back(room);
+			else if (damage.empty())
+				damage = "a room without its addresses";
+		}
+		journal.generation = document["journal"].toInteger(0);
+	}
+	if (damage.empty() && !lines.bytes.isEmpty()) Chat::replayJournal(*this, lines.bytes, damage);
+	store.settle(*this, damage.empty() ? detail::ReadOutcome::Whole : detail::ReadOutcome::Damaged, damage);
+	// A journal goes into the file at once, and what could be read of a damaged file into a new one.
+	if (!lines.bytes.isEmpty() || (!damage.empty() && !mChatRooms.empty()))
+		saveChatRooms();
+	else
+		journal.fileBytes = read.bytes.size();
+	for (const auto &room : mChatRooms)
+		journal.rooms.insert(room);
 }
 
 void Core::saveChatRooms() const {
-	// Rooms never read from the file cannot have changed it.
-	const std::string path = chatDatabasePath();
-	if (!chat().loaded || path.empty()) return;
+	auto &store = stores().chatRooms;
+	auto &journal = chat().journal;
+	if (!store.writable() || store.path().empty()) return;
 	QJsonArray rooms;
 	for (const auto &room : mChatRooms)
 		rooms.append(ChatRoomAccess::toJson(room));
-	QSaveFile file(QString::fromStdString(path));
-	if (!file.open(QIODevice::WriteOnly)) return;
-	file.write(QJsonDocument(QJsonObject{{"rooms", rooms}}).toJson(QJsonDocument::Compact));
-	file.commit();
+	const long long generation = journal.generation + 1;
+	const QByteArray bytes =
+	    QJsonDocument(QJsonObject{{"rooms", rooms}, {"journal", generation}}).toJson(QJsonDocument::Compact);
+	journal.changes.clear();
+	store.markWritten();
+	if (!detail::writeStoreFile(store.path(), bytes)) {
+		journal.whole = true;
+		return;
+	}
+	// The journal of the file before is not this one's.
+	QFile::remove(QString::fromStdString(journalPath(store.path())));
+	journal.generation = generation;
+	journal.fileBytes = bytes.size();
+	journal.journalBytes = 0;
+	journal.whole = false;
+	journal.rooms.clear();
+	for (const auto &room : mChatRooms)
+		journal.rooms.insert(room);
 }
 
 } // namespace kestrova

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -210,9 +212,95 @@ void ContentAccess::setVoiceDuration(const std::shared_ptr<Content> &content, in
 bool ContentAccess::isMedia(const std::shared_ptr<const Content> &content) {
 	if (content->mType == "image" || content->mType == "video") return true;
 	if (!content->mType.empty()) return false;
-	static const std::set<QString> mediaSuffixes = {"png", "jpg", "jpeg", "gif", "webp", "bmp", "svg",
-	                                                "mp4", "mkv", "webm", "avi", "mov"};
+	static const std::set<QString> mediaSuffixes = {"png", "jpg", "jpeg", "gif",  "webp", "bmp",
+	                                                "svg", "mp4", "mkv",  "webm", "avi",  "mov"};
 	return mediaSuffixes.count(QFileInfo(QString::fromStdString(content->getName())).suffix().toLower()) > 0;
+}
+
+namespace {
+// Bytes a content takes in the history file, its parts aside: its texts, and room for its other
+// fields.
+size_t storedBytes(const std::shared_ptr<const Content> &content) {
+	constexpr size_t Fields = 256;
+	return Fields + content->getUtf8Text().size() + content->getName().size() + content->getType().size() +
+	       content->getSubtype().size() + content->getFilePath().size() + ContentAccess::serverKey(content).size();
+}
+
+// Every content of contents and beneath them, parents first.
+std::vector<std::shared_ptr<Content>> everyContent(const std::list<std::shared_ptr<Content>> &contents) {
+	std::vector<std::shared_ptr<Content>> all;
+	std::vector<std::shared_ptr<Content>> pending(contents.rbegin(), contents.rend());
+	while (!pending.empty()) {
+		auto content = std::move(pending.back());
+		pending.pop_back();
+		if (!content) continue;
+		const auto parts = content->getParts();
+		pending.insert(pending.end(), parts.rbegin(), parts.rend());
+		all.push_back(std::move(content));
+	}
+	return all;
+}
+
+// The folder a message kept as a file goes to: the one received files go to.
+QString receivedFilesFolder() {
+	const QString folder = QString::fromStdString(Factory::get()->getDownloadDir());
+	return !folder.isEmpty() && QDir().mkpath(folder) ? folder : QDir::tempPath();
+}
+
+// A message too large for the history, as one text file: its texts, and the names of its files.
+std::shared_ptr<Content> asFile(const std::list<std::shared_ptr<Content>> &contents) {
+	QByteArray text;
+	for (const auto &content : everyContent(contents)) {
+		if (!content->getParts().empty()) continue;
+		if (!text.isEmpty()) text += "\n\n";
+		text += content->isText() ? QByteArray::fromStdString(content->getUtf8Text())
+		                          : "[" + QByteArray::fromStdString(content->getName()) + "]";
+	}
+	QTemporaryFile file(receivedFilesFolder() + "/message-XXXXXX.txt");
+	file.setAutoRemove(false);
+	if (!file.open() || file.write(text) != text.size() || !file.flush()) {
+		file.remove();
+		// No file to keep it: its beginning, which the history keeps.
+		QByteArray beginning = text.left(qsizetype(ContentAccess::MaxStoredBytes / 2));
+		while (!beginning.isEmpty() && (uchar(text.at(beginning.size())) & 0xC0) == 0x80)
+			beginning.chop(1);
+		return Content::createText(beginning.toStdString());
+	}
+	auto kept = std::make_shared<Content>(file.fileName().toStdString());
+	kept->setName(QFileInfo(file.fileName()).fileName().toStdString());
+	kept->setType("text");
+	kept->setSubtype("plain");
+	kept->setSize(size_t(text.size()));
+	return kept;
+}
+} // namespace
+
+std::list<std::shared_ptr<Content>> ContentAccess::taken(std::list<std::shared_ptr<Content>> contents) {
+	// Parts nested past the limit come up as the leaves beneath them.
+	const std::function<void(const std::shared_ptr<Content> &, int)> flatten = [&](const auto &content, int depth) {
+		if (depth >= MaxDepth) {
+			content->mParts = leavesOf(content);
+			return;
+		}
+		content->mParts.remove(nullptr);
+		for (const auto &part : content->mParts)
+			flatten(part, depth + 1);
+	};
+	contents.remove(nullptr);
+	for (const auto &content : contents)
+		flatten(content, 1);
+	size_t bytes = 0;
+	for (const auto &content : everyContent(contents))
+		bytes += storedBytes(content);
+	if (bytes <= MaxStoredBytes) return contents;
+	return {asFile(contents)};
+}
+
+std::list<std::shared_ptr<Content>> ContentAccess::leavesOf(const std::shared_ptr<const Content> &content) {
+	std::list<std::shared_ptr<Content>> leaves;
+	for (const auto &part : everyContent(content->mParts))
+		if (part->mParts.empty()) leaves.push_back(part);
+	return leaves;
 }
 
 void detail::resetContents() {

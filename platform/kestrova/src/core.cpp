@@ -9,13 +9,15 @@
 #include "sim_chat.h"
 #include "sim_state.h"
 #include "sim_video.h"
+#include "stores.h"
 
 #include <algorithm>
 
 namespace kestrova {
 
 Core::Core(std::shared_ptr<Config> config, std::string dataDir)
-    : mConfig(config ? std::move(config) : Config::newEmpty()), mDataDir(std::move(dataDir)) {
+    : mConfig(config ? std::move(config) : Config::newEmpty()), mDataDir(std::move(dataDir)),
+      mStores(std::make_shared<Stores>(mDataDir)) {
 }
 
 Core::~Core() = default;
@@ -30,7 +32,10 @@ int Core::start() {
 		setGlobalState(GlobalState::Configuring, "Configuring");
 		applyProvisioning();
 	}
+	// Every file of the data folder is read as the core starts: one that cannot be read is known
+	// (and told of) before anything changes it.
 	loadFriendLists();
+	loadCallLogs();
 	mLoadingDirectories = true;
 	directory_store::load(*this, *mConfig, mDirectorySecrets);
 	mLoadingDirectories = false;
@@ -38,8 +43,7 @@ int Core::start() {
 	directoriesChanged();
 	loadAccounts();
 	loadChatRooms();
-	// Kept in memory from a previous start of this core.
-	if (mMeetings.empty()) mMeetings = detail::loadMeetings(mDataDir);
+	loadMeetings();
 	sim::detail::joinNetwork(shared_from_this());
 	setGlobalState(GlobalState::On, "Started");
 	LoggingService::get()->write("kestrova", LogLevel::Message, "Core started");
@@ -58,8 +62,9 @@ void Core::stop() {
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
 	directoriesChanged();
+	// Whole, whatever was marked: a meeting changed in place is kept too.
 	saveChatRooms();
-	detail::saveMeetings(mDataDir, mMeetings);
+	saveMeetings();
 	sim::detail::leaveNetwork(this);
 	mConfig->sync();
 	setGlobalState(GlobalState::Off, "Off");
@@ -85,14 +90,21 @@ void Core::notify(std::function<void(const std::shared_ptr<CoreListener> &, cons
 }
 
 void Core::post(std::function<void()> callback) {
-	std::lock_guard<std::mutex> guard(mQueueMutex);
-	mQueue.push_back(std::move(callback));
+	enqueue(std::move(callback), true);
 }
 
 void Core::postWithCore(std::function<void(const std::shared_ptr<Core> &)> callback) {
-	post([weak = weak_from_this(), callback = std::move(callback)] {
-		if (const auto core = weak.lock()) callback(core);
-	});
+	// Work of the core's own (what another core sends it): it tells no listener by itself.
+	enqueue(
+	    [weak = weak_from_this(), callback = std::move(callback)] {
+		    if (const auto core = weak.lock()) callback(core);
+	    },
+	    false);
+}
+
+void Core::enqueue(std::function<void()> callback, bool report) {
+	std::lock_guard<std::mutex> guard(mQueueMutex);
+	mQueue.push_back({std::move(callback), report});
 }
 
 size_t Core::pendingCallbacks() const {
@@ -108,15 +120,19 @@ void Core::iterate() {
 	processCalls();
 	processPlayers();
 	for (;;) {
-		std::function<void()> callback;
+		Queued queued;
 		{
 			std::lock_guard<std::mutex> guard(mQueueMutex);
-			if (mQueue.empty()) return;
-			callback = std::move(mQueue.front());
+			if (mQueue.empty()) break;
+			queued = std::move(mQueue.front());
 			mQueue.pop_front();
 		}
-		callback();
+		// What a listener is told of is on disk before it hears of it: a program killed once it
+		// has shown a message has that message in its files.
+		if (queued.report) writeChangedStores();
+		queued.callback();
 	}
+	writeChangedStores();
 }
 
 size_t Core::getIterateCount() const {

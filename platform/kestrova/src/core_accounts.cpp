@@ -347,8 +347,10 @@ void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
 	if (account) account->clearCallLogs();
 	removeAccount(account);
 	if (!identity) return;
-	mChatRooms.remove_if(
-	    [&](const auto &room) { return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress()); });
+	mChatRooms.remove_if([&](const auto &room) {
+		return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress());
+	});
+	storeChanged(StoreKind::ChatRooms);
 }
 
 std::shared_ptr<NatPolicy> Core::createNatPolicy() const {

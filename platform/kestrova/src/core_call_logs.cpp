@@ -7,6 +7,7 @@
 #include "kestrova/core.h"
 #include "sim_state.h"
 #include "sqlite_db.h"
+#include "stores.h"
 
 #include <filesystem>
 
@@ -32,42 +33,61 @@ std::shared_ptr<ConferenceInfo> meetingOf(const std::string &uri, const std::str
 	info->setSubject(subject);
 	return info;
 }
-
-std::string databasePath(const std::string &dataDir) {
-	return dataDir.empty() ? std::string() : (std::filesystem::path(dataDir) / "call-history.db").string();
-}
 } // namespace
 
 void Core::loadCallLogs() const {
-	if (mCallLogsLoaded) return;
-	mCallLogsLoaded = true;
-	const std::string path = databasePath(mDataDir);
+	auto &store = stores().callHistory;
+	if (!store.beginRead()) return;
+	auto &core = const_cast<Core &>(*this);
+	const std::string &path = store.path();
 	std::error_code error;
-	if (path.empty() || !std::filesystem::exists(path, error)) return;
-	detail::Database database;
-	if (sqlite3_open_v2(path.c_str(), &database.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
-	detail::Statement logs(database.db, "SELECT call_id, dir, status, local, remote, start_date, duration, "
-	                                    "meeting_uri, meeting_subject FROM call_logs ORDER BY id DESC");
-	while (logs.stmt && sqlite3_step(logs.stmt) == SQLITE_ROW) {
-		auto log = std::make_shared<CallLog>(logs.text(0), Call::Dir(sqlite3_column_int(logs.stmt, 1)),
-		                                     Address::parse(logs.text(3)), Address::parse(logs.text(4)),
-		                                     meetingOf(logs.text(7), logs.text(8)),
-		                                     time_t(sqlite3_column_int64(logs.stmt, 5)));
-		log->mStatus = Call::Status(sqlite3_column_int(logs.stmt, 2));
-		log->mDuration = sqlite3_column_int(logs.stmt, 6);
-		mCallLogs.push_back(log);
+	if (path.empty() || !std::filesystem::exists(path, error)) {
+		store.settle(core, detail::ReadOutcome::Whole, {});
+		return;
 	}
-	detail::Statement missed(database.db, "SELECT value FROM counters WHERE name = 'missed_calls'");
-	if (missed.stmt && sqlite3_step(missed.stmt) == SQLITE_ROW) mMissedCallsCount = sqlite3_column_int(missed.stmt, 0);
+	detail::DatabaseRead read;
+	{
+		// Opened for writing: a write cut short left its journal, which only a writer rolls back.
+		detail::Database database;
+		database.open(path);
+		sqlite3 *db = database.db;
+		// A new or empty file has no tables yet.
+		if (read.ok(database.status, db) && read.check(db) && read.hasTable(db, "call_logs")) {
+			detail::Statement logs(db, "SELECT call_id, dir, status, local, remote, start_date, duration, "
+			                           "meeting_uri, meeting_subject FROM call_logs ORDER BY id DESC");
+			while (read.row(logs, db)) {
+				auto log = std::make_shared<CallLog>(logs.text(0), Call::Dir(sqlite3_column_int(logs.stmt, 1)),
+				                                     Address::parse(logs.text(3)), Address::parse(logs.text(4)),
+				                                     meetingOf(logs.text(7), logs.text(8)),
+				                                     time_t(sqlite3_column_int64(logs.stmt, 5)));
+				log->mStatus = Call::Status(sqlite3_column_int(logs.stmt, 2));
+				log->mDuration = sqlite3_column_int(logs.stmt, 6);
+				mCallLogs.push_back(log);
+			}
+		}
+		if (!read.failed() && read.hasTable(db, "counters")) {
+			detail::Statement missed(db, "SELECT value FROM counters WHERE name = 'missed_calls'");
+			if (read.row(missed, db)) mMissedCallsCount = sqlite3_column_int(missed.stmt, 0);
+		}
+	}
+	store.settle(core, read.outcome(), read.reason());
+	// What could be read of a damaged file goes into the new one.
+	if (read.failed() && !mCallLogs.empty()) saveCallLogs();
 }
 
 void Core::saveCallLogs() const {
-	const std::string path = databasePath(mDataDir);
-	if (path.empty()) return;
+	// Logs not read whole from the database must not replace what it holds.
+	const auto &store = stores().callHistory;
+	const std::string &path = store.path();
+	if (!store.writable() || path.empty()) return;
 	detail::Database database;
-	if (!database.open(path)) return;
-	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) return;
-	sqlite3_exec(database.db, "BEGIN; DELETE FROM call_logs; DELETE FROM counters;", nullptr, nullptr, nullptr);
+	if (!database.open(path)) {
+		detail::logUnwritten(path, sqlite3_errstr(database.status));
+		return;
+	}
+	detail::Transaction transaction(database.db);
+	transaction.exec(Schema);
+	transaction.exec("DELETE FROM call_logs; DELETE FROM counters;");
 	{
 		detail::Statement insert(database.db,
 		                         "INSERT INTO call_logs(call_id, dir, status, local, remote, start_date, duration, "
@@ -76,7 +96,6 @@ void Core::saveCallLogs() const {
 		for (auto it = mCallLogs.rbegin(); it != mCallLogs.rend(); ++it) {
 			const auto &log = *it;
 			const auto meeting = log->getConferenceInfo();
-			sqlite3_reset(insert.stmt);
 			insert.bind(1, log->getCallId());
 			sqlite3_bind_int(insert.stmt, 2, int(log->getDir()));
 			sqlite3_bind_int(insert.stmt, 3, int(log->getStatus()));
@@ -86,13 +105,13 @@ void Core::saveCallLogs() const {
 			sqlite3_bind_int(insert.stmt, 7, log->getDuration());
 			insert.bind(8, meeting ? text(meeting->getUri()) : std::string());
 			insert.bind(9, meeting ? meeting->getSubject() : std::string());
-			sqlite3_step(insert.stmt);
+			transaction.step(insert);
 		}
 		detail::Statement counter(database.db, "INSERT INTO counters(name, value) VALUES('missed_calls', ?)");
 		sqlite3_bind_int(counter.stmt, 1, mMissedCallsCount);
-		sqlite3_step(counter.stmt);
+		transaction.step(counter);
 	}
-	sqlite3_exec(database.db, "COMMIT;", nullptr, nullptr, nullptr);
+	if (!transaction.commit()) detail::logUnwritten(path, transaction.error());
 }
 
 void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {

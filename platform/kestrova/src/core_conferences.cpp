@@ -59,6 +59,7 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 		meeting->setUri(peer);
 		ChatRoomAccess::setConferenceInfo(room, meeting);
 		mChatRooms.push_back(room);
+		Chat::roomChanged(room);
 	}
 	// The creator administers the conference it hosts.
 	auto me = std::make_shared<Participant>(identity->clone(), true);
@@ -119,6 +120,7 @@ std::shared_ptr<ChatRoom> Core::createChatRoom(const std::shared_ptr<const Confe
 	}
 	auto room = std::make_shared<ChatRoom>(weak_from_this(), local, peer, params, members);
 	mChatRooms.push_back(room);
+	Chat::roomChanged(room);
 	if (factory) {
 		// The factory's chat server creates it.
 		Chat::create(shared_from_this(), room, factory);

@@ -6,6 +6,7 @@
 #include "kestrova/friend.h"
 #include "kestrova/vcard.h"
 #include "sqlite_db.h"
+#include "stores.h"
 #include "without_password.h"
 
 #include <algorithm>
@@ -30,22 +31,19 @@ constexpr const char *Upgrades[] = {"ALTER TABLE friend_lists ADD COLUMN uri TEX
                                     "ALTER TABLE friends ADD COLUMN remote_etag TEXT NOT NULL DEFAULT ''"};
 
 using detail::Database;
+using detail::DatabaseRead;
 using detail::Statement;
+using detail::Transaction;
 
-bool openFriendsDatabase(const std::string &path, Database &database) {
-	if (!database.open(path)) return false;
+// The tables of this version, within the transaction that then reads or writes them (one flush to
+// disk rather than one each).
+void prepare(sqlite3 *db, Transaction &transaction) {
 	// What a save replaces is overwritten in the file, not left in its free pages: an earlier
 	// version stored addresses with their passwords.
-	sqlite3_exec(database.db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
-	// One transaction for the schema and its upgrades: one flush to disk rather than one each.
-	sqlite3_exec(database.db, "BEGIN", nullptr, nullptr, nullptr);
-	if (sqlite3_exec(database.db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-		sqlite3_exec(database.db, "ROLLBACK", nullptr, nullptr, nullptr);
-		return false;
-	}
+	sqlite3_exec(db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
+	if (!transaction.exec(Schema)) return;
 	for (const char *upgrade : Upgrades)
-		sqlite3_exec(database.db, upgrade, nullptr, nullptr, nullptr);
-	return sqlite3_exec(database.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+		sqlite3_exec(db, upgrade, nullptr, nullptr, nullptr);
 }
 
 // The address of a stored text, read without the password an earlier version kept in it; stale
@@ -58,7 +56,7 @@ std::shared_ptr<Address> storedAddress(const std::string &text, bool &stale) {
 
 // A contact as stored. stale tells that the database holds what this version no longer keeps: an
 // earlier one kept addresses with their passwords, in the tables and in the card.
-std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, bool &stale) {
+std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, DatabaseRead &read, bool &stale) {
 	auto contact = std::make_shared<Friend>();
 	const sqlite3_int64 id = sqlite3_column_int64(row.stmt, 0);
 	contact->setName(row.text(1));
@@ -71,12 +69,12 @@ std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, bool &stal
 	std::list<std::shared_ptr<Address>> addresses;
 	Statement addressRows(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
 	sqlite3_bind_int64(addressRows.stmt, 1, id);
-	while (sqlite3_step(addressRows.stmt) == SQLITE_ROW)
+	while (read.row(addressRows, db))
 		if (auto address = storedAddress(addressRows.text(0), stale)) addresses.push_back(address);
 	std::list<std::shared_ptr<FriendPhoneNumber>> numbers;
 	Statement numberRows(db, "SELECT number, label FROM friend_phone_numbers WHERE friend_id = ? ORDER BY rowid");
 	sqlite3_bind_int64(numberRows.stmt, 1, id);
-	while (sqlite3_step(numberRows.stmt) == SQLITE_ROW) {
+	while (read.row(numberRows, db)) {
 		const std::string text = numberRows.text(0);
 		numbers.push_back(std::make_shared<FriendPhoneNumber>(text, numberRows.text(1)));
 		stale = stale || numbers.back()->getPhoneNumber() != text;
@@ -105,28 +103,32 @@ std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, bool &stal
 }
 } // namespace
 
-std::string Core::friendsDatabasePath() const {
-	return mDataDir.empty() ? std::string() : (std::filesystem::path(mDataDir) / "friends.db").string();
-}
-
 void Core::loadFriendLists() const {
-	if (mFriendListsLoaded) return;
-	mFriendListsLoaded = true;
-	const std::string path = friendsDatabasePath();
+	auto &store = stores().contacts;
+	if (!store.beginRead()) return;
+	auto &core = const_cast<Core &>(*this);
+	const std::string &path = store.path();
 	std::error_code error;
-	if (path.empty() || !std::filesystem::exists(path, error)) return;
+	if (path.empty() || !std::filesystem::exists(path, error)) {
+		store.settle(core, detail::ReadOutcome::Whole, {});
+		return;
+	}
 	bool stale = false;
+	DatabaseRead read;
 	{
 		Database database;
-		if (!openFriendsDatabase(path, database)) return;
-		Statement lists(database.db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
-		Statement friends(
-		    database.db,
-		    "SELECT id, name, address, vcard, starred, remote_href, remote_etag FROM friends WHERE list_id = ? "
-		    "ORDER BY id");
-		if (!lists.stmt || !friends.stmt) return;
-		const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
-		while (sqlite3_step(lists.stmt) == SQLITE_ROW) {
+		database.open(path);
+		sqlite3 *db = database.db;
+		if (read.ok(database.status, db) && read.check(db)) {
+			Transaction transaction(db);
+			prepare(db, transaction);
+			read.ok(transaction.commit() ? SQLITE_OK : transaction.code(), db);
+		}
+		Statement lists(db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
+		Statement friends(db, "SELECT id, name, address, vcard, starred, remote_href, remote_etag FROM friends WHERE "
+		                      "list_id = ? ORDER BY id");
+		const std::weak_ptr<Core> self = core.weak_from_this();
+		while (!read.failed() && read.row(lists, db)) {
 			auto list = std::make_shared<FriendList>();
 			list->setDisplayName(lists.text(1));
 			list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
@@ -139,28 +141,34 @@ void Core::loadFriendLists() const {
 				directory_store::readFormerListAddress(*this, list, address);
 			sqlite3_reset(friends.stmt);
 			sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
-			while (sqlite3_step(friends.stmt) == SQLITE_ROW)
-				list->addFriend(readFriend(database.db, friends, stale));
+			while (read.row(friends, db))
+				list->addFriend(readFriend(db, friends, read, stale));
 			// Attached last: filling the list is no change to store.
 			list->setCore(self);
 			mFriendLists.push_back(list);
 		}
 	}
+	store.settle(core, read.outcome(), read.reason());
 	// Written again at once, as this version writes addresses: without their passwords, nor the
-	// user information of a card's address (a list's whole address leaves once it is kept).
-	if (stale) saveFriendLists();
+	// user information of a card's address (a list's whole address leaves once it is kept). What
+	// could be read of a damaged file goes into the new one.
+	if (stale || (read.failed() && !mFriendLists.empty())) saveFriendLists();
 }
 
 void Core::saveFriendLists() const {
-	// Lists never read from the database cannot have changed it.
-	const std::string path = friendsDatabasePath();
-	if (!mFriendListsLoaded || path.empty()) return;
+	// Lists not read whole from the database must not replace what it holds.
+	const auto &store = stores().contacts;
+	const std::string &path = store.path();
+	if (!store.writable() || path.empty()) return;
 	Database database;
-	if (!openFriendsDatabase(path, database)) return;
-	sqlite3_exec(database.db,
-	             "BEGIN; DELETE FROM friend_phone_numbers; DELETE FROM friend_addresses; DELETE FROM friends; "
-	             "DELETE FROM friend_lists;",
-	             nullptr, nullptr, nullptr);
+	if (!database.open(path)) {
+		detail::logUnwritten(path, sqlite3_errstr(database.status));
+		return;
+	}
+	Transaction transaction(database.db);
+	prepare(database.db, transaction);
+	transaction.exec("DELETE FROM friend_phone_numbers; DELETE FROM friend_addresses; DELETE FROM friends; "
+	                 "DELETE FROM friend_lists;");
 	{
 		Statement insertList(database.db,
 		                     "INSERT INTO friend_lists(name, type, subscriptions, uri) VALUES(?, ?, ?, ?)");
@@ -177,7 +185,7 @@ void Core::saveFriendLists() const {
 			sqlite3_bind_int(insertList.stmt, 2, int(list->getType()));
 			sqlite3_bind_int(insertList.stmt, 3, list->subscriptionsEnabled() ? 1 : 0);
 			insertList.bind(4, directory_store::storedListAddress(*this, list));
-			sqlite3_step(insertList.stmt);
+			transaction.step(insertList);
 			const sqlite3_int64 listId = sqlite3_last_insert_rowid(database.db);
 			for (const auto &contact : list->getFriends()) {
 				const auto address = contact->getAddress();
@@ -191,25 +199,25 @@ void Core::saveFriendLists() const {
 				const auto card = detail::remoteCardOf(contact);
 				insertFriend.bind(6, detail::storedCardAddress(card.href));
 				insertFriend.bind(7, card.etag);
-				sqlite3_step(insertFriend.stmt);
+				transaction.step(insertFriend);
 				const sqlite3_int64 friendId = sqlite3_last_insert_rowid(database.db);
 				for (const auto &entry : contact->getAddresses()) {
 					sqlite3_reset(insertAddress.stmt);
 					sqlite3_bind_int64(insertAddress.stmt, 1, friendId);
 					insertAddress.bind(2, entry->asString());
-					sqlite3_step(insertAddress.stmt);
+					transaction.step(insertAddress);
 				}
 				for (const auto &number : contact->getPhoneNumbersWithLabel()) {
 					sqlite3_reset(insertNumber.stmt);
 					sqlite3_bind_int64(insertNumber.stmt, 1, friendId);
 					insertNumber.bind(2, number->getPhoneNumber());
 					insertNumber.bind(3, number->getLabel());
-					sqlite3_step(insertNumber.stmt);
+					transaction.step(insertNumber);
 				}
 			}
 		}
 	}
-	sqlite3_exec(database.db, "COMMIT;", nullptr, nullptr, nullptr);
+	if (!transaction.commit()) detail::logUnwritten(path, transaction.error());
 }
 
 void Core::friendsChanged() {

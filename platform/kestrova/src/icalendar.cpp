@@ -5,11 +5,8 @@
 #include "kestrova/conference.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
-#include <filesystem>
 
 namespace kestrova::detail {
 namespace {
@@ -58,10 +55,6 @@ std::shared_ptr<Address> parseAddress(const QString &text) {
 }
 
 const char *const DateFormat = "yyyyMMdd'T'HHmmss'Z'";
-
-std::string meetingsPath(const std::string &dataDir) {
-	return dataDir.empty() ? std::string() : (std::filesystem::path(dataDir) / "meetings.ics").string();
-}
 } // namespace
 
 std::string writeIcalendar(const std::list<std::shared_ptr<ConferenceInfo>> &meetings) {
@@ -98,22 +91,39 @@ std::string writeIcalendar(const std::list<std::shared_ptr<ConferenceInfo>> &mee
 	return text;
 }
 
-std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text) {
+std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text, bool *whole) {
 	std::list<std::shared_ptr<ConferenceInfo>> meetings;
 	std::shared_ptr<ConferenceInfo> current;
 	std::list<std::shared_ptr<ParticipantInfo>> participants;
+	// The calendar's frame: opened by its first line, closed by its last.
+	enum class Frame { Before, Open, Closed } frame = Frame::Before;
+	bool read = true;
 	// Folded lines are joined first: a long subject from a calendar comes in several lines.
 	for (const std::string &line : content_lines::unfold(text)) {
+		if (line.empty()) continue;
 		content_lines::Property property;
-		if (!content_lines::parse(line, property)) continue;
+		const bool parsed = content_lines::parse(line, property);
 		const QString name = QString::fromStdString(property.name);
 		const QString value = QString::fromStdString(property.value);
+		const bool opens = name == "BEGIN" && value == "VCALENDAR";
+		read = read && parsed && (frame == Frame::Open || (frame == Frame::Before && opens));
+		if (opens && frame == Frame::Before) frame = Frame::Open;
+		if (!parsed) continue;
+		if (name == "END" && value == "VCALENDAR" && frame == Frame::Open) {
+			read = read && !current;
+			frame = Frame::Closed;
+			continue;
+		}
 		if (name == "BEGIN" && value == "VEVENT") {
+			read = read && !current;
 			current = std::make_shared<ConferenceInfo>();
 			participants.clear();
 			continue;
 		}
-		if (!current) continue;
+		if (!current) {
+			read = read && !(name == "END" && value == "VEVENT");
+			continue;
+		}
 		if (name == "END" && value == "VEVENT") {
 			current->setParticipantInfos(participants);
 			meetings.push_back(current);
@@ -157,21 +167,8 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 				current->setCapability(types[i], flags.at(i) == "1");
 		}
 	}
+	if (whole) *whole = read && frame == Frame::Closed;
 	return meetings;
-}
-
-std::list<std::shared_ptr<ConferenceInfo>> loadMeetings(const std::string &dataDir) {
-	QFile file(QString::fromStdString(meetingsPath(dataDir)));
-	if (dataDir.empty() || !file.open(QIODevice::ReadOnly)) return {};
-	return readIcalendar(file.readAll().toStdString());
-}
-
-void saveMeetings(const std::string &dataDir, const std::list<std::shared_ptr<ConferenceInfo>> &meetings) {
-	if (dataDir.empty()) return;
-	QSaveFile file(QString::fromStdString(meetingsPath(dataDir)));
-	if (!file.open(QIODevice::WriteOnly)) return;
-	file.write(QByteArray::fromStdString(writeIcalendar(meetings)));
-	file.commit();
 }
 
 } // namespace kestrova::detail

@@ -381,10 +381,12 @@ void Core::storeConferenceInformation(const std::shared_ptr<ConferenceInfo> &inf
 		mMeetings.push_back(copy);
 	else
 		*it = copy;
+	storeChanged(StoreKind::Meetings);
 }
 
 void Core::deleteConferenceInformation(const std::shared_ptr<ConferenceInfo> &info) {
 	mMeetings.remove_if([&](const auto &stored) { return sameMeeting(stored, info); });
+	storeChanged(StoreKind::Meetings);
 }
 
 std::shared_ptr<ConferenceInfo>

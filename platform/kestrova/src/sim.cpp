@@ -182,7 +182,12 @@ void setSynchronousStorage(bool synchronous) {
 	kestrova::detail::gSynchronousStorage.store(synchronous);
 }
 
+void setStorageBusyTimeout(int ms) {
+	kestrova::detail::gBusyTimeoutMs.store(ms);
+}
+
 void reset() {
+	setStorageBusyTimeout(kestrova::detail::DefaultBusyTimeoutMs);
 	clearListenerCalls();
 	kestrova::detail::resetContents();
 	LoggingService::get()->reset();

@@ -1,5 +1,8 @@
-// The few SQLite wrappers the core's databases (friends, call history) share.
+// The few SQLite wrappers the core's databases (friends, call history) share: a database read
+// whole or not at all (DatabaseRead), and a write kept whole or not at all (Transaction).
 #pragma once
+
+#include "store_file.h"
 
 #include <atomic>
 #include <sqlite3.h>
@@ -7,18 +10,31 @@
 
 namespace kestrova::detail {
 
-// Whether a commit waits until the disk has the data (the default). Tests turn it off: on a busy
-// machine a single flush can take seconds, and the core flushes its databases as it stops.
-inline std::atomic<bool> gSynchronousStorage{true};
+// How long a database another connection holds is waited for before a read or a write gives up:
+// a lock held for a few seconds as the program starts is waited out.
+inline constexpr int DefaultBusyTimeoutMs = 10000;
+inline std::atomic<int> gBusyTimeoutMs{DefaultBusyTimeoutMs};
 
 struct Database {
 	sqlite3 *db = nullptr;
 	~Database() {
 		sqlite3_close(db);
 	}
+	// The result code of the last open.
+	int status = SQLITE_OK;
 	// Opens (creating) the file for writing.
 	bool open(const std::string &path) {
-		if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+		return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+	}
+	bool openReadOnly(const std::string &path) {
+		return open(path, SQLITE_OPEN_READONLY);
+	}
+
+private:
+	bool open(const std::string &path, int flags) {
+		status = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+		if (status != SQLITE_OK) return false;
+		sqlite3_busy_timeout(db, gBusyTimeoutMs.load());
 		if (!gSynchronousStorage.load()) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
 		return true;
 	}
@@ -26,8 +42,9 @@ struct Database {
 
 struct Statement {
 	sqlite3_stmt *stmt = nullptr;
+	int prepared = SQLITE_OK;
 	Statement(sqlite3 *db, const char *sql) {
-		sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+		prepared = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
 	}
 	~Statement() {
 		sqlite3_finalize(stmt);
@@ -39,6 +56,128 @@ struct Statement {
 	void bind(int index, const std::string &value) {
 		sqlite3_bind_text(stmt, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
 	}
+};
+
+// The read of a whole database: every step is checked, and the first that failed decides how the
+// read ended (the store's rule, store_file.h).
+class DatabaseRead {
+public:
+	// rc as a step of the read returned it; false once a step failed.
+	bool ok(int rc, sqlite3 *db) {
+		if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE && mFailure == SQLITE_OK) {
+			mFailure = rc;
+			mReason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+		}
+		return mFailure == SQLITE_OK;
+	}
+	// The next row of the statement; false at its end or when the step failed.
+	bool row(Statement &statement, sqlite3 *db) {
+		if (!ok(statement.prepared, db)) return false;
+		const int rc = sqlite3_step(statement.stmt);
+		return ok(rc, db) && rc == SQLITE_ROW;
+	}
+	// SQLite's own check of the file's structure: a page cut off or one damaged byte fails it.
+	bool check(sqlite3 *db) {
+		Statement check(db, "PRAGMA quick_check");
+		if (!row(check, db)) {
+			damaged("no answer to its check");
+			return false;
+		}
+		if (check.text(0) != "ok") damaged(check.text(0));
+		return !failed();
+	}
+	// Whether the database has that table: a new or empty file has none.
+	bool hasTable(sqlite3 *db, const char *name) {
+		Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+		if (table.stmt) sqlite3_bind_text(table.stmt, 1, name, -1, SQLITE_STATIC);
+		return row(table, db);
+	}
+	// What was read is not what the core keeps there.
+	void damaged(const std::string &reason) {
+		if (mFailure != SQLITE_OK) return;
+		mFailure = SQLITE_CORRUPT;
+		mReason = reason;
+	}
+	bool failed() const {
+		return mFailure != SQLITE_OK;
+	}
+	ReadOutcome outcome() const {
+		switch (mFailure & 0xff) {
+		case SQLITE_OK:
+			return ReadOutcome::Whole;
+		// Another program holds it, or the disk or the system would not hand it over now.
+		case SQLITE_BUSY:
+		case SQLITE_LOCKED:
+		case SQLITE_CANTOPEN:
+		case SQLITE_IOERR:
+		case SQLITE_PERM:
+		case SQLITE_READONLY:
+		case SQLITE_NOMEM:
+		case SQLITE_FULL:
+			return ReadOutcome::InUse;
+		default:
+			return ReadOutcome::Damaged;
+		}
+	}
+	const std::string &reason() const {
+		return mReason;
+	}
+
+private:
+	int mFailure = SQLITE_OK;
+	std::string mReason;
+};
+
+// A write of a database in one transaction: committed only when every step of it succeeded, rolled
+// back otherwise, so that the file holds either what it held or all of the new rows.
+class Transaction {
+public:
+	explicit Transaction(sqlite3 *db) : mDb(db) {
+		mOpen = check(sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+	}
+	~Transaction() {
+		if (mOpen) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+	}
+	bool exec(const char *sql) {
+		if (!failed()) check(sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr));
+		return !failed();
+	}
+	// Runs a bound statement to its end and resets it for the next row.
+	bool step(Statement &statement) {
+		if (failed()) return false;
+		if (check(statement.prepared)) check(sqlite3_step(statement.stmt));
+		sqlite3_reset(statement.stmt);
+		return !failed();
+	}
+	// Commits when every step succeeded; false (the file as it was) otherwise.
+	bool commit() {
+		if (!failed() && check(sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr))) mOpen = false;
+		return !failed();
+	}
+	bool failed() const {
+		return mCode != SQLITE_OK;
+	}
+	// The result code of the step that failed, and its message.
+	int code() const {
+		return mCode;
+	}
+	const std::string &error() const {
+		return mError;
+	}
+
+private:
+	bool check(int rc) {
+		if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+		if (mCode == SQLITE_OK) {
+			mCode = rc;
+			mError = sqlite3_errmsg(mDb);
+		}
+		return false;
+	}
+	sqlite3 *mDb;
+	bool mOpen = false;
+	int mCode = SQLITE_OK;
+	std::string mError;
 };
 
 } // namespace kestrova::detail

@@ -3020,6 +3020,46 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <source>fetching_config_invalid_address_error_message</source>
         <translation>Die Provisionierungsadresse ist weder eine Web- noch eine Dateiadresse, die der Telefoniekern annimmt. Es wurde nichts übernommen.</translation>
     </message>
+    <message>
+        <source>store_contacts_set_aside</source>
+        <extracomment>&quot;Your contacts could not be read; they were kept in %1.&quot; (%1: the file they were set aside as)</extracomment>
+        <translation>Ihre Kontakte konnten nicht gelesen werden; sie wurden in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>store_contacts_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Kontakte konnten nicht gelesen werden: %1 wird gerade anderweitig verwendet oder ist nicht lesbar. Die Datei blieb unverändert, und Änderungen an Ihren Kontakten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_call_history_set_aside</source>
+        <extracomment>&quot;Your call history could not be read; it was kept in %1.&quot;</extracomment>
+        <translation>Ihre Anrufliste konnte nicht gelesen werden; sie wurde in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>store_call_history_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is in use or cannot be read now. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Anrufliste konnte nicht gelesen werden: %1 wird gerade anderweitig verwendet oder ist nicht lesbar. Die Datei blieb unverändert, und neue Anrufe werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_conversations_set_aside</source>
+        <extracomment>&quot;Your conversations could not be read; they were kept in %1.&quot;</extracomment>
+        <translation>Ihre Unterhaltungen konnten nicht gelesen werden; sie wurden in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>store_conversations_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is in use or cannot be read now. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Unterhaltungen konnten nicht gelesen werden: %1 wird gerade anderweitig verwendet oder ist nicht lesbar. Die Datei blieb unverändert, und neue Nachrichten werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_meetings_set_aside</source>
+        <extracomment>&quot;Your meetings could not be read; they were kept in %1.&quot;</extracomment>
+        <translation>Ihre Besprechungen konnten nicht gelesen werden; sie wurden in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>store_meetings_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 wird gerade anderweitig verwendet oder ist nicht lesbar. Die Datei blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

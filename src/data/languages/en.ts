@@ -3020,6 +3020,46 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <source>fetching_config_invalid_address_error_message</source>
         <translation>The provisioning address is neither a web nor a file address the telephony core takes. Nothing was applied.</translation>
     </message>
+    <message>
+        <source>store_contacts_set_aside</source>
+        <extracomment>&quot;Your contacts could not be read; they were kept in %1.&quot; (%1: the file they were set aside as)</extracomment>
+        <translation>Your contacts could not be read; they were kept in %1.</translation>
+    </message>
+    <message>
+        <source>store_contacts_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_call_history_set_aside</source>
+        <extracomment>&quot;Your call history could not be read; it was kept in %1.&quot;</extracomment>
+        <translation>Your call history could not be read; it was kept in %1.</translation>
+    </message>
+    <message>
+        <source>store_call_history_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is in use or cannot be read now. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your call history could not be read: %1 is in use or cannot be read now. It was left as it is, and new calls are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_conversations_set_aside</source>
+        <extracomment>&quot;Your conversations could not be read; they were kept in %1.&quot;</extracomment>
+        <translation>Your conversations could not be read; they were kept in %1.</translation>
+    </message>
+    <message>
+        <source>store_conversations_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is in use or cannot be read now. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your conversations could not be read: %1 is in use or cannot be read now. It was left as it is, and new messages are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_meetings_set_aside</source>
+        <extracomment>&quot;Your meetings could not be read; they were kept in %1.&quot;</extracomment>
+        <translation>Your meetings could not be read; they were kept in %1.</translation>
+    </message>
+    <message>
+        <source>store_meetings_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

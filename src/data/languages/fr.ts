@@ -3020,6 +3020,46 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <source>fetching_config_invalid_address_error_message</source>
         <translation>L’adresse de configuration n’est ni une adresse web ni une adresse de fichier que le moteur téléphonique accepte. Rien n’a été appliqué.</translation>
     </message>
+    <message>
+        <source>store_contacts_set_aside</source>
+        <extracomment>&quot;Your contacts could not be read; they were kept in %1.&quot; (%1: the file they were set aside as)</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus ; ils ont été conservés dans %1.</translation>
+    </message>
+    <message>
+        <source>store_contacts_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus : %1 est utilisé ailleurs ou illisible pour l’instant. Le fichier a été laissé tel quel, et les modifications de vos contacts ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_set_aside</source>
+        <extracomment>&quot;Your call history could not be read; it was kept in %1.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu ; il a été conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>store_call_history_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is in use or cannot be read now. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu : %1 est utilisé ailleurs ou illisible pour l’instant. Le fichier a été laissé tel quel, et les nouveaux appels n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_set_aside</source>
+        <extracomment>&quot;Your conversations could not be read; they were kept in %1.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues ; elles ont été conservées dans %1.</translation>
+    </message>
+    <message>
+        <source>store_conversations_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is in use or cannot be read now. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues : %1 est utilisé ailleurs ou illisible pour l’instant. Le fichier a été laissé tel quel, et les nouveaux messages n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_set_aside</source>
+        <extracomment>&quot;Your meetings could not be read; they were kept in %1.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues ; elles ont été conservées dans %1.</translation>
+    </message>
+    <message>
+        <source>store_meetings_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues : %1 est utilisé ailleurs ou illisible pour l’instant. Le fichier a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -174,6 +174,9 @@ public:
 	void onFriendListCreated(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList) override;
 	void onAudioDevicesListUpdated(const CorePtr &core) override;
 	void onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<kestrova::AudioDevice> &device) override;
+	// Tells the user which of their files was not read, and where it is kept.
+	void onStoreReadFailed(const CorePtr &core, kestrova::StoreKind store, const std::string &file,
+	                       const std::string &keptAs) override;
 
 signals:
 	// Raised by the program itself.
@@ -197,6 +200,9 @@ signals:
 	// A secret of the core's set-up (a provisioning address, the directories' passwords) could not
 	// be read from or kept in the keychain: the sentence to show (CoreSecrets).
 	void keychainFailed(QString message);
+	// A file of the data folder (contacts, call history, conversations, meetings) could not be read
+	// at the start: the sentence to show.
+	void storeNotRead(QString message);
 
 	// The core's callbacks.
 	void accountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);

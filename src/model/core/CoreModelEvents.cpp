@@ -246,3 +246,49 @@ void CoreModel::onAudioDevicesListUpdated(const CorePtr &core) {
 void CoreModel::onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<kestrova::AudioDevice> &device) {
 	emit audioDeviceChanged(core, device);
 }
+
+// Files of the data folder ----------------------------------------------------------------------
+
+namespace {
+// The sentence for a store not read: %1 is the file as it is kept.
+QString storeNotReadText(kestrova::StoreKind store, bool setAside) {
+	switch (store) {
+	case kestrova::StoreKind::Contacts:
+		//: "Your contacts could not be read; they were kept in %1." (%1: the file they were set aside as)
+		if (setAside) return CoreModel::tr("store_contacts_set_aside");
+		//: "Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and
+		//: changes to your contacts are not kept until Orvelle starts again."
+		return CoreModel::tr("store_contacts_left");
+	case kestrova::StoreKind::CallHistory:
+		//: "Your call history could not be read; it was kept in %1."
+		if (setAside) return CoreModel::tr("store_call_history_set_aside");
+		//: "Your call history could not be read: %1 is in use or cannot be read now. It was left as it is,
+		//: and new calls are not kept in it until Orvelle starts again."
+		return CoreModel::tr("store_call_history_left");
+	case kestrova::StoreKind::ChatRooms:
+		//: "Your conversations could not be read; they were kept in %1."
+		if (setAside) return CoreModel::tr("store_conversations_set_aside");
+		//: "Your conversations could not be read: %1 is in use or cannot be read now. It was left as it
+		//: is, and new messages are not kept in it until Orvelle starts again."
+		return CoreModel::tr("store_conversations_left");
+	case kestrova::StoreKind::Meetings:
+		break;
+	}
+	//: "Your meetings could not be read; they were kept in %1."
+	if (setAside) return CoreModel::tr("store_meetings_set_aside");
+	//: "Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and
+	//: changes to your meetings are not kept until Orvelle starts again."
+	return CoreModel::tr("store_meetings_left");
+}
+} // namespace
+
+void CoreModel::onStoreReadFailed(const CorePtr &, kestrova::StoreKind store, const std::string &file,
+                                  const std::string &keptAs) {
+	const bool setAside = !keptAs.empty();
+	const QString name = UtilsBase::coreStringToAppString(setAside ? keptAs : file);
+	qWarning().noquote() << log()
+	                            .arg("%1 could not be read at the start%2")
+	                            .arg(UtilsBase::coreStringToAppString(file),
+	                                 setAside ? QStringLiteral(": set aside as ") + name : QString());
+	emit storeNotRead(storeNotReadText(store, setAside).arg(name));
+}

@@ -409,6 +409,10 @@ public:
 	size_t getIterateCount() const;
 
 	// Library-internal (the objects of the core report through these).
+	// What a file of the data folder keeps changed: it is written before the next callback that
+	// reports something reaches a listener, or at the end of this turn of iterate() (chat rooms
+	// and meetings; the databases are written as they change).
+	void storeChanged(StoreKind store);
 	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
 	// Reports a change of object to its own listeners (own), then to the core's (shared), both
 	// delivered in iterate() in that order.
@@ -452,9 +456,13 @@ private:
 
 	void setGlobalState(GlobalState state, const std::string &message);
 	void applyProvisioning();
+	// The files of the data folder and how their reads went (store_file.h, stores.h).
+	struct Stores;
+	Stores &stores() const;
+	// Writes the chat rooms and the meetings when they changed since their last write.
+	void writeChangedStores();
 	void loadFriendLists() const;
 	void saveFriendLists() const;
-	std::string friendsDatabasePath() const;
 	// Accounts (core_accounts.cpp).
 	void loadAccounts() const;
 	// Writes each account into its section: the free numbers in turn, those of sections that
@@ -481,7 +489,12 @@ private:
 	std::shared_ptr<Config> mConfig;
 	const std::string mDataDir;
 	mutable std::mutex mQueueMutex;
-	std::deque<std::function<void()>> mQueue;
+	struct Queued {
+		std::function<void()> callback;
+		bool report = true; // a callback that may tell a listener of something (see storeChanged)
+	};
+	std::deque<Queued> mQueue;
+	void enqueue(std::function<void()> callback, bool report);
 	std::atomic<size_t> mIterations{0};
 	GlobalState mGlobalState = GlobalState::Off;
 
@@ -498,7 +511,6 @@ private:
 	std::string mLogUploadUrl;
 
 	// Read from the database on first use.
-	mutable bool mFriendListsLoaded = false;
 	mutable std::list<std::shared_ptr<FriendList>> mFriendLists;
 	bool mFriendListSubscription = false;
 
@@ -511,7 +523,6 @@ private:
 	std::shared_ptr<const PresenceModel> mPresenceModel;
 
 	std::list<std::shared_ptr<Call>> mCalls;
-	mutable bool mCallLogsLoaded = false;
 	mutable std::list<std::shared_ptr<CallLog>> mCallLogs;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
 	std::list<std::shared_ptr<ConferenceInfo>> mMeetings;
@@ -523,10 +534,13 @@ private:
 	std::atomic<unsigned> mNextId{1};
 
 	// Chat rooms from and to the data folder (chat_storage.cpp).
-	std::string chatDatabasePath() const;
 	void loadChatRooms();
 	void saveChatRooms() const;
 	mutable std::shared_ptr<Chat> mChat;
+	const std::shared_ptr<Stores> mStores;
+	// Meetings from and to the data folder (meetings.cpp).
+	void loadMeetings();
+	void saveMeetings();
 
 	// Read on first use (core_media.cpp).
 	MediaDevices &media() const;

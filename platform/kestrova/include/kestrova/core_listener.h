@@ -60,6 +60,14 @@ public:
 	virtual void onFriendListRemoved(const CorePtr &core, const std::shared_ptr<FriendList> &list) {
 		(void)core, (void)list;
 	}
+	// A file of the data folder could not be read whole at this start, so what it holds was not
+	// taken. keptAs: the name it was set aside under, beside it (the store starts anew); empty:
+	// the file was left as it is (in use, or not readable now), and nothing is written into it
+	// until the next start.
+	virtual void onStoreReadFailed(const CorePtr &core, StoreKind store, const std::string &file,
+	                               const std::string &keptAs) {
+		(void)core, (void)store, (void)file, (void)keptAs;
+	}
 
 	// Accounts and credentials.
 	virtual void onAccountAdded(const CorePtr &core, const std::shared_ptr<Account> &account) {

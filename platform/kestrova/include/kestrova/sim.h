@@ -38,6 +38,10 @@ void reset();
 // off: the data is the same, only a machine crash could lose the last commit.
 void setSynchronousStorage(bool synchronous);
 
+// How long a database another connection holds is waited for (ms; 10 s by default, and again
+// after reset()). Tests of a database held past the wait shorten it.
+void setStorageBusyTimeout(int ms);
+
 // A message of the library itself (any domain), written from the calling thread.
 void writeLibraryLog(const std::string &domain, LogLevel level, const std::string &message);
 

@@ -1,0 +1,127 @@
+#include "store_file.h"
+
+#include "kestrova/core.h"
+#include "kestrova/logging.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <filesystem>
+
+namespace kestrova::detail {
+namespace {
+void warn(const std::string &text) {
+	LoggingService::get()->write("kestrova", LogLevel::Warning, text);
+}
+
+bool exists(const std::filesystem::path &path) {
+	std::error_code error;
+	return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// Moves the file, with the journal files kept beside it, under a name that says what it is; the
+// name, or empty when nothing could be moved.
+std::string setAside(const std::string &path) {
+	const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+	const std::string base = path + ".broken-" + stamp;
+	std::string target = base;
+	for (int n = 2; exists(target) || exists(target + "-journal"); ++n)
+		target = base + "-" + std::to_string(n);
+	std::string moved;
+	for (const char *companion : {"", "-journal", "-wal", "-shm"}) {
+		std::error_code error;
+		if (!exists(path + companion)) continue;
+		std::filesystem::rename(path + companion, target + companion, error);
+		// The file itself stays where it is: nothing was set aside.
+		if (error && !*companion) return {};
+		if (!error && moved.empty()) moved = std::filesystem::path(target + companion).filename().string();
+	}
+	return moved;
+}
+} // namespace
+
+StoreFile::StoreFile(StoreKind kind, std::string path) : mKind(kind), mPath(std::move(path)) {
+}
+
+const std::string &StoreFile::path() const {
+	return mPath;
+}
+
+bool StoreFile::beginRead() {
+	if (mState != State::Unread) return false;
+	mState = State::Reading;
+	return true;
+}
+
+bool StoreFile::tried() const {
+	return mState != State::Unread;
+}
+
+bool StoreFile::writable() const {
+	return mState == State::Writable;
+}
+
+void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reason) {
+	if (mState != State::Reading) return;
+	if (outcome == ReadOutcome::Whole) {
+		mState = State::Writable;
+		return;
+	}
+	const std::string name = std::filesystem::path(mPath).filename().string();
+	const std::string keptAs = outcome == ReadOutcome::Damaged ? setAside(mPath) : std::string();
+	mState = keptAs.empty() ? State::Kept : State::Writable;
+	if (keptAs.empty())
+		warn(mPath + " could not be read whole (" + reason +
+		     "): it is left as it is and not written until the next start");
+	else
+		warn(mPath + " could not be read whole (" + reason + "): it was set aside as " + keptAs +
+		     ", and a new one is started");
+	const StoreKind kind = mKind;
+	core.notify([kind, name, keptAs](const auto &listener, const auto &current) {
+		listener->onStoreReadFailed(current, kind, name, keptAs);
+	});
+}
+
+void StoreFile::markChanged() {
+	mChanged = true;
+}
+
+bool StoreFile::due() const {
+	return mChanged && writable();
+}
+
+void StoreFile::markWritten() {
+	mChanged = false;
+}
+
+FileRead readStoreFile(const std::string &path) {
+	FileRead read;
+	if (path.empty() || !exists(path)) return read;
+	QFile file(QString::fromStdString(path));
+	if (!file.open(QIODevice::ReadOnly)) {
+		read.outcome = ReadOutcome::InUse;
+		read.reason = file.errorString().toStdString();
+		return read;
+	}
+	read.bytes = file.readAll();
+	if (file.error() != QFileDevice::NoError || (file.size() > 0 && read.bytes.size() != file.size())) {
+		read.outcome = ReadOutcome::InUse;
+		read.reason = file.errorString().toStdString();
+		read.bytes.clear();
+	}
+	return read;
+}
+
+bool writeStoreFile(const std::string &path, const QByteArray &bytes) {
+	if (path.empty()) return false;
+	QSaveFile file(QString::fromStdString(path));
+	if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+	logUnwritten(path, file.errorString().toStdString());
+	return false;
+}
+
+void logUnwritten(const std::string &path, const std::string &reason) {
+	warn(path + " could not be written (" + reason + "): it keeps what it held");
+}
+
+} // namespace kestrova::detail

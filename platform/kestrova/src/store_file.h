@@ -1,0 +1,78 @@
+// The rule of every file the core keeps in its data folder (friends.db, call-history.db,
+// chats.json, meetings.ics): what the core holds replaces a file only once that file was read
+// whole, or was found absent or empty. A file that could not be read whole is kept: left where it
+// is when it is in use or cannot be read now (it is sound, and reads at the next start; a database
+// another program holds would be split from that program's journal if it were moved), or set
+// aside as "<name>.broken-<date>" when it is damaged (the store then starts anew beside it, so
+// that what changes from now on is kept). Either way the log names the file and the core's
+// listeners hear of it once (CoreListener::onStoreReadFailed).
+#pragma once
+
+#include "kestrova/enums.h"
+
+#include <QByteArray>
+#include <atomic>
+#include <string>
+
+namespace kestrova {
+class Core;
+}
+
+namespace kestrova::detail {
+
+// Whether a write waits until the disk has the data (the default). Tests turn it off: on a busy
+// machine a single flush can take seconds, and the core flushes its files as it stops.
+inline std::atomic<bool> gSynchronousStorage{true};
+
+enum class ReadOutcome {
+	Whole,   // read whole, or absent or empty
+	InUse,   // busy or locked past the wait, or not readable now
+	Damaged, // unparsable, cut short or otherwise damaged
+};
+
+class StoreFile {
+public:
+	// path: the file in the data folder; empty without a data folder (nothing is read or written).
+	StoreFile(StoreKind kind, std::string path);
+
+	const std::string &path() const;
+	// Starts this start's read; false when it was started already.
+	bool beginRead();
+	// Whether the read was started (it may still run).
+	bool tried() const;
+	// Whether what the core holds may replace the file.
+	bool writable() const;
+	// How the read ended; the reader has closed the file. Damaged: the file is set aside and the
+	// store starts anew. reason goes to the log.
+	void settle(Core &core, ReadOutcome outcome, const std::string &reason);
+
+	// What the file keeps changed since it was last written.
+	void markChanged();
+	// Whether the file is writable and a change waits for its write.
+	bool due() const;
+	void markWritten();
+
+private:
+	enum class State { Unread, Reading, Writable, Kept };
+	StoreKind mKind;
+	std::string mPath;
+	State mState = State::Unread;
+	bool mChanged = false;
+};
+
+// A file store's bytes as read: Whole with its bytes (none for an absent or empty file), or InUse
+// when it cannot be opened or read through.
+struct FileRead {
+	ReadOutcome outcome = ReadOutcome::Whole;
+	QByteArray bytes;
+	std::string reason;
+};
+FileRead readStoreFile(const std::string &path);
+
+// Writes bytes as the whole new file: all of them, or the file stays as it was; false (and a log
+// line) when the write failed.
+bool writeStoreFile(const std::string &path, const QByteArray &bytes);
+// The log line of a write that failed: the file keeps what it held.
+void logUnwritten(const std::string &path, const std::string &reason);
+
+} // namespace kestrova::detail

@@ -1,0 +1,626 @@
+// The files of a core's data folder as the user meets them across a start, a change and a quit:
+// a file that could not be read whole is never written over (left as it is, or set aside under a
+// name that says so, and the user hears of it once), an empty one reads as new, and what changed
+// is on disk before anyone is told of it, without a quit.
+#include "PlatformTestHelpers.h"
+#include "TestRegistry.h"
+
+#include "../../platform/kestrova/src/sqlite_db.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <future>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
+#include <thread>
+
+using namespace kestrova;
+using platform_test::readFile;
+
+namespace {
+const char *const Me = "sip:ann@example.org";
+
+struct Notice {
+	StoreKind store;
+	QString file;
+	QString keptAs;
+};
+
+class StoreWatcher : public CoreListener, public LoggingServiceListener {
+public:
+	void onStoreReadFailed(const CorePtr &, StoreKind store, const std::string &file,
+	                       const std::string &keptAs) override {
+		notices.push_back({store, QString::fromStdString(file), QString::fromStdString(keptAs)});
+	}
+	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel level,
+	                         const std::string &message) override {
+		if (level == LogLevel::Warning) warnings << QString::fromStdString(message);
+	}
+	// Set by a test: what a report of a received message finds on disk when it arrives.
+	std::function<void()> onMessage;
+	void onMessagesReceived(const CorePtr &, const std::shared_ptr<ChatRoom> &,
+	                        const std::list<std::shared_ptr<ChatMessage>> &) override {
+		if (onMessage) onMessage();
+	}
+	QList<Notice> notices;
+	QStringList warnings;
+};
+
+const char *fileOf(StoreKind store) {
+	switch (store) {
+	case StoreKind::Contacts:
+		return "friends.db";
+	case StoreKind::CallHistory:
+		return "call-history.db";
+	case StoreKind::ChatRooms:
+		return "chats.json";
+	case StoreKind::Meetings:
+		break;
+	}
+	return "meetings.ics";
+}
+
+bool isDatabase(StoreKind store) {
+	return store == StoreKind::Contacts || store == StoreKind::CallHistory;
+}
+
+// One item the user keeps in a store, named label: a contact, a missed call, a message received,
+// a meeting.
+void add(const std::shared_ptr<Core> &core, StoreKind store, const QString &label) {
+	const std::string name = label.toStdString();
+	switch (store) {
+	case StoreKind::Contacts: {
+		auto list = core->getFriendListByName("contacts");
+		if (!list) {
+			list = core->createFriendList();
+			list->setDisplayName("contacts");
+			core->addFriendList(list);
+		}
+		auto contact = core->createFriend();
+		contact->setName(name);
+		contact->setAddress(Address::parse("sip:" + name + "@example.org"));
+		list->addFriend(contact);
+		break;
+	}
+	case StoreKind::CallHistory: {
+		const auto peer = sim::peer("sip:" + name + "@remote.org");
+		const auto call = peer->call(core, Me);
+		core->iterate();
+		peer->hangUp(call);
+		break;
+	}
+	case StoreKind::ChatRooms:
+		sim::receiveMessages(core, {{"sip:carol@remote.org", Me, name}});
+		break;
+	case StoreKind::Meetings: {
+		auto info = Factory::get()->createConferenceInfo();
+		info->setUri(Address::parse("sip:" + name + "@meetings.example.org"));
+		info->setSubject(name);
+		core->storeConferenceInformation(info);
+		break;
+	}
+	}
+	core->iterate();
+}
+
+// What the user sees of a store, sorted.
+QStringList items(const std::shared_ptr<Core> &core, StoreKind store) {
+	QStringList found;
+	switch (store) {
+	case StoreKind::Contacts:
+		for (const auto &list : core->getFriendsLists())
+			for (const auto &contact : list->getFriends())
+				found << QString::fromStdString(contact->getName());
+		break;
+	case StoreKind::CallHistory:
+		for (const auto &log : core->getCallLogs())
+			found << QString::fromStdString(log->getRemoteAddress()->getUsername());
+		break;
+	case StoreKind::ChatRooms:
+		for (const auto &room : core->getChatRooms())
+			for (const auto &event : room->getHistoryEvents(0))
+				if (const auto message = event->getChatMessage())
+					found << QString::fromStdString(message->getUtf8Text());
+		break;
+	case StoreKind::Meetings:
+		for (const auto &info : core->getConferenceInformationList())
+			found << QString::fromStdString(info->getSubject());
+		break;
+	}
+	found.sort();
+	return found;
+}
+
+// Another program's connection to a database, holding it whole (no reader or writer gets in).
+class HeldDatabase {
+public:
+	explicit HeldDatabase(const QString &path) {
+		QVERIFY(mDatabase.open(path.toStdString()));
+		QCOMPARE(sqlite3_exec(mDatabase.db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+	}
+	~HeldDatabase() {
+		sqlite3_exec(mDatabase.db, "ROLLBACK", nullptr, nullptr, nullptr);
+	}
+
+private:
+	detail::Database mDatabase;
+};
+
+// The same, given up by its own thread after ms, while the core that meets it waits.
+class BrieflyHeldDatabase {
+public:
+	BrieflyHeldDatabase(const QString &path, int ms) {
+		std::promise<void> held;
+		auto ready = held.get_future();
+		mThread = std::thread([path, ms, &held] {
+			HeldDatabase database(path);
+			held.set_value();
+			std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+		});
+		ready.wait();
+	}
+	~BrieflyHeldDatabase() {
+		mThread.join();
+	}
+
+private:
+	std::thread mThread;
+};
+
+enum class Form { CutShort, DamagedByte, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
+// What the start makes of the file: read whole, read as new, left as it is, set aside.
+enum class Outcome { Whole, New, Left, SetAside };
+
+// The damaged form of a store's file, as the next start finds it.
+void damage(const QString &path, StoreKind store, Form form) {
+	QByteArray bytes = readFile(path);
+	QVERIFY(!bytes.isEmpty());
+	switch (form) {
+	case Form::CutShort:
+		bytes.truncate(bytes.size() / 2);
+		break;
+	case Form::DamagedByte:
+		if (isDatabase(store))
+			bytes[4096] = 0; // the type of the second page: a table's first page
+		else if (store == StoreKind::ChatRooms)
+			bytes[bytes.size() - 1] = 'x'; // the document's last brace
+		else
+			bytes[bytes.indexOf("PRODID:") + 6] = 'x'; // the colon of the calendar's maker
+		break;
+	case Form::Empty:
+		bytes.clear();
+		break;
+	case Form::FolderInItsPlace:
+		QVERIFY(QFile::remove(path));
+		QVERIFY(QDir().mkpath(path + "/inside"));
+		return;
+	case Form::HeldPastTheWait:
+	case Form::HeldForAMoment:
+		return;
+	}
+	platform_test::writeFile(path, bytes);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StoreKind)
+Q_DECLARE_METATYPE(Form)
+Q_DECLARE_METATYPE(Outcome)
+
+class CoreStoresTest : public QObject {
+	Q_OBJECT
+	QTemporaryDir mDir;
+	QTemporaryDir mKilled;
+	std::shared_ptr<StoreWatcher> mRecorder;
+	// The warnings of the library's log, from the test's start.
+	std::shared_ptr<StoreWatcher> mLog = std::make_shared<StoreWatcher>();
+
+	QString path(const QString &name) const {
+		return mDir.filePath(name);
+	}
+	// A core over the folder, started, with its account and the recorder.
+	std::shared_ptr<Core> startCore(const QString &folder = {}) {
+		mRecorder = std::make_shared<StoreWatcher>();
+		mLog->warnings.clear();
+		return platform_test::startCoreWithAccount(folder.isEmpty() ? mDir.path() : folder, Me, {}, mRecorder);
+	}
+	void stopCore(std::shared_ptr<Core> &core) {
+		core->stop();
+		core->iterate();
+		core.reset();
+	}
+	// The folder as a kill leaves it, in mKilled; and a core started over it.
+	void copyFolder() {
+		for (const QString &name : QDir(mKilled.path()).entryList(QDir::Files))
+			QFile::remove(mKilled.filePath(name));
+		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files))
+			QVERIFY(QFile::copy(path(name), mKilled.filePath(name)));
+	}
+	std::shared_ptr<Core> startKilledCopy() {
+		copyFolder();
+		return startCore(mKilled.path());
+	}
+	// What the user sees of the conversations (each room: its messages, read or not, their
+	// reactions) or of the meetings.
+	static QString described(const std::shared_ptr<Core> &core, bool meetings) {
+		if (meetings) return "meetings: " + items(core, StoreKind::Meetings).join(", ");
+		QStringList rooms;
+		for (const auto &room : core->getChatRooms()) {
+			QStringList messages;
+			for (const auto &event : room->getHistoryEvents(0)) {
+				const auto message = event->getChatMessage();
+				if (!message) continue;
+				QString text = QString::fromStdString(message->getUtf8Text());
+				if (!message->isOutgoing() && message->isRead()) text += " read";
+				for (const auto &reaction : message->getReactions())
+					text += " " + QString::fromStdString(reaction->getBody());
+				messages << text;
+			}
+			rooms << QString::fromStdString(room->getPeerAddress()->getUsername()) +
+			             (room->getMuted() ? " (muted)" : "") + ": " + messages.join(", ");
+		}
+		rooms.sort();
+		return rooms.join("; ");
+	}
+	// The files of the folder and what they hold.
+	QMap<QString, QByteArray> folder() const {
+		QMap<QString, QByteArray> files;
+		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files))
+			files.insert(name, readFile(path(name)));
+		return files;
+	}
+	// The files of the folder set aside by a start.
+	QStringList setAside() const {
+		return QDir(mDir.path()).entryList({"*.broken-*"}, QDir::Files | QDir::Dirs);
+	}
+
+private slots:
+	void init() {
+		sim::reset();
+		mLog->warnings.clear();
+		LoggingService::get()->addListener(mLog);
+		for (const QString &name : QDir(mKilled.path()).entryList(QDir::Files))
+			QFile::remove(mKilled.filePath(name));
+		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+			QFileInfo(path(name)).isDir() ? void(QDir(path(name)).removeRecursively())
+			                              : void(QFile::remove(path(name)));
+	}
+	void cleanup() {
+		LoggingService::get()->removeListener(mLog);
+	}
+
+	// A start that meets a store it cannot read whole took everything as empty, and the next save
+	// wrote the empty store over the user's contacts, calls, conversations or meetings.
+	void aFileNotReadWholeIsNeverWrittenOver_data() {
+		QTest::addColumn<StoreKind>("store");
+		QTest::addColumn<Form>("form");
+		QTest::addColumn<Outcome>("outcome");
+		for (const StoreKind store :
+		     {StoreKind::Contacts, StoreKind::CallHistory, StoreKind::ChatRooms, StoreKind::Meetings}) {
+			const auto row = [store](const char *form) -> QTestData & {
+				return QTest::addRow("%s, %s", fileOf(store), form) << store;
+			};
+			row("cut short") << Form::CutShort << Outcome::SetAside;
+			row("one damaged byte") << Form::DamagedByte << Outcome::SetAside;
+			row("empty") << Form::Empty << Outcome::New;
+			if (isDatabase(store)) {
+				row("held by another program past the wait") << Form::HeldPastTheWait << Outcome::Left;
+				row("held by another program for a moment") << Form::HeldForAMoment << Outcome::Whole;
+			} else {
+				row("a folder in its place") << Form::FolderInItsPlace << Outcome::Left;
+			}
+		}
+	}
+	void aFileNotReadWholeIsNeverWrittenOver() {
+		QFETCH(StoreKind, store);
+		QFETCH(Form, form);
+		QFETCH(Outcome, outcome);
+		const QStringList kept{"ann", "bob", "carl"};
+		const QString file = path(fileOf(store));
+		auto core = startCore();
+		for (const QString &label : kept)
+			add(core, store, label);
+		stopCore(core);
+
+		damage(file, store, form);
+		const QByteArray found = readFile(file);
+		std::unique_ptr<HeldDatabase> held;
+		std::unique_ptr<BrieflyHeldDatabase> briefly;
+		if (form == Form::HeldPastTheWait) {
+			sim::setStorageBusyTimeout(200);
+			held = std::make_unique<HeldDatabase>(file);
+		} else if (form == Form::HeldForAMoment) {
+			briefly = std::make_unique<BrieflyHeldDatabase>(file, 300);
+		}
+		core = startCore();
+		held.reset();
+		const QStringList read = items(core, store);
+		briefly.reset();
+		core->iterate();
+		const QList<Notice> notices = mRecorder->notices;
+		switch (outcome) {
+		case Outcome::Whole:
+			QCOMPARE(read, kept);
+			QCOMPARE(notices.size(), 0);
+			break;
+		case Outcome::New:
+			QCOMPARE(read, QStringList());
+			QCOMPARE(notices.size(), 0);
+			break;
+		case Outcome::Left:
+			QCOMPARE(read, QStringList());
+			QCOMPARE(notices.size(), 1);
+			QCOMPARE(notices.front().keptAs, QString());
+			break;
+		case Outcome::SetAside: {
+			// What could be read of it is there; all of it is in the copy set aside.
+			for (const QString &label : read)
+				QVERIFY2(kept.contains(label), qPrintable(label));
+			QCOMPARE(notices.size(), 1);
+			QCOMPARE(setAside(), QStringList{notices.front().keptAs});
+			QVERIFY2(notices.front().keptAs.startsWith(QString(fileOf(store)) + ".broken-"),
+			         qPrintable(notices.front().keptAs));
+			QCOMPARE(readFile(path(notices.front().keptAs)), found);
+			break;
+		}
+		}
+		if (!notices.isEmpty()) {
+			QCOMPARE(notices.front().store, store);
+			QCOMPARE(notices.front().file, QString(fileOf(store)));
+			// The log names the file.
+			QVERIFY2(mLog->warnings.filter(file).size() == 1, qPrintable(mLog->warnings.join('\n')));
+		}
+
+		add(core, store, "dora");
+		const QStringList shown = items(core, store);
+		stopCore(core);
+
+		if (form == Form::FolderInItsPlace) {
+			QVERIFY(QFileInfo(file).isDir());
+			QVERIFY(QFileInfo::exists(file + "/inside"));
+			return;
+		}
+		if (outcome == Outcome::Left) QCOMPARE(readFile(file), found);
+		core = startCore();
+		const QStringList after = items(core, store);
+		switch (outcome) {
+		case Outcome::Whole:
+		case Outcome::New:
+		case Outcome::SetAside:
+			QCOMPARE(after, shown);
+			break;
+		case Outcome::Left:
+			// As it was: the changes of the start that could not read it are not in it.
+			QCOMPARE(after, kept);
+			break;
+		}
+		QCOMPARE(mRecorder->notices.size(), 0);
+		stopCore(core);
+	}
+
+	// Chat rooms and meetings were written only as the core stopped: a program killed, or a
+	// machine that lost its power, lost every message and meeting change since the start.
+	void changesAreOnDiskWithoutAQuit_data() {
+		QTest::addColumn<QString>("change");
+		QTest::addColumn<QString>("shown");
+		QTest::newRow("a message received") << "received"
+		                                    << "carol: hello, received";
+		QTest::newRow("a message sent") << "sent"
+		                                << "carol: hello, sent";
+		QTest::newRow("a message read") << "read"
+		                                << "carol: hello read";
+		QTest::newRow("a reaction") << "reaction"
+		                            << "carol: hello +1";
+		QTest::newRow("a message deleted") << "message deleted"
+		                                   << "carol: hello";
+		QTest::newRow("a history deleted") << "history deleted"
+		                                   << "carol: ";
+		QTest::newRow("a room muted") << "muted"
+		                              << "carol (muted): hello";
+		QTest::newRow("a room created") << "room created"
+		                                << "dora: ";
+		QTest::newRow("a room deleted") << "room deleted"
+		                                << "";
+		QTest::newRow("a meeting stored") << "stored"
+		                                  << "meetings: planning, review";
+		QTest::newRow("a meeting deleted") << "deleted"
+		                                   << "meetings: ";
+	}
+	void changesAreOnDiskWithoutAQuit() {
+		QFETCH(QString, change);
+		QFETCH(QString, shown);
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		add(core, StoreKind::ChatRooms, "bye");
+		add(core, StoreKind::Meetings, "planning");
+		core->getChatRooms().front()->deleteMessage(core->getChatRooms().front()->getLastMessageInHistory());
+		stopCore(core);
+		core = startCore();
+		const auto room = core->getChatRooms().front();
+		const auto hello = room->getLastMessageInHistory();
+		if (change == "received") {
+			add(core, StoreKind::ChatRooms, "received");
+		} else if (change == "sent") {
+			room->createMessageFromUtf8("sent")->send();
+		} else if (change == "read") {
+			room->markAsRead();
+		} else if (change == "reaction") {
+			sim::peer("sip:carol@remote.org")->react(core, hello, "+1");
+		} else if (change == "message deleted") {
+			add(core, StoreKind::ChatRooms, "gone");
+			room->deleteMessage(room->getLastMessageInHistory());
+		} else if (change == "history deleted") {
+			room->deleteHistory();
+		} else if (change == "muted") {
+			room->setMuted(true);
+		} else if (change == "room created") {
+			core->deleteChatRoom(room);
+			auto params = std::make_shared<ConferenceParams>();
+			params->enableChat(true);
+			core->createChatRoom(params, {Address::parse("sip:dora@remote.org")});
+		} else if (change == "room deleted") {
+			core->deleteChatRoom(room);
+		} else if (change == "stored") {
+			add(core, StoreKind::Meetings, "review");
+		} else if (change == "deleted") {
+			core->deleteConferenceInformation(core->getConferenceInformationList().front());
+		}
+		for (int i = 0; i < 4; ++i)
+			core->iterate();
+		const bool meetings = change == "stored" || change == "deleted";
+		QCOMPARE(described(core, meetings), shown);
+
+		// The folder as a kill leaves it, read by the next start: what was shown.
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, meetings), shown);
+		next->stop();
+		stopCore(core);
+	}
+
+	// A kill as a change was written cut the journal's last line; a journal left behind by a stop
+	// cut short is not the file's; a damaged line is damage like any other.
+	void aJournalCutOrDamaged_data() {
+		QTest::addColumn<QString>("form");
+		QTest::addColumn<QString>("shown");
+		QTest::addColumn<bool>("setAside");
+		QTest::newRow("as written") << "as written"
+		                            << "carol: hello, second, third" << false;
+		QTest::newRow("its last line cut short") << "cut"
+		                                         << "carol: hello, second" << false;
+		QTest::newRow("the journal of an earlier file") << "earlier"
+		                                                << "carol: hello, second, third" << false;
+		QTest::newRow("a damaged line") << "damaged"
+		                                << "carol: hello" << true;
+	}
+	void aJournalCutOrDamaged() {
+		QFETCH(QString, form);
+		QFETCH(QString, shown);
+		QFETCH(bool, setAside);
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		stopCore(core);
+		core = startCore();
+		add(core, StoreKind::ChatRooms, "second");
+		add(core, StoreKind::ChatRooms, "third");
+		const QByteArray journal = readFile(path("chats.json-journal"));
+		QVERIFY(journal.contains("third"));
+		if (form == "earlier") stopCore(core);
+		copyFolder();
+		QByteArray lines = journal;
+		if (form == "cut")
+			lines.truncate(lines.indexOf("third"));
+		else if (form == "damaged")
+			lines[lines.indexOf("second") - 1] = '\x01';
+		platform_test::writeFile(mKilled.filePath("chats.json-journal"), lines);
+
+		auto next = startCore(mKilled.path());
+		QCOMPARE(described(next, false), shown);
+		QCOMPARE(mRecorder->notices.size(), setAside ? 1 : 0);
+		if (setAside) QCOMPARE(readFile(mKilled.filePath(mRecorder->notices.front().keptAs + "-journal")), lines);
+		// The journal went into the file: the start after reads the same, and has nothing to tell.
+		stopCore(next);
+		next = startCore(mKilled.path());
+		QCOMPARE(described(next, false), shown);
+		QCOMPARE(mRecorder->notices.size(), 0);
+		stopCore(next);
+		if (core) stopCore(core);
+	}
+
+	// A stop that wrote the whole file but could not remove its journal left the journal of the
+	// file before: the next change starts a journal of its own in its place, rather than after it
+	// (where the next start, finding the other file's journal, read none of it).
+	void aJournalLeftBehindIsReplaced() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		const QByteArray earlier = readFile(path("chats.json-journal"));
+		QVERIFY(earlier.contains("hello"));
+		stopCore(core);
+		QVERIFY(!QFile::exists(path("chats.json-journal")));
+		core = startCore();
+		platform_test::writeFile(path("chats.json-journal"), earlier);
+		add(core, StoreKind::ChatRooms, "second");
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, false), QString("carol: hello, second"));
+		stopCore(next);
+		stopCore(core);
+	}
+
+	// An earlier version's file (no journal went with it) reads as it did, and what changes after it
+	// is read back from the journal that now goes with it.
+	void anEarlierVersionsFileTakesAJournal() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		stopCore(core);
+		QJsonObject document = QJsonDocument::fromJson(readFile(path("chats.json"))).object();
+		QVERIFY(document.contains("journal"));
+		document.remove("journal");
+		platform_test::writeFile(path("chats.json"), QJsonDocument(document).toJson(QJsonDocument::Compact));
+		core = startCore();
+		QCOMPARE(described(core, false), QString("carol: hello"));
+		add(core, StoreKind::ChatRooms, "second");
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, false), QString("carol: hello, second"));
+		QCOMPARE(mRecorder->notices.size(), 0);
+		stopCore(next);
+		stopCore(core);
+	}
+
+	// What a listener is told of a message is on disk already: a program killed as it shows a
+	// message keeps it. And a turn's messages cost one write, however many came in it.
+	void aMessageIsOnDiskBeforeItIsShown() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "earlier");
+		QList<QMap<QString, QByteArray>> seen;
+		mRecorder->onMessage = [&] { seen << folder(); };
+		const auto before = folder();
+		for (int i = 1; i <= 200; ++i)
+			sim::receiveMessages(core, {{"sip:dora@remote.org", Me, "message " + std::to_string(i)}});
+		core->iterate();
+		mRecorder->onMessage = nullptr;
+		QCOMPARE(seen.size(), 200);
+		QVERIFY(seen.front() != before);
+		// Written once for the whole turn, before the first report.
+		QCOMPARE(seen.count(seen.front()), 200);
+
+		// The folder as the first report found it, read by the next start.
+		QTemporaryDir killed;
+		for (auto it = seen.front().cbegin(); it != seen.front().cend(); ++it)
+			platform_test::writeFile(killed.filePath(it.key()), it.value());
+		auto next = std::make_shared<Core>(Config::newWithFactory(killed.filePath("rc").toStdString(), ""),
+		                                   killed.path().toStdString());
+		next->start();
+		const QStringList read = items(next, StoreKind::ChatRooms);
+		QCOMPARE(read.size(), 201);
+		QVERIFY(read.contains("message 1"));
+		QVERIFY(read.contains("message 200"));
+		next->stop();
+		stopCore(core);
+	}
+
+	// A change costs what it changed, whatever the history: the journal takes it, and goes into the
+	// file once it has grown past it, so neither grows without the other.
+	void aLongConversationStaysBounded() {
+		auto core = startCore();
+		const std::string padding(200, '.');
+		for (int i = 1; i <= 2000; ++i) {
+			sim::receiveMessages(core, {{"sip:carol@remote.org", Me, "message " + std::to_string(i) + padding}});
+			core->iterate();
+		}
+		const qint64 file = QFileInfo(path("chats.json")).size();
+		const qint64 journal = QFileInfo(path("chats.json-journal")).size();
+		QVERIFY2(file > 256 * 1024, qPrintable(QString::number(file)));
+		QVERIFY2(journal < file + 257 * 1024, qPrintable(QString::number(journal)));
+		auto next = startKilledCopy();
+		QCOMPARE(items(next, StoreKind::ChatRooms), items(core, StoreKind::ChatRooms));
+		QCOMPARE(items(next, StoreKind::ChatRooms).size(), 2000);
+		stopCore(next);
+		stopCore(core);
+	}
+};
+
+ORVELLE_TEST(CoreStoresTest)
+#include "CoreStoresTest.moc"
