@@ -12,6 +12,7 @@
 #include "core/conference/ConferenceInfoList.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -277,7 +278,7 @@ private slots:
 		QQuickWindow window;
 		app()->setMainWindow(&window);
 		emit app()->receivedMessage(3, "show");
-		QTRY_VERIFY(window.isVisible());
+		QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), waitLimit(5000));
 		QCOMPARE(app()->getLastActiveWindow(), &window);
 		app()->setMainWindow(nullptr);
 		app()->setLastActiveWindow(nullptr);

@@ -9,11 +9,14 @@
 #include "core/setting/SettingsCore.h"
 #include "tool/thread/ThreadHandoff.h"
 
+#include "WaitLimit.h"
 #include <QAction>
 #include <QFileOpenEvent>
 #include <QQuickWindow>
 #include <QtTest>
 #include <memory>
+
+using orvelle::test::waitLimit;
 
 using Presence = KestrovaEnums::Presence;
 
@@ -94,7 +97,7 @@ private slots:
 			focused = &other;
 		}
 		focused->requestActivate();
-		QTRY_VERIFY(focused->isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(focused->isActive(), waitLimit(5000));
 		QCOMPARE(window->isActive(), active);
 		app()->setMainWindow(window.get());
 		const auto accounts = accountsWith(Presence(presence));
@@ -109,7 +112,7 @@ private slots:
 		QWindow other;
 		other.show();
 		other.requestActivate();
-		QTRY_VERIFY(other.isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(other.isActive(), waitLimit(5000));
 		app()->setMainWindow(window.get());
 		app()->handleAppActivity();
 		app()->handleAppActivity();
@@ -140,8 +143,8 @@ private slots:
 		QFETCH(int, missedCalls);
 		const auto main = shownWindow();
 		const auto other = shownWindow();
-		QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-		QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+		QVERIFY(QTest::qWaitForWindowExposed(main.get(), waitLimit(5000)));
+		QVERIFY(QTest::qWaitForWindowExposed(other.get(), waitLimit(5000)));
 		app()->setMainWindow(main.get());
 		const auto settings = QSharedPointer<SettingsCore>::create();
 		settings->setLastActiveTabIndex(tab);

@@ -2,11 +2,14 @@
 
 #include "app/accessibility/FocusNavigator.h"
 
+#include "WaitLimit.h"
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 class FocusNavigatorTest : public QObject {
 	Q_OBJECT
@@ -32,7 +35,7 @@ private slots:
 		mSecond = addItem(100);
 		mWindow->show();
 		mWindow->requestActivate();
-		QVERIFY(QTest::qWaitForWindowActive(mWindow));
+		QVERIFY(QTest::qWaitForWindowActive(mWindow, waitLimit(5000)));
 	}
 	void cleanup() {
 		delete mWindow;
@@ -80,7 +83,7 @@ private slots:
 		plain.resize(50, 50);
 		plain.show();
 		plain.requestActivate();
-		QTRY_VERIFY(!navigator.getLastFocusItem());
+		QTRY_VERIFY_WITH_TIMEOUT(!navigator.getLastFocusItem(), waitLimit(5000));
 		QCOMPARE(focusSpy.count(), 0);
 		QCOMPARE(itemSpy.count(), 0);
 	}

@@ -3,6 +3,7 @@
 #include "app/KeyboardShortcuts.h"
 #include "core/call/CallList.h"
 
+#include "WaitLimit.h"
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -129,7 +130,7 @@ private slots:
 		QQuickWindow other;
 		other.show();
 		other.requestActivate();
-		QVERIFY(QTest::qWaitForWindowActive(&other));
+		QVERIFY(QTest::qWaitForWindowActive(&other, waitLimit(5000)));
 		QTest::keyClick(&other, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 		QCOMPARE(acceptSpy.count(), accepts);
 		QCOMPARE(declineSpy.count(), declines);

@@ -3,6 +3,7 @@
 #include "NotifierTestSupport.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QRasterWindow>
 #include <QScreen>
@@ -65,14 +66,14 @@ private slots:
 		QRasterWindow under;
 		under.setGeometry(screen->geometry());
 		under.show();
-		QVERIFY(QTest::qWaitForWindowExposed(&under));
+		QVERIFY(QTest::qWaitForWindowExposed(&under, waitLimit(5000)));
 
 		QVERIFY(mNotifier->createNotification(Notifier::NotificationType(type),
 		                                      {{"displayName", "Ada"}, {"message", "Lunch?"}}));
 		const QList<QQuickWindow *> windows = notificationWindows();
 		QCOMPARE(windows.size(), 1);
 		QPointer<QQuickWindow> card = windows.first();
-		QVERIFY(QTest::qWaitForWindowExposed(card));
+		QVERIFY(QTest::qWaitForWindowExposed(card, waitLimit(5000)));
 		const qreal margin = card->property("cardMargin").toReal();
 		QVERIFY(margin >= 10);
 		const QRect frame = card->geometry();
@@ -81,9 +82,11 @@ private slots:
 		QVERIFY(frame.width() >= size.width() + margin - 1 && frame.height() >= size.height() + margin - 1);
 
 		// The card itself, then the margin at its right and below it, and the corner between.
-		QTRY_COMPARE(windowAt(frame.topLeft() + QPoint(size.width() / 2, size.height() / 2)), card->winId());
+		QTRY_COMPARE_WITH_TIMEOUT(windowAt(frame.topLeft() + QPoint(size.width() / 2, size.height() / 2)),
+		                          card->winId(), waitLimit(5000));
 		const int half = qRound(margin / 2);
-		QTRY_COMPARE(windowAt(frame.topLeft() + QPoint(size.width() + half, size.height() / 2)), under.winId());
+		QTRY_COMPARE_WITH_TIMEOUT(windowAt(frame.topLeft() + QPoint(size.width() + half, size.height() / 2)),
+		                          under.winId(), waitLimit(5000));
 		QCOMPARE(windowAt(frame.topLeft() + QPoint(size.width() / 2, size.height() + half)), under.winId());
 		QCOMPARE(windowAt(frame.topLeft() + QPoint(size.width() + half, size.height() + half)), under.winId());
 	}

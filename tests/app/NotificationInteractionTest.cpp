@@ -8,6 +8,7 @@
 #include "core/call/CallGui.h"
 #include "core/chat/ChatGui.h"
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -31,7 +32,7 @@ Notifier::ReceivedMessages groupMessage(const QString &text) {
 
 void click(QQuickItem *item) {
 	QVERIFY(item);
-	QTRY_VERIFY(item->isVisible() && item->width() > 0);
+	QTRY_VERIFY_WITH_TIMEOUT(item->isVisible() && item->width() > 0, waitLimit(5000));
 	QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
 }
 } // namespace
@@ -106,7 +107,8 @@ private slots:
 		call.remoteDisplayName = "Ada Lovelace";
 		call.createCallCore = [callCore] { return callCore; };
 		runInCoreThread([this, call] { mNotifier->notifyReceivedCall(call); });
-		QTRY_COMPARE(int(notificationWindows().size()), int(QGuiApplication::screens().size()));
+		QTRY_COMPARE_WITH_TIMEOUT(int(notificationWindows().size()), int(QGuiApplication::screens().size()),
+		                          waitLimit(5000));
 		QQuickWindow *window = notificationWindows().first();
 		QCOMPARE(findItem(window, "callerName")->property("text").toString(), QString("Ada Lovelace"));
 
@@ -119,19 +121,19 @@ private slots:
 
 		// Answered: every window of the call goes.
 		callCore->setState(KestrovaEnums::CallState::Connected);
-		QTRY_COMPARE(mNotifier->getInstanceCount(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(mNotifier->getInstanceCount(), 0, waitLimit(5000));
 	}
 
 	// Guards against the picture being looked up by the sender's name, which never finds one.
 	void groupMessageShowsTheSenderAndLooksUpTheAddress() {
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("Hello")); });
-		QTRY_VERIFY(!messageWindows().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!messageWindows().isEmpty(), waitLimit(5000));
 		for (QQuickWindow *window : messageWindows()) {
 			QCOMPARE(window->property("notificationData").toMap().value("senderAddress").toString(),
 			         QString("sip:ada@example.org"));
 			QQuickItem *sender = findItem(window, "senderName");
 			QVERIFY(sender);
-			QTRY_VERIFY(sender->isVisible());
+			QTRY_VERIFY_WITH_TIMEOUT(sender->isVisible(), waitLimit(5000));
 			QCOMPARE(sender->property("text").toString(), QString("Ada Lovelace"));
 			QQuickItem *avatar = findItem(window, "avatar");
 			QVERIFY(avatar);
@@ -149,31 +151,32 @@ private slots:
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("First")); });
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("Second")); });
 		const int perNotification = int(QGuiApplication::screens().size());
-		QTRY_COMPARE(int(messageWindows().size()), 2 * perNotification);
+		QTRY_COMPARE_WITH_TIMEOUT(int(messageWindows().size()), 2 * perNotification, waitLimit(5000));
 
 		click(findItem(messageWindows().last(), "clickArea"));
 		QCOMPARE(opened.size(), 1);
-		QTRY_COMPARE(openedChats(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(openedChats(), 1, waitLimit(5000));
 		auto *chat = mMainWindow->property("opened").toList().first().value<ChatGui *>();
 		QVERIFY(chat);
 		QCOMPARE(chat->getCore(), mListedChat);
-		QTRY_COMPARE(mNotifier->getInstanceCount(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(mNotifier->getInstanceCount(), 0, waitLimit(5000));
 	}
 
 	void closeButtonClosesOnlyItsWindow() {
 		QSignalSpy opened(mListedChat.get(), &ChatCore::messageOpen);
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("First")); });
 		runInCoreThread([this] { mNotifier->notifyReceivedMessages(groupMessage("Second")); });
-		QTRY_COMPARE(int(messageWindows().size()), 2 * int(QGuiApplication::screens().size()));
+		QTRY_COMPARE_WITH_TIMEOUT(int(messageWindows().size()), 2 * int(QGuiApplication::screens().size()),
+		                          waitLimit(5000));
 		const int before = mNotifier->getInstanceCount();
 
 		QQuickItem *close = findItem(messageWindows().first(), "closeButton");
 		QVERIFY(close);
-		QTRY_VERIFY(close->isVisible() && close->width() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(close->isVisible() && close->width() > 0, waitLimit(5000));
 		// It acts on the press: the release that follows reaches no click area.
 		QTest::mousePress(close->window(), Qt::LeftButton, {},
 		                  close->mapToScene(close->boundingRect().center()).toPoint());
-		QTRY_COMPARE(mNotifier->getInstanceCount(), before - 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mNotifier->getInstanceCount(), before - 1, waitLimit(5000));
 		QCOMPARE(opened.size(), 0);
 		QCOMPARE(openedChats(), 0);
 	}

@@ -10,6 +10,7 @@
 #include <kestrova/chat_room.h>
 #include <kestrova/conference_params.h>
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QtTest>
 #include <atomic>
@@ -241,7 +242,8 @@ private slots:
 			return callCore;
 		};
 		notifyInCore(call);
-		QTRY_COMPARE(mNotifier->getInstanceCount(), int(QGuiApplication::screens().size()));
+		QTRY_COMPARE_WITH_TIMEOUT(mNotifier->getInstanceCount(), int(QGuiApplication::screens().size()),
+		                          waitLimit(5000));
 		QVERIFY(madeInCore);
 		const QVariantMap data = dataOfOnlyWindow();
 		QCOMPARE(data.value("displayName").toString(), displayName);
@@ -258,7 +260,7 @@ private slots:
 		call.createCallCore = [callCore] { return callCore; };
 		notifyInCore(call);
 		callCore.reset();
-		QTRY_VERIFY(!notificationWindows().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!notificationWindows().isEmpty(), waitLimit(5000));
 		QPointer<CallGui> gui = dataOfOnlyWindow().value("call").value<CallGui *>();
 		QVERIFY(gui);
 		QList<QQuickWindow *> windows = notificationWindows();
@@ -301,7 +303,7 @@ private slots:
 		mainWindow.show();
 		other.show();
 		(mainWindowActive ? static_cast<QWindow &>(mainWindow) : other).requestActivate();
-		QTRY_COMPARE(mainWindow.isActive(), mainWindowActive);
+		QTRY_COMPARE_WITH_TIMEOUT(mainWindow.isActive(), mainWindowActive, waitLimit(5000));
 		App::getInstance()->setMainWindow(&mainWindow);
 		mCurrentChatId = chatId("room-1");
 		mListedChat = groupChat(roomId, "Team");
@@ -329,7 +331,7 @@ private slots:
 			return mListedChat;
 		};
 		notifyInCore(received);
-		QTRY_VERIFY(mNotifier->getInstanceCount() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(mNotifier->getInstanceCount() > 0, waitLimit(5000));
 		QCOMPARE(created.load(), 0);
 		const QVariantMap data = dataOfOnlyWindow();
 		QCOMPARE(data.value("message").toString(), QString("Hi"));
@@ -352,7 +354,7 @@ private slots:
 			return makeGroupChat("room-1", "New room");
 		};
 		notifyInCore(received);
-		QTRY_VERIFY(mNotifier->getInstanceCount() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(mNotifier->getInstanceCount() > 0, waitLimit(5000));
 		QVERIFY(madeInCore);
 		QCOMPARE(dataOfOnlyWindow().value("chatRoomName").toString(), QString("New room"));
 		QCOMPARE(capture.count(QtWarningMsg, "chat was not found in chat list, create one"), 1);

@@ -6,6 +6,7 @@
 
 #include "app/notifier/NotifierValues.h"
 
+#include "WaitLimit.h"
 #include <kestrova/conference.h>
 
 using namespace orvelle::test;
@@ -123,7 +124,8 @@ private slots:
 		});
 		QVERIFY(message);
 		runInCoreThread([&] { App::getInstance()->notifyReceivedMessages(annRoom, {message}); });
-		QTRY_COMPARE(int(notificationWindows().size()), int(QGuiApplication::screens().size()));
+		QTRY_COMPARE_WITH_TIMEOUT(int(notificationWindows().size()), int(QGuiApplication::screens().size()),
+		                          waitLimit(5000));
 		const QVariantMap data = notificationWindows().first()->property("notificationData").toMap();
 		QCOMPARE(data.value("message").toString(), shown);
 	}
@@ -157,7 +159,7 @@ private slots:
 		app->setNotifier(slow);
 		ThreadHandoff::post(App::getKestrovaThread()->getThreadId(),
 		                    [app, annRoom, message] { app->notifyReceivedMessages(annRoom, {message}); });
-		QTRY_VERIFY(state.handing);
+		QTRY_VERIFY_WITH_TIMEOUT(state.handing, waitLimit(5000));
 		state.ending = true;
 		app->setNotifier(nullptr); // as the end does, before the engine deletes it
 		state.deleted = true;

@@ -1,6 +1,7 @@
 #include "NotifierTestSupport.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -195,8 +196,8 @@ private slots:
 		} else {
 			window->close();
 		}
-		QTRY_COMPARE(mNotifier->getInstanceCount(), count - 1);
-		QTRY_VERIFY(!window);
+		QTRY_COMPARE_WITH_TIMEOUT(mNotifier->getInstanceCount(), count - 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(5000));
 	}
 
 	void fullScreenWindowMakesToolWindows() {

@@ -22,9 +22,12 @@
 #include <memory>
 #include <thread>
 
+#include "WaitLimit.h"
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using orvelle::test::waitLimit;
 
 using orvelle::test::MessageCapture;
 using Role = SingleApplicationPrivate::Role;
@@ -61,7 +64,7 @@ class RawClient {
 public:
 	explicit RawClient(const QString &serverName) {
 		mSocket.connectToServer(serverName);
-		mSocket.waitForConnected(Timeout);
+		mSocket.waitForConnected(waitLimit(Timeout));
 		QObject::connect(&mSocket, &QLocalSocket::readyRead, [this] { mReceived += mSocket.readAll(); });
 	}
 	bool isConnected() const {
@@ -94,7 +97,7 @@ bool runBeside(const std::function<void()> &fn) {
 		fn();
 		done = true;
 	});
-	const bool finished = QTest::qWaitFor([&] { return done.load(); }, Timeout);
+	const bool finished = QTest::qWaitFor([&] { return done.load(); }, waitLimit(Timeout));
 	thread.join();
 	return finished;
 }
@@ -127,7 +130,7 @@ class SingleApplicationTest : public QObject {
 		}));
 		QCOMPARE(role, Role::Secondary);
 		QVERIFY(sent);
-		QTRY_COMPARE(received.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, waitLimit(5000));
 		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("show"));
 	}
 	// A client whose init message was accepted.
@@ -136,9 +139,9 @@ class SingleApplicationTest : public QObject {
 		const QByteArray init =
 		    initBody(primary.blockServerName().toLatin1(), SingleApplicationPrivate::MessageLink, 7);
 		client->write(frameHeader(init.size()));
-		if (!QTest::qWaitFor([&] { return client->acks() == 1; }, Timeout)) return nullptr;
+		if (!QTest::qWaitFor([&] { return client->acks() == 1; }, waitLimit(Timeout))) return nullptr;
 		client->write(init);
-		if (!QTest::qWaitFor([&] { return client->acks() == 2; }, Timeout)) return nullptr;
+		if (!QTest::qWaitFor([&] { return client->acks() == 2; }, waitLimit(Timeout))) return nullptr;
 		return client;
 	}
 	// Takes a new channel and makes a segment of size under its first key, filled by fill (given the
@@ -282,7 +285,7 @@ private slots:
 		QVERIFY(runBeside(
 		    [&] { result = makeInstance(SingleApplication::Options(options))->start(allowSecondary, 1000); }));
 		QCOMPARE(int(result), role);
-		QTRY_COMPARE(started.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, waitLimit(5000));
 	}
 
 	void invalidInitGetsNoAcknowledgement_data() {
@@ -313,9 +316,9 @@ private slots:
 		RawClient client(primary->serverName());
 		QVERIFY(client.isConnected());
 		client.write(frameHeader(init.size()));
-		QTRY_COMPARE(client.acks(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(client.acks(), 1, waitLimit(5000));
 		client.write(init);
-		QTRY_VERIFY(client.isDisconnected());
+		QTRY_VERIFY_WITH_TIMEOUT(client.isDisconnected(), waitLimit(5000));
 		QCOMPARE(client.acks(), 1);
 		QCOMPARE(received.size(), 0);
 		QCOMPARE(capture.count(QtWarningMsg, "init message is not valid"), 1);
@@ -342,14 +345,14 @@ private slots:
 		auto client = linkedClient(*primary);
 		QVERIFY(client);
 		client->write(frameHeader(10));
-		QTRY_COMPARE(client->acks(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(client->acks(), 3, waitLimit(5000));
 		client->write("hello");
 		QTest::qWait(50);
 		client->write("world");
-		QTRY_COMPARE(received.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, waitLimit(5000));
 		QCOMPARE(received.at(0).at(0).value<quint32>(), 7u);
 		QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("helloworld"));
-		QTRY_COMPARE(client->acks(), 4);
+		QTRY_COMPARE_WITH_TIMEOUT(client->acks(), 4, waitLimit(5000));
 	}
 
 	// Regression: a body was everything available, so frames written together (by a client that
@@ -391,13 +394,13 @@ private slots:
 			client->write(bytes);
 			QTest::qWait(50);
 		}
-		QTRY_COMPARE(received.size(), messages.size());
+		QTRY_COMPARE_WITH_TIMEOUT(received.size(), messages.size(), waitLimit(5000));
 		for (int i = 0; i < messages.size(); ++i) {
 			QCOMPARE(received.at(i).at(0).value<quint32>(), 7u);
 			QCOMPARE(received.at(i).at(1).toByteArray(), messages.at(i));
 		}
 		// Header and body of every frame, the init's included, are acknowledged.
-		QTRY_COMPARE(client->acks(), 2 * (int(messages.size()) + 1));
+		QTRY_COMPARE_WITH_TIMEOUT(client->acks(), 2 * (int(messages.size()) + 1), waitLimit(5000));
 		QVERIFY(client->isConnected());
 	}
 
@@ -417,7 +420,7 @@ private slots:
 		QVERIFY(client);
 		MessageCapture capture;
 		client->write(frameHeader(length) + "trailing bytes");
-		QTRY_VERIFY(client->isDisconnected());
+		QTRY_VERIFY_WITH_TIMEOUT(client->isDisconnected(), waitLimit(5000));
 		QCOMPARE(client->acks(), 2);
 		QCOMPARE(received.size(), 0);
 		QCOMPARE(capture.count(QtWarningMsg, "Dropped a frame"), 1);
@@ -431,9 +434,9 @@ private slots:
 		QVERIFY(client);
 		const QByteArray body(SingleApplicationPrivate::MaxFrameLength, 'x');
 		client->write(frameHeader(body.size()));
-		QTRY_COMPARE(client->acks(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(client->acks(), 3, waitLimit(5000));
 		client->write(body);
-		QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, Timeout);
+		QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, waitLimit(Timeout));
 		QCOMPARE(received.at(0).at(1).toByteArray().size(), body.size());
 	}
 
@@ -528,7 +531,7 @@ private slots:
 			if (primary->mServer) primary->mServer->moveToThread(here);
 			done = true;
 		});
-		const bool started = QTest::qWaitFor([&] { return done.load(); }, Timeout);
+		const bool started = QTest::qWaitFor([&] { return done.load(); }, waitLimit(Timeout));
 		if (!started) held.release(); // a start still waiting on it goes on, so that its thread ends
 		thread.join();
 		QVERIFY(started);

@@ -4,10 +4,13 @@
 #include "app/item/DashRectangle.h"
 #include "app/item/RequestDialog.h"
 
+#include "WaitLimit.h"
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 class CountingDashRectangle : public DashRectangle {
@@ -44,7 +47,7 @@ private slots:
 		dash->setColor(Qt::red);
 		dash->setRadius(4);
 		window.show();
-		QVERIFY(QTest::qWaitForWindowExposed(&window));
+		QVERIFY(QTest::qWaitForWindowExposed(&window, waitLimit(5000)));
 		window.grabWindow();
 		const int painted = dash->paints;
 		QVERIFY(painted > 0);

@@ -2,6 +2,7 @@
 // has a finished French and German translation that keeps its placeholders and markup.
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 const QString Languages = QStringLiteral(ORVELLE_SOURCE_DIR "/src/data/languages/");
@@ -163,7 +166,7 @@ private slots:
 		process.setWorkingDirectory(ORVELLE_SOURCE_DIR "/src");
 		process.start(lupdate, {"-silent", "-locations", "none", "-no-obsolete", "-recursive", ".", "-extensions",
 		                        "cpp,h,qml,js", "-ts", copy});
-		QVERIFY(process.waitForFinished(120000));
+		QVERIFY(process.waitForFinished(waitLimit(120000)));
 		QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
 		         process.readAllStandardError().constData());
 

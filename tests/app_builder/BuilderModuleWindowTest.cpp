@@ -4,12 +4,15 @@
 #include "app/builder/OrvelleBuilderWindows.h"
 #include "service/OrvelleSupervisorBuilder.h"
 
+#include "WaitLimit.h"
 #include <QApplication>
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <QWidget>
 #include <QtTest>
 #include <algorithm>
+
+using orvelle::test::waitLimit;
 
 class BuilderModuleWindowTest : public QObject {
 	Q_OBJECT
@@ -30,10 +33,10 @@ private slots:
 		              {"title", "Builder"}},
 		             [] { return true; });
 		QVERIFY(builder.controller());
-		QTRY_COMPARE(shown(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(shown(), 1, waitLimit(5000));
 		builder.close();
 		QVERIFY(!builder.controller());
-		QTRY_COMPARE(shown(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(shown(), 0, waitLimit(5000));
 	}
 };
 

@@ -7,6 +7,7 @@
 #include "core/account/AccountCore.h"
 #include "model/account/AccountModel.h"
 
+#include "WaitLimit.h"
 #include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <kestrova/dial_plan.h>
@@ -371,7 +372,7 @@ private slots:
 	// request while registered.
 	void refreshRequestReachesTheModel() {
 		start();
-		QTRY_COMPARE(mirror().getRegistrationState(), RegistrationState::Ok);
+		QTRY_COMPARE_WITH_TIMEOUT(mirror().getRegistrationState(), RegistrationState::Ok, waitLimit(5000));
 		settle();
 		const auto recorder = SignalRecorder::inThreadOf(model().get());
 		emit mirror().lRefreshNotifications();
@@ -387,7 +388,7 @@ private slots:
 		mirror().removeAccount();
 		settle();
 		fixture().pump();
-		QTRY_COMPARE(removed.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, waitLimit(5000));
 		QVERIFY(fixture().core()->getAccountList().empty());
 	}
 

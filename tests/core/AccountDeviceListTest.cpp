@@ -8,6 +8,7 @@
 #include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountGui.h"
 
+#include "WaitLimit.h"
 #include <QThread>
 #include <kestrova/account_manager_services.h>
 
@@ -71,7 +72,7 @@ private slots:
 		QSignalSpy ready(list.get(), &AccountDeviceList::componentReady);
 		list->setAccount(mAnn); // the services object is still being made
 		QCOMPARE(requestsOf(Type::GetDevicesList), 0);
-		QTRY_COMPARE(ready.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, waitLimit(5000));
 		settle();
 		QCOMPARE(requestsOf(Type::GetDevicesList), 1);
 		QCOMPARE(names(*list), (QStringList{"A", "B", "C"}));
@@ -85,7 +86,7 @@ private slots:
 		QSignalSpy set(&proxy, &AccountDeviceProxy::devicesSet);
 		AccountGui handle(mAnn);
 		proxy.setAccount(&handle);
-		QTRY_COMPARE(set.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(set.size(), 1, waitLimit(5000));
 		QCOMPARE(names(proxy), (QStringList{"C", "B", "A"}));
 		std::unique_ptr<AccountGui> account(proxy.getAccount());
 		QCOMPARE(account->getCore(), mAnn.get());
@@ -98,11 +99,11 @@ private slots:
 		QSignalSpy set(&proxy, &AccountDeviceProxy::devicesSet);
 		AccountGui handle(mAnn);
 		proxy.setAccount(&handle);
-		QTRY_COMPARE(set.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(set.size(), 1, waitLimit(5000));
 		std::unique_ptr<AccountDeviceGui> b(proxy.getAt(1).value<AccountDeviceGui *>());
 		QCOMPARE(b->getCore()->getDeviceName(), "B");
 		proxy.deleteDevice(b.get());
-		QTRY_COMPARE(set.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(set.size(), 2, waitLimit(5000));
 		QCOMPARE(names(proxy), (QStringList{"C", "A"}));
 		proxy.deleteDevice(nullptr); // names no device: nothing is asked
 		settle();
@@ -121,7 +122,7 @@ private slots:
 		QSignalSpy errors(&proxy, &AccountDeviceProxy::requestError);
 		AccountGui handle(mAnn);
 		proxy.setAccount(&handle);
-		QTRY_COMPARE(errors.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, waitLimit(5000));
 		QCOMPARE(errors.at(0).at(0).toString(), "Error retrieving devices : " + serviceText);
 		QCOMPARE(proxy.getCount(), 0);
 	}

@@ -91,7 +91,7 @@ private slots:
 	void initializedOnlyByAnInitializationLoad() {
 		auto list = AccountList::create();
 		QSignalSpy initialized(list.get(), &AccountList::initializedChanged);
-		QTRY_VERIFY(list->isInitialized()); // its own first load asks with true
+		QTRY_VERIFY_WITH_TIMEOUT(list->isInitialized(), waitLimit(5000)); // its own first load asks with true
 		list->setInitialized(false);
 		emit list->lUpdate(false);
 		settle();
@@ -146,7 +146,8 @@ private slots:
 		QCOMPARE(inCore<int>([&] { return core->setProvisioningUri(uri); }), 0);
 		fixture().restart();
 		settle();
-		QTRY_COMPARE(identities(*list), (QStringList{"sip:ann@example.org", "sip:bob@example.org"}));
+		QTRY_COMPARE_WITH_TIMEOUT(identities(*list), (QStringList{"sip:ann@example.org", "sip:bob@example.org"}),
+		                          waitLimit(5000));
 		QVERIFY(list->getHaveAccount());
 	}
 
@@ -256,7 +257,7 @@ private slots:
 		QSignalSpy changed(&proxy, &AccountProxy::defaultAccountChanged);
 		runInCoreThread([&] { fixture().core()->setDefaultAccount(ann); });
 		settle();
-		QTRY_VERIFY(changed.size() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(changed.size() > 0, waitLimit(5000));
 		QCOMPARE(identityOf(proxy.getDefaultAccount()), "sip:ann@example.org");
 		QVERIFY(proxy.getHaveAccount());
 		QVERIFY(proxy.isInitialized());

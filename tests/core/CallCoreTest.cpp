@@ -9,6 +9,7 @@
 #include "model/call/CallModel.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <fluxwane/sim.h>
@@ -188,7 +189,7 @@ private slots:
 			settle();
 			return made->getRemoteTokens().size();
 		};
-		QTRY_COMPARE_WITH_TIMEOUT(answered(), qsizetype(4), 5000 * SanitizerSlowdown);
+		QTRY_COMPARE_WITH_TIMEOUT(answered(), qsizetype(4), waitLimit(5000));
 		const QStringList codes = made->getRemoteTokens() << made->getLocalToken();
 		for (const QString &line : capture.all())
 			for (const QString &code : codes)
@@ -235,13 +236,13 @@ private slots:
 		made->setProperty("speakerMuted", true);
 		QCOMPARE(requested.count(), 1);
 		QVERIFY(!made->getSpeakerMuted()); // until the model reports back
-		QTRY_VERIFY(made->getSpeakerMuted());
+		QTRY_VERIFY_WITH_TIMEOUT(made->getSpeakerMuted(), waitLimit(5000));
 		QVERIFY(call->getSpeakerMuted());
 		// Requests keep their order: the last one wins.
 		emit made->lSetMicrophoneMuted(true);
 		emit made->lSetMicrophoneMuted(false);
 		emit made->lSetMicrophoneMuted(true);
-		QTRY_VERIFY(made->getMicrophoneMuted());
+		QTRY_VERIFY_WITH_TIMEOUT(made->getMicrophoneMuted(), waitLimit(5000));
 		syncCoreThread();
 		QVERIFY(call->getMicrophoneMuted());
 	}
@@ -251,15 +252,15 @@ private slots:
 		const auto made = mirror(call);
 		runInCoreThread([&] { call->accept(); });
 		settle();
-		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
+		QTRY_COMPARE_WITH_TIMEOUT(int(made->getState()), int(State::StreamsRunning), waitLimit(5000));
 		QVERIFY(made->getRecordable());
 		QVERIFY(!made->getPaused());
 		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->hold(call); });
-		QTRY_COMPARE(int(made->getState()), int(State::PausedByRemote));
+		QTRY_COMPARE_WITH_TIMEOUT(int(made->getState()), int(State::PausedByRemote), waitLimit(5000));
 		QVERIFY(made->getPaused());
 		QVERIFY(!made->getRecordable());
 		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->resume(call); });
-		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
+		QTRY_COMPARE_WITH_TIMEOUT(int(made->getState()), int(State::StreamsRunning), waitLimit(5000));
 		QVERIFY(!made->getPaused());
 	}
 
@@ -275,7 +276,7 @@ private slots:
 			call->setSpeakerMuted(false);
 			call->accept();
 		});
-		QTRY_COMPARE(int(made->getState()), int(State::StreamsRunning));
+		QTRY_COMPARE_WITH_TIMEOUT(int(made->getState()), int(State::StreamsRunning), waitLimit(5000));
 		QVERIFY(!made->getSpeakerMuted());
 		QVERIFY(made->getMicrophoneMuted());
 	}
@@ -314,8 +315,8 @@ private slots:
 			return count;
 		};
 		// Joined, the call becomes the conference and is updated to receive its video.
-		QTRY_VERIFY(made->getConferenceCore());
-		QTRY_VERIFY(updates() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(made->getConferenceCore(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(updates() > 0, waitLimit(5000));
 		const auto params = [&call] {
 			return inCore<std::shared_ptr<const kestrova::CallParams>>([&] { return call->getParams(); });
 		};
@@ -333,7 +334,7 @@ private slots:
 		} else if (then == "own share") {
 			emit made->getConferenceCore()->lToggleScreenSharing();
 		}
-		if (!then.isEmpty()) QTRY_VERIFY(updates() > before);
+		if (!then.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(updates() > before, waitLimit(5000));
 		settle();
 		QVERIFY(params()->videoEnabled());
 		QVERIFY(!params()->micEnabled());
@@ -345,16 +346,17 @@ private slots:
 		QCOMPARE(params()->getRecordFile(), recordFile);
 		ToastWindow callsWindow(ToastWindow::Role::Calls);
 		emit made->lStartRecording();
-		QTRY_VERIFY(made->getRecording());
+		QTRY_VERIFY_WITH_TIMEOUT(made->getRecording(), waitLimit(5000));
 		emit made->lStopRecording();
 		const QString file = QString::fromStdString(recordFile);
-		QTRY_COMPARE(callsWindow.toasts(),
-		             QStringList{"Recording ended|Recording has been saved in file : " + file + "|true"});
+		QTRY_COMPARE_WITH_TIMEOUT(callsWindow.toasts(),
+		                          QStringList{"Recording ended|Recording has been saved in file : " + file + "|true"},
+		                          waitLimit(5000));
 		QVERIFY(QFileInfo(file).size() > 0);
 
 		// The user turns it on in the calls window: it is on.
 		emit made->lSetMicrophoneMuted(false);
-		QTRY_VERIFY(!made->getMicrophoneMuted());
+		QTRY_VERIFY_WITH_TIMEOUT(!made->getMicrophoneMuted(), waitLimit(5000));
 		QCOMPARE(inCore<float>([&] { return call->getRecordVolume(); }), -10.0f);
 	}
 
@@ -364,7 +366,7 @@ private slots:
 		QSignalSpy verified(made.get(), &CallCore::tokenVerified);
 		for (int i = 0; i < 2; ++i) {
 			runInCoreThread([&] { call->checkAuthenticationTokenSelected("nope"); });
-			QTRY_COMPARE(verified.count(), i + 1); // each answer, changed or not
+			QTRY_COMPARE_WITH_TIMEOUT(verified.count(), i + 1, waitLimit(5000)); // each answer, changed or not
 		}
 		QVERIFY(!made->getTokenVerified());
 		QVERIFY(made->isMismatch());
@@ -381,7 +383,8 @@ private slots:
 		QSignalSpy security(made.get(), &CallCore::securityUpdated);
 		QSignalSpy zrtp(made.get(), &CallCore::zrtpStatsChanged);
 		settle();
-		QTRY_COMPARE(int(made->getEncryption()), int(KestrovaEnums::MediaEncryption::Srtp));
+		QTRY_COMPARE_WITH_TIMEOUT(int(made->getEncryption()), int(KestrovaEnums::MediaEncryption::Srtp),
+		                          waitLimit(5000));
 		QCOMPARE(zrtp.count(), 0);
 		QCOMPARE(made->getZrtpStats(), ZrtpStats());
 	}
@@ -390,7 +393,7 @@ private slots:
 		const auto call = incomingCall();
 		const auto made = mirror(call);
 		runInCoreThread([&] { call->accept(); });
-		QTRY_VERIFY(!made->getAudioStats().codec.isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!made->getAudioStats().codec.isEmpty(), waitLimit(5000));
 		QCOMPARE(made->getAudioStats().codec, QString("Codec: opus / 48 kHz"));
 		const VideoStats before = made->getVideoStats();
 		QSignalSpy audio(made.get(), &CallCore::audioStatsChanged);
@@ -426,7 +429,7 @@ private slots:
 	void remoteNameFromTheDirectory() {
 		useDirectoryKnowingBob();
 		const auto made = mirror(incomingCall());
-		QTRY_COMPARE(made->getRemoteName(), QString("Bob From Directory"));
+		QTRY_COMPARE_WITH_TIMEOUT(made->getRemoteName(), QString("Bob From Directory"), waitLimit(5000));
 	}
 
 	// Guards a leak: the remote friend search stayed registered (and alive) on its search object for
@@ -461,13 +464,13 @@ private slots:
 			made.reset();
 			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		} else {
-			QTRY_COMPARE(made->getRemoteName(), QString("Bob From Directory"));
-			QTRY_COMPARE(otherThanCall(), 0);
+			QTRY_COMPARE_WITH_TIMEOUT(made->getRemoteName(), QString("Bob From Directory"), waitLimit(5000));
+			QTRY_COMPARE_WITH_TIMEOUT(otherThanCall(), 0, waitLimit(5000));
 			made.reset();
 			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		}
 		settle();
-		QTRY_VERIFY(stillRegistered().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(stillRegistered().isEmpty(), waitLimit(5000));
 	}
 
 	// Guards the conference handler, which runs in the core thread, reading its mirror after the
@@ -500,7 +503,7 @@ private slots:
 		});
 		ThreadHandoff::post(App::getKestrovaThread()->getThreadId(),
 		                    [model, conference] { emit model->conferenceChanged(conference); });
-		QTRY_VERIFY(held);
+		QTRY_VERIFY_WITH_TIMEOUT(held, waitLimit(5000));
 		made.reset();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		released = true;
@@ -521,7 +524,7 @@ private slots:
 		}
 		settle();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		QTRY_COMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), kestrova::Call::State::StreamsRunning, waitLimit(5000));
 		settle();
 	}
 };

@@ -10,6 +10,7 @@
 #include "model/call-history/CallHistoryModel.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <kestrova/conference_params.h>
 
@@ -132,7 +133,7 @@ private slots:
 
 		QSignalSpy removed(entry.get(), &CallHistoryCore::removed);
 		entry->remove();
-		QTRY_COMPARE(removed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, waitLimit(5000));
 		QVERIFY(inCore<bool>([&] { return core()->getCallLogs().empty(); }));
 		if (chatRoom) QVERIFY(inCore<bool>([&] { return log->getChatRoom() != nullptr; })); // the chat room stays
 	}
@@ -163,15 +164,15 @@ private slots:
 		bob->setName("Bob Builder");
 		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
 		announce(&CoreModel::friendCreated, bob);
-		QTRY_COMPARE(entry->getDisplayName(), QString("Bob Builder"));
+		QTRY_COMPARE_WITH_TIMEOUT(entry->getDisplayName(), QString("Bob Builder"), waitLimit(5000));
 		QCOMPARE(updated.count(), 1);
 		named.clear();
 		announce(&CoreModel::friendRemoved, bob);
-		QTRY_COMPARE(updated.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, waitLimit(5000));
 		QCOMPARE(entry->getDisplayName(), QString("bob"));
 		QCOMPARE(named.count(), 1);
 		announce(&CoreModel::friendRemoved, bob); // not its contact any more, same address
-		QTRY_COMPARE(updated.count(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 3, waitLimit(5000));
 		QCOMPARE(named.count(), 2); // emitted even with an unchanged name
 	}
 
@@ -207,13 +208,13 @@ private slots:
 		bob->setName("Bob Builder");
 		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
 		announce(contactAtSetUp ? &CoreModel::friendUpdated : &CoreModel::friendCreated, bob);
-		QTRY_COMPARE(entry->getDisplayName(), QString("Bob Builder"));
+		QTRY_COMPARE_WITH_TIMEOUT(entry->getDisplayName(), QString("Bob Builder"), waitLimit(5000));
 		// Edited to another address: no longer a match, but still the contact the entry holds.
 		bob->setAddress(kestrova::Address::parse("sip:robert@elsewhere.org"));
 		bob->removeAddress(kestrova::Address::parse("sip:bob@remote.org"));
 		announce(&CoreModel::friendUpdated, bob);
 		announce(&CoreModel::friendRemoved, bob);
-		QTRY_COMPARE(updated.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, waitLimit(5000));
 		QCOMPARE(entry->getDisplayName(), nameAfter);
 	}
 
@@ -271,10 +272,10 @@ private slots:
 				callTo(party.c_str());
 		}
 		CallHistoryProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), calls.size());
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), calls.size(), waitLimit(5000));
 		QCOMPARE(shownNames(proxy), names);
 		callTo("sip:omar@remote.org"); // and again after a reload
-		QTRY_COMPARE(proxy.rowCount(), calls.size() + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), calls.size() + 1, waitLimit(5000));
 		QCOMPARE(shownNames(proxy).mid(1), names);
 	}
 
@@ -284,14 +285,14 @@ private slots:
 		addAccount("sip:other@example.org");
 		callFrom("sip:dave@remote.org", "sip:other@example.org"); // another account's
 		CallHistoryProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 		QCOMPARE(shown(proxy), (QStringList{"sip:carol@remote.org", "sip:bob@remote.org"})); // newest first
 		const auto list = App::getInstance()->getCallHistoryList();
 		QSignalSpy aboutToReset(list.get(), &CallHistoryList::listAboutToBeReset);
 		QSignalSpy reset(list.get(), &QAbstractItemModel::modelReset);
 		callFrom("sip:eve@remote.org", "sip:other@example.org");
 		callFrom("sip:fred@remote.org");
-		QTRY_COMPARE(proxy.rowCount(), 3); // the default account's log only
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 3, waitLimit(5000)); // the default account's log only
 		QCOMPARE(aboutToReset.count(), 0);
 		QVERIFY(reset.count() >= 1);
 		CallHistoryProxy detail; // a second proxy shares the list
@@ -299,7 +300,7 @@ private slots:
 		QCOMPARE(detail.rowCount(), 3);
 
 		emit App::getInstance()->currentDateChanged();
-		QTRY_VERIFY(aboutToReset.count() >= 1);
+		QTRY_VERIFY_WITH_TIMEOUT(aboutToReset.count() >= 1, waitLimit(5000));
 	}
 
 	void defaultAccountChangeReloads() {
@@ -312,7 +313,7 @@ private slots:
 		QCOMPARE(proxy.rowCount(), 0); // no default account
 		QSignalSpy aboutToReset(&proxy, &CallHistoryProxy::listAboutToBeReset);
 		runInCoreThread([this] { core()->setDefaultAccount(mAnn); });
-		QTRY_COMPARE(proxy.rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, waitLimit(5000));
 		QVERIFY(aboutToReset.count() >= 1);
 	}
 
@@ -330,19 +331,19 @@ private slots:
 		callFrom("sip:bob@example.com");
 		callFrom("sip:bob@example.com.au");
 		CallHistoryProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 		proxy.removeEntriesWithFilter(address);
 		syncCoreThread();
-		QTRY_COMPARE(shown(proxy), left);
+		QTRY_COMPARE_WITH_TIMEOUT(shown(proxy), left, waitLimit(5000));
 		proxy.reload();
-		QTRY_COMPARE(shown(proxy), left); // the core agrees
+		QTRY_COMPARE_WITH_TIMEOUT(shown(proxy), left, waitLimit(5000)); // the core agrees
 	}
 
 	void removeAllEntriesEmptiesAtOnce() {
 		callFrom("sip:bob@remote.org");
 		callFrom("sip:carol@remote.org");
 		CallHistoryProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 		proxy.removeAllEntries();
 		QCOMPARE(proxy.rowCount(), 0);
 		syncCoreThread();
@@ -365,7 +366,7 @@ private slots:
 		callFrom("sip:carol@remote.org");
 		callFrom("sip:+15551234@remote.org");
 		CallHistoryProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 3, waitLimit(5000));
 		proxy.setFilterText(filter);
 		QCOMPARE(proxy.rowCount(), rows);
 	}
@@ -373,7 +374,7 @@ private slots:
 	void dataEdgeCases() {
 		callFrom("sip:bob@remote.org");
 		CallHistoryProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, waitLimit(5000));
 		const auto list = App::getInstance()->getCallHistoryList();
 		QVERIFY(!list->data(list->index(0), 1).isValid());
 		QVERIFY(!list->data(list->index(1), Qt::DisplayRole).isValid());

@@ -7,6 +7,7 @@
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <kestrova/conference_params.h>
 
@@ -64,12 +65,12 @@ private slots:
 
 	void currentCallFollowsTheCalls() {
 		const auto first = incomingCall("sip:bob@remote.org");
-		QTRY_COMPARE(mList->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, waitLimit(5000));
 		QCOMPARE(currentRemote(), QString("sip:bob@remote.org")); // the first call at once
 		QVERIFY(mList->getHaveCall());
 		runInCoreThread([&] { first->accept(); });
 		const auto second = incomingCall("sip:carol@remote.org");
-		QTRY_COMPARE(mList->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 2, waitLimit(5000));
 		settle();
 		QCOMPARE(currentRemote(), QString("sip:bob@remote.org")); // not while it rings
 		QCOMPARE(mList->getFirstIncommingPendingCall()->getRemoteAddress(), QString("sip:carol@remote.org"));
@@ -77,24 +78,24 @@ private slots:
 			first->pause();
 			second->accept();
 		});
-		QTRY_COMPARE(currentRemote(), QString("sip:carol@remote.org")); // streaming
+		QTRY_COMPARE_WITH_TIMEOUT(currentRemote(), QString("sip:carol@remote.org"), waitLimit(5000)); // streaming
 
 		// Releasing the current call makes the other current and resumes it.
 		const auto bob = mList->findCallByCallId(QString::fromStdString(first->getCallLog()->getCallId()));
 		QVERIFY(bob);
 		QSignalSpy resumed(bob.get(), &CallCore::lSetPaused);
 		runInCoreThread([&] { kestrova::sim::peer("sip:carol@remote.org")->hangUp(second); });
-		QTRY_COMPARE(mList->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, waitLimit(5000));
 		QCOMPARE(mList->getCurrentCallCore(), bob);
 		QCOMPARE(resumed.count(), 1);
 		QCOMPARE(resumed.first().first().toBool(), false);
-		QTRY_COMPARE(first->getState(), kestrova::Call::State::StreamsRunning);
+		QTRY_COMPARE_WITH_TIMEOUT(first->getState(), kestrova::Call::State::StreamsRunning, waitLimit(5000));
 
 		// Releasing the only call: the row goes, haveCall waits for the last call to end.
 		QSignalSpy haveCall(mList.get(), &CallList::haveCallChanged);
 		runInCoreThread([&] { first->terminate(); });
-		QTRY_COMPARE(mList->rowCount(), 0);
-		QTRY_VERIFY(!mList->getHaveCall());
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!mList->getHaveCall(), waitLimit(5000));
 		QVERIFY(!mList->getCurrentCallCore());
 		QCOMPARE(haveCall.count(), 1);
 	}
@@ -102,9 +103,9 @@ private slots:
 	void outgoingSecondCallIsCurrentAtProgress() {
 		const auto first = incomingCall("sip:bob@remote.org");
 		runInCoreThread([&] { first->accept(); });
-		QTRY_COMPARE(mList->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, waitLimit(5000));
 		outgoingCall("sip:dave@remote.org");
-		QTRY_COMPARE(currentRemote(), QString("sip:dave@remote.org"));
+		QTRY_COMPARE_WITH_TIMEOUT(currentRemote(), QString("sip:dave@remote.org"), waitLimit(5000));
 	}
 
 	void mergeCreatesALocalGroupCall() {
@@ -112,7 +113,7 @@ private slots:
 		kestrova::sim::peer("sip:carol@remote.org")->setAnswer(kestrova::sim::Peer::Answer::Accept);
 		const auto bob = outgoingCall("sip:bob@remote.org");
 		const auto carol = outgoingCall("sip:carol@remote.org");
-		QTRY_COMPARE(mList->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 2, waitLimit(5000));
 		emit mList->lMergeAll();
 		syncCoreThread();
 		const auto conference = bob->getConference();
@@ -132,14 +133,14 @@ private slots:
 		ToastWindow window; // the main window: no calls window is open
 		outgoingCall("sip:bob@remote.org");
 		outgoingCall("sip:carol@remote.org");
-		QTRY_COMPARE(mList->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 2, waitLimit(5000));
 		emit mList->lMergeAll();
-		QTRY_COMPARE(window.toasts(), QStringList{"Error|Failed to merge calls !|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(), QStringList{"Error|Failed to merge calls !|false"}, waitLimit(5000));
 	}
 
 	void dataEdgeCases() {
 		incomingCall("sip:bob@remote.org");
-		QTRY_COMPARE(mList->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, waitLimit(5000));
 		QVERIFY(!mList->data(mList->index(0), Qt::EditRole).isValid());
 		QVERIFY(!mList->data(mList->index(-1), Qt::DisplayRole).isValid());
 		QVERIFY(!mList->data(mList->index(1), Qt::DisplayRole).isValid());
@@ -172,7 +173,7 @@ private slots:
 		QFETCH(QStringList, rows);
 		incomingCall("sip:bob@remote.org");
 		incomingCall("sip:carol.x@remote.org");
-		QTRY_COMPARE(mList->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 2, waitLimit(5000));
 		CallProxy proxy;
 		proxy.setSourceModel(mList.get());
 		proxy.setShowCurrentCall(showCurrent);
@@ -220,13 +221,13 @@ private slots:
 	void reloadDuringACallMakesTheReloadedRowCurrent() {
 		const auto call = incomingCall("sip:bob@remote.org");
 		runInCoreThread([&] { call->accept(); });
-		QTRY_COMPARE(mList->rowCount(), 1);
-		QTRY_COMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
+		QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), kestrova::Call::State::StreamsRunning, waitLimit(5000));
 		settle();
 		const QSharedPointer<CallCore> before = mList->getAt<CallCore>(0);
 		QCOMPARE(mList->getCurrentCallCore(), before);
 		emit mList->lUpdate();
-		QTRY_VERIFY(mList->getAt<CallCore>(0) != before);
+		QTRY_VERIFY_WITH_TIMEOUT(mList->getAt<CallCore>(0) != before, waitLimit(5000));
 		QCOMPARE(mList->rowCount(), 1);
 		QVERIFY(mList->getCurrentCallCore());
 		QCOMPARE(mList->getCurrentCallCore(), mList->getAt<CallCore>(0));
@@ -239,7 +240,7 @@ private slots:
 		QVERIFY(!proxy.getCurrentCall());
 		incomingCall("sip:bob@remote.org");
 		QSignalSpy changed(&proxy, &CallProxy::currentCallChanged);
-		QTRY_COMPARE(changed.count(), 1); // relayed in a later turn
+		QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, waitLimit(5000)); // relayed in a later turn
 		CallGui *handle = proxy.getCurrentCall();
 		QVERIFY(handle);
 		QCOMPARE(proxy.getCurrentCall(), handle);

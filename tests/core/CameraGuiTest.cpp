@@ -13,6 +13,7 @@
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/player/SoundPlayerGui.h"
 
+#include "WaitLimit.h"
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
@@ -113,7 +114,8 @@ class CameraGuiTest : public QObject {
 	}
 	// Waits until the queued attachments have been made (count of them since the last take).
 	void waitForAttachments(size_t count) {
-		QTRY_VERIFY(kestrova::sim::windowIdAttachments().size() >= mAttachmentsSeen + count);
+		QTRY_VERIFY_WITH_TIMEOUT(kestrova::sim::windowIdAttachments().size() >= mAttachmentsSeen + count,
+		                         waitLimit(5000));
 	}
 	size_t mAttachmentsSeen = 0;
 
@@ -203,7 +205,7 @@ private slots:
 		Renderer *renderer = createRenderer(item);
 		QVERIFY(dynamic_cast<TestRenderer *>(renderer));
 		QCOMPARE(mFactory->threads(), std::vector<std::thread::id>{coreThread()});
-		QTRY_VERIFY(item.getIsReady());
+		QTRY_VERIFY_WITH_TIMEOUT(item.getIsReady(), waitLimit(5000));
 		QCOMPARE(ready.count(), 1);
 		waitForAttachments(1);
 		QCOMPARE(takeAttachments({{renderer, "R"}}), QStringList{attachedTo + " R"});
@@ -223,7 +225,7 @@ private slots:
 		item.setIsPreview(true);
 		takeAttachments();
 		Renderer *renderer = createRenderer(item);
-		QTRY_VERIFY(item.getIsReady());
+		QTRY_VERIFY_WITH_TIMEOUT(item.getIsReady(), waitLimit(5000));
 		const QHash<void *, QString> names{{renderer, "R"}};
 		waitForAttachments(1);
 		QCOMPARE(takeAttachments(names), QStringList{"Core::setNativePreviewWindowId R"});
@@ -279,10 +281,10 @@ private slots:
 		QSignalSpy witnessAsked(&witness, &CameraGui::requestNewRenderer);
 		QVERIFY(dynamic_cast<CameraDummy *>(createRenderer(witness)));
 		QVERIFY(dynamic_cast<CameraDummy *>(renderer));
-		QTRY_COMPARE(ready.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitLimit(5000));
 		QCOMPARE(ready.first().first().toBool(), false);
 		QCOMPARE(requested.count(), 0); // a second later, not with the ready flag
-		QTRY_COMPARE_WITH_TIMEOUT(witnessAsked.count(), 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(witnessAsked.count(), 1, waitLimit(10000));
 		QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
 		// The item's request, when there is one, was due before the witness's.
 		QCoreApplication::processEvents();
@@ -361,7 +363,7 @@ private slots:
 		QSignalSpy ready(&item, &CameraGui::isReadyChanged);
 		QSignalSpy requested(&item, &CameraGui::requestNewRenderer);
 		QCOMPARE(bool(dynamic_cast<TestRenderer *>(createRenderer(item))), renderer);
-		QTRY_COMPARE(ready.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitLimit(5000));
 		QCOMPARE(item.getIsReady(), renderer);
 		QCOMPARE(requested.count(), 0);
 
@@ -455,7 +457,7 @@ private slots:
 		mFactory->install();
 		auto player = std::make_unique<SoundPlayerGui>();
 		QSignalSpy rebuilt(player->getCore(), &SoundPlayerCore::modelRebuilt);
-		QVERIFY(rebuilt.wait(10000));
+		QVERIFY(rebuilt.wait(waitLimit(10000)));
 		CameraGui item;
 		item.setPlayerGui(player.get());
 		Renderer *renderer = createRenderer(item);
@@ -468,12 +470,12 @@ private slots:
 				if (attachment.windowId == renderer && attachment.source == "Player::setWindowId") ++count;
 			return count;
 		};
-		QTRY_COMPARE(given(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(given(), 1, waitLimit(5000));
 
 		emit player->getCore()->lStop(true);
-		QTRY_COMPARE(rebuilt.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 2, waitLimit(5000));
 		// The new player gets it, whatever the old one was told as it went.
-		QTRY_COMPARE(given(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(given(), 2, waitLimit(5000));
 		QVERIFY(!takeAttachments().contains("outside the core thread"));
 	}
 
@@ -513,7 +515,7 @@ private slots:
 		counter.setVisible(true);
 		paintFor(100, 5);
 		QVERIFY(counter.fps() > 51);
-		QTRY_VERIFY(changed.count() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(changed.count() > 0, waitLimit(5000));
 	}
 
 	// The render thread paints while the item's thread waits; QML bound to the count must hear
@@ -536,7 +538,7 @@ private slots:
 		renderer->start();
 		QVERIFY(renderer->wait(10000));
 		QVERIFY(counter.fps() > 0);
-		QTRY_VERIFY(!threads.isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!threads.isEmpty(), waitLimit(5000));
 		QCOMPARE(threads, QList<QThread *>(threads.size(), QThread::currentThread()));
 	}
 };

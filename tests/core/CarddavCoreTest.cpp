@@ -13,6 +13,7 @@
 #include "core/setting/SettingsCore.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -129,7 +130,7 @@ private slots:
 		book->save();
 		QCOMPARE(book->getUri(), server.url());
 		QCOMPARE(uriChanged.count(), 1);
-		QTRY_COMPARE_WITH_TIMEOUT(seen.size(), expected.size(), 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(seen.size(), expected.size(), waitLimit(30000));
 		QCOMPARE(seen, expected);
 		QVERIFY(!server.requests("PROPFIND").isEmpty());
 		const auto lists =
@@ -153,7 +154,7 @@ private slots:
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
 		book->save();
-		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(30000));
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("carddav-login-7"), qPrintable(line));
 		// Regression: the saved password stayed in the mirror's QML property. Handed over, it is the
@@ -202,7 +203,7 @@ private slots:
 		QSignalSpy saved(book, &CarddavCore::saved);
 		MessageCapture capture;
 		book->save();
-		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(30000));
 		settle();
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains(password) && !line.contains("Pw2x") && !line.contains("Pw3x"), qPrintable(line));
@@ -249,7 +250,7 @@ private slots:
 		fill(book, first.url(), "ann", "old-pw-7");
 		QSignalSpy saved(book, &CarddavCore::saved);
 		book->save();
-		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(30000));
 		QCOMPARE(saved.takeFirst().value(0).toBool(), true);
 		QVERIFY(!book->isPasswordDropped());
 		first.clearRequests();
@@ -258,7 +259,7 @@ private slots:
 		book->setPassword(typed);
 		QTEST(book->isPasswordDropped(), "dropped");
 		book->save();
-		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(30000));
 		QVERIFY(!book->isPasswordDropped());
 		QCOMPARE(saved.first().value(0).toBool(), !sent.isEmpty());
 		QStringList authorizations;
@@ -358,7 +359,7 @@ private slots:
 		addList("Zoo", kestrova::FriendList::Type::CardDAV);
 		addList("Alpha", kestrova::FriendList::Type::CardDAV);
 		CarddavProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 3, waitLimit(5000));
 		QCOMPARE(names(proxy), (QStringList{"Alpha", "Zoo", "work"}));
 		QCOMPARE(proxy.data(proxy.index(0, 0), Qt::DecorationRole), QVariant());
 	}
@@ -367,12 +368,12 @@ private slots:
 		addList("Work", kestrova::FriendList::Type::CardDAV);
 		addList("Home", kestrova::FriendList::Type::CardDAV);
 		CarddavProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 		std::unique_ptr<CarddavGui> first(proxy.data(proxy.index(0, 0), 0).value<CarddavGui *>());
 		first->getCore()->remove();
 		settle();
 		QCOMPARE(proxy.rowCount(), 2); // until the driver reports the removed list
-		QTRY_COMPARE(names(proxy), QStringList{"Work"});
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), QStringList{"Work"}, waitLimit(5000));
 	}
 
 	void removeEntriesWithFilterEmptiesTheCoreToo() {
@@ -380,7 +381,7 @@ private slots:
 		empty.removeEntriesWithFilter(); // nothing to do
 		addList("Work", kestrova::FriendList::Type::CardDAV);
 		CarddavProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, waitLimit(5000));
 		proxy.removeEntriesWithFilter();
 		QCOMPARE(proxy.rowCount(), 0);
 		settle();

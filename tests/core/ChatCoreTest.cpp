@@ -21,6 +21,7 @@
 #include <kestrova/friend.h>
 #include <kestrova/participant.h>
 
+#include "WaitLimit.h"
 #include <algorithm>
 
 using namespace orvelle::test;
@@ -179,7 +180,7 @@ private slots:
 		QVERIFY(chat->getIsReadOnly()); // not created yet
 		QSignalSpy states(chat.get(), &ChatCore::chatRoomStateChanged);
 		settle();
-		QTRY_COMPARE(int(chat->getChatRoomState()), int(RoomState::Created));
+		QTRY_COMPARE_WITH_TIMEOUT(int(chat->getChatRoomState()), int(RoomState::Created), waitLimit(5000));
 		QVERIFY(!room->isReadOnly());
 		QCOMPARE(chat->getIsReadOnly(), readOnly);
 		QVERIFY(states.count() >= 1);
@@ -228,11 +229,12 @@ private slots:
 		QCOMPARE(chat->getParticipants().size(), 2);
 		QCOMPARE(recorder.take(), (QStringList{"lSetMuted", "lSetEphemeralLifetime", "lSetParticipantsAddresses"}));
 		settle();
-		QTRY_VERIFY(chat->isMuted());
-		QTRY_COMPARE(chat->getEphemeralLifetime(), 60);
+		QTRY_VERIFY_WITH_TIMEOUT(chat->isMuted(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getEphemeralLifetime(), 60, waitLimit(5000));
 		QVERIFY(chat->isEphemeralEnabled());
-		QTRY_COMPARE(chat->getParticipantsAddresses(),
-		             (QStringList{"sip:bob@example.org", "sip:carol@example.org", "sip:ann@example.org"}));
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getParticipantsAddresses(),
+		                          (QStringList{"sip:bob@example.org", "sip:carol@example.org", "sip:ann@example.org"}),
+		                          waitLimit(5000));
 		const QStringList seen = recorder.take();
 		QVERIFY2(seen.contains("participantAddressesChanged") && seen.contains("participantsChanged"),
 		         qPrintable(seen.join(' ')));
@@ -303,8 +305,8 @@ private slots:
 				bobRoom->createMessageFromUtf8(text)->send();
 		});
 		settle();
-		QTRY_COMPARE(chat->getUnreadMessagesCount(), 2);
-		QTRY_VERIFY(chat->getLastUpdatedTime() > QDateTime::fromSecsSinceEpoch(0));
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getUnreadMessagesCount(), 2, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(chat->getLastUpdatedTime() > QDateTime::fromSecsSinceEpoch(0), waitLimit(5000));
 		QCOMPARE(inserted->size(), 1);
 		QCOMPARE(inserted->first().size(), 2);
 		QCOMPARE(inserted->first().at(0)->getChatMessageCore()->getText(), "first");
@@ -324,12 +326,12 @@ private slots:
 		QSignalSpy composing(chat.get(), &ChatCore::composingUserChanged);
 		runInCoreThread([&] { bobRoom->composeTextMessage(); });
 		settle();
-		QTRY_COMPARE(chat->getComposingName(), "bob");
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getComposingName(), "bob", waitLimit(5000));
 		QCOMPARE(chat->getComposingAddress(), "sip:bob@example.org");
 		QCOMPARE(composing.count(), 2);
 		kestrova::sim::advance(6000);
 		settle();
-		QTRY_COMPARE(chat->getComposingName(), "");
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getComposingName(), "", waitLimit(5000));
 		QCOMPARE(chat->getComposingAddress(), "sip:bob@example.org"); // the last composer is kept
 		QCOMPARE(composing.count(), 3);
 	}
@@ -344,7 +346,7 @@ private slots:
 		QSignalSpy titles(chat.get(), &ChatCore::titleChanged);
 		runInCoreThread([&] { bobRoom->setSubject("Renamed"); });
 		settle();
-		QTRY_COMPARE(chat->getTitle(), "Renamed");
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getTitle(), "Renamed", waitLimit(5000));
 		QCOMPARE(titles.count(), 1);
 		QCOMPARE(chat->getAvatarUri(), avatar); // a subject change names the title only
 	}
@@ -356,13 +358,14 @@ private slots:
 		SignalRecorder recorder(chat.get());
 		emit chat->lSetParticipantsAddresses({"sip:bob@example.org", "sip:carol@example.org"});
 		settle();
-		QTRY_COMPARE(chat->getParticipants().size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getParticipants().size(), 3, waitLimit(5000));
 		emit chat->lToggleParticipantAdminStatus("sip:carol@example.org");
 		settle();
-		QTRY_VERIFY(chat->getParticipants().at(1)->isAdmin());
+		QTRY_VERIFY_WITH_TIMEOUT(chat->getParticipants().at(1)->isAdmin(), waitLimit(5000));
 		emit chat->lRemoveParticipant("sip:bob@example.org");
 		settle();
-		QTRY_COMPARE(chat->getParticipantsAddresses(), (QStringList{"sip:carol@example.org", "sip:ann@example.org"}));
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getParticipantsAddresses(),
+		                          (QStringList{"sip:carol@example.org", "sip:ann@example.org"}), waitLimit(5000));
 		const QStringList seen = recorder.take();
 		QCOMPARE(seen.count("participantsChanged"), 3);
 		QCOMPARE(seen.count("participantAddressesChanged"), 1);
@@ -389,20 +392,23 @@ private slots:
 
 		emit chat->lSetParticipantsAddresses({"sip:bob@example.org", "sip:carol@example.org"});
 		settle();
-		QTRY_COMPARE(chat->getParticipants().size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getParticipants().size(), 3, waitLimit(5000));
 		const QList<QPointer<ParticipantGui>> second = handles();
 		QCOMPARE(second.size(), 3);
-		QTRY_VERIFY(std::all_of(first.begin(), first.end(), [](const auto &handle) { return handle.isNull(); }));
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    std::all_of(first.begin(), first.end(), [](const auto &handle) { return handle.isNull(); }),
+		    waitLimit(5000));
 
 		QList<QWeakPointer<ParticipantCore>> participants;
 		for (const auto &handle : second)
 			participants << handle->getCore().toWeakRef();
 		QPointer<ChatCore> watched = chat.get();
 		chat.reset();
-		QTRY_VERIFY(!watched);
+		QTRY_VERIFY_WITH_TIMEOUT(!watched, waitLimit(5000));
 		QVERIFY(std::all_of(second.begin(), second.end(), [](const auto &handle) { return handle.isNull(); }));
-		QTRY_VERIFY(std::all_of(participants.begin(), participants.end(),
-		                        [](const auto &participant) { return participant.isNull(); }));
+		QTRY_VERIFY_WITH_TIMEOUT(std::all_of(participants.begin(), participants.end(),
+		                                     [](const auto &participant) { return participant.isNull(); }),
+		                         waitLimit(5000));
 	}
 
 	void deletedRoomAnnouncesItBeforeItsState() {
@@ -411,7 +417,7 @@ private slots:
 		SignalRecorder recorder(chat.get());
 		emit chat->lDelete();
 		settle();
-		QTRY_COMPARE(int(chat->getChatRoomState()), int(RoomState::Deleted));
+		QTRY_COMPARE_WITH_TIMEOUT(int(chat->getChatRoomState()), int(RoomState::Deleted), waitLimit(5000));
 		QVERIFY(chat->getIsReadOnly());
 		const QStringList seen = recorder.take();
 		QVERIFY2(seen.indexOf("deleted") >= 0 && seen.indexOf("deleted") < seen.indexOf("chatRoomStateChanged"),
@@ -439,14 +445,14 @@ private slots:
 
 		window->show();
 		window->requestActivate();
-		QTRY_VERIFY(window->isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(window->isActive(), waitLimit(5000));
 		settle();
-		QTRY_COMPARE(chat->getUnreadMessagesCount(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getUnreadMessagesCount(), 0, waitLimit(5000));
 		settle();
 		// The room is marked once for the three requests, and once more when the count reaches 0
 		// (whose re-read then stays at 0).
 		QStringList seen;
-		QTRY_COMPARE((seen += modelSignals->take()).count("chatRoomRead"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT((seen += modelSignals->take()).count("chatRoomRead"), 2, waitLimit(5000));
 		window->hide();
 		Utils::setLastActiveWindow(nullptr);
 	}
@@ -492,7 +498,7 @@ private slots:
 			QCOMPARE(inserted->size(), 0);
 			return;
 		}
-		QTRY_COMPARE(inserted->size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(inserted->size(), 1, waitLimit(5000));
 		QCOMPARE(inserted->first().size(), 1);
 		const auto message = inserted->first().first()->getChatMessageCore();
 		QCOMPARE(message->hasTextContent(), !text.isEmpty());
@@ -500,8 +506,8 @@ private slots:
 		QCOMPARE(message->hasFileContent(), files > 0);
 		QCOMPARE(room->getHistoryEventsSize(), 1);
 		// The sent message becomes the last one; count and time are not asked for.
-		QTRY_COMPARE(chat->getLastMessageCore() ? chat->getLastMessageCore()->getMessageId() : QString(),
-		             message->getMessageId());
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getLastMessageCore() ? chat->getLastMessageCore()->getMessageId() : QString(),
+		                          message->getMessageId(), waitLimit(5000));
 	}
 
 	// Deleting the history also forgets the last message it held.
@@ -515,7 +521,7 @@ private slots:
 		QSignalSpy cleared(chat.get(), &ChatCore::eventListCleared);
 		emit chat->lDeleteHistory();
 		settle();
-		QTRY_COMPARE(cleared.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, waitLimit(5000));
 		QCOMPARE(toasts.toasts(), QStringList{"Deleted|Message history has been deleted|true"});
 		QVERIFY(!chat->getLastMessageCore());
 		QCOMPARE(chat->getLastMessageText(), "");
@@ -552,7 +558,7 @@ private slots:
 		// An update of the peer's contact is heard.
 		runInCoreThread([&] { emit CoreModel::getInstance()->friendUpdated(existing); });
 		settle();
-		QTRY_COMPARE(chat->getTitle(), "Dora Explorer");
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getTitle(), "Dora Explorer", waitLimit(5000));
 		QCOMPARE(chat->getAvatarUri(), "Dora Explorer");
 	}
 
@@ -566,13 +572,13 @@ private slots:
 		runInCoreThread([&] { bobRoom->createMessageFromUtf8("before")->send(); });
 		fixture().exchange(); // handled in the core thread, applied later in the UI thread
 		chat.reset();
-		QTRY_VERIFY(!watched);
+		QTRY_VERIFY_WITH_TIMEOUT(!watched, waitLimit(5000));
 		for (const char *text : {"after", "and after"}) {
 			runInCoreThread([&] { bobRoom->createMessageFromUtf8(text)->send(); });
 			settle();
 		}
 		syncCoreThread();
-		QTRY_VERIFY(model.expired());
+		QTRY_VERIFY_WITH_TIMEOUT(model.expired(), waitLimit(5000));
 		QVERIFY(annRoom->getListeners().empty());
 		QCOMPARE(annRoom->getUnreadMessagesCount(), 3);
 	}

@@ -16,6 +16,7 @@
 #include <kestrova/account.h>
 #include <kestrova/conference.h>
 
+#include "WaitLimit.h"
 #include <algorithm>
 
 using namespace orvelle::test;
@@ -39,7 +40,7 @@ class ChatListTest : public ChatMirrorTestCase {
 	QSharedPointer<ChatList> loadedList() {
 		auto list = ChatList::create();
 		QSignalSpy updating(list.get(), &ListProxy::isUpdatingChanged);
-		[&] { QTRY_COMPARE(updating.count(), 1); }();
+		[&] { QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 1, waitLimit(5000)); }();
 		return list;
 	}
 	// The turns that bring a core-thread handler's post to the list.
@@ -56,7 +57,7 @@ private slots:
 		emit list->lUpdate();
 		emit list->lUpdate();
 		emit list->lUpdate();
-		QTRY_COMPARE(updating.count(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 3, waitLimit(5000));
 		drain();
 		QCOMPARE(updating.count(), 3); // off, on, off: one reload after the first
 		QCOMPARE(list->rowCount(), 1);
@@ -144,7 +145,7 @@ private slots:
 			handles << handle;
 		});
 		const int before = room == "listed" ? 1 : 0;
-		QTRY_COMPARE(list->rowCount(), before);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), before, waitLimit(5000));
 		drain();
 
 		RoomPtr target;
@@ -175,7 +176,7 @@ private slots:
 				emit driver->chatRoomStateChanged(core, target, kestrova::ChatRoom::State::Created);
 			}
 		});
-		if (added) QTRY_COMPARE(list->rowCount(), before + 1);
+		if (added) QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), before + 1, waitLimit(5000));
 		drain();
 		QCOMPARE(list->rowCount(), before + (added ? 1 : 0));
 		QCOMPARE(listAdded.count(), announced ? 1 : 0);
@@ -188,7 +189,7 @@ private slots:
 		if (room == "meeting") {
 			// A reload lists what the core gives for the default account, a meeting's room too.
 			emit list->lUpdate();
-			QTRY_COMPARE(list->rowCount(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000));
 		}
 	}
 
@@ -200,7 +201,7 @@ private slots:
 		auto params = chatRoomParams(kestrova::ChatParams::Backend::Hosted, true);
 		params->setSubject("Surprise party for Dan");
 		const auto room = fixture().createRoom(params, {"sip:bob@example.org"});
-		QTRY_COMPARE(list->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000));
 		QCOMPARE(capture.count(QtInfoMsg, "Add ChatRoom " + QString::fromStdString(room->getIdentifier())), 1);
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("Surprise party"), qPrintable(line));
@@ -209,7 +210,7 @@ private slots:
 	void addChatInListRefusals() {
 		auto list = loadedList();
 		const auto room = annsRoomWith("sip:dan@example.org");
-		QTRY_COMPARE(list->rowCount(), 1); // created: joined live
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000)); // created: joined live
 		QSignalSpy added(list.get(), &ChatList::chatAdded);
 		QVERIFY(!list->addChatInList(mirror<ChatCore>(room), true)); // same identifier, other mirror
 		QVERIFY(!list->addChatInList(nullptr, true));
@@ -258,7 +259,7 @@ private slots:
 		// The list's own reload and the one the proxy asks for (off, on, off): the second makes the
 		// rows anew, so they are read once both are done.
 		QSignalSpy updating(list, &ListProxy::isUpdatingChanged);
-		QTRY_COMPARE(updating.count(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 3, waitLimit(5000));
 		QCOMPARE(proxy.rowCount(), 3);
 		const auto chat = [list](const QString &title) {
 			for (const auto &row : list->getSharedList<ChatCore>())
@@ -269,22 +270,22 @@ private slots:
 		chat("amy")->setLastUpdatedTime(now.addSecs(-30));
 		chat("bea")->setLastUpdatedTime(now.addSecs(-10));
 		chat("cid")->setLastUpdatedTime(now.addSecs(-20));
-		QTRY_COMPARE(titles(proxy), QStringList({"bea", "cid", "amy"}));
+		QTRY_COMPARE_WITH_TIMEOUT(titles(proxy), QStringList({"bea", "cid", "amy"}), waitLimit(5000));
 
 		// A new message in the oldest room takes it to the top.
 		chat("amy")->setLastUpdatedTime(now);
-		QTRY_COMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
+		QTRY_COMPARE_WITH_TIMEOUT(titles(proxy), QStringList({"amy", "bea", "cid"}), waitLimit(5000));
 
 		// With a search text the core's order holds, and news move nothing.
 		updating.clear();
 		proxy.setFilterText("example");
-		QTRY_COMPARE(updating.count(), 2); // the search's reload, on and off
+		QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 2, waitLimit(5000)); // the search's reload, on and off
 		QCOMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
 		chat("cid")->setLastUpdatedTime(now.addSecs(60));
 		drain();
 		QCOMPARE(titles(proxy), QStringList({"amy", "bea", "cid"}));
 		proxy.setFilterText("b");
-		QTRY_COMPARE(titles(proxy), QStringList({"bea"}));
+		QTRY_COMPARE_WITH_TIMEOUT(titles(proxy), QStringList({"bea"}), waitLimit(5000));
 	}
 
 	void unreadCountRefreshesItsRow() {
@@ -295,7 +296,7 @@ private slots:
 		const auto chat = list->getAt<ChatCore>(0);
 		chat->setUnreadMessagesCount(3);
 		chat->setUnreadMessagesCount(4);
-		QTRY_COMPARE(changed.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, waitLimit(5000));
 		QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
 	}
 
@@ -345,7 +346,7 @@ private slots:
 		drain();
 		QCOMPARE(changed.count(), 0);
 		runInCoreThread([&] { emit CoreModel::getInstance()->messageReceived(core, room, nullptr); });
-		QTRY_COMPARE(list->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000));
 	}
 
 	// Guards a reload racing a deletion: the reload's mirror of the room, listed after the room's
@@ -373,7 +374,7 @@ private slots:
 			QVERIFY(list->addChatInList(late, false));
 			QCOMPARE(list->rowCount(), 1);
 		}
-		QTRY_COMPARE(list->rowCount(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, waitLimit(5000));
 		QVERIFY(!list->findChatById(late->getIdentifier()));
 	}
 
@@ -393,7 +394,7 @@ private slots:
 
 		// Bob writes to Ann in a room she did not have.
 		send(bobsRoomWithAnn(), "hello Ann");
-		QTRY_COMPARE(list->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000));
 		QCOMPARE(list->getAt<ChatCore>(0)->getTitle(), "bob");
 		QCOMPARE(added.count(), 0);
 
@@ -402,7 +403,7 @@ private slots:
 		    [] { return ToolModel::createGroupChatRoom("Team", {kestrova::Address::parse("sip:carol@example.org")}); });
 		QVERIFY(group);
 		settle();
-		QTRY_COMPARE(added.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, waitLimit(5000));
 		QCOMPARE(list->rowCount(), 2);
 		QCOMPARE(added.first().first().value<QSharedPointer<ChatCore>>()->getTitle(), "Team");
 
@@ -410,7 +411,7 @@ private slots:
 		const auto chat = list->findChatById(QString::fromStdString(group->getIdentifier()));
 		runInCoreThread([&] { fixture().ann()->deleteChatRoom(group); });
 		settle();
-		QTRY_COMPARE(list->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000));
 		QSignalSpy changed(list.get(), &QAbstractItemModel::dataChanged);
 		chat->setUnreadMessagesCount(7);
 		drain();

@@ -4,6 +4,7 @@
 #include "../model/UrlCatcher.h"
 #include "ChatMirrorSupport.h"
 
+#include "WaitLimit.h"
 #include "core/chat/message/ChatMessageCore.h"
 #include "core/chat/message/content/ChatMessageContentCore.h"
 #include "core/conference/ConferenceInfoGui.h"
@@ -91,7 +92,7 @@ private slots:
 		QCOMPARE(part.count(), 1);
 		QCOMPARE(rich.count(), 0);
 		content->setSearchedTextPart("world");
-		QTRY_COMPARE(rich.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rich.count(), 1, waitLimit(5000));
 		QVERIFY(content->getRichFormatText() != plain);
 		QVERIFY(content->getRichFormatText().contains("world</b>"));
 		content->setSearchedTextPart("world");
@@ -104,8 +105,9 @@ private slots:
 		    contentOf(messageWith(kestrova::Content::createFileTransfer("a.txt"), MessageState::InProgress, false));
 		emit content->lDownloadFile();
 		syncCoreThread();
-		QTRY_COMPARE(toasts.toasts(),
-		             QStringList{"Error|Error while trying to download content : delivery in progress|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    toasts.toasts(), QStringList{"Error|Error while trying to download content : delivery in progress|false"},
+		    waitLimit(5000));
 	}
 
 	void openingAMissingFile_data() {
@@ -128,7 +130,9 @@ private slots:
 		if (downloaded) content->setWasDownloaded(true);
 		emit content->lOpenFile();
 		syncCoreThread();
-		QTRY_COMPARE(toasts.toasts(), QStringList{"Error|Could not open file : unknown path " + path + "|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(toasts.toasts(),
+		                          QStringList{"Error|Could not open file : unknown path " + path + "|false"},
+		                          waitLimit(5000));
 		QCOMPARE(int(message->getState()), int(MessageState::Delivered)); // no download started
 		QVERIFY(desktop.take().isEmpty());
 	}
@@ -144,21 +148,21 @@ private slots:
 		emit content->lOpenFile();
 		syncCoreThread();
 		settle(8);
-		QTRY_VERIFY(content->wasDownloaded());
+		QTRY_VERIFY_WITH_TIMEOUT(content->wasDownloaded(), waitLimit(5000));
 		QVERIFY(toasts.toasts().isEmpty());
 		QCOMPARE(QFile(mFolder + "notes.txt").size(), qint64(10));
 
 		// The thumbnail request reads the downloaded file: now a file at its path.
 		emit content->lCreateThumbnail();
 		syncCoreThread();
-		QTRY_COMPARE(content->getFilePath(), mFolder + "notes.txt");
+		QTRY_COMPARE_WITH_TIMEOUT(content->getFilePath(), mFolder + "notes.txt", waitLimit(5000));
 		QVERIFY(content->isFile());
 		QVERIFY(!content->isFileTransfer());
 		QCOMPARE(content->getThumbnail(), QUrl("image://thumbnail/" + mFolder + "notes.txt"));
 		emit content->lOpenFile();
 		syncCoreThread();
 		QStringList opened;
-		QTRY_VERIFY(!(opened += desktop.take()).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!(opened += desktop.take()).isEmpty(), waitLimit(5000));
 		QCOMPARE(opened, QStringList{mFolder + "notes.txt"});
 	}
 
@@ -194,7 +198,7 @@ private slots:
 		        [&states](KestrovaEnums::ChatMessageState state) { states << state; });
 		emit made->lSend(false);
 		settle();
-		QTRY_COMPARE(int(states.value(states.size() - 1)), int(message->getState()));
+		QTRY_COMPARE_WITH_TIMEOUT(int(states.value(states.size() - 1)), int(message->getState()), waitLimit(5000));
 		QCOMPARE(int(states.first()), int(KestrovaEnums::ChatMessageState::StateInProgress));
 	}
 };

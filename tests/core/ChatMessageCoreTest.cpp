@@ -12,6 +12,7 @@
 #include "core/chat/message/content/ChatMessageContentGui.h"
 #include "model/chat/ChatMessageModel.h"
 
+#include "WaitLimit.h"
 #include <QQuickWindow>
 #include <QVariantMap>
 
@@ -311,7 +312,7 @@ private slots:
 
 		runInCoreThread([&] { bobRoom->markAsRead(); });
 		settle();
-		QTRY_COMPARE(int(made->getMessageState()), int(MessageState::StateDisplayed));
+		QTRY_COMPARE_WITH_TIMEOUT(int(made->getMessageState()), int(MessageState::StateDisplayed), waitLimit(5000));
 		QCOMPARE(made->getImdnStatusList().size(), 1);
 		QCOMPARE(made->getImdnStatusList().first().address, "sip:bob@example.org");
 		QCOMPARE(int(made->getImdnStatusList().first().state), int(MessageState::StateDisplayed));
@@ -411,7 +412,7 @@ private slots:
 			emit contents[i]->lDownloadFile();
 			syncCoreThread();
 			settle(8);
-			QTRY_VERIFY(contents[i]->wasDownloaded());
+			QTRY_VERIFY_WITH_TIMEOUT(contents[i]->wasDownloaded(), waitLimit(5000));
 			QVERIFY(contents[i]->getFileOffset() > 0);
 			if (i == 0) {
 				QVERIFY(!contents[1]->wasDownloaded());
@@ -441,16 +442,16 @@ private slots:
 
 		window->show();
 		window->requestActivate();
-		QTRY_VERIFY(window->isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(window->isActive(), waitLimit(5000));
 		settle();
-		QTRY_VERIFY(made->isRead());
+		QTRY_VERIFY_WITH_TIMEOUT(made->isRead(), waitLimit(5000));
 		QVERIFY(message->isRead());
 		QCOMPARE(modelSignals->take().count("messageRead"), 1);
 		// Active now: marked at once.
 		emit made->lMarkAsRead();
 		settle();
 		QStringList seen;
-		QTRY_VERIFY((seen += modelSignals->take()).contains("messageRead"));
+		QTRY_VERIFY_WITH_TIMEOUT((seen += modelSignals->take()).contains("messageRead"), waitLimit(5000));
 		QCOMPARE(seen.count("messageRead"), 1);
 		window->hide();
 	}
@@ -461,7 +462,7 @@ private slots:
 		auto chats = ChatList::create();
 		App::getInstance()->setChatList(chats);
 		const QString chatId = QString::fromStdString(room->getIdentifier());
-		QTRY_VERIFY(chats->findChatById(chatId));
+		QTRY_VERIFY_WITH_TIMEOUT(chats->findChatById(chatId), waitLimit(5000));
 		QList<QSharedPointer<EventLogCore>> inserted;
 		connect(chats->findChatById(chatId).get(), &ChatCore::eventsInserted, this,
 		        [&inserted](const QList<QSharedPointer<EventLogCore>> &list) { inserted << list; });
@@ -470,7 +471,7 @@ private slots:
 		    [&] { return room->createMessageFromUtf8("voice stand-in"); }));
 		emit first->lSend();
 		settle();
-		QTRY_COMPARE(inserted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.size(), 1, waitLimit(5000));
 		QCOMPARE(inserted.first()->getEventLogId(), first->getMessageId());
 		QCOMPARE(inserted.first()->getChatMessageCore()->getText(), "voice stand-in");
 
@@ -478,7 +479,8 @@ private slots:
 		    inCore<std::shared_ptr<kestrova::ChatMessage>>([&] { return room->createMessageFromUtf8("again"); }));
 		emit failed->lSend(false);
 		settle();
-		QTRY_COMPARE(int(failed->getMessageState()), int(MessageState::StateDeliveredToUser));
+		QTRY_COMPARE_WITH_TIMEOUT(int(failed->getMessageState()), int(MessageState::StateDeliveredToUser),
+		                          waitLimit(5000));
 		QCOMPARE(inserted.size(), 1);
 		inserted.clear();
 		App::getInstance()->setChatList(nullptr);
@@ -493,7 +495,7 @@ private slots:
 		QSignalSpy deleted(made.get(), &ChatMessageCore::deleted);
 		emit made->lDelete();
 		settle();
-		QTRY_COMPARE(deleted.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, waitLimit(5000));
 		QCOMPARE(toasts.toasts(), QStringList{"Deleted|The message has been deleted|true"});
 
 		// An ephemeral message at its end: deleted, no popup.
@@ -504,7 +506,7 @@ private slots:
 		settle();
 		kestrova::sim::advance(5000);
 		settle();
-		QTRY_COMPARE(expired.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(expired.count(), 1, waitLimit(5000));
 		QCOMPARE(toasts.toasts().size(), 1);
 	}
 

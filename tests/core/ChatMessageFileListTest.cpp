@@ -7,6 +7,7 @@
 #include "core/chat/files/ChatMessageFileProxy.h"
 #include "core/chat/message/content/ChatMessageContentCore.h"
 
+#include "WaitLimit.h"
 #include <kestrova/core.h>
 
 using namespace orvelle::test;
@@ -63,7 +64,7 @@ class ChatMessageFileListTest : public ChatMirrorTestCase {
 		QSignalSpy reset(proxy.getList(), &QAbstractItemModel::modelReset);
 		proxy.setChatGui(chat);
 		syncCoreThread();
-		QTRY_VERIFY(reset.count() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(reset.count() > 0, waitLimit(5000));
 	}
 
 private slots:

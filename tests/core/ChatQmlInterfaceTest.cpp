@@ -10,6 +10,7 @@
 #include "core/chat/event/EventLogProxy.h"
 #include "core/chat/message/ChatMessageCore.h"
 
+#include "WaitLimit.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -112,7 +113,7 @@ private slots:
 			auto *list = qobject_cast<ChatList *>(proxy->sourceModel());
 			// The list's own reload and the one the proxy asks for: off, on, off.
 			QSignalSpy updating(list, &ListProxy::isUpdatingChanged);
-			QTRY_COMPARE(updating.count(), 3);
+			QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 3, waitLimit(5000));
 			ChatGui added(chat);
 			QQmlEngine::setObjectOwnership(&added, QQmlEngine::CppOwnership);
 			chat.reset();
@@ -148,14 +149,14 @@ private slots:
 		auto *history = holder->property("history").value<EventLogProxy *>();
 		QSignalSpy updated(history, &EventLogProxy::modelUpdated);
 		QVERIFY(holder->setProperty("chat", QVariant::fromValue(new ChatGui(chat))));
-		QTRY_COMPARE(updated.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, waitLimit(5000));
 
 		// "note 3" is in notes 3 and 30 to 36: forward from the start of the history finds note 3,
 		// and as a first search the same hit is reported again.
 		QSignalSpy found(history, &EventLogProxy::indexWithFilterFound);
 		for (int round = 1; round <= 2; ++round) {
 			QMetaObject::invokeMethod(holder, "search");
-			QTRY_COMPARE(found.count(), round);
+			QTRY_COMPARE_WITH_TIMEOUT(found.count(), round, waitLimit(5000));
 			const int row = found.last().first().toInt();
 			QVERIFY(row >= 0);
 			QCOMPARE(history->getAt(row)->getChatMessageCore()->getText(), "note 3");

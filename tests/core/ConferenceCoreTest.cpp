@@ -13,6 +13,7 @@
 #include "core/participant/ParticipantGui.h"
 #include "core/participant/ParticipantProxy.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
@@ -79,10 +80,12 @@ class ConferenceCoreTest : public QObject {
 			return conference;
 		});
 		const auto waitFor = [this](const std::function<bool()> &done) {
-			return QTest::qWaitFor([&] {
-				pump();
-				return inCore<bool>(done);
-			});
+			return QTest::qWaitFor(
+			    [&] {
+				    pump();
+				    return inCore<bool>(done);
+			    },
+			    waitLimit(5000));
 		};
 		if (!waitFor([this] { return !mBea->getCalls().empty(); })) {
 			QTest::qFail("bea was never called", __FILE__, __LINE__);
@@ -172,13 +175,13 @@ private slots:
 		join(conference, "sip:carol@remote.org");
 		changed.clear();
 		script([&] { conference->setState(kestrova::Conference::State::Created); });
-		QTRY_VERIFY(changed.count() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(changed.count() > 0, waitLimit(5000));
 		QCOMPARE(mirror->getActiveSpeakerDevice()->getAddress(), QString("sip:bob@remote.org"));
 
 		// An event naming nobody: an empty device, announced.
 		changed.clear();
 		script([&] { conference->setActiveSpeaker(nullptr); });
-		QTRY_COMPARE(changed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, waitLimit(5000));
 		QVERIFY(mirror->getActiveSpeakerDevice());
 		QCOMPARE(mirror->getActiveSpeakerDevice()->getAddress(), QString());
 	}
@@ -189,11 +192,11 @@ private slots:
 		    inCore<QSharedPointer<ConferenceCore>>([&] { return ConferenceCore::create(call->getConference()); });
 		emit mirror->lToggleScreenSharing();
 		pump();
-		QTRY_VERIFY(mirror->isLocalScreenSharing());
+		QTRY_VERIFY_WITH_TIMEOUT(mirror->isLocalScreenSharing(), waitLimit(5000));
 		QVERIFY(mirror->isScreenSharingEnabled());
 		emit mirror->lToggleScreenSharing();
 		pump();
-		QTRY_VERIFY(!mirror->isScreenSharingEnabled());
+		QTRY_VERIFY_WITH_TIMEOUT(!mirror->isScreenSharingEnabled(), waitLimit(5000));
 		QVERIFY(!mirror->isLocalScreenSharing());
 	}
 
@@ -264,12 +267,12 @@ private slots:
 			list->addFriend(contact);
 			core()->addFriendList(list);
 		});
-		QTRY_COMPARE(mirror->getDisplayName(), QString("Bobby"));
+		QTRY_COMPARE_WITH_TIMEOUT(mirror->getDisplayName(), QString("Bobby"), waitLimit(5000));
 		const auto known = inCore<QSharedPointer<ParticipantCore>>([&] { return ParticipantCore::create(bob); });
 		QCOMPARE(known->getSecurityLevel(), KestrovaEnums::SecurityLevel::EndToEndEncrypted);
 
 		runInCoreThread([&] { core()->removeFriendList(list); });
-		QTRY_COMPARE(mirror->getDisplayName(), QString("bob"));
+		QTRY_COMPARE_WITH_TIMEOUT(mirror->getDisplayName(), QString("bob"), waitLimit(5000));
 	}
 
 	// A participant's display name is shown with what would turn it written out, in the list and
@@ -327,23 +330,23 @@ private slots:
 		const auto call = handle(toCarol);
 		ParticipantProxy proxy;
 		proxy.setCurrentCall(call.get());
-		QTRY_COMPARE(names(proxy), (QStringList{"carol", "ann*", "bea"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"carol", "ann*", "bea"}), waitLimit(5000));
 
 		// The administrator switch reaches the conference, whose report rebuilds the rows.
 		const std::unique_ptr<QObject> bea(proxy.data(proxy.index(2, 0)).value<QObject *>());
 		proxy.setParticipantAdminStatus(qobject_cast<ParticipantGui *>(bea.get())->getCoreRaw(), true);
 		pump();
-		QTRY_COMPARE(names(proxy), (QStringList{"carol", "ann*", "bea*"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"carol", "ann*", "bea*"}), waitLimit(5000));
 
 		// An address already listed, written differently, adds nothing.
 		proxy.addAddress("\"Bea\" <sip:bea@example.org>");
 		pump();
-		QTRY_COMPARE(names(proxy).size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy).size(), 3, waitLimit(5000));
 
 		// Carol hangs up: rebuilt without her.
 		kestrova::sim::peer("sip:carol@remote.org")->hangUp(toCarol);
 		pump();
-		QTRY_COMPARE(names(proxy), (QStringList{"ann*", "bea*"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"ann*", "bea*"}), waitLimit(5000));
 	}
 
 	void invitationRowGoesAfterItsTimeout() {
@@ -353,7 +356,7 @@ private slots:
 		ParticipantProxy proxy;
 		proxy.getList()->setInvitationSeconds(0);
 		proxy.setCurrentCall(call.get());
-		QTRY_COMPARE(proxy.rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 3, waitLimit(5000));
 		// Dave is invited (a call rings at him) and, his time up, asked out again.
 		proxy.addAddresses({"sip:dave@remote.org", "sip:dave@remote.org"});
 		const auto conferenceOperations = [] {
@@ -362,11 +365,12 @@ private slots:
 				if (operation.name.rfind("Conference::", 0) == 0) names << QString::fromStdString(operation.name);
 			return names;
 		};
-		QTRY_VERIFY(conferenceOperations().contains("Conference::removeParticipant sip:dave@remote.org"));
+		QTRY_VERIFY_WITH_TIMEOUT(conferenceOperations().contains("Conference::removeParticipant sip:dave@remote.org"),
+		                         waitLimit(5000));
 		// Given twice, invited once: the second saw the first still pending.
 		QCOMPARE(conferenceOperations().count("Conference::addParticipant sip:dave@remote.org"), 1);
 		pump();
-		QTRY_COMPARE(proxy.rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 3, waitLimit(5000));
 		const auto participants = toCarol->getConference()->getParticipantList();
 		QVERIFY(std::none_of(participants.begin(), participants.end(), [](const auto &participant) {
 			return participant->getAddress()->getUsername() == "dave";
@@ -381,25 +385,25 @@ private slots:
 		QSignalSpy meChanged(&proxy, &ParticipantDeviceProxy::meChanged);
 		proxy.setCurrentCall(hosted.get());
 		// The user's own device last, whatever its row in the list.
-		QTRY_COMPARE(names(proxy), (QStringList{"bea", "carol", "ann"}));
-		QTRY_VERIFY(meChanged.count() > 0);
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"bea", "carol", "ann"}), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(meChanged.count() > 0, waitLimit(5000));
 		std::unique_ptr<ParticipantDeviceGui> me(proxy.getMe());
 		QVERIFY(me && me->getCoreRaw()->isMe());
 
 		// A device joining later goes before the user's own; one leaving is found by its address.
 		const auto conference = toCarol->getConference();
 		join(conference, "sip:dave@remote.org");
-		QTRY_COMPARE(names(proxy), (QStringList{"bea", "carol", "dave", "ann"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"bea", "carol", "dave", "ann"}), waitLimit(5000));
 		kestrova::sim::peer("sip:carol@remote.org")->hangUp(toCarol);
 		pump();
-		QTRY_COMPARE(names(proxy), (QStringList{"bea", "dave", "ann"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"bea", "dave", "ann"}), waitLimit(5000));
 
 		// Another call: emptied and refilled from its conference; the old one is no longer followed.
 		const auto serverCall = joinServer();
 		join(serverCall->getConference(), "sip:erin@remote.org");
 		const auto server = handle(serverCall);
 		proxy.setCurrentCall(server.get());
-		QTRY_COMPARE(names(proxy), (QStringList{"erin", "ann"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(proxy), (QStringList{"erin", "ann"}), waitLimit(5000));
 		join(conference, "sip:fay@remote.org");
 		QCOMPARE(names(proxy), (QStringList{"erin", "ann"}));
 	}
@@ -414,10 +418,10 @@ private slots:
 			const auto call = handle(toCarol);
 			ParticipantProxy proxy;
 			proxy.setCurrentCall(call.get());
-			QTRY_COMPARE(names(proxy).size(), 3);
+			QTRY_COMPARE_WITH_TIMEOUT(names(proxy).size(), 3, waitLimit(5000));
 			for (const auto &row : proxy.getList()->getSharedList<ParticipantCore>())
 				mirrors << row;
-			QTRY_VERIFY(call->getCore()->getConferenceCore());
+			QTRY_VERIFY_WITH_TIMEOUT(call->getCore()->getConferenceCore(), waitLimit(5000));
 			mirrors << call->getCore()->getConferenceCore()->getMe();
 		}
 		QCOMPARE(mirrors.size(), 4);

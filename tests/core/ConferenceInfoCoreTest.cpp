@@ -7,6 +7,7 @@
 #include "core/conference/ConferenceInfoCore.h"
 #include "model/conference/ConferenceInfoModel.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <kestrova/account.h>
 #include <kestrova/address.h>
@@ -97,7 +98,7 @@ private slots:
 		QCOMPARE(meeting->getConferenceInfoState(), InfoState::New);
 		QCOMPARE(meeting->getParticipantCount(), 0);
 		// The default account's contact address, shortly after.
-		QTRY_VERIFY(meeting->getOrganizerAddress().startsWith("sip:ann@"));
+		QTRY_VERIFY_WITH_TIMEOUT(meeting->getOrganizerAddress().startsWith("sip:ann@"), waitLimit(5000));
 	}
 
 	// What one change of start, end or duration does to the others.
@@ -212,7 +213,7 @@ private slots:
 		startBea();
 		QSignalSpy received(CoreModel::getInstance().get(), &CoreModel::conferenceInfoReceived);
 		auto meeting = newMeeting();
-		QTRY_VERIFY(!meeting->getOrganizerAddress().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!meeting->getOrganizerAddress().isEmpty(), waitLimit(5000));
 		meeting->setSubject("Budget");
 		meeting->addParticipant("sip:bea@example.org");
 		QSignalSpy saved(meeting.get(), &ConferenceInfoCore::dataSaved);
@@ -221,9 +222,10 @@ private slots:
 		connect(meeting.get(), &ConferenceInfoCore::conferenceSchedulerStateChanged, this,
 		        [&] { seen << meeting->getConferenceSchedulerState(); });
 		meeting->save();
-		QTRY_COMPARE(saved.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(5000));
 		QVERIFY(meeting->getHaveModel());
-		QTRY_COMPARE(seen, (QList<SchedulerState>{SchedulerState::AllocationPending, SchedulerState::Ready}));
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    seen, (QList<SchedulerState>{SchedulerState::AllocationPending, SchedulerState::Ready}), waitLimit(5000));
 		QCOMPARE(received.count(), 1);
 		QCOMPARE(meeting->getConferenceInfoState(), InfoState::New);
 		pump();
@@ -238,23 +240,25 @@ private slots:
 		seen.clear();
 		meeting->setSubject("Budget, revised");
 		meeting->save();
-		QTRY_COMPARE(saved.count(), 2);
-		QTRY_COMPARE(seen, (QList<SchedulerState>{SchedulerState::Updating, SchedulerState::Ready}));
-		QTRY_COMPARE(meeting->getConferenceInfoState(), InfoState::Updated);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(seen, (QList<SchedulerState>{SchedulerState::Updating, SchedulerState::Ready}),
+		                          waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(meeting->getConferenceInfoState(), InfoState::Updated, waitLimit(5000));
 		pump();
 		QCOMPARE(beasMeetings().front()->getState(), kestrova::ConferenceInfo::State::Updated);
 		QCOMPARE(received.count(), 1);
 
 		seen.clear();
 		emit meeting->lCancelConferenceInfo();
-		QTRY_COMPARE(seen, (QList<SchedulerState>{SchedulerState::Updating, SchedulerState::Ready}));
-		QTRY_COMPARE(meeting->getConferenceInfoState(), InfoState::Cancelled);
+		QTRY_COMPARE_WITH_TIMEOUT(seen, (QList<SchedulerState>{SchedulerState::Updating, SchedulerState::Ready}),
+		                          waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(meeting->getConferenceInfoState(), InfoState::Cancelled, waitLimit(5000));
 		pump();
 		QCOMPARE(beasMeetings().front()->getState(), kestrova::ConferenceInfo::State::Cancelled);
 
 		QSignalSpy removed(meeting.get(), &ConferenceInfoCore::removed);
 		emit meeting->lDeleteConferenceInfo();
-		QTRY_COMPARE(removed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, waitLimit(5000));
 		QCOMPARE(removed.first().first().value<ConferenceInfoCore *>(), meeting.get());
 		QCOMPARE(inCore<int>([this] { return int(core()->getConferenceInformationList().size()); }), 0);
 	}
@@ -264,7 +268,7 @@ private slots:
 	void cancelCreation() {
 		addAnn(true);
 		auto meeting = newMeeting();
-		QTRY_VERIFY(!meeting->getOrganizerAddress().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!meeting->getOrganizerAddress().isEmpty(), waitLimit(5000));
 		QSignalSpy removed(meeting.get(), &ConferenceInfoCore::removed);
 		emit meeting->lCancelCreation();
 		pump();
@@ -273,11 +277,11 @@ private slots:
 		meeting->setSubject("Short-lived");
 		QSignalSpy saved(meeting.get(), &ConferenceInfoCore::dataSaved);
 		meeting->save();
-		QTRY_COMPARE(saved.count(), 1);
-		QTRY_COMPARE(meeting->getConferenceSchedulerState(), SchedulerState::Ready);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(meeting->getConferenceSchedulerState(), SchedulerState::Ready, waitLimit(5000));
 		QCOMPARE(inCore<int>([this] { return int(core()->getConferenceInformationList().size()); }), 1);
 		emit meeting->lCancelCreation();
-		QTRY_COMPARE(removed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, waitLimit(5000));
 		QCOMPARE(removed.first().first().value<ConferenceInfoCore *>(), meeting.get());
 		QCOMPARE(inCore<int>([this] { return int(core()->getConferenceInformationList().size()); }), 0);
 	}
@@ -300,7 +304,7 @@ private slots:
 		QCOMPARE(states.count(), 0);
 		QSignalSpy removed(meeting.get(), &ConferenceInfoCore::removed);
 		emit meeting->lDeleteConferenceInfo();
-		QTRY_COMPARE(removed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, waitLimit(5000));
 	}
 
 	void saveWithoutRegisteredAccountFails() {
@@ -308,7 +312,7 @@ private slots:
 		auto meeting = newMeeting();
 		QSignalSpy failed(meeting.get(), &ConferenceInfoCore::saveFailed);
 		meeting->save();
-		QTRY_COMPARE(failed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, waitLimit(5000));
 		QVERIFY(!meeting->getHaveModel());
 		QVERIFY(kestrova::sim::invitationBatches().empty());
 	}
@@ -325,11 +329,11 @@ private slots:
 		meeting->setTimeZoneModel(&zone);
 		QSignalSpy saved(meeting.get(), &ConferenceInfoCore::dataSaved);
 		meeting->save();
-		QTRY_COMPARE(saved.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(5000));
 		// A second save takes the update path, which reads the values back with undo().
 		meeting->save();
-		QTRY_COMPARE(saved.count(), 2);
-		QTRY_COMPARE(meeting->getDateTimeSystem().time(), QTime(8, 0));
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(meeting->getDateTimeSystem().time(), QTime(8, 0), waitLimit(5000));
 		QCOMPARE(meeting->getDateTimeSystem(), QDateTime(QDate(2030, 6, 3), QTime(10, 0), ahead));
 		QCOMPARE(meeting->getTimeZoneModel()->getTimeZone(), QTimeZone::systemTimeZone());
 		QCOMPARE(meeting->getDuration(), 30);
@@ -344,7 +348,7 @@ private slots:
 		meeting->exportConferenceToICS();
 		// Gathered, not replaced: the wait evaluates its condition once more after it holds.
 		QStringList opened;
-		QTRY_VERIFY((opened += desktop.take(), !opened.isEmpty()));
+		QTRY_VERIFY_WITH_TIMEOUT((opened += desktop.take(), !opened.isEmpty()), waitLimit(5000));
 		QCOMPARE(opened, QStringList{Paths::getAppLocalDirPath() + "conference.ics"});
 		QFile file(opened.first());
 		QVERIFY(file.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 #include "app/utils/Utils.h"
 #include "core/conference/ConferenceInfoProxy.h"
 
+#include "WaitLimit.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -74,7 +75,7 @@ class ConferenceInfoListTest : public QObject {
 	QSharedPointer<ConferenceInfoList> loadedList() {
 		App::getInstance()->setConferenceInfoList(ConferenceInfoList::create());
 		auto list = App::getInstance()->getConferenceInfoList();
-		[&] { QTRY_VERIFY(list->rebuildCount() > 0 && !list->isRebuilding()); }();
+		[&] { QTRY_VERIFY_WITH_TIMEOUT(list->rebuildCount() > 0 && !list->isRebuilding(), waitLimit(5000)); }();
 		mFixture->pump();
 		QCoreApplication::processEvents();
 		return list;
@@ -85,7 +86,7 @@ class ConferenceInfoListTest : public QObject {
 	void rebuild(ConferenceInfoList &list) {
 		const int before = list.rebuildCount();
 		emit list.lUpdate();
-		QTRY_VERIFY(list.rebuildCount() > before);
+		QTRY_VERIFY_WITH_TIMEOUT(list.rebuildCount() > before, waitLimit(5000));
 		mFixture->pump();
 		QCoreApplication::processEvents();
 	}
@@ -120,7 +121,7 @@ private slots:
 	void registeredWithoutMeetings() {
 		addAnn();
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, waitLimit(5000));
 		QVERIFY(!rowAt(*list, 0));
 		QVERIFY(list->getAccountConnected());
 		QVERIFY(!list->haveCurrentDate());
@@ -146,7 +147,7 @@ private slots:
 			const auto driver = CoreModel::getInstance();
 			emit driver->conferenceInfoReceived(driver->getCore(), info);
 		});
-		QTRY_VERIFY(list->rebuildCount() > before);
+		QTRY_VERIFY_WITH_TIMEOUT(list->rebuildCount() > before, waitLimit(5000));
 		QCOMPARE(capture.count(QtInfoMsg, "conference info received"), 1);
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("Salary review"), qPrintable(line));
@@ -168,7 +169,7 @@ private slots:
 		     {"Invited", QDateTime::currentDateTime().addDays(3), 60, "sip:carl@example.org", "sip:ann@example.org"},
 		     {"Neither", QDateTime::currentDateTime().addDays(3), 60, "sip:carl@example.org", "sip:dan@example.org"}});
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, waitLimit(5000));
 		QVERIFY(!rowAt(*list, 0));
 		QCOMPARE(rowAt(*list, 1)->getSubject(), QString("Organized"));
 		QCOMPARE(rowAt(*list, 2)->getSubject(), QString("Invited"));
@@ -185,7 +186,7 @@ private slots:
 		cancelled.cancelled = true;
 		store({cancelled});
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, waitLimit(5000));
 		QVERIFY(list->haveCurrentDate());
 		QVERIFY(!list->getCurrentDateConfInfo(false));
 		QCOMPARE(list->getCurrentDateConfInfo(true)->getSubject(), QString("Called off"));
@@ -204,7 +205,7 @@ private slots:
 				emit list->lUpdate();
 			QCOMPARE(list->rebuildCount(), before + 1);
 		}
-		QTRY_COMPARE(list->rebuildCount(), before + 2);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rebuildCount(), before + 2, waitLimit(5000));
 		mFixture->pump();
 		QCoreApplication::processEvents();
 		QCOMPARE(list->rebuildCount(), before + 2);
@@ -218,7 +219,7 @@ private slots:
 		       {"Tomorrow sync", today(9).addDays(1)},
 		       {"Day after", today(9).addDays(2)}});
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 5);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 5, waitLimit(5000));
 		ConferenceInfoProxy proxy;
 		proxy.invalidate();
 		// No meeting today: the current-date row stands between past and future; past and
@@ -240,7 +241,7 @@ private slots:
 		addAnn();
 		store({{"Early", today(0, 5), 30}, {"Later", today(23, 50), 5}});
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, waitLimit(5000));
 		ConferenceInfoProxy proxy;
 		proxy.invalidate();
 		QCOMPARE(subjects(proxy).mid(0, 1), QStringList{"Early"});
@@ -261,7 +262,7 @@ private slots:
 			meetings.append({QString("Meeting %1").arg(i, 2, 10, QChar('0')), today(9).addDays(i + 1)});
 		store(meetings);
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 26);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 26, waitLimit(5000));
 		ConferenceInfoProxy proxy;
 		proxy.setDisplayItemsStep(5);
 		proxy.setMaxDisplayItems(20);
@@ -285,7 +286,7 @@ private slots:
 		addAnn();
 		store({{"Tomorrow", today(9).addDays(1)}});
 		auto list = loadedList();
-		QTRY_COMPARE(list->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, waitLimit(5000));
 		ConferenceInfoProxy first;
 		ConferenceInfoProxy second;
 		first.invalidate();
@@ -336,7 +337,7 @@ private slots:
 			emit list->confInfoInserted(meeting);
 			emit list->confInfoUpdated(meeting);
 			meeting.reset();
-			QTRY_COMPARE(heard, 2);
+			QTRY_COMPARE_WITH_TIMEOUT(heard, 2, waitLimit(5000));
 			QCOMPARE(bool(holder->property("kept").value<QObject *>()), kept);
 			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 			QCOMPARE(!watched.isNull(), kept);

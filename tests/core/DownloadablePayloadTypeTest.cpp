@@ -9,6 +9,7 @@
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QSignalSpy>
@@ -182,13 +183,13 @@ private slots:
 		QSignalSpy downloadError(entry.get(), &DownloadablePayloadTypeCore::downloadError);
 		entry->downloadAndExtract();
 		if (installed) {
-			QTRY_COMPARE(loaded.count(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, waitLimit(5000));
 			QVERIFY(loaded.at(0).at(0).toBool());
 			QCOMPARE(contents(mCodecs + "libx264.so"), contents(Plugin));
 			QCOMPARE(contents(mCodecs + "X264.txt"), url.toUtf8());
 			QVERIFY(!entry->shouldDownloadUpdate());
 		} else {
-			QTRY_COMPARE(downloadError.count(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(downloadError.count(), 1, waitLimit(5000));
 			QCOMPARE(loaded.count(), 0);
 			QVERIFY(!QFile::exists(mCodecs + "libx264.so"));
 			QVERIFY(!QFile::exists(mCodecs + "X264.txt"));
@@ -212,7 +213,7 @@ private slots:
 			QCOMPARE(contents(mCodecs + "X264.txt"), QByteArray("file:///old.bz2"));
 		});
 		entry->downloadAndExtract(true);
-		QTRY_COMPARE(loaded.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, waitLimit(5000));
 		QVERIFY(loaded.at(0).at(0).toBool());
 		QCOMPARE(extracted.at(0).at(0).toString(), mCodecs + "libx264.so");
 		QVERIFY(!QFile::exists(mCodecs + "libx264.so.in"));

@@ -4,6 +4,7 @@
 #include "../model/ToastWindow.h"
 #include "ChatMirrorSupport.h"
 
+#include "WaitLimit.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/event/EventLogGui.h"
@@ -50,14 +51,14 @@ class EventLogListTest : public ChatMirrorTestCase {
 		QSignalSpy updated(proxy.get(), &EventLogProxy::modelUpdated);
 		ChatGui handle(chat);
 		proxy->setChatGui(&handle);
-		[&] { QTRY_COMPARE(updated.count(), 1); }();
+		[&] { QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, waitLimit(5000)); }();
 		return proxy;
 	}
 	// Runs a request that updates the list and waits for its end.
 	void waitUpdate(EventLogList *list, const std::function<void()> &request) {
 		QSignalSpy updating(list, &ListProxy::isUpdatingChanged);
 		request();
-		QTRY_COMPARE(updating.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 2, waitLimit(5000));
 	}
 	void receive(const char *text) {
 		inCore<int>([&] {
@@ -80,7 +81,7 @@ private slots:
 		// A message arriving between pages takes row 0 and moves nothing else.
 		QSignalSpy byUser(list, &EventLogList::eventInsertedByUser);
 		receive("live");
-		QTRY_COMPARE(list->rowCount(), 17);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 17, waitLimit(5000));
 		QCOMPARE(texts(*list).first(), "live");
 		QCOMPARE(byUser.count(), 0);
 
@@ -110,7 +111,7 @@ private slots:
 		list->displayMore(); // made moot by the reload that waits
 		emit list->lUpdate();
 		emit list->lUpdate();
-		QTRY_COMPARE(updated.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, waitLimit(5000));
 		syncCoreThread();
 		QCoreApplication::processEvents();
 		QCOMPARE(updating.count(), 4);
@@ -119,7 +120,7 @@ private slots:
 		// A page asked for during a reload runs after it.
 		emit list->lUpdate();
 		list->displayMore();
-		QTRY_COMPARE(updating.count(), 8);
+		QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 8, waitLimit(5000));
 		QCOMPARE(texts(*list), notes(36, 5));
 	}
 
@@ -133,7 +134,7 @@ private slots:
 		// The user's own message: row 0, announced.
 		emit chat->lSendTextMessage("draft");
 		settle();
-		QTRY_COMPARE(byUser.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(byUser.count(), 1, waitLimit(5000));
 		QCOMPARE(byUser.first().first().toInt(), 0);
 		QCOMPARE(texts(*list).first(), "draft");
 		const auto draft =
@@ -151,7 +152,7 @@ private slots:
 			edit->send();
 		});
 		settle();
-		QTRY_VERIFY(list->getAt<EventLogCore>(0) != entry);
+		QTRY_VERIFY_WITH_TIMEOUT(list->getAt<EventLogCore>(0) != entry, waitLimit(5000));
 		const auto edited = list->getAt<EventLogCore>(0);
 		QCOMPARE(edited->getModel()->getEventLog(), entry->getModel()->getEventLog());
 		QCOMPARE(edited->getChatMessageCore()->getText(), "final");
@@ -161,7 +162,7 @@ private slots:
 		// A deleted message leaves its row.
 		emit edited->getChatMessageCore()->lDelete();
 		settle();
-		QTRY_COMPARE(list->rowCount(), 16);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 16, waitLimit(5000));
 		QCOMPARE(texts(*list), notes(36, 21));
 
 		// The room's history deleted: no row left.
@@ -217,26 +218,26 @@ private slots:
 
 		// Loaded: reported at its row; the same hit again, nothing new.
 		proxy->findIndexCorrespondingToFilter(-1);
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		QCOMPARE(found.takeFirst().first().toInt(), 6);
 		proxy->findIndexCorrespondingToFilter(-1, true, false);
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		QCOMPARE(found.takeFirst().first().toInt(), -1);
 
 		// A first search from the only hit: neither direction finds it, the whole history does.
 		proxy->findIndexCorrespondingToFilter(6, true, true);
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		QCOMPARE(found.takeFirst().first().toInt(), 6);
 
 		// Nothing older from there, and a next search does not look elsewhere.
 		proxy->findIndexCorrespondingToFilter(6, false, false);
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		QCOMPARE(found.takeFirst().first().toInt(), -1);
 
 		// Older than the rows: loaded up to it with three older notes, then reported.
 		proxy->setFilterText("note 5");
 		proxy->findIndexCorrespondingToFilter(0, true, true); // nothing newer: found backward
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		const int row = found.takeFirst().first().toInt();
 		QCOMPARE(texts(*list), notes(36, 2));
 		QCOMPARE(texts(*list).at(row), "note 5");
@@ -247,7 +248,7 @@ private slots:
 
 		proxy->setFilterText("nowhere");
 		proxy->findIndexCorrespondingToFilter(0);
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		QCOMPARE(found.takeFirst().first().toInt(), -1);
 
 		QVERIFY(capture.count(QtInfoMsg, "searching event starting from index") > 0);
@@ -280,7 +281,7 @@ private slots:
 
 		// In the history only: loaded up to it, then its row.
 		proxy->findChatMessageById(idOf(10));
-		QTRY_COMPARE(found.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, waitLimit(5000));
 		const int row = found.takeFirst().first().toInt();
 		QCOMPARE(texts(*list).at(row), "note 10");
 		QCOMPARE(texts(*list), notes(36, 7));
@@ -294,7 +295,7 @@ private slots:
 					room->deleteMessage(message->getChatMessage());
 		});
 		proxy->findChatMessageById(gone);
-		QTRY_COMPARE(window.toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 1, waitLimit(5000));
 		QCOMPARE(window.toasts().first(), "Error|Original message not found. It may have been deleted|false");
 		QCOMPARE(found.count(), 0);
 	}
@@ -315,8 +316,8 @@ private slots:
 		proxy->setFilterText("note 12");
 		proxy->findIndexCorrespondingToFilter(-1);
 		proxy->findChatMessageById(id);
-		QTRY_COMPARE(byText.count(), 1);
-		QTRY_COMPARE(byId.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(byText.count(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(byId.count(), 1, waitLimit(5000));
 		EventLogList *list = proxy->getList();
 		QCOMPARE(texts(*list).at(byText.first().first().toInt()), "note 12");
 		QCOMPARE(texts(*list).at(byId.first().first().toInt()), "note 3");
@@ -335,7 +336,7 @@ private slots:
 
 		ChatGui handle(chat);
 		proxy.setChatGui(&handle);
-		QTRY_COMPARE(updated.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, waitLimit(5000));
 		QCOMPARE(aboutToChange.count(), 2);
 		QCOMPARE(chatChanged.count(), 1);
 		QCOMPARE(proxy.getCount(), 4); // positions 0 to 4 with the step of 5: one notice
@@ -349,7 +350,7 @@ private slots:
 		QCOMPARE(chatChanged.count(), 1);
 
 		proxy.setChatGui(nullptr);
-		QTRY_COMPARE(updated.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, waitLimit(5000));
 		QCOMPARE(proxy.getCount(), 0);
 		QCOMPARE(chatChanged.count(), 2);
 	}

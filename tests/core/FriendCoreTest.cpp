@@ -96,7 +96,7 @@ class FriendCoreTest : public QObject {
 	void save(FriendCore &core) {
 		QSignalSpy saved(&core, &FriendCore::saved);
 		core.save();
-		QTRY_COMPARE(saved.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, waitLimit(5000));
 		settle();
 	}
 	template <class R> R onContact(const Contact &contact, const std::function<R(kestrova::Friend &)> &fn) {
@@ -493,7 +493,7 @@ private slots:
 		FriendCore *core = gui.getCoreRaw();
 		SignalRecorder recorder(core);
 		core->appendAddress("\"Dee\" <sip:dee@example.org>");
-		QTRY_COMPARE(core->getAddresses().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getAddresses().size(), 1, waitLimit(5000));
 		QCOMPARE(core->getDefaultAddress(), "sip:dee@example.org");
 		QCOMPARE(core->getDefaultFullAddress(), "\"Dee\" <sip:dee@example.org>");
 		QCOMPARE(recorder.take(), QStringList({"allAddressesChanged", "addressChanged"}));
@@ -506,9 +506,9 @@ private slots:
 		FriendCore *core = gui.getCoreRaw();
 		core->setGivenName("Nina");
 		core->appendAddress("\"Nina\" <sip:nina:secret@example.org>");
-		QTRY_COMPARE(core->getAddresses().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getAddresses().size(), 1, waitLimit(5000));
 		core->appendAddress("sip:x@example.org");
-		QTRY_COMPARE(core->getAddresses().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getAddresses().size(), 2, waitLimit(5000));
 		core->setAddressAt(1, "", "sips:nina:secret@work.org");
 		core->appendPhoneNumber("Phone", "sip:nina:secret@home.org");
 		QCOMPARE(core->getDefaultAddress(), "sip:nina@example.org");
@@ -651,7 +651,7 @@ private slots:
 		core->setGivenName("Dee");
 		core->appendAddress("sip:dee@example.org");
 		core->appendPhoneNumber("Mobile", "+4");
-		QTRY_COMPARE(core->getAddresses().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getAddresses().size(), 1, waitLimit(5000));
 		save(*core);
 		QVERIFY(core->getIsSaved());
 		QVERIFY(gui.getIsStored());
@@ -669,7 +669,7 @@ private slots:
 		QCOMPARE(sync->statuses.isEmpty(), !synchronised);
 		// Joined to its model: the favourite goes through it.
 		emit core->lSetStarred(true);
-		QTRY_VERIFY(core->getStarred());
+		QTRY_VERIFY_WITH_TIMEOUT(core->getStarred(), waitLimit(5000));
 		QVERIFY(onContact<bool>(contact, [](kestrova::Friend &c) { return c.getStarred(); }));
 	}
 
@@ -763,7 +763,7 @@ private slots:
 		core->removeAddress(0);
 		SignalRecorder recorder(core.get());
 		core->undo();
-		QTRY_VERIFY(core->getIsSaved());
+		QTRY_VERIFY_WITH_TIMEOUT(core->getIsSaved(), waitLimit(5000));
 		QCOMPARE(core->getGivenName(), "Alice");
 		QCOMPARE(core->getFullName(), "Zed Z");
 		QCOMPARE(core->getDefaultAddress(), "sip:alice@example.org");
@@ -784,8 +784,8 @@ private slots:
 		QSignalSpy firstRemoved(first.get(), &FriendCore::removed);
 		QSignalSpy secondRemoved(second.get(), &FriendCore::removed);
 		first->remove();
-		QTRY_COMPARE(firstRemoved.count(), 1);
-		QTRY_COMPARE(secondRemoved.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(firstRemoved.count(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(secondRemoved.count(), 1, waitLimit(5000));
 		QCOMPARE(secondRemoved.first().first().value<FriendCore *>(), second.get());
 		QVERIFY(
 		    !inCore<Contact>([this] { return mCore->findFriend(kestrova::Address::parse("sip:alice@example.org")); }));
@@ -798,8 +798,8 @@ private slots:
 		first->setGivenName("Alicia");
 		first->setOrganization("Acme");
 		save(*first);
-		QTRY_COMPARE(second->getGivenName(), "Alicia");
-		QTRY_COMPARE(second->getOrganization(), "Acme");
+		QTRY_COMPARE_WITH_TIMEOUT(second->getGivenName(), "Alicia", waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(second->getOrganization(), "Acme", waitLimit(5000));
 	}
 
 	void favouriteRoundTrip() {
@@ -808,12 +808,12 @@ private slots:
 		core->setDefaultFullAddress("sip:gone@example.org"); // so that the save shows at once
 		SignalRecorder recorder(core.get());
 		emit core->lSetStarred(true);
-		QTRY_VERIFY(core->getStarred());
+		QTRY_VERIFY_WITH_TIMEOUT(core->getStarred(), waitLimit(5000));
 		QVERIFY(onContact<bool>(contact, [](kestrova::Friend &c) { return c.getStarred(); }));
 		// The whole contact is saved before the flag is announced.
 		const QStringList order = recorder.take();
 		QVERIFY(order.indexOf("starredChanged") > order.indexOf("defaultFullAddressChanged"));
-		QTRY_VERIFY(core->getIsSaved());
+		QTRY_VERIFY_WITH_TIMEOUT(core->getIsSaved(), waitLimit(5000));
 	}
 
 	void modelSideChanges_data() {
@@ -888,7 +888,7 @@ private slots:
 		settle();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		settle();
-		QTRY_VERIFY(model.expired());
+		QTRY_VERIFY_WITH_TIMEOUT(model.expired(), waitLimit(5000));
 	}
 };
 

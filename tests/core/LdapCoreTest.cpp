@@ -350,7 +350,7 @@ private slots:
 		QCOMPARE(server->property("password").toString(), typed.isEmpty() ? QString() : typed.last());
 		if (undo) server->undo();
 		server->save();
-		QTRY_VERIFY(server->isSaved());
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
 		QCOMPARE(server->property("password").toString(), QString());
 		const auto saved = directories();
 		QCOMPARE(saved.size(), size_t(1));
@@ -399,11 +399,11 @@ private slots:
 		}
 		QTEST(server->isPasswordDropped(), "dropped");
 		server->save();
-		QTRY_VERIFY(server->isSaved());
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
 		settle();
 		QVERIFY(!server->isPasswordDropped());
 		searchDirectories();
-		QTRY_VERIFY_WITH_TIMEOUT(listener.received().contains(bindDn), 20000);
+		QTRY_VERIFY_WITH_TIMEOUT(listener.received().contains(bindDn), waitLimit(20000));
 		QCOMPARE(listener.received().contains("old-pw-7"), password == "old-pw-7");
 		if (!password.isEmpty()) QVERIFY(listener.received().contains(password));
 	}
@@ -451,7 +451,7 @@ private slots:
 		QTEST(server->property("bindDn").toString(), "boundAs");
 		QCOMPARE(server->property("password").toString(), QString()); // never a property
 		server->save();
-		QTRY_VERIFY(server->isSaved());
+		QTRY_VERIFY_WITH_TIMEOUT(server->isSaved(), waitLimit(5000));
 		QCOMPARE(configuredServers(), QStringList{"ldap://h.test:3890/"});
 		QTEST(inCore<QString>([this] {
 			      return QString::fromStdString(
@@ -459,7 +459,7 @@ private slots:
 		      }),
 		      "password");
 		LdapProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, waitLimit(5000));
 		QCOMPARE(readRows<LdapGui>(proxy, [](LdapGui *row) { return row->getCore()->getServerUrl(); }),
 		         QStringList{"ldap://h.test:3890/"});
 	}
@@ -499,7 +499,7 @@ private slots:
 		LdapProxy proxy;
 		// Construction loads once, updateView once more: one row per server all the same.
 		proxy.updateView();
-		QTRY_COMPARE(proxy.rowCount(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 3, waitLimit(5000));
 		settle();
 		QCOMPARE(sipDomains(proxy), (QStringList{"A.org", "a.org", "b.org"}));
 		QCOMPARE(proxy.data(proxy.index(0, 0), Qt::DecorationRole), QVariant());
@@ -510,12 +510,12 @@ private slots:
 		addServer("ldap://1.test/", "b.org");
 		addServer("ldap://2.test/", "a.org");
 		LdapProxy proxy;
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 		proxy.removeEntriesWithFilter();
 		QCOMPARE(proxy.rowCount(), 0);
 		QCOMPARE(directories().size(), size_t(2));
 		proxy.updateView();
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 
 		proxy.removeAllEntries();
 		QCOMPARE(proxy.rowCount(), 0);
@@ -532,7 +532,7 @@ private slots:
 		addServer("ldap://1.test/", "b.org");
 		addServer("ldap://2.test/", "a.org");
 		const auto list = LdapList::create();
-		QTRY_COMPARE(list->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, waitLimit(5000));
 		settle();
 		const QStringList shown = sipDomains(*list);
 		list->remove(shown.indexOf("a.org"));
@@ -556,7 +556,7 @@ private slots:
 		settle();
 		QCOMPARE(proxy.rowCount(), 0); // not followed: only a reload shows it
 		proxy.updateView();
-		QTRY_COMPARE(proxy.rowCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, waitLimit(5000));
 		QCOMPARE(sipDomains(proxy), QStringList{"new.test"});
 	}
 };

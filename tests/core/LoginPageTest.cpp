@@ -8,6 +8,7 @@
 #include "model/account/AccountModel.h"
 #include "tool/Constants.h"
 
+#include "WaitLimit.h"
 #include <kestrova/auth_info.h>
 
 using namespace orvelle::test;
@@ -236,15 +237,16 @@ private slots:
 		LoginPage page;
 		QSignalSpy states(&page, &LoginPage::registrationStateChanged);
 		page.login("bob", password, "Bob", "voip.example.com");
-		QTRY_COMPARE(int(page.getRegistrationState()), state);
+		QTRY_COMPARE_WITH_TIMEOUT(int(page.getRegistrationState()), state, waitLimit(5000));
 		// Whatever the outcome, the model that followed the attempt is no longer the account's
 		// listener (the account would keep it, and it the account, for good).
-		QTRY_COMPARE(netListeners(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(netListeners(), 0, waitLimit(5000));
 		settle();
 		QCOMPARE(page.getBadIds(), badIds);
 		QCOMPARE(page.getErrorMessage(), error);
 		QCOMPARE(states.size(), 2); // Progress, then the outcome
-		QTRY_COMPARE(inCore<int>([&] { return int(core()->getAccountList().size()); }), accounts);
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<int>([&] { return int(core()->getAccountList().size()); }), accounts,
+		                          waitLimit(5000));
 		if (accounts) {
 			const auto account =
 			    inCore<std::shared_ptr<kestrova::Account>>([&] { return core()->getDefaultAccount(); });
@@ -262,15 +264,16 @@ private slots:
 		auto page = std::make_unique<LoginPage>();
 		page->login("bob", "pw", "Bob", "voip.example.com"); // a registrar that never answers
 		std::weak_ptr<kestrova::AccountListener> model;
-		QTRY_VERIFY(inCore<bool>([&] {
-			for (const auto &account : core()->getAccountList())
-				for (const auto &listener : account->getListeners())
-					if (dynamic_cast<AccountModel *>(listener.get())) model = listener;
-			return !model.expired();
-		}));
+		QTRY_VERIFY_WITH_TIMEOUT(inCore<bool>([&] {
+			                         for (const auto &account : core()->getAccountList())
+				                         for (const auto &listener : account->getListeners())
+					                         if (dynamic_cast<AccountModel *>(listener.get())) model = listener;
+			                         return !model.expired();
+		                         }),
+		                         waitLimit(5000));
 		page.reset();
 		settle();
-		QTRY_VERIFY(model.expired());
+		QTRY_VERIFY_WITH_TIMEOUT(model.expired(), waitLimit(5000));
 	}
 
 	void refusedLoginTellsWhy() {
@@ -282,13 +285,13 @@ private slots:
 		QSignalSpy states(&page, &LoginPage::registrationStateChanged);
 		QSignalSpy errors(&page, &LoginPage::errorMessageChanged);
 		page.login("ann", "pw", "", "voip.example.com");
-		QTRY_COMPARE(reasons.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 1, waitLimit(5000));
 		settle();
 		QVERIFY(!page.getBadIds());
 		QCOMPARE(states.size(), 0); // None already
 		QCOMPARE(page.getErrorMessage(), "The account is already connected");
 		page.login("ann", "pw", "", "voip.example.com"); // the same text again
-		QTRY_COMPARE(reasons.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(reasons.size(), 2, waitLimit(5000));
 		QCOMPARE(errors.size(), 3); // emptied, told, emptied and told again
 	}
 

@@ -15,6 +15,7 @@
 #include <kestrova/friend.h>
 #include <kestrova/magic_search.h>
 
+#include "WaitLimit.h"
 #include <algorithm>
 
 using namespace orvelle::test;
@@ -57,7 +58,7 @@ class MagicSearchListTest : public QObject {
 	QSharedPointer<MagicSearchList> makeList() {
 		auto list = MagicSearchList::create();
 		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
-		[&] { QTRY_COMPARE(initialized.count(), 1); }();
+		[&] { QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, waitLimit(5000)); }();
 		return list;
 	}
 	// A contact of the core's list of that name, made in the core thread.
@@ -79,14 +80,14 @@ class MagicSearchListTest : public QObject {
 	void search(MagicSearchList &list, const QString &text) {
 		QSignalSpy processed(&list, &MagicSearchList::resultsProcessed);
 		list.setSearch(text);
-		QTRY_COMPARE(processed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(processed.count(), 1, waitLimit(5000));
 	}
 	// Hands results to the list as its model announces them.
 	void deliver(MagicSearchList &list, const Results &results) {
 		QSignalSpy processed(&list, &MagicSearchList::resultsProcessed);
 		const auto model = list.getModel();
 		runInCoreThread([&] { emit model->searchResultsReceived(results); });
-		QTRY_COMPARE(processed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(processed.count(), 1, waitLimit(5000));
 	}
 
 private slots:
@@ -281,7 +282,7 @@ private slots:
 		};
 		const auto bob = stored("Bob", "sip:bob@example.org");
 		announce(bob);
-		QTRY_COMPARE(created.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, waitLimit(5000));
 		QCOMPARE(created.at(0).first, 1);
 		QCOMPARE(created.at(0).second, list->getAt<FriendCore>(1));
 		// Already shown: the same friend, or another one at a shown default address.
@@ -289,7 +290,7 @@ private slots:
 		announce(stored("Ann again", "sip:ann@example.org", "work"));
 		const auto carl = stored("Carl", "sip:carl@example.org");
 		announce(carl);
-		QTRY_COMPARE(created.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 2, waitLimit(5000));
 		// A handle lives for its announcement only, and with it its hold on the mirror; no
 		// deferred deletion (which a wait may run before queued calls) is involved.
 		QVERIFY(std::all_of(handles.begin(), handles.end(), [](const auto &handle) { return handle.isNull(); }));

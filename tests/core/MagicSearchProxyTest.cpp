@@ -10,6 +10,7 @@
 #include "core/search/MagicSearchProxy.h"
 #include "model/friend/FriendModel.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <kestrova/address.h>
 #include <kestrova/call.h>
@@ -73,7 +74,7 @@ class MagicSearchProxyTest : public QObject {
 		return list;
 	}
 	static void waitFor(QSignalSpy &spy, int count) {
-		QTRY_COMPARE(spy.count(), count);
+		QTRY_COMPARE_WITH_TIMEOUT(spy.count(), count, waitLimit(5000));
 	}
 
 private slots:
@@ -214,7 +215,7 @@ private slots:
 		// A contact starred in the core joins the favourites.
 		const auto bob = main.getList()->findFriendByAddress("sip:bob@example.org");
 		runInCoreThread([bob] { bob->getModel()->setStarred(true); });
-		QTRY_COMPARE(names(section), (QStringList{"Ann", "Bob"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(section), (QStringList{"Ann", "Bob"}), waitLimit(5000));
 	}
 
 	void hideListProxy() {
@@ -234,9 +235,9 @@ private slots:
 		// What the hidden proxy shows changes: the other one filters again.
 		QCOMPARE(names(favourites), QStringList{"Ann"}); // as a view shows them
 		favourites.setFilterType(int(Filter::None));
-		QTRY_COMPARE(names(contacts), (QStringList{"Ann", "Bob"}));
+		QTRY_COMPARE_WITH_TIMEOUT(names(contacts), (QStringList{"Ann", "Bob"}), waitLimit(5000));
 		favourites.setFilterType(int(Filter::Favorites));
-		QTRY_COMPARE(names(contacts), QStringList{"Bob"});
+		QTRY_COMPARE_WITH_TIMEOUT(names(contacts), QStringList{"Bob"}, waitLimit(5000));
 		// A new list under the proxy keeps the hidden proxy.
 		fill(main, {{"Cy", true, true}, {"Dan"}});
 		favourites.setParentProxy(&main);
@@ -265,7 +266,7 @@ private slots:
 	void searchesItAsksFor() {
 		MagicSearchProxy main;
 		QSignalSpy initialized(&main, &MagicSearchProxy::initialized);
-		QTRY_COMPARE(initialized.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, waitLimit(5000));
 		const auto list = main.getList();
 		QSignalSpy requests(list.get(), &MagicSearchList::lSearch);
 		main.setSourceFlags(1);
@@ -318,7 +319,7 @@ private slots:
 		main.setSourceFlags(int(KestrovaEnums::MagicSearchSource::All));
 		main.setAggregationFlag(KestrovaEnums::MagicSearchAggregation::Friend);
 		QSignalSpy initialized(&main, &MagicSearchProxy::initialized);
-		QTRY_COMPARE(initialized.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, waitLimit(5000));
 		MagicSearchProxy favourites;
 		MagicSearchProxy contacts;
 		MagicSearchProxy suggestions;
@@ -330,7 +331,7 @@ private slots:
 		}
 		QSignalSpy processed(&main, &MagicSearchProxy::resultsProcessed);
 		main.setSearchText("*");
-		QTRY_COMPARE(processed.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(processed.count(), 1, waitLimit(5000));
 		QCOMPARE(names(favourites), QStringList{"Ann"});
 		QCOMPARE(names(contacts), (QStringList{"Ann", "Bob"}));
 		QCOMPARE(suggestions.getCount(), 1);

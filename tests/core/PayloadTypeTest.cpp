@@ -8,6 +8,7 @@
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 
 using namespace orvelle::test;
@@ -66,7 +67,7 @@ private slots:
 		// The core has H264 already; h264 differs in letter case and is listed.
 		Utils::setDownloadableVideoPayloadTypes({downloadable("H264"), downloadable("h264")});
 		PayloadTypeProxy proxy;
-		QTRY_COMPARE(listOf(proxy)->rowCount(), 7);
+		QTRY_COMPARE_WITH_TIMEOUT(listOf(proxy)->rowCount(), 7, waitLimit(5000));
 		QCOMPARE(rows(*listOf(proxy)),
 		         (QStringList{"opus 0", "PCMU 0", "VP8 1", "H264 1", "AV1 1", "+h264 1", "t140 2"}));
 	}
@@ -86,7 +87,7 @@ private slots:
 		Utils::setDownloadableVideoPayloadTypes({downloadable("AV2")});
 		PayloadTypeProxy proxy;
 		proxy.setFilterType(filter);
-		QTRY_COMPARE(listOf(proxy)->rowCount(), 7);
+		QTRY_COMPARE_WITH_TIMEOUT(listOf(proxy)->rowCount(), 7, waitLimit(5000));
 		QCOMPARE(rows(proxy), shown);
 	}
 
@@ -95,7 +96,7 @@ private slots:
 	void toggleAndSave() {
 		PayloadTypeProxy proxy;
 		proxy.setFilterType(PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable);
-		QTRY_COMPARE(proxy.rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 2, waitLimit(5000));
 		auto *gui = proxy.data(proxy.index(0, 0)).value<PayloadTypeGui *>();
 		PayloadTypeCore *opus = gui->getCore();
 		QSignalSpy changed(opus, &PayloadTypeCore::changed);
@@ -108,7 +109,7 @@ private slots:
 		QVERIFY(!opus->getEnabled());
 		QCOMPARE(enableCalls(), QStringList{}); // nothing before saving
 		opus->save();
-		QTRY_COMPARE(enableCalls(), QStringList{"PayloadType::enable opus 0"});
+		QTRY_COMPARE_WITH_TIMEOUT(enableCalls(), QStringList{"PayloadType::enable opus 0"}, waitLimit(5000));
 		syncCoreThread();
 		QCoreApplication::processEvents();
 		QCOMPARE(enabledChanged.count(), 0); // the core's answer equals the page's value
@@ -129,7 +130,7 @@ private slots:
 		opus->setProperty("mimeType", "renamed");
 		QSignalSpy reset(listOf(proxy), &QAbstractItemModel::modelReset);
 		proxy.reload();
-		QTRY_COMPARE(reset.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, waitLimit(5000));
 		QCOMPARE(rows(proxy).first(), "opus 0");
 		delete gui;
 	}
@@ -137,7 +138,7 @@ private slots:
 	void rebuiltAfterASuccessfulConfigurationOnly() {
 		PayloadTypeProxy proxy;
 		QAbstractItemModel *list = listOf(proxy);
-		QTRY_COMPARE(list->rowCount(), 6);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 6, waitLimit(5000));
 		QSignalSpy reset(list, &QAbstractItemModel::modelReset);
 		const auto core = mFixture->core();
 		auto configured = [core](kestrova::ConfiguringState state) {
@@ -149,7 +150,7 @@ private slots:
 		configured(kestrova::ConfiguringState::Skipped);
 		QCOMPARE(reset.count(), 0);
 		configured(kestrova::ConfiguringState::Successful);
-		QTRY_COMPARE(reset.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, waitLimit(5000));
 	}
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/phone-number/PhoneNumberProxy.h"
 
+#include "WaitLimit.h"
 #include <QQmlEngine>
 #include <kestrova/dial_plan.h>
 
@@ -61,7 +62,7 @@ private slots:
 		QFETCH(QString, filter);
 		QFETCH(QStringList, shown);
 		PhoneNumberProxy proxy;
-		QTRY_COMPARE(proxy.getCount(), 8);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), 8, waitLimit(5000));
 		proxy.setFilterText(filter);
 		QCOMPARE(countries(proxy), shown);
 	}
@@ -74,7 +75,7 @@ private slots:
 			PhoneNumberProxy early;
 			QCOMPARE(early.findIndexByCountryCallingCode("33"), -1);
 		}
-		QTRY_COMPARE(proxy.getCount(), 8);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), 8, waitLimit(5000));
 		QCOMPARE(proxy.findIndexByCountryCallingCode(""), -1);
 		QCOMPARE(proxy.findIndexByCountryCallingCode("555"), -1);
 		QCOMPARE(proxy.findIndexByCountryCallingCode("33"), 2);
@@ -88,7 +89,7 @@ private slots:
 	// Rows read from QML were left to the engine's collector, which deleted them under the list.
 	void rowsStayTheListsInQml() {
 		PhoneNumberProxy proxy;
-		QTRY_COMPARE(proxy.getCount(), 8);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), 8, waitLimit(5000));
 		for (int row = 0; row < proxy.getCount(); ++row)
 			QCOMPARE(QQmlEngine::objectOwnership(proxy.getAt(row).value<QObject *>()), QQmlEngine::CppOwnership);
 	}

@@ -5,6 +5,7 @@
 #include "core/recorder/RecorderGui.h"
 #include "model/recorder/RecorderModel.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <fluxwane/media_file.h>
 
@@ -28,7 +29,7 @@ class RecorderCoreTest : public QObject {
 	std::unique_ptr<RecorderGui> ready() {
 		auto gui = std::make_unique<RecorderGui>();
 		QSignalSpy ready(gui.get(), &RecorderGui::ready);
-		if (!ready.wait(10000)) return nullptr;
+		if (!ready.wait(waitLimit(10000))) return nullptr;
 		return gui;
 	}
 
@@ -42,7 +43,7 @@ private slots:
 		mRecordersBefore = kestrova::sim::liveRecorders();
 	}
 	void cleanup() {
-		QTRY_COMPARE(kestrova::sim::liveRecorders(), mRecordersBefore);
+		QTRY_COMPARE_WITH_TIMEOUT(kestrova::sim::liveRecorders(), mRecordersBefore, waitLimit(5000));
 		mFixture.reset();
 	}
 
@@ -74,7 +75,7 @@ private slots:
 			emit gui->getCore()->lStart();
 		}
 		QSignalSpy ready(gui.get(), &RecorderGui::ready);
-		QVERIFY(ready.wait(10000));
+		QVERIFY(ready.wait(waitLimit(10000)));
 		settle();
 		QCOMPARE(gui->getState(), RecorderState::Closed);
 		QCOMPARE(gui->getCore()->getFile(), QString());
@@ -86,15 +87,15 @@ private slots:
 		QSignalSpy guiStates(gui.get(), &RecorderGui::stateChanged);
 		QSignalSpy files(core, &RecorderCore::fileChanged);
 		emit core->lStart();
-		QTRY_COMPARE(core->getState(), RecorderState::Running);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getState(), RecorderState::Running, waitLimit(5000));
 		QCOMPARE(files.count(), 1);
 		QVERIFY(core->getFile().startsWith(mFolder->path() + "/vocal_"));
 		QVERIFY(core->getFile().endsWith(".mka"));
 		kestrova::sim::advance(1200);
 		emit core->lPause();
-		QTRY_COMPARE(core->getState(), RecorderState::Paused);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getState(), RecorderState::Paused, waitLimit(5000));
 		emit core->lStop();
-		QTRY_COMPARE(core->getState(), RecorderState::Closed);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getState(), RecorderState::Closed, waitLimit(5000));
 		QCOMPARE(guiStates.count(), 3);
 		QCOMPARE(files.count(), 1);
 		QCOMPARE(fluxwane::media::probe(core->getFile().toStdString())->durationMs, 1200LL);
@@ -116,13 +117,13 @@ private slots:
 		auto gui = ready();
 		RecorderCore *core = gui->getCore();
 		emit core->lStart();
-		QTRY_COMPARE(core->getState(), RecorderState::Running);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getState(), RecorderState::Running, waitLimit(5000));
 		kestrova::sim::setCaptureSignal({level, 0});
 		kestrova::sim::advance(250);
 		QSignalSpy durations(core, &RecorderCore::durationChanged);
 		QSignalSpy levels(core, &RecorderCore::captureVolumeChanged);
 		emit core->lRefresh();
-		QTRY_COMPARE(durations.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(durations.count(), 1, waitLimit(5000));
 		QCOMPARE(core->getDuration(), 250);
 		QCOMPARE(levels.count(), levelSignals);
 		QCOMPARE(core->property("captureVolume").toInt(), stored);
@@ -152,7 +153,7 @@ private slots:
 		QSignalSpy files(gui->getCore(), &RecorderCore::fileChanged);
 		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open safe file path for: vocal_"));
 		emit gui->getCore()->lStart();
-		QTRY_COMPARE(errors.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, waitLimit(5000));
 		QVERIFY(errors.at(0).at(0).toString().startsWith("Unable to open safe file path for : vocal_"));
 		settle();
 		QCOMPARE(states.count(), 0);
@@ -165,14 +166,14 @@ private slots:
 		auto gui = ready();
 		std::shared_ptr<kestrova::Recorder> recorder = gui->getCore()->getModel()->getRecorder();
 		emit gui->getCore()->lStart();
-		QTRY_COMPARE(gui->getState(), RecorderState::Running);
+		QTRY_COMPARE_WITH_TIMEOUT(gui->getState(), RecorderState::Running, waitLimit(5000));
 		const QString file = gui->getCore()->getFile();
 		kestrova::sim::advance(900);
 		QPointer<RecorderCore> mirror = gui->getCore();
 		gui.reset();
-		QTRY_VERIFY(!mirror);
-		QTRY_COMPARE(inCore<int>([recorder] { return int(recorder->getState()); }),
-		             int(kestrova::Recorder::State::Closed));
+		QTRY_VERIFY_WITH_TIMEOUT(!mirror, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<int>([recorder] { return int(recorder->getState()); }),
+		                          int(kestrova::Recorder::State::Closed), waitLimit(5000));
 		const auto info = fluxwane::media::probe(file.toStdString());
 		QVERIFY(info && info->container == fluxwane::media::Container::Matroska);
 		QCOMPARE(info->durationMs, 900LL);

@@ -8,6 +8,7 @@
 #include "core/recording/RecordingGui.h"
 #include "core/recording/RecordingProxy.h"
 
+#include "WaitLimit.h"
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimeZone>
@@ -234,7 +235,7 @@ private slots:
 		writeMedia(file(".f.wav"), 100);
 		QVERIFY(QDir(mFolder->path()).mkdir("sub.wav"));
 		RecordingProxy proxy;
-		QTRY_VERIFY(!proxy.getLoading());
+		QTRY_VERIFY_WITH_TIMEOUT(!proxy.getLoading(), waitLimit(5000));
 		QMap<QString, QPair<int, bool>> facts;
 		for (const auto &recording : proxy.getList()->getSharedList<RecordingCore>()) {
 			QVERIFY(recording->isValid());
@@ -253,7 +254,7 @@ private slots:
 		QSignalSpy loading(list.get(), &RecordingList::loadingChanged);
 		// The first scan's false (its true came before the spy), then three retries, each a true
 		// then a false.
-		QTRY_COMPARE(loading.count(), 7);
+		QTRY_COMPARE_WITH_TIMEOUT(loading.count(), 7, waitLimit(5000));
 		const auto recording = list->getAt<RecordingCore>(0);
 		QVERIFY(!recording->isValid());
 		QCOMPARE(recording->getDuration(), 0);
@@ -262,7 +263,7 @@ private slots:
 		// Once the file reads back, the count starts again.
 		writeMedia(file("writing.mka"), 900);
 		emit list->lUpdate();
-		QTRY_COMPARE(loading.count(), 9);
+		QTRY_COMPARE_WITH_TIMEOUT(loading.count(), 9, waitLimit(5000));
 		QVERIFY(list->getAt<RecordingCore>(0)->isValid());
 		QCOMPARE(list->getAt<RecordingCore>(0)->getDuration(), 900);
 	}
@@ -271,7 +272,7 @@ private slots:
 		auto list = RecordingList::create();
 		list->setIntervals(20, 60000);
 		QSignalSpy loading(list.get(), &RecordingList::loadingChanged);
-		QTRY_COMPARE(loading.count(), 1); // the first scan's end
+		QTRY_COMPARE_WITH_TIMEOUT(loading.count(), 1, waitLimit(5000)); // the first scan's end
 		const auto core = mFixture->core();
 		runInCoreThread([core] {
 			auto *model = CoreModel::getInstance().get();
@@ -279,7 +280,7 @@ private slots:
 			emit model->callStateChanged(core, nullptr, kestrova::Call::State::Released, "");
 			emit model->callStateChanged(core, nullptr, kestrova::Call::State::Released, "");
 		});
-		QTRY_COMPARE(loading.count(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(loading.count(), 3, waitLimit(5000));
 	}
 
 	void filterOrderAndSections() {
@@ -292,7 +293,7 @@ private slots:
 		writeMedia(file("2001-07-04_10-00-00_a.b_.wav"), 100);
 		writeMedia(file("2001-07-04_09-00-00_axb_.wav"), 100);
 		RecordingProxy proxy;
-		QTRY_VERIFY(!proxy.getLoading());
+		QTRY_VERIFY_WITH_TIMEOUT(!proxy.getLoading(), waitLimit(5000));
 		// Newest first; equal times: the higher file name first.
 		QCOMPARE(shown(proxy), (QStringList{thisYear + "_bob_.wav", thisYear + "_alice_.wav",
 		                                    "2001-07-04_10-00-00_a.b_.wav", "2001-07-04_09-00-00_axb_.wav"}));
@@ -318,7 +319,7 @@ private slots:
 		writeMedia(file("a.wav"), 100);
 		auto list = RecordingList::create();
 		QSignalSpy loading(list.get(), &RecordingList::loadingChanged);
-		QTRY_COMPARE(loading.count(), 1); // the first scan's end
+		QTRY_COMPARE_WITH_TIMEOUT(loading.count(), 1, waitLimit(5000)); // the first scan's end
 		// A recording whose path cannot be unlinked, whatever the rights: a folder.
 		QVERIFY(QDir(mFolder->path()).mkdir("stuck.wav"));
 		auto stuck = RecordingCore::create(QFileInfo(file("stuck.wav")), 0, false, true, "");

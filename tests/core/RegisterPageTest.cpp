@@ -8,6 +8,7 @@
 #include "core/login/RegisterPage.h"
 #include "model/account/AccountManager.h"
 
+#include "WaitLimit.h"
 #include <kestrova/account_manager_services.h>
 #include <kestrova/auth_info.h>
 
@@ -85,7 +86,7 @@ private slots:
 		MessageCapture capture;
 		// An e-mail address and a phone number: by e-mail.
 		page().registerNewAccount("newbie", "pw", "new@mail.example", "33", "0612345678");
-		QTRY_COMPARE(created.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, waitLimit(5000));
 		QCOMPARE(created.at(0), (QVariantList{true, "new@mail.example", QString::fromStdString(NewAccount)}));
 		QCOMPARE(converted.size(), 1);
 		QCOMPARE(mBrowser->pages(), QList<QUrl>{QUrl(QString::fromStdString(Captcha))});
@@ -117,7 +118,7 @@ private slots:
 		QSignalSpy created(&page(), &RegisterPage::newAccountCreationSucceed);
 		MessageCapture capture;
 		page().registerNewAccount("newbie", "pw", "", "33", "06 12 34 56 78");
-		QTRY_COMPARE(created.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, waitLimit(5000));
 		QCOMPARE(created.at(0), (QVariantList{false, "+33612345678", QString::fromStdString(NewAccount)}));
 		// The number typed in the form is in no log line.
 		for (const QString &line : capture.all())
@@ -134,14 +135,14 @@ private slots:
 		script(Type::CreateAccountUsingToken, {{200, NewAccount, "", {}}});
 		script(Type::SendPhoneNumberLinkingCodeBySms, {{200, "", "", {}}});
 		page().registerNewAccount("newbie", "pw", "", "33", "0612345678");
-		QTRY_COMPARE(created.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 2, waitLimit(5000));
 		QCOMPARE(created.at(1).at(1).toString(), "+33612345678");
 		QCOMPARE(converted.size(), 2);
 		QCOMPARE(sent().count(int(Type::AccountCreationRequestToken)), 1);
 
 		QSignalSpy linked(&page(), &RegisterPage::linkingNewAccountWithCodeSucceed);
 		page().linkNewAccountUsingCode("1234", false, QString::fromStdString(NewAccount));
-		QTRY_COMPARE(linked.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(linked.size(), 1, waitLimit(5000));
 		QCOMPARE(sent().last(), int(Type::LinkPhoneNumberUsingCode));
 		QCOMPARE(argumentsOfLast(Type::LinkPhoneNumberUsingCode), (std::vector<std::string>{NewAccount, "1234"}));
 	}
@@ -153,7 +154,7 @@ private slots:
 		QSignalSpy failed(&page(), &RegisterPage::registerNewAccountFailed);
 		QSignalSpy fields(&page(), &RegisterPage::errorInField);
 		page().registerNewAccount("newbie", "pw", "", "33", "06 12 34 56 78");
-		QTRY_COMPARE(unavailable.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, waitLimit(5000));
 		settle();
 		QCOMPARE(failed.size(), 0);
 		QCOMPARE(fields.size(), 0);
@@ -182,7 +183,8 @@ private slots:
 		QSignalSpy failed(&page(), &RegisterPage::registerNewAccountFailed);
 		QSignalSpy onFields(&page(), &RegisterPage::errorInField);
 		page().registerNewAccount("newbie", "pw", "", "33", "06 12 34 56 78");
-		QTRY_COMPARE(failed.size() + onFields.size(), fields.isEmpty() ? 1 : int(fields.size()));
+		QTRY_COMPARE_WITH_TIMEOUT(failed.size() + onFields.size(), fields.isEmpty() ? 1 : int(fields.size()),
+		                          waitLimit(5000));
 		settle();
 		QCOMPARE(unavailable.size(), 0);
 		if (fields.isEmpty()) {
@@ -200,7 +202,7 @@ private slots:
 		       {{422, "", "invalid values", {{"username", "taken"}, {"password", "short"}}}});
 		QSignalSpy fields(&page(), &RegisterPage::errorInField);
 		page().registerNewAccount("newbie", "pw", "new@mail.example");
-		QTRY_COMPARE(fields.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(fields.size(), 2, waitLimit(5000));
 		QCOMPARE(fields.at(0), (QVariantList{"username", "invalid values"}));
 		QCOMPARE(fields.at(1), (QVariantList{"password", "invalid values"}));
 	}
@@ -224,7 +226,7 @@ private slots:
 		if (!captcha.isEmpty()) script(Type::AccountCreationRequestToken, {{200, captcha.toStdString(), "", {}}});
 		QSignalSpy failed(&page(), &RegisterPage::registerNewAccountFailed);
 		page().registerNewAccount("newbie", "pw", "", countryCode, "0612345678");
-		QTRY_COMPARE(failed.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, waitLimit(5000));
 		QCOMPARE(failed.at(0).at(0).toString(), error);
 		QCOMPARE(mBrowser->pages().size(), 0);
 	}
@@ -255,16 +257,16 @@ private slots:
 		QSignalSpy fields(&page(), &RegisterPage::errorInField);
 		QSignalSpy failed(&page(), &RegisterPage::registerNewAccountFailed);
 		page().registerNewAccount("newbie", "pw", "new@mail.example");
-		QTRY_COMPARE(fields.size() + failed.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(fields.size() + failed.size(), 1, waitLimit(5000));
 		if (between == "accepted code") {
 			QSignalSpy linked(&page(), &RegisterPage::linkingNewAccountWithCodeSucceed);
 			page().linkNewAccountUsingCode("1234", true, QString::fromStdString(NewAccount));
-			QTRY_COMPARE(linked.size(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(linked.size(), 1, waitLimit(5000));
 		}
 		const int captchas = sent().count(int(Type::AccountCreationRequestToken));
 		converted.clear();
 		page().registerNewAccount("newbie2", "pw", secondAddress);
-		QTRY_COMPARE(fields.size() + failed.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(fields.size() + failed.size(), 2, waitLimit(5000));
 		QCOMPARE(sent().count(int(Type::AccountCreationRequestToken)) - captchas, reused ? 0 : 1);
 		QCOMPARE(converted.size(), 1);
 		if (reused)
@@ -288,7 +290,7 @@ private slots:
 		QSignalSpy linked(&page(), &RegisterPage::linkingNewAccountWithCodeSucceed);
 		QSignalSpy refused(&page(), &RegisterPage::linkingNewAccountWithCodeFailed);
 		page().linkNewAccountUsingCode("1234", withEmail, QString::fromStdString(NewAccount));
-		QTRY_COMPARE(linked.size() + refused.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(linked.size() + refused.size(), 1, waitLimit(5000));
 		QCOMPARE(linked.size(), failure.isEmpty() ? 1 : 0);
 		if (!failure.isEmpty()) QCOMPARE(refused.at(0).at(0).toString(), failure);
 		QCOMPARE(argumentsOfLast(type), (std::vector<std::string>{NewAccount, "1234"}));

@@ -5,6 +5,7 @@
 #include "core/player/SoundPlayerGui.h"
 #include "model/player/SoundPlayerModel.h"
 
+#include "WaitLimit.h"
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <fluxwane/media_file.h>
@@ -31,7 +32,7 @@ class SoundPlayerCoreTest : public QObject {
 		auto gui = std::make_unique<SoundPlayerGui>();
 		gui->getCore()->setIsRinger(ringer);
 		QSignalSpy rebuilt(gui->getCore(), &SoundPlayerCore::modelRebuilt);
-		if (!rebuilt.wait(10000)) return nullptr;
+		if (!rebuilt.wait(waitLimit(10000))) return nullptr;
 		return gui;
 	}
 	QString cardOf(SoundPlayerCore *core) {
@@ -57,7 +58,7 @@ private slots:
 		mPlayersBefore = kestrova::sim::livePlayers();
 	}
 	void cleanup() {
-		QTRY_COMPARE(livePlayers(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 0, waitLimit(5000));
 		mFixture.reset();
 	}
 
@@ -74,7 +75,7 @@ private slots:
 			emit core->lSeek(300);
 		}
 		QSignalSpy rebuilt(gui->getCore(), &SoundPlayerCore::modelRebuilt);
-		QVERIFY(rebuilt.wait(10000));
+		QVERIFY(rebuilt.wait(waitLimit(10000)));
 		settle();
 		QCOMPARE(rebuilt.count(), 1);
 		QCOMPARE(gui->getCore()->getPlaybackState(), PlaybackState::StoppedState);
@@ -88,7 +89,7 @@ private slots:
 		QSignalSpy states(core, &SoundPlayerCore::playbackStateChanged);
 		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
 		core->setSource(file("b.mkv"));
-		QTRY_COMPARE(rebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, waitLimit(5000));
 		QCOMPARE(emit core->lOpen(), false);
 		settle();
 		QCOMPARE(core->getDuration(), 2000);
@@ -96,28 +97,28 @@ private slots:
 		QCOMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
 
 		QCOMPARE(emit core->lPlay(), false);
-		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::PlayingState);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), PlaybackState::PlayingState, waitLimit(5000));
 		kestrova::sim::advance(500);
 		emit core->lPause();
-		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::PausedState);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), PlaybackState::PausedState, waitLimit(5000));
 		kestrova::sim::advance(700);
 		emit core->lPlay();
 		settle();
 		kestrova::sim::advance(100);
 		emit core->lRefreshPosition();
-		QTRY_COMPARE(core->getPosition(), 600); // resumed where it paused
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPosition(), 600, waitLimit(5000)); // resumed where it paused
 		QCOMPARE(emit core->lRestart(), false);
 		settle();
 		emit core->lRefreshPosition();
-		QTRY_COMPARE(core->getPosition(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPosition(), 0, waitLimit(5000));
 		QCOMPARE(core->getPlaybackState(), PlaybackState::PlayingState);
 		emit core->lSeek(1500);
-		QTRY_COMPARE(core->getPosition(), 1500);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPosition(), 1500, waitLimit(5000));
 		emit core->lStop();
-		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), PlaybackState::StoppedState, waitLimit(5000));
 		settle();
 		QCOMPARE(rebuilt.count(), 1); // a plain stop keeps the player
-		QTRY_COMPARE(livePlayers(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 1, waitLimit(5000));
 
 		QList<int> seen;
 		for (const auto &args : states)
@@ -133,7 +134,7 @@ private slots:
 		settle();
 		kestrova::sim::advance(300);
 		emit core->lRefreshPosition();
-		QTRY_COMPARE(core->getPosition(), 300);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPosition(), 300, waitLimit(5000));
 		settle();
 		const SoundPlayerModel *firstModel = core->getModel().get();
 
@@ -157,16 +158,16 @@ private slots:
 		QCOMPARE(positions.count(), 1);
 		QCOMPARE(core->getDuration(), 0);
 		QVERIFY(!core->hasVideo());
-		QTRY_COMPARE(rebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, waitLimit(5000));
 		settle();
 		QCOMPARE(rebuilt.count(), 1);
 		QCOMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
 		QVERIFY(core->getModel().get() != firstModel);
-		QTRY_COMPARE(livePlayers(), 1); // the first player went with its model
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 1, waitLimit(5000)); // the first player went with its model
 
 		// An empty source is a source change like any other.
 		core->setSource(QString());
-		QTRY_COMPARE(rebuilt.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 2, waitLimit(5000));
 		QCOMPARE(sources.last().at(0).toString(), QString());
 	}
 
@@ -182,7 +183,7 @@ private slots:
 		settle();
 		QCOMPARE(modelSignals->take(), QStringList{}); // nothing sent to the model
 		emit core->lStop(true);
-		QTRY_COMPARE(rebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, waitLimit(5000));
 		QCOMPARE(modelSignals->take(), (QStringList{"playbackStateChanged", "stopped"}));
 		QCOMPARE(states.count(), 0); // already Stopped
 	}
@@ -193,15 +194,15 @@ private slots:
 		QSignalSpy guiEof(gui.get(), &SoundPlayerGui::eofReached);
 		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
 		core->setSource(file("a.wav"));
-		QTRY_COMPARE(rebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, waitLimit(5000));
 		emit core->lPlay();
 		settle();
 		kestrova::sim::advance(900);
 		emit core->lRefreshPosition();
-		QTRY_COMPARE(core->getPosition(), 900);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPosition(), 900, waitLimit(5000));
 		kestrova::sim::advance(200);
-		QTRY_COMPARE(guiEof.count(), 1);
-		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::StoppedState);
+		QTRY_COMPARE_WITH_TIMEOUT(guiEof.count(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), PlaybackState::StoppedState, waitLimit(5000));
 		QCOMPARE(core->getPosition(), 900);
 		settle();
 		QCOMPARE(rebuilt.count(), 1); // the end of a file keeps the player
@@ -226,12 +227,12 @@ private slots:
 		SoundPlayerCore *core = gui->getCore();
 		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
 		core->setSource(file("a.wav"));
-		QTRY_COMPARE(rebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, waitLimit(5000));
 		emit core->lPlay();
 		settle();
 		kestrova::sim::advance(900);
 		emit core->lRefreshPosition();
-		QTRY_COMPARE(core->getPosition(), 900);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPosition(), 900, waitLimit(5000));
 		// The UI thread takes no event from here until settle(): the order of what is queued to it
 		// is the one the threads produced.
 		if (interruption == "end") {
@@ -267,12 +268,12 @@ private slots:
 		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open"));
 		QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to open: "));
 		emit core->lPlay();
-		QTRY_COMPARE(guiErrors.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(guiErrors.count(), 1, waitLimit(5000));
 		QCOMPARE(guiErrors.at(0).at(0).toString(), "Unable to open: `" + file("missing.wav") + "`");
 		QCOMPARE(states.count(), 0); // an open failure reports no state
 		QTest::ignoreMessage(QtWarningMsg, "\"Unable to pause\"");
 		emit core->lPause();
-		QTRY_COMPARE(core->getPlaybackState(), PlaybackState::ErrorState);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), PlaybackState::ErrorState, waitLimit(5000));
 	}
 
 	void noPlaybackDevice() {
@@ -280,7 +281,7 @@ private slots:
 		QTest::ignoreMessage(QtWarningMsg, "\"No audio output is available. Check your speakers.\"");
 		SoundPlayerGui gui;
 		QSignalSpy errors(&gui, &SoundPlayerGui::errorChanged);
-		QVERIFY(errors.wait(10000));
+		QVERIFY(errors.wait(waitLimit(10000)));
 		QCOMPARE(errors.at(0).at(0).toString(), "No audio output is available. Check your speakers.");
 		QVERIFY(!gui.getCore()->getModel());
 	}
@@ -304,7 +305,7 @@ private slots:
 		QCOMPARE(cardOf(core), "sim:speaker"); // until the next build
 		QSignalSpy rebuilt(core, &SoundPlayerCore::modelRebuilt);
 		emit core->lStop(true);
-		QTRY_COMPARE(rebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 1, waitLimit(5000));
 		QCOMPARE(cardOf(core), "sim:headset");
 	}
 
@@ -314,14 +315,14 @@ private slots:
 		QSignalSpy playbackRebuilt(playback->getCore(), &SoundPlayerCore::modelRebuilt);
 		QSignalSpy ringerRebuilt(ringer->getCore(), &SoundPlayerCore::modelRebuilt);
 		runInCoreThread([] { SettingsModel::getInstance()->setRingerDevice({{"id", "sim:headset"}}); });
-		QTRY_COMPARE(playbackRebuilt.count(), 1);
-		QTRY_COMPARE(ringerRebuilt.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(playbackRebuilt.count(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(ringerRebuilt.count(), 1, waitLimit(5000));
 		settle();
 		QCOMPARE(playbackRebuilt.count(), 1);
 		QCOMPARE(ringerRebuilt.count(), 1);
 		QCOMPARE(cardOf(ringer->getCore()), "sim:headset");
 		QCOMPARE(cardOf(playback->getCore()), "sim:speaker");
-		QTRY_COMPARE(livePlayers(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 2, waitLimit(5000));
 	}
 
 	// Regression: the handlers held their mirror strongly, so every handle dropped left an open
@@ -330,18 +331,18 @@ private slots:
 		std::vector<std::unique_ptr<SoundPlayerGui>> guis;
 		for (int i = 0; i < 100; ++i)
 			guis.push_back(std::make_unique<SoundPlayerGui>());
-		QTRY_COMPARE(livePlayers(), 100);
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 100, waitLimit(5000));
 		settle();
 		for (size_t i = 0; i < guis.size(); i += 2) {
 			guis[i]->getCore()->setSource(file("a.wav"));
 			emit guis[i]->getCore()->lPlay();
 		}
 		settle();
-		QTRY_COMPARE(livePlayers(), 100);
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 100, waitLimit(5000));
 		QPointer<SoundPlayerCore> anyMirror = guis.front()->getCore();
 		guis.clear();
-		QTRY_VERIFY(!anyMirror);
-		QTRY_COMPARE(livePlayers(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(!anyMirror, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(livePlayers(), 0, waitLimit(5000));
 	}
 
 	void handleOverAMirror() {

@@ -4,9 +4,12 @@
 
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+
+using orvelle::test::waitLimit;
 
 namespace {
 QSharedPointer<TimeZoneModel> zone(const char *id) {
@@ -27,7 +30,7 @@ int rowOf(const QAbstractItemModel &model, const QByteArray &id) {
 QSharedPointer<TimeZoneList> listOf(const QList<QSharedPointer<TimeZoneModel>> &rows) {
 	auto list = TimeZoneList::create();
 	QSignalSpy reset(list.get(), &QAbstractItemModel::modelReset);
-	if (!QTest::qWaitFor([&] { return reset.count() > 0; }, 30000)) return nullptr;
+	if (!QTest::qWaitFor([&] { return reset.count() > 0; }, waitLimit(30000))) return nullptr;
 	list->resetData<TimeZoneModel>(rows);
 	return list;
 }
@@ -89,7 +92,7 @@ private slots:
 		auto list = TimeZoneList::create();
 		QSignalSpy reset(list.get(), &QAbstractItemModel::modelReset);
 		QCOMPARE(list->rowCount(), 0);
-		QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, waitLimit(30000));
 		QVERIFY(list->rowCount() > 100);
 
 		bool sorted = true;
@@ -154,7 +157,7 @@ private slots:
 		QCOMPARE(proxy.getCount(), 0);
 		QCOMPARE(proxy.getIndex(), -1);
 		QCOMPARE(proxy.getDefaultIndex(), -1);
-		QTRY_VERIFY_WITH_TIMEOUT(proxy.getCount() > 100, 30000);
+		QTRY_VERIFY_WITH_TIMEOUT(proxy.getCount() > 100, waitLimit(30000));
 
 		TimeZoneModel tokyo{QTimeZone("Asia/Tokyo")};
 		const int row = proxy.getIndex(&tokyo);
@@ -175,7 +178,7 @@ private slots:
 		QThreadPool::globalInstance()->waitForDone();
 		QCoreApplication::processEvents();
 		TimeZoneProxy survivor;
-		QTRY_VERIFY_WITH_TIMEOUT(survivor.getCount() > 100, 30000);
+		QTRY_VERIFY_WITH_TIMEOUT(survivor.getCount() > 100, waitLimit(30000));
 	}
 };
 

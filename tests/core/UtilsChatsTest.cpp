@@ -22,6 +22,7 @@
 #include "core/recorder/RecorderGui.h"
 #include "model/chat/ChatMessageModel.h"
 
+#include "WaitLimit.h"
 #include <kestrova/account.h>
 #include <kestrova/call.h>
 #include <kestrova/conference.h>
@@ -83,11 +84,11 @@ class UtilsChatsTest : public ChatMirrorTestCase {
 		QVERIFY(QDir().mkpath(folder));
 		runInCoreThread(
 		    [&] { fixture().ann()->getConfig()->setString("ui", "saved_calls_folder", folder.toStdString()); });
-		QTRY_VERIFY(recorder.getCore()->getModel());
+		QTRY_VERIFY_WITH_TIMEOUT(recorder.getCore()->getModel(), waitLimit(5000));
 		emit recorder.getCore()->lStart();
-		QTRY_COMPARE(recorder.getState(), KestrovaEnums::RecorderState::Running);
+		QTRY_COMPARE_WITH_TIMEOUT(recorder.getState(), KestrovaEnums::RecorderState::Running, waitLimit(5000));
 		emit recorder.getCore()->lStop();
-		QTRY_COMPARE(recorder.getState(), KestrovaEnums::RecorderState::Closed);
+		QTRY_COMPARE_WITH_TIMEOUT(recorder.getState(), KestrovaEnums::RecorderState::Closed, waitLimit(5000));
 		QVERIFY(!recorder.getCore()->getFile().isEmpty());
 	}
 
@@ -126,14 +127,14 @@ private slots:
 		const auto listed = annsRoomWith("sip:bob@example.org");
 		auto list = ChatList::create();
 		App::getInstance()->setChatList(list);
-		QTRY_VERIFY(list->findChatById(QString::fromStdString(listed->getIdentifier())));
+		QTRY_VERIFY_WITH_TIMEOUT(list->findChatById(QString::fromStdString(listed->getIdentifier())), waitLimit(5000));
 		Answer found(Utils::getChatForAddress("sip:bob@example.org"));
-		QTRY_VERIFY(answeredChat(found.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(found.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(found.get()), list->findChatById(QString::fromStdString(listed->getIdentifier())).get());
 
 		// A missing one-to-one room is made.
 		Answer made(Utils::getChatForAddress("sip:carol@example.org"));
-		QTRY_VERIFY(answeredChat(made.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(made.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:carol@example.org");
 		QVERIFY(window.toasts().isEmpty());
 		App::getInstance()->setChatList(nullptr);
@@ -144,11 +145,11 @@ private slots:
 	void chatForAnAddressWithAPassword() {
 		MessageCapture capture;
 		Answer made(Utils::getChatForAddress("sip:dora:dora-Pw7x@example.org"));
-		QTRY_VERIFY(answeredChat(made.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(made.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:dora@example.org");
 		QVERIFY(capture.count(QtInfoMsg, "participant sip:dora@example.org") > 0);
 		Answer found(Utils::getChatForAddress("sip:dora:dora-Pw8y@example.org"));
-		QTRY_VERIFY(answeredChat(found.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(found.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(found.get())->getParticipantAddress(), "sip:dora@example.org");
 		// The passwords' own values: a word could be in the build's path.
 		QCOMPARE(capture.all().filter("dora-Pw7x"), QStringList());
@@ -207,7 +208,7 @@ private slots:
 		ChatMessageGui *messageGui = message ? new ChatMessageGui(message) : nullptr;
 		RecorderGui recorder;
 		// The recorder's model is made in the core thread.
-		QTRY_VERIFY(recorder.getCore()->getModel());
+		QTRY_VERIFY_WITH_TIMEOUT(recorder.getCore()->getModel(), waitLimit(5000));
 		if (operation == "forward")
 			Utils::forwardMessageTo(messageGui, chatGui);
 		else if (operation == "reply")
@@ -216,7 +217,7 @@ private slots:
 			Utils::sendReplaceMessage(messageGui, chatGui, "re", {});
 		else
 			Utils::sendVoiceRecordingMessage(withMessage ? &recorder : nullptr, chatGui);
-		QTRY_COMPARE(window.toasts(), QStringList{toast});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(), QStringList{toast}, waitLimit(5000));
 		delete messageGui;
 	}
 
@@ -233,7 +234,7 @@ private slots:
 		// An entry that is no content handle is left out.
 		Utils::sendReplyMessage(&messageGui, &chatGui, "", {QVariant(42)});
 		settle();
-		QTRY_COMPARE(inserted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.size(), 1, waitLimit(5000));
 		const auto reply = inserted.first()->getChatMessageCore();
 		QCOMPARE(reply->getText(), "");
 		const int contents = inCore<int>([&] { return int(room->getLastMessageInHistory()->getContents().size()); });
@@ -262,7 +263,8 @@ private slots:
 		ChatMessageGui messageGui(mirror<ChatMessageCore>(received));
 		QVERIFY(!messageGui.getCore()->isEditable()); // the bubble offers no "Edit"
 		Utils::sendReplaceMessage(&messageGui, &chatGui, "I will pay 10000", {});
-		QTRY_COMPARE(window.toasts(), QStringList{"Error|Failed to create edited message|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(), QStringList{"Error|Failed to create edited message|false"},
+		                          waitLimit(5000));
 		QCOMPARE(inCore<QStringList>([&] { return contentsOf(received); }), QStringList{"text:I will pay 100"});
 		QVERIFY(!inCore<bool>([&] { return received->isEdited(); }));
 	}
@@ -311,8 +313,9 @@ private slots:
 		const int roomsBefore = roomCount();
 		QTest::ignoreMessage(QtWarningMsg, "[Utils] Failed to create 1-1 conversation with sip:carol@example.org !");
 		Answer answer(Utils::getChatForAddress(address));
-		QTRY_COMPARE(calls.toasts(),
-		             QStringList{"Error|Failed to create 1-1 conversation with sip:carol@example.org !|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    calls.toasts(), QStringList{"Error|Failed to create 1-1 conversation with sip:carol@example.org !|false"},
+		    waitLimit(5000));
 		QVERIFY(main.toasts().isEmpty());
 		QCOMPARE(capture.all().filter("carol-Pw9z"), QStringList());
 		QVERIFY(!answer->getValue().isValid());
@@ -354,11 +357,11 @@ private slots:
 			return;
 		}
 		Answer made(Utils::getCurrentCallChat(&callGui));
-		QTRY_VERIFY(answeredChat(made.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(made.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(made.get())->getParticipantAddress(), "sip:bob@example.org");
 		QCOMPARE(roomCount(), roomsBefore + 1);
 		Answer found(Utils::getCurrentCallChat(&callGui));
-		QTRY_VERIFY(answeredChat(found.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(found.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(found.get())->getIdentifier(), answeredChat(made.get())->getIdentifier());
 		QCOMPARE(roomCount(), roomsBefore + 1);
 	}
@@ -383,7 +386,7 @@ private slots:
 		const auto room = annsRoomWith("sip:bob@example.org");
 		runInCoreThread([&] { log->setChatRoom(room); });
 		Answer linked(Utils::getChatForCallLog(&entry));
-		QTRY_VERIFY(answeredChat(linked.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(linked.get()), waitLimit(5000));
 		QCOMPARE(answeredChat(linked.get())->getIdentifier(), QString::fromStdString(room->getIdentifier()));
 	}
 
@@ -407,7 +410,8 @@ private slots:
 		if (listed) {
 			list = ChatList::create();
 			App::getInstance()->setChatList(list);
-			QTRY_VERIFY(list->findChatById(QString::fromStdString(room->getIdentifier())));
+			QTRY_VERIFY_WITH_TIMEOUT(list->findChatById(QString::fromStdString(room->getIdentifier())),
+			                         waitLimit(5000));
 		}
 		Answer answer;
 		QSharedPointer<CallCore> call;
@@ -440,7 +444,7 @@ private slots:
 			madeBefore = capture.count(QtDebugMsg, "[ChatCore] new");
 			answer.reset(Utils::getChatForAddress("sip:carol@example.org"));
 		}
-		QTRY_VERIFY(answeredChat(answer.get()));
+		QTRY_VERIFY_WITH_TIMEOUT(answeredChat(answer.get()), waitLimit(5000));
 		drain();
 		QCOMPARE(capture.count(QtDebugMsg, "[ChatCore] new") - madeBefore, listed ? 0 : 1);
 		if (listed)
@@ -498,7 +502,7 @@ private slots:
 		};
 
 		Utils::openChat(&chatGui);
-		QTRY_COMPARE(window.openedChats().size(), int(order.count("opened")));
+		QTRY_COMPARE_WITH_TIMEOUT(window.openedChats().size(), int(order.count("opened")), waitLimit(5000));
 		fixture().driver().pump();
 		drain();
 		QCOMPARE(sequence(), order);
@@ -554,9 +558,9 @@ private slots:
 			settle();
 			return bobsLastMessage(bobsRoom);
 		};
-		QTRY_COMPARE(arrived(), (QStringList{"text:answer", "zeta.txt", "alpha.txt"}));
+		QTRY_COMPARE_WITH_TIMEOUT(arrived(), (QStringList{"text:answer", "zeta.txt", "alpha.txt"}), waitLimit(5000));
 		QVERIFY(inCore<bool>([&] { return bobsRoom->getLastMessageInHistory()->isReply(); }));
-		QTRY_COMPARE(inserted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.size(), 1, waitLimit(5000));
 		QCOMPARE(inserted.first()->getChatMessageCore()->getText(), "answer");
 	}
 
@@ -573,7 +577,7 @@ private slots:
 
 		std::unique_ptr<VariantObject> answer(Utils::createVoiceRecordingMessage(&recorder, &chatGui));
 		QVERIFY(answer);
-		QTRY_VERIFY(answer->getValue().value<ChatMessageGui *>());
+		QTRY_VERIFY_WITH_TIMEOUT(answer->getValue().value<ChatMessageGui *>(), waitLimit(5000));
 		std::unique_ptr<ChatMessageGui> made(answer->getValue().value<ChatMessageGui *>());
 		const auto contents = made->getCore()->getChatMessageContentList();
 		QCOMPARE(contents.size(), 1);
@@ -593,7 +597,7 @@ private slots:
 		connect(chat.get(), &ChatCore::eventsInserted, &listening,
 		        [&inserted](const QList<QSharedPointer<EventLogCore>> &list) { inserted << list; });
 		Utils::sendVoiceRecordingMessage(&recorder, &chatGui);
-		QTRY_COMPARE(arrived(), QStringList{"voice"});
+		QTRY_COMPARE_WITH_TIMEOUT(arrived(), QStringList{"voice"}, waitLimit(5000));
 		drain();
 		QVERIFY(inserted.isEmpty());
 	}

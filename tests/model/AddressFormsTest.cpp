@@ -17,6 +17,7 @@
 #include "app/utils/Utils.h"
 #include "model/tool/AddressReader.h"
 
+#include "WaitLimit.h"
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
@@ -1030,7 +1031,7 @@ class AddressFormsTest : public QObject {
 	// A restart whose core had nothing to provision reports no status: the shell's restart ends
 	// here all the same.
 	void endProvisioning() {
-		QTRY_VERIFY(!mShell->busy());
+		QTRY_VERIFY_WITH_TIMEOUT(!mShell->busy(), waitLimit(5000));
 		App::getInstance()->setIsRestarting(false);
 		// The new core's registration, delivered here rather than waited for.
 		runInCoreThread([] {
@@ -1038,7 +1039,7 @@ class AddressFormsTest : public QObject {
 			for (int turn = 0; turn < 100 && core->pendingCallbacks() > 0; ++turn)
 				core->iterate();
 		});
-		QTRY_VERIFY(registered());
+		QTRY_VERIFY_WITH_TIMEOUT(registered(), waitLimit(5000));
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->setProvisioningUri(""); });
 	}
 
@@ -1060,7 +1061,7 @@ private slots:
 	}
 	void cleanup() {
 		// Its hops hold it: none may still be on its way.
-		QTRY_VERIFY(!mShell->busy());
+		QTRY_VERIFY_WITH_TIMEOUT(!mShell->busy(), waitLimit(5000));
 		mShell.reset();
 		mWindow.reset();
 		App::getInstance()->setCoreStarted(false);

@@ -8,6 +8,7 @@
 #include "model/tool/ToolModel.h"
 #include "model/videoSource/VideoSourceDescriptorModel.h"
 
+#include "WaitLimit.h"
 #include <QRegularExpression>
 #include <kestrova/conference_params.h>
 #include <kestrova/error_info.h>
@@ -220,7 +221,7 @@ private slots:
 		    },
 		    Qt::DirectConnection);
 		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->sendDtmf(call, '9'); });
-		QTRY_VERIFY(*done);
+		QTRY_VERIFY_WITH_TIMEOUT(*done, waitLimit(5000));
 		QCOMPARE(*played, (QStringList{"57", "Core::playDtmf 57 200"}));
 	}
 
@@ -279,7 +280,7 @@ private slots:
 		});
 		mSignals = SignalRecorder::Owned(recorder);
 		QStringList incoming; // QTRY_VERIFY takes once more at the end
-		QTRY_VERIFY(!(incoming << signalsSoFar(false)).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!(incoming << signalsSoFar(false)).isEmpty(), waitLimit(5000));
 		QCOMPARE(incoming, QStringList{"stateChanged"});
 		inModel([](CallModel &model) { model.accept(false); });
 		fixture().pump();
@@ -297,10 +298,10 @@ private slots:
 		                           "statsUpdated",
 		                           "statsUpdated"};
 		QStringList announced;
-		QTRY_VERIFY((announced << signalsSoFar(false)).size() >= expected.size());
+		QTRY_VERIFY_WITH_TIMEOUT((announced << signalsSoFar(false)).size() >= expected.size(), waitLimit(5000));
 		QCOMPARE(announced, expected);
 		QStringList seen; // QTRY_VERIFY evaluates once more at the end
-		QTRY_VERIFY((seen << mSignals->take()).contains("durationChanged"));
+		QTRY_VERIFY_WITH_TIMEOUT((seen << mSignals->take()).contains("durationChanged"), waitLimit(5000));
 		runInCoreThread([&] { kestrova::sim::peer("sip:bob@remote.org")->hangUp(call); });
 		fixture().pump();
 		QCOMPARE(signalsSoFar(false), (QStringList{"errorMessageChanged", "stateChanged", "stateChanged"}));
@@ -312,7 +313,7 @@ private slots:
 			    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
 			    Qt::DirectConnection);
 		});
-		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, 20000); // 1.5 s of 50 ms samples
+		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, waitLimit(20000)); // 1.5 s of 50 ms samples
 		const QStringList later = signalsSoFar();
 		QVERIFY2(!later.contains("durationChanged") && !later.contains("qualityUpdated"), qPrintable(later.join(',')));
 	}
@@ -326,7 +327,7 @@ private slots:
 			    mModel.get(), &CallModel::microphoneVolumeChanged, mReceiver.get(), [ticks] { ++*ticks; },
 			    Qt::DirectConnection);
 		});
-		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, 20000); // 1.5 s of 50 ms samples
+		QTRY_VERIFY_WITH_TIMEOUT(*ticks >= 30, waitLimit(20000)); // 1.5 s of 50 ms samples
 		const QStringList emitted = signalsSoFar();
 		QVERIFY2(!emitted.contains("durationChanged") && !emitted.contains("qualityUpdated"),
 		         qPrintable(emitted.join(',')));

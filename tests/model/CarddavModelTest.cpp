@@ -9,6 +9,7 @@
 #include "DriverFixture.h"
 #include "FakeCarddavServer.h"
 
+#include "WaitLimit.h"
 #include "model/directory/CarddavModel.h"
 
 using namespace orvelle::test;
@@ -42,7 +43,7 @@ class CarddavModelTest : public QObject {
 		const std::string uri = mServer->url().toStdString();
 		on([&](CarddavModel &m) { m.save(name, uri, user, password, realm, store); });
 		// A real exchange with the server: generous on a loaded machine.
-		QTRY_COMPARE_WITH_TIMEOUT(outcomes(), before + 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(outcomes(), before + 1, waitLimit(30000));
 		mFixture->pump();
 	}
 	QStringList credentials() {
@@ -193,7 +194,7 @@ private slots:
 		    },
 		    Qt::DirectConnection);
 		runInCoreThread([&] { second->save("Home", uri, "ann", password.toStdString(), "dav", false); });
-		QTRY_COMPARE_WITH_TIMEOUT(inCore<int>([&] { return int(outcomes.size()); }), 1, 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<int>([&] { return int(outcomes.size()); }), 1, waitLimit(30000));
 		if (sameServer) {
 			QCOMPARE(outcomes, QStringList{"1 "});
 			QCOMPARE(books().size(), 2);
@@ -262,7 +263,8 @@ private slots:
 			book->addListener(status);
 			book->synchronizeFriendsFromServer();
 		});
-		QTRY_COMPARE_WITH_TIMEOUT(inCore<QStringList>([&] { return status->seen; }), (QStringList{"0 ", "1 "}), 30000);
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<QStringList>([&] { return status->seen; }), (QStringList{"0 ", "1 "}),
+		                          waitLimit(30000));
 		runInCoreThread([&] { book->removeListener(status); });
 		QCOMPARE(mSignals->take(), QStringList());
 	}

@@ -5,6 +5,7 @@
 
 #include "model/chat/ChatMessageModel.h"
 
+#include "WaitLimit.h"
 #include <QMutex>
 #include <kestrova/chat_message.h>
 #include <kestrova/content.h>
@@ -159,7 +160,7 @@ private slots:
 		runInCoreThread([&] { received.model->markAsRead(); });
 		fixture().exchange();
 		QVERIFY(inCore<bool>([&] { return received.model->isEphemeralTimerActive(); }));
-		QTRY_VERIFY(received.recorded->count("tick") > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(received.recorded->count("tick") > 0, waitLimit(5000));
 		kestrova::sim::advance(5000);
 		fixture().exchange();
 		QCOMPARE(received.recorded->take().filter("deleted"), QStringList{"deleted 0"});

@@ -7,6 +7,7 @@
 #include "model/cli/DriverCliAccess.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <atomic>
 
 using namespace orvelle::test;
@@ -233,8 +234,9 @@ private slots:
 		addAccount(fixture(), "sip:ann@example.org", true);
 		ToastWindow window;
 		execute("call sip-address=alice:secret/x@remote.org");
-		QTRY_COMPARE(window.toasts(),
-		             QStringList{"Error|The calling address is not an interpretable SIP address.|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(),
+		                          QStringList{"Error|The calling address is not an interpretable SIP address.|false"},
+		                          waitLimit(5000));
 		QVERIFY(fixture().core()->getCalls().empty());
 	}
 
@@ -250,7 +252,7 @@ private slots:
 		    [&] { CoreModel::getInstance()->onGlobalStateChanged(core, kestrova::GlobalState::Startup, "Starting"); });
 		QCOMPARE(created.count(), 0);
 		runInCoreThread([&] { core->start(); });
-		QTRY_COMPARE(created.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, waitLimit(5000));
 		// Later changes of state do not run it again.
 		runInCoreThread([&] {
 			core->stop();
@@ -268,7 +270,7 @@ private slots:
 		CreatedCalls created;
 		execute("call sip-address=sip:bob@remote.org");
 		fixture().start();
-		QTRY_COMPARE(created.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, waitLimit(5000));
 		const auto calls = fixture().core()->getCalls();
 		QCOMPARE(calls.front()->getRemoteAddress()->asStringUriOnly(), std::string("sip:bob@remote.org"));
 	}

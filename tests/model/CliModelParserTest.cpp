@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "ToastWindow.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -230,7 +231,7 @@ private slots:
 		QVERIFY(fixture.core->events.isEmpty());
 		QCOMPARE(fixture.queue(), QStringList());
 		QVERIFY2(capture.count(QtWarningMsg, warning) == 1, qPrintable(capture.all().join('\n')));
-		QTRY_COMPARE(window.toasts(), QStringList{toast});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(), QStringList{toast}, waitLimit(5000));
 		for (const QString &line : capture.all())
 			QVERIFY2(!line.contains("eve") && !line.contains("FORGED") && !line.contains("555"), qPrintable(line));
 	}

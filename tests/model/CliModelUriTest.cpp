@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "ToastWindow.h"
 
+#include "WaitLimit.h"
 #include <QFile>
 #include <QtTest>
 
@@ -313,7 +314,7 @@ private slots:
 			QCOMPARE(fixture.core->events, (QStringList{"show", "show"}));
 			// bye, refused from a link, refuses the link once, and says so once.
 			QCOMPARE(linesOf("bye", 500), linesOf("bye", 1));
-			QTRY_COMPARE(window.toasts().size(), 2);
+			QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 2, waitLimit(5000));
 			QCOMPARE(fixture.core->events.size(), 2);
 		}
 	}
@@ -410,7 +411,7 @@ private slots:
 		ToastWindow window;
 		CliFixture fixture;
 		fixture.execute(uri);
-		QTRY_COMPARE(window.toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 1, waitLimit(5000));
 		QCOMPARE(window.toasts(), QStringList{toast});
 		QVERIFY(fixture.core->events.isEmpty());
 	}

@@ -5,6 +5,7 @@
 
 #include "model/conference/ConferenceInfoModel.h"
 
+#include "WaitLimit.h"
 #include <kestrova/factory.h>
 
 using namespace orvelle::test;
@@ -111,7 +112,7 @@ private slots:
 			model.enableInvite(invite);
 			model.updateConferenceInfo();
 		});
-		QTRY_COMPARE(states(), (QStringList{"AllocationPending", "Ready"}));
+		QTRY_COMPARE_WITH_TIMEOUT(states(), (QStringList{"AllocationPending", "Ready"}), waitLimit(5000));
 		fixture().exchange();
 
 		// The model now works on the server's copy, with the allocated URI.
@@ -142,7 +143,7 @@ private slots:
 		fixture().bob();
 		makeModel(meetingWith({"sip:bob@example.org"}));
 		inModel([](ConferenceInfoModel &model) { model.updateConferenceInfo(); });
-		QTRY_COMPARE(states().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(states().size(), 2, waitLimit(5000));
 		fixture().exchange();
 		clearStates();
 
@@ -151,7 +152,7 @@ private slots:
 			model.setSubject("Budget, revised");
 			model.updateConferenceInfo();
 		});
-		QTRY_COMPARE(states(), (QStringList{"Updating", "Ready"}));
+		QTRY_COMPARE_WITH_TIMEOUT(states(), (QStringList{"Updating", "Ready"}), waitLimit(5000));
 		fixture().exchange();
 		QCOMPARE(bobsMeetings().size(), size_t(1));
 		QCOMPARE(bobsMeetings().front()->getState(), kestrova::ConferenceInfo::State::Updated);
@@ -160,7 +161,7 @@ private slots:
 		clearStates();
 		inModel([](ConferenceInfoModel &model) { model.cancelConference(); });
 		QCOMPARE(canceled.count(), 1);
-		QTRY_COMPARE(states(), (QStringList{"Updating", "Ready"}));
+		QTRY_COMPARE_WITH_TIMEOUT(states(), (QStringList{"Updating", "Ready"}), waitLimit(5000));
 		fixture().exchange();
 		QCOMPARE(inCore<int>([&] { return int(mModel->getState()); }), int(kestrova::ConferenceInfo::State::Cancelled));
 		QCOMPARE(bobsMeetings().front()->getState(), kestrova::ConferenceInfo::State::Cancelled);
@@ -210,7 +211,7 @@ private slots:
 			else
 				model.updateConferenceInfo();
 		});
-		QTRY_COMPARE(states(), (QStringList{"Updating", "Error"}));
+		QTRY_COMPARE_WITH_TIMEOUT(states(), (QStringList{"Updating", "Error"}), waitLimit(5000));
 		fixture().exchange();
 		for (const auto &core : {ann, bob}) {
 			const auto kept = inCore<std::shared_ptr<kestrova::ConferenceInfo>>(
@@ -228,7 +229,7 @@ private slots:
 		kestrova::sim::setMeetingServerFails(true);
 		makeModel(meetingWith({"sip:bob@example.org"}));
 		inModel([](ConferenceInfoModel &model) { model.updateConferenceInfo(); });
-		QTRY_COMPARE(states(), (QStringList{"AllocationPending", "Error"}));
+		QTRY_COMPARE_WITH_TIMEOUT(states(), (QStringList{"AllocationPending", "Error"}), waitLimit(5000));
 		QVERIFY(kestrova::sim::invitationBatches().empty());
 	}
 
@@ -237,7 +238,7 @@ private slots:
 		kestrova::sim::setInvitationFailures({"sip:carol@example.org"});
 		makeModel(meetingWith({"sip:carol@example.org", "sip:bob@example.org"}));
 		inModel([](ConferenceInfoModel &model) { model.updateConferenceInfo(); });
-		QTRY_COMPARE(failed(), (QList<QStringList>{{"sip:carol@example.org"}}));
+		QTRY_COMPARE_WITH_TIMEOUT(failed(), (QList<QStringList>{{"sip:carol@example.org"}}), waitLimit(5000));
 	}
 
 	void attachingRules() {
@@ -250,7 +251,7 @@ private slots:
 			QCOMPARE(int(scheduler->mMonitor->getListeners().size()), 1);
 		});
 		inModel([](ConferenceInfoModel &model) { model.updateConferenceInfo(); });
-		QTRY_COMPARE(states().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(states().size(), 2, waitLimit(5000));
 		QCOMPARE(inCore<int>([&] { return int(core->getConferenceInformationList().size()); }), 1);
 
 		// Detaching deletes the meeting from the store.
@@ -293,7 +294,8 @@ private slots:
 			QCOMPARE(scheduler->getUri(), QString());
 			scheduler->setInfo(meetingWith({}));
 		});
-		QTRY_VERIFY(inCore<QString>([&] { return scheduler->getUri(); }).startsWith("sip:meeting-"));
+		QTRY_VERIFY_WITH_TIMEOUT(inCore<QString>([&] { return scheduler->getUri(); }).startsWith("sip:meeting-"),
+		                         waitLimit(5000));
 		runInCoreThread([&] {
 			mModel->setConferenceScheduler(scheduler);
 			QVERIFY(!mModel->getConferenceInfo()->getUri());

@@ -5,6 +5,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 
+#include "WaitLimit.h"
 #include <QElapsedTimer>
 
 using namespace orvelle::test;
@@ -280,14 +281,14 @@ private slots:
 			    QMutexLocker guard(&mutex);
 			    return contacts;
 		    }(),
-		    (QStringList{"Ann", "Bob", "Carol"}), 5000);
+		    (QStringList{"Ann", "Bob", "Carol"}), waitLimit(5000));
 		QVERIFY2(announcedAfter >= 500, qPrintable(QString::number(announcedAfter)));
 		QCOMPARE(take(), (QStringList{"audioDevicesListUpdated", "friendListCreated", "friendCreated", "friendCreated",
 		                              "friendCreated"}));
 
 		runInCoreThread([&] { core->removeFriendList(list); });
 		QStringList removal;
-		QTRY_VERIFY_WITH_TIMEOUT((removal += mBus->take()).size() >= 4, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT((removal += mBus->take()).size() >= 4, waitLimit(5000));
 		QCOMPARE(removal, (QStringList{"friendListRemoved", "friendRemoved", "friendRemoved", "friendRemoved"}));
 	}
 };

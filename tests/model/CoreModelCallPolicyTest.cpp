@@ -9,6 +9,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 
+#include "WaitLimit.h"
 #include <QQuickWindow>
 
 using namespace orvelle::test;
@@ -151,7 +152,7 @@ private slots:
 		    Qt::DirectConnection);
 		const auto call = callFrom("sip:bob@remote.org");
 		QCOMPARE(call->getState(), kestrova::Call::State::StreamsRunning);
-		QTRY_VERIFY(window.property("call").value<CallGui *>());
+		QTRY_VERIFY_WITH_TIMEOUT(window.property("call").value<CallGui *>(), waitLimit(5000));
 		QCOMPARE(window.property("call").value<CallGui *>()->getCore(), mirror);
 		QVERIFY(window.isVisible());
 		// The view's object belongs to the QML engine; this window is plain C++, so nothing collects it.
@@ -162,9 +163,10 @@ private slots:
 		App::getInstance()->setCallList(QSharedPointer<CallList>::create());
 		MessageCapture capture;
 		ModelHost::get()->openAutoAnsweredCallView("call-x"); // tried twice
-		QTRY_COMPARE(capture.count(QtWarningMsg,
-		                           "[App]: Auto answered call call-x not found in call list, no call view displayed"),
-		             1);
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    capture.count(QtWarningMsg,
+		                  "[App]: Auto answered call call-x not found in call list, no call view displayed"),
+		    1, waitLimit(5000));
 	}
 
 	void everyAccountPublishesBusyWhileACallRuns() {
@@ -184,7 +186,7 @@ private slots:
 		const QString busy = QString("%1 0 0").arg(int(KestrovaEnums::Presence::Busy));
 		const QString online = QString("%1 0 0").arg(int(KestrovaEnums::Presence::Online));
 		const QStringList expected{busy, busy, busy, online, online};
-		QTRY_COMPARE(firstRequests.requests, expected);
+		QTRY_COMPARE_WITH_TIMEOUT(firstRequests.requests, expected, waitLimit(5000));
 		QCOMPARE(secondRequests.requests, expected);
 	}
 
@@ -235,7 +237,7 @@ private slots:
 		kestrova::sim::CallOptions options;
 		if (meeting) options.meeting = kestrova::sim::addMeeting("sip:conf@example.org", "Weekly sync");
 		callFrom(peer.toStdString(), options);
-		QTRY_VERIFY(QFile::exists(output));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 		QCOMPARE(readLines(output), QStringList{QString::number(arguments.size())} + arguments);
 		QDir work(QDir::currentPath());
 		for (const char *name : {"pwned1", "pwned2", "pwned3"})
@@ -278,7 +280,7 @@ private slots:
 		MessageCapture capture;
 		callFrom(QString(peer).replace("%T", target).replace("%S", script).toStdString());
 		if (refusal.isEmpty()) {
-			QTRY_VERIFY(QFile::exists(output));
+			QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 			QCOMPARE(readLines(output), QStringList{QString::number(arguments.size())} + arguments);
 			QCOMPARE(capture.count(QtWarningMsg, "Incoming call command not run"), 0);
 			return;
@@ -290,7 +292,7 @@ private slots:
 		const QString sentinel = fixture().path("sentinel");
 		writeUi("command_line", QString("touch \"%1\"").arg(sentinel).toStdString());
 		callFrom("sip:carol@remote.org");
-		QTRY_VERIFY(QFile::exists(sentinel));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sentinel), waitLimit(5000));
 		QVERIFY(!QFile::exists(output));
 		QVERIFY(!QFile::exists(target));
 	}
@@ -313,7 +315,7 @@ private slots:
 		writeUi("disable_command_line", disabled ? "1" : "0");
 		callFrom("sip:bob@remote.org");
 		if (runs) {
-			QTRY_VERIFY(QFile::exists(marker));
+			QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), waitLimit(5000));
 			return;
 		}
 		// A later command that does run: one started before it would have run by then.
@@ -321,7 +323,7 @@ private slots:
 		writeUi("command_line", QString("touch \"%1\"").arg(sentinel).toStdString());
 		writeUi("disable_command_line", "0");
 		callFrom("sip:carol@remote.org");
-		QTRY_VERIFY(QFile::exists(sentinel));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sentinel), waitLimit(5000));
 		QVERIFY(!QFile::exists(marker));
 	}
 
@@ -332,7 +334,7 @@ private slots:
 		MessageCapture capture;
 		callFrom("sip:bob@remote.org");
 		QCOMPARE(capture.count(QtWarningMsg, "App notifier is null ! Cannot display call notification"), 1);
-		QTRY_VERIFY(QFile::exists(marker));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), waitLimit(5000));
 		QCOMPARE(mBus->take().last(), "callStateChanged");
 	}
 };

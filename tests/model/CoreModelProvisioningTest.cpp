@@ -92,7 +92,7 @@ private slots:
 		syncCoreThread();
 		QVERIFY(requests.take().isEmpty());
 		fixture().start();
-		QTRY_COMPARE(requests.events(), QStringList{"request file://" + file + " ask"});
+		QTRY_COMPARE_WITH_TIMEOUT(requests.events(), QStringList{"request file://" + file + " ask"}, waitLimit(5000));
 		fixture().pump();
 		QCOMPARE(requests.events().size(), 1); // once
 	}
@@ -110,7 +110,7 @@ private slots:
 		    [&] { CoreModel::getInstance()->onGlobalStateChanged(core, kestrova::GlobalState::Startup, "Starting"); });
 		QVERIFY(requests.take().isEmpty());
 		runInCoreThread([&] { core->start(); });
-		QTRY_COMPARE(requests.events(), QStringList{"request file://" + file + " ask"});
+		QTRY_COMPARE_WITH_TIMEOUT(requests.events(), QStringList{"request file://" + file + " ask"}, waitLimit(5000));
 	}
 
 	void addressHandedToTheCore_data() {

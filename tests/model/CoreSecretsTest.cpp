@@ -116,7 +116,7 @@ class CoreSecretsTest : public QObject {
 	void settle() {
 		const auto done = std::make_shared<std::atomic<bool>>(false);
 		mStore->read("settle", this, [done](SecretStore::ReadResult &) { *done = true; });
-		QTRY_VERIFY(*done);
+		QTRY_VERIFY_WITH_TIMEOUT(*done, waitLimit(5000));
 		syncCoreThread();
 	}
 	// A start whose keychain answers at once, or after the start has gone on without it.
@@ -471,7 +471,7 @@ private slots:
 		else
 			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		startProgram();
-		QTRY_COMPARE(mNotices.events(), QStringList{DirectoriesNotRead});
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
 		mNotices.take();
 		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 		runInCoreThread([] {
@@ -510,7 +510,7 @@ private slots:
 			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		}
 		startProgram();
-		QTRY_COMPARE(mNotices.events(), QStringList{notice});
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{notice}, waitLimit(5000));
 		mNotices.take();
 		if (status != 0)
 			runInCoreThread([this] {
@@ -549,7 +549,7 @@ private slots:
 		QCOMPARE(filesHolding({"new-pw-6"}), QStringList());
 		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
 		mKeychain->resume();
-		QTRY_COMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		QTRY_COMPARE_WITH_TIMEOUT(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"), waitLimit(5000));
 		settle();
 		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
 		QVERIFY(kept.contains("bind-pw-4") && kept.contains("new-pw-6"));

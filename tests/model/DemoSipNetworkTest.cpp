@@ -6,6 +6,7 @@
 #include "DriverFixture.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <QElapsedTimer>
 #include <QMutex>
 
@@ -112,14 +113,15 @@ private slots:
 
 	void greetingThenACallThatGivesUp() {
 		start({TwoRingsMs, 0, 200, 0, Never, Never});
-		QTRY_VERIFY(mLog->entries().contains(callState(kestrova::Call::State::End, "omar")));
+		QTRY_VERIFY_WITH_TIMEOUT(mLog->entries().contains(callState(kestrova::Call::State::End, "omar")),
+		                         waitLimit(5000));
 		const QStringList entries = mLog->entries();
 		QVERIFY(entries.indexOf(callState(kestrova::Call::State::IncomingReceived, "omar")) >= 0);
 		QVERIFY(entries.indexOf(callState(kestrova::Call::State::IncomingReceived, "omar")) <
 		        entries.indexOf(callState(kestrova::Call::State::End, "omar")));
 		// Regression: the greeting asked for SIP chat messages, which the main window has no place
 		// to read or answer; it invites what the program offers.
-		QTRY_VERIFY(mLog->entries().contains("message " + Greeting));
+		QTRY_VERIFY_WITH_TIMEOUT(mLog->entries().contains("message " + Greeting), waitLimit(5000));
 		QVERIFY(mayaRoom());
 		// Unanswered: a missed call in the history.
 		const auto core = mFixture->core();
@@ -136,7 +138,7 @@ private slots:
 		});
 		const QString ringing = callState(kestrova::Call::State::OutgoingRinging, "felix");
 		const QString running = callState(kestrova::Call::State::StreamsRunning, "felix");
-		QTRY_VERIFY(mLog->entries().contains(running));
+		QTRY_VERIFY_WITH_TIMEOUT(mLog->entries().contains(running), waitLimit(5000));
 		QVERIFY(mLog->between(ringing, running) >= TwoRingsMs);
 		// Nobody of the demo's lives elsewhere: that call still rings.
 		QVERIFY(mLog->entries().contains(callState(kestrova::Call::State::OutgoingRinging, "stranger")));
@@ -148,16 +150,17 @@ private slots:
 		start({TwoRingsMs, Never, Never, Never, Never, Never});
 		QCOMPARE(inCore<ToolModel::CallCreation>([] { return ToolModel::createCall("maya"); }),
 		         ToolModel::CallCreation::Placed);
-		QTRY_VERIFY(mLog->entries().contains(callState(kestrova::Call::State::StreamsRunning, "maya")));
+		QTRY_VERIFY_WITH_TIMEOUT(mLog->entries().contains(callState(kestrova::Call::State::StreamsRunning, "maya")),
+		                         waitLimit(5000));
 	}
 
 	void mayaTypesThenAnswers() {
 		start({TwoRingsMs, Never, Never, 0, 0, 0});
-		QTRY_VERIFY(mayaRoom());
+		QTRY_VERIFY_WITH_TIMEOUT(mayaRoom(), waitLimit(5000));
 		const auto room = mayaRoom();
 		runInCoreThread([room] { room->createMessageFromUtf8("Are you there?")->send(); });
 		const QString answer = "message Hi! Yes, I'm at my desk.";
-		QTRY_VERIFY(mLog->entries().contains(answer));
+		QTRY_VERIFY_WITH_TIMEOUT(mLog->entries().contains(answer), waitLimit(5000));
 		const QStringList entries = mLog->entries();
 		QVERIFY(entries.indexOf("composing maya") >= 0);
 		QVERIFY(entries.indexOf("composing maya") < entries.indexOf(answer));

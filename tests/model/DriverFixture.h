@@ -11,6 +11,7 @@
 #include "model/setting/SettingsModel.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
@@ -43,7 +44,7 @@ inline void restartCoreThread() {
 	thread->exit(0);
 	QVERIFY(thread->wait(60000));
 	thread->start();
-	QTRY_VERIFY(thread->getThreadId() != previous);
+	QTRY_VERIFY_WITH_TIMEOUT(thread->getThreadId() != previous, waitLimit(5000));
 	syncCoreThread(); // deletions left from the end of the previous run
 }
 
@@ -67,7 +68,8 @@ public:
 	// Destroys a recorder in its own thread, waiting for it.
 	struct InItsThread {
 		void operator()(SignalRecorder *recorder) const {
-			ThreadHandoff::post(recorder, [recorder] { delete recorder; }, Qt::BlockingQueuedConnection);
+			ThreadHandoff::post(
+			    recorder, [recorder] { delete recorder; }, Qt::BlockingQueuedConnection);
 		}
 	};
 	using Owned = std::unique_ptr<SignalRecorder, InItsThread>;
@@ -169,7 +171,7 @@ public:
 	// Lets the pump deliver what the core has queued.
 	void pump() const {
 		auto current = core();
-		QTRY_COMPARE(current->pendingCallbacks(), size_t(0));
+		QTRY_COMPARE_WITH_TIMEOUT(current->pendingCallbacks(), size_t(0), waitLimit(5000));
 		syncCoreThread();
 	}
 

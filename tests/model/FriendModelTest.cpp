@@ -8,6 +8,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -238,7 +239,7 @@ private slots:
 			presence->getNthService(0)->addNote(core->createPresenceNote("at lunch", "en"));
 			kestrova::sim::peer("sip:ann@example.org")->publishPresence(core, presence);
 		});
-		QTRY_COMPARE(received.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, waitLimit(5000));
 		QCOMPARE(int(received.front().first), int(KestrovaEnums::Presence::Away));
 		QCOMPARE(received.front().second, note);
 		QCOMPARE(read<QString>(model, [&](FriendModel &) { return FriendModel::getPresenceNote(contact); }), note);

@@ -9,6 +9,7 @@
 #include "model/auth/OIDCModel.h"
 #include "model/core/CoreModel.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,7 +86,7 @@ class OIDCModelTest : public QObject {
 	}
 	// The page the browser was sent to (empty when none came).
 	QUrl browserPage() {
-		QTest::qWaitFor([this] { return !mBrowser->pages().isEmpty(); });
+		QTest::qWaitFor([this] { return !mBrowser->pages().isEmpty(); }, waitLimit(5000));
 		return mBrowser->pages().value(0);
 	}
 	// The browser comes back to the program's listener with the provider's code.
@@ -97,7 +98,7 @@ class OIDCModelTest : public QObject {
 		QNetworkAccessManager browser;
 		browser.setProxy(QNetworkProxy::NoProxy);
 		QScopedPointer<QNetworkReply> reply(browser.get(QNetworkRequest(back)));
-		QTRY_VERIFY(reply->isFinished());
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(5000));
 	}
 	static QStringList aborted() {
 		QStringList users;
@@ -137,7 +138,7 @@ private slots:
 		const QUrl page = browserPage();
 		QVERIFY(page.toString().startsWith(Realm + "/auth?"));
 		redirectWithCode(page);
-		QTRY_COMPARE(added.load(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(added.load(), 1, waitLimit(5000));
 		fixture().pump();
 
 		// The code went with the proof key of the challenge, the client with its Basic credentials.
@@ -159,9 +160,10 @@ private slots:
 		QCOMPARE(credentials->getTokenEndpointUri(), (Realm + "/token").toStdString());
 		QCOMPARE(credentials->getClientId(), std::string("orvelle-test"));
 		// The core's waiting registration goes through with the token.
-		QTRY_COMPARE(inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
-		             kestrova::RegistrationState::Ok);
-		QTRY_VERIFY(noModelLeft());
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
+		    kestrova::RegistrationState::Ok, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(noModelLeft(), waitLimit(5000));
 	}
 
 	// Regression: the provider's discovery document went whole into the log, every field of it
@@ -187,25 +189,24 @@ private slots:
 		QTest::addColumn<QString>("token");
 		QTest::addColumn<QString>("error"); // empty: the sign-in goes on to the browser
 		const QString secrets = "u:Pw1x@sso.tovik7.example/realm/%1?k=Pw2x#Pw3x";
-		QTest::newRow("sign-in page") << "https://" + secrets.arg("auth") << Realm + "/token" << "";
-		QTest::newRow("sign-in page over http")
-		    << "http://" + secrets.arg("auth") << Realm + "/token"
-		    << "The sign-in page of the provider is not served over HTTPS";
+		QTest::newRow("sign-in page") << "https://" + secrets.arg("auth") << Realm + "/token"
+		                              << "";
+		QTest::newRow("sign-in page over http") << "http://" + secrets.arg("auth") << Realm + "/token"
+		                                        << "The sign-in page of the provider is not served over HTTPS";
 		QTest::newRow("token endpoint over http")
 		    << Realm + "/auth"
 		    << "http://" + secrets.arg("token") << "The provider's token endpoint is not served over HTTPS";
-		QTest::newRow("token endpoint refusing the client")
-		    << Realm + "/auth" << Realm + "/token?k=Pw2x#Pw3x"
-		    << "The provider refused the client credentials of Orvelle";
+		QTest::newRow("token endpoint refusing the client") << Realm + "/auth" << Realm + "/token?k=Pw2x#Pw3x"
+		                                                    << "The provider refused the client credentials of Orvelle";
 	}
 	void addressesInLogLines() {
 		QFETCH(QString, authorization);
 		QFETCH(QString, token);
 		QFETCH(QString, error);
 		const bool refusing = error.contains("refused");
-		mProvider->on("GET", "/realm/.well-known/openid-configuration",
-		              FakeReply::json(200, QJsonObject{{"authorization_endpoint", authorization},
-		                                               {"token_endpoint", token}}));
+		mProvider->on(
+		    "GET", "/realm/.well-known/openid-configuration",
+		    FakeReply::json(200, QJsonObject{{"authorization_endpoint", authorization}, {"token_endpoint", token}}));
 		mProvider->on("POST", "/realm/token",
 		              FakeReply::raw(401, "").withHeader("WWW-Authenticate", "Basic realm=\"tokens\""));
 		CoreModel::create(fixture().configPath(), App::getKestrovaThread());
@@ -220,8 +221,8 @@ private slots:
 			if (refusing) redirectWithCode(page);
 		}
 		if (!error.isEmpty()) {
-			QTRY_VERIFY(noModelLeft());
-			QTRY_COMPARE(failures.size(), 1);
+			QTRY_VERIFY_WITH_TIMEOUT(noModelLeft(), waitLimit(5000));
+			QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, waitLimit(5000));
 			QCOMPARE(failures.first().first().toString(), error);
 		}
 		// The refused client is not sent again and again.
@@ -281,8 +282,9 @@ private slots:
 		start("?client_id=orvelle-test", app, bearerIsIdToken ? id : mAccessToken);
 		redirectWithCode(browserPage());
 		const auto core = fixture().core();
-		QTRY_COMPARE(inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
-		             kestrova::RegistrationState::Ok);
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
+		    kestrova::RegistrationState::Ok, waitLimit(5000));
 	}
 
 	void earlyEnds_data() {
@@ -340,8 +342,8 @@ private slots:
 			browserPage();
 			runInCoreThread([] { emit CoreModel::getInstance()->forceOidcTimeout(); });
 		}
-		QTRY_COMPARE(aborted(), QStringList{"ann"});
-		QTRY_VERIFY(noModelLeft());
+		QTRY_COMPARE_WITH_TIMEOUT(aborted(), QStringList{"ann"}, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(noModelLeft(), waitLimit(5000));
 		QCOMPARE(failures.size(), error.isEmpty() ? 0 : 1);
 		if (!error.isEmpty()) QCOMPARE(failures.first().first().toString(), error);
 		if (how != "cancel") QCOMPARE(mBrowser->pages().size(), 0);

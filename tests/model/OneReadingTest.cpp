@@ -9,6 +9,7 @@
 #include "app/utils/Utils.h"
 #include "model/cli/CliModel.h"
 
+#include "WaitLimit.h"
 #include <QUrl>
 #include <kestrova/call.h>
 #include <kestrova/config.h>
@@ -114,7 +115,7 @@ private slots:
 		run(road, text);
 		const QStringList called = takeCalls(fixture());
 		QVERIFY2(called.isEmpty(), qPrintable("called " + called.join(", ")));
-		QTRY_COMPARE(window.toasts(), QStringList{NotInterpretable});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(), QStringList{NotInterpretable}, waitLimit(5000));
 	}
 
 	// Regression: a link asking for an action the program refuses from a link (ending, accepting
@@ -131,7 +132,7 @@ private slots:
 		ToastWindow window;
 		execute(link);
 		QVERIFY(takeCalls(fixture()).isEmpty());
-		QTRY_COMPARE(window.toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 1, waitLimit(5000));
 		QVERIFY(window.toasts().constFirst().startsWith("Error|"));
 	}
 
@@ -148,7 +149,7 @@ private slots:
 		execute(link);
 		const QStringList called = takeCalls(fixture());
 		QVERIFY2(called.isEmpty(), qPrintable("called " + called.join(", ")));
-		QTRY_COMPARE(window.toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 1, waitLimit(5000));
 	}
 
 	// Regression: the New call field placed the call with the link's arguments as headers of the
@@ -187,7 +188,7 @@ private slots:
 		ToastWindow window;
 		execute(command);
 		QVERIFY(takeCalls(fixture()).isEmpty());
-		QTRY_COMPARE(window.toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 1, waitLimit(5000));
 	}
 
 	// Regression: a word before the address was taken as the value of an argument named "call" and
@@ -204,7 +205,7 @@ private slots:
 		execute(command);
 		const QStringList called = takeCalls(fixture());
 		QVERIFY2(called.isEmpty(), qPrintable("called " + called.join(", ")));
-		QTRY_COMPARE(window.toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts().size(), 1, waitLimit(5000));
 	}
 
 	// Regression: the core was handed the address with its backslashes made slashes, while the log

@@ -6,6 +6,7 @@
 #include "app/utils/Utils.h"
 #include "model/player/SoundPlayerModel.h"
 
+#include "WaitLimit.h"
 #include <fluxwane/media_file.h>
 
 using namespace orvelle::test;
@@ -206,7 +207,7 @@ private slots:
 		mEvents->take();
 		kestrova::sim::advance(1000);
 		QStringList seen; // take() empties: QTRY_COMPARE would read it twice
-		QTRY_VERIFY(!(seen += mEvents->take()).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!(seen += mEvents->take()).isEmpty(), waitLimit(5000));
 		QCOMPARE(seen, QStringList{"eof"});
 		QCOMPARE(otherEvents.take(), QStringList{});
 		runInCoreThread([&] { other->onEofReached(mPlayer); }); // another player's end

@@ -7,6 +7,7 @@
 #include "model/call/DeferredCallQueue.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <QRegularExpression>
 #include <kestrova/conference_params.h>
 
@@ -313,8 +314,10 @@ private slots:
 		QCOMPARE(capture.count(QtWarningMsg, "The call to sip:bob@remote.org is dropped: the default account did not "
 		                                     "register within 30 s."),
 		         1);
-		QTRY_COMPARE(window.toasts(), QStringList{"Error|The call to sip:bob@remote.org was cancelled: your account "
-		                                          "did not register within 30 seconds.|false"});
+		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(),
+		                          QStringList{"Error|The call to sip:bob@remote.org was cancelled: your account "
+		                                      "did not register within 30 seconds.|false"},
+		                          waitLimit(5000));
 
 		// A dropped call is not placed by a registration that comes later.
 		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
@@ -330,7 +333,7 @@ private slots:
 		addAccount(fixture(), "sip:ann@example.org", true);
 		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred);
 		kestrova::sim::advance(DeferredCallQueue::WaitingTimeMs);
-		QTRY_COMPARE(waitingCalls(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(waitingCalls(), 0, waitLimit(5000));
 	}
 
 	void conferences() {

@@ -5,6 +5,7 @@
 #include "model/friend/FriendsManager.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <QLocale>
 
 using namespace orvelle::test;
@@ -117,7 +118,8 @@ private slots:
 		// A text goes through the same order once interpreted, and stays itself when it does not.
 		if (!address.startsWith("sip:remote.org"))
 			QCOMPARE(inCore<QString>([&] { return ToolModel::getDisplayName(address); }), name);
-		QCOMPARE(inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:<nobody>")); }), "sip:<nobody>");
+		QCOMPARE(inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:<nobody>")); }),
+		         "sip:<nobody>");
 	}
 
 	void contactsAreCachedOnceFound() {
@@ -151,7 +153,7 @@ private slots:
 			return !ToolModel::findFriendByAddress(QStringLiteral("sip:carol@remote.org")) &&
 			       !ToolModel::findFriendByAddress(QStringLiteral("sip:carol@remote.org"));
 		}));
-		QTRY_COMPARE(results.filters(), QStringList{"sip:carol@remote.org"});
+		QTRY_COMPARE_WITH_TIMEOUT(results.filters(), QStringList{"sip:carol@remote.org"}, waitLimit(5000));
 		fixture().pump();
 		const auto carol = lookup("sip:carol@remote.org");
 		QVERIFY(carol);

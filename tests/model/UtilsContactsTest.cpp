@@ -8,6 +8,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QDesktopServices>
 #include <QImage>
 #include <QQmlComponent>
@@ -140,19 +141,28 @@ private slots:
 	void vCardFiles_data() {
 		QTest::addColumn<QString>("name");
 		QTest::addColumn<QString>("file");
-		QTest::newRow("plain name") << "AnnSmith" << "AnnSmith.vcf";
-		QTest::newRow("name with dots") << "ann.smith" << "ann.smith.vcf";
+		QTest::newRow("plain name") << "AnnSmith"
+		                            << "AnnSmith.vcf";
+		QTest::newRow("name with dots") << "ann.smith"
+		                                << "ann.smith.vcf";
 		// A slash is part of a contact's name, never a folder.
-		QTest::newRow("slash in the name") << "AC/DC" << "AC_DC.vcf";
-		QTest::newRow("parent folder") << "../x" << "_x.vcf";
-		QTest::newRow("back slash") << "a\\b" << "a_b.vcf";
-		QTest::newRow("dot dot") << ".." << ".vcf";
-		QTest::newRow("dot") << "." << ".vcf";
+		QTest::newRow("slash in the name") << "AC/DC"
+		                                   << "AC_DC.vcf";
+		QTest::newRow("parent folder") << "../x"
+		                               << "_x.vcf";
+		QTest::newRow("back slash") << "a\\b"
+		                            << "a_b.vcf";
+		QTest::newRow("dot dot") << ".."
+		                         << ".vcf";
+		QTest::newRow("dot") << "."
+		                     << ".vcf";
 		// A contact without given and family names was refused its card.
-		QTest::newRow("empty") << "" << ".vcf";
-		QTest::newRow("line break") << "New\nline" << "New_line.vcf";
-		QTest::newRow("escape and override") << QString("Ann\x1b[31m") + QChar(0x202E) + "fdp.exe"
-		                                     << QString("Ann_[31m_fdp.exe.vcf");
+		QTest::newRow("empty") << ""
+		                       << ".vcf";
+		QTest::newRow("line break") << "New\nline"
+		                            << "New_line.vcf";
+		QTest::newRow("escape and override")
+		    << QString("Ann\x1b[31m") + QChar(0x202E) + "fdp.exe" << QString("Ann_[31m_fdp.exe.vcf");
 		// The file system's limit is 255 bytes: a long name is cut, not refused.
 		QTest::newRow("long name") << QString(300, QChar(0x00E9)) << QString(125, QChar(0x00E9)) + ".vcf";
 	}
@@ -238,8 +248,8 @@ private slots:
 			ToolModel::getAppFriendList()->addFriend(dee);
 			emit CoreModel::getInstance()->friendCreated(dee);
 		});
-		QTRY_COMPARE(avatar->getValue(), QVariant(QString("image://avatar/dee.png")));
-		QTRY_VERIFY(contact->getValue().isValid());
+		QTRY_COMPARE_WITH_TIMEOUT(avatar->getValue(), QVariant(QString("image://avatar/dee.png")), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(contact->getValue().isValid(), waitLimit(5000));
 		const std::unique_ptr<QObject> handle(contact->getValue().value<QObject *>());
 		auto *gui = qobject_cast<FriendGui *>(handle.get());
 		QVERIFY(gui);
@@ -269,7 +279,7 @@ private slots:
 		});
 		PageWindow window;
 		Utils::openContactAtAddress(address);
-		QTRY_COMPARE(window.calls(), QStringList{call});
+		QTRY_COMPARE_WITH_TIMEOUT(window.calls(), QStringList{call}, waitLimit(5000));
 	}
 };
 

@@ -9,6 +9,7 @@
 #include "core/setting/SettingsCore.h"
 #include "model/tool/ToolModel.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <kestrova/friend.h>
 #include <kestrova/sim.h>
@@ -209,14 +210,14 @@ private slots:
 		fixture().start();
 		addAccount(fixture(), "\"Ann\" <sip:ann@example.org>", true);
 		Answer found(Utils::findLocalAccountByAddress("ann@example.org"));
-		QTRY_VERIFY(found->getValue().isValid());
+		QTRY_VERIFY_WITH_TIMEOUT(found->getValue().isValid(), waitLimit(5000));
 		std::unique_ptr<AccountGui> account(found->getValue().value<AccountGui *>());
 		QVERIFY(account);
 		QCOMPARE(account->thread(), App::getInstance()->thread());
 		QCOMPARE(account->getCore()->getIdentityAddress(), "sip:ann@example.org");
 		// A fresh handle for each request.
 		Answer again(Utils::findLocalAccountByAddress("sip:ann@example.org"));
-		QTRY_VERIFY(again->getValue().isValid());
+		QTRY_VERIFY_WITH_TIMEOUT(again->getValue().isValid(), waitLimit(5000));
 		std::unique_ptr<AccountGui> second(again->getValue().value<AccountGui *>());
 		QVERIFY(second.get() != account.get());
 
@@ -285,8 +286,7 @@ private slots:
 		QTest::newRow("waiting, a password without a scheme")
 		    << false << "bob:secret@remote.org" << waiting("sip:bob@remote.org") << QStringList();
 		QTest::newRow("waiting, a display-name form with a password")
-		    << false << "Bob <sip:bob:secret@remote.org>" << waiting("sip:bob@remote.org")
-		    << QStringList();
+		    << false << "Bob <sip:bob:secret@remote.org>" << waiting("sip:bob@remote.org") << QStringList();
 		QTest::newRow("waiting, a password before headers")
 		    << false << "bob:secret@remote.org?subject=hi" << waiting("sip:bob@remote.org") << QStringList();
 		QTest::newRow("placed, a password without a scheme")

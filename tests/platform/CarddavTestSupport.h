@@ -8,6 +8,7 @@
 #include "FakeExchange.h"
 #include "PlatformTestHelpers.h"
 
+#include "WaitLimit.h"
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ public:
 // Iterates the core (and serves the loopback servers) until done() holds; false after two minutes.
 template <typename Done> bool settle(kestrova::Core &core, Done done) {
 	// Generous: a 33 MB answer under the sanitizers on a loaded machine takes tens of seconds.
-	QDeadlineTimer deadline(120000);
+	QDeadlineTimer deadline(orvelle::test::waitLimit(120000));
 	while (!deadline.hasExpired()) {
 		core.iterate();
 		if (done()) return true;

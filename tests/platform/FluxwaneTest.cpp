@@ -1,10 +1,13 @@
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 #include <fluxwane/fluxwane.h>
 #include <fluxwane/sim.h>
 #include <kestrova/core.h>
 #include <kestrova/fluxwane.h>
+
+using orvelle::test::waitLimit;
 
 namespace {
 namespace sim = fluxwane::sim;
@@ -265,7 +268,7 @@ private slots:
 		sim::setCardLevel("sim:mic", -25);
 		Chain chain;
 		fw_ticker_attach(chain.ticker, chain.reader);
-		QTRY_COMPARE(readFloat(chain.volume, FW_VOLUME_GET), -25.0f);
+		QTRY_COMPARE_WITH_TIMEOUT(readFloat(chain.volume, FW_VOLUME_GET), -25.0f, waitLimit(5000));
 	}
 
 	void notifications() {

@@ -8,9 +8,12 @@
 
 #include "../../platform/kestrova/src/ldap_client.h"
 
+#include "WaitLimit.h"
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
+
+using orvelle::test::waitLimit;
 
 using namespace kestrova;
 
@@ -298,7 +301,7 @@ private slots:
 		search->addListener(done);
 		search->getContactsListAsync(query.toStdString(), "", int(MagicSearch::Source::LdapServers),
 		                             MagicSearch::Aggregation::Friend);
-		QTRY_VERIFY_WITH_TIMEOUT((core->iterate(), done->done), 20000);
+		QTRY_VERIFY_WITH_TIMEOUT((core->iterate(), done->done), waitLimit(20000));
 		QStringList found;
 		for (const auto &result : search->getLastSearch()) {
 			QCOMPARE(result->getSourceFlags(), int(MagicSearch::Source::LdapServers));

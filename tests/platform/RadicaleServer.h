@@ -6,6 +6,7 @@
 
 #include "LoopbackPort.h"
 
+#include "WaitLimit.h"
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -43,12 +44,13 @@ public:
 		                    .toUtf8());
 		mProcess.setProcessChannelMode(QProcess::MergedChannels);
 		mProcess.start(radicale, {"--config", mDir.filePath("config")});
-		if (!mProcess.waitForStarted(10000)) {
+		if (!mProcess.waitForStarted(orvelle::test::waitLimit(10000))) {
 			mWhy = "radicale did not start";
 			return;
 		}
 		// Python starts slowly on a loaded machine.
-		for (int i = 0; i < 1200 && !acceptsOnLoopback(mPort); ++i)
+		for (QDeadlineTimer deadline(orvelle::test::waitLimit(60000));
+		     !deadline.hasExpired() && !acceptsOnLoopback(mPort);)
 			QTest::qWait(50);
 		if (!acceptsOnLoopback(mPort)) {
 			mWhy = "radicale does not answer: " + QString::fromLocal8Bit(mProcess.readAll());
@@ -60,8 +62,8 @@ public:
 	~RadicaleServer() {
 		if (mProcess.state() == QProcess::NotRunning) return;
 		mProcess.terminate();
-		if (!mProcess.waitForFinished(5000)) mProcess.kill();
-		mProcess.waitForFinished(5000);
+		if (!mProcess.waitForFinished(orvelle::test::waitLimit(5000))) mProcess.kill();
+		mProcess.waitForFinished(orvelle::test::waitLimit(5000));
 	}
 
 	bool available() const {

@@ -6,6 +6,7 @@
 
 #include "LoopbackPort.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -40,19 +41,20 @@ public:
 		mPort = freeLoopbackPort();
 		mProcess.setProcessChannelMode(QProcess::MergedChannels);
 		mProcess.start(mSlapd, {"-h", url(), "-F", config, "-d", "0"});
-		if (!mProcess.waitForStarted(10000)) {
+		if (!mProcess.waitForStarted(orvelle::test::waitLimit(10000))) {
 			mWhy = "slapd did not start";
 			return;
 		}
-		for (int i = 0; i < 200 && !acceptsOnLoopback(mPort); ++i)
+		for (QDeadlineTimer deadline(orvelle::test::waitLimit(10000));
+		     !deadline.hasExpired() && !acceptsOnLoopback(mPort);)
 			QTest::qWait(50);
 		if (!acceptsOnLoopback(mPort)) mWhy = "slapd does not answer: " + QString::fromLocal8Bit(mProcess.readAll());
 	}
 	~SlapdServer() {
 		if (mProcess.state() == QProcess::NotRunning) return;
 		mProcess.terminate();
-		if (!mProcess.waitForFinished(5000)) mProcess.kill();
-		mProcess.waitForFinished(5000);
+		if (!mProcess.waitForFinished(orvelle::test::waitLimit(5000))) mProcess.kill();
+		mProcess.waitForFinished(orvelle::test::waitLimit(5000));
 	}
 
 	bool available() const {
@@ -77,7 +79,8 @@ private:
 		QProcess process;
 		process.setProcessChannelMode(QProcess::MergedChannels);
 		process.start(program, arguments);
-		if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+		if (process.waitForFinished(orvelle::test::waitLimit(30000)) && process.exitStatus() == QProcess::NormalExit &&
+		    process.exitCode() == 0)
 			return true;
 		mWhy = program + " failed: " + QString::fromLocal8Bit(process.readAll());
 		return false;

@@ -6,6 +6,7 @@
 #include "MemoryKeychain.h"
 #include "ServiceTestSupport.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 #include <memory>
 
@@ -48,9 +49,9 @@ struct ChatServiceFixture {
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		const int presence = calls("getPresence");
 		mService->bootstrap();
-		QTRY_VERIFY(read("connected").toBool());
-		QTRY_COMPARE(calls("getPresence"), presence + 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(read("connected").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getPresence"), presence + 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 };
 

@@ -5,6 +5,7 @@
 #include "ChatServiceFixture.h"
 #include "FakeDemoTeam.h"
 
+#include "WaitLimit.h"
 #include <QNetworkReply>
 
 namespace orvelle::test {
@@ -31,17 +32,17 @@ struct DemoTeamFixture : ChatServiceFixture {
 	void openRoom(const QString &id, const QString &title) {
 		mService->openRoom(id, title);
 		mService->setConversationVisible(true);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 	}
 	void openSms(const QString &number) {
 		mService->openSms(number);
 		mService->setConversationVisible(true);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 	}
 	// Every request answered and no conversation action running.
 	void waitIdle() {
-		QTRY_VERIFY(!read("messageActionBusy").toBool() && !read("sending").toBool());
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool() && !read("sending").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 
 	static QStringList field(const QVariantList &list, const QString &key) {
@@ -62,7 +63,7 @@ struct DemoTeamFixture : ChatServiceFixture {
 		request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
 		QNetworkReply *reply = Tovik7ServiceTestAccess::network(*mService).sendCustomRequest(
 		    request, method, QJsonDocument(body).toJson());
-		if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 20000)) return {};
+		if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, waitLimit(20000))) return {};
 		Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
 		              QJsonDocument::fromJson(reply->readAll()).object()};
 		reply->deleteLater();

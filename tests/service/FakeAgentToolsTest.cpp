@@ -1,6 +1,7 @@
 #include "FakeAgentTools.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -35,7 +36,7 @@ class FakeAgentToolsTest : public QObject {
 		if (!bearer.isEmpty()) request.setRawHeader("Authorization", "Bearer " + bearer);
 		if (!session.isEmpty()) request.setRawHeader("Mcp-Session-Id", session);
 		std::unique_ptr<QNetworkReply> reply(mNetwork.sendCustomRequest(request, method, body));
-		if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000)) return {};
+		if (!QTest::qWaitFor([&] { return reply->isFinished(); }, waitLimit(10000))) return {};
 		return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
 		        QJsonDocument::fromJson(reply->readAll()).object(), reply->rawHeader("Mcp-Session-Id")};
 	}

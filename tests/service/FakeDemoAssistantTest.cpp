@@ -10,6 +10,7 @@
 #include "service/OrvelleSupervisorTransfer.h"
 #include "service/OrvelleSupervisorVoice.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -36,10 +37,10 @@ class FakeDemoAssistantTest : public QObject {
 		supervisor()->setIntervals(20, 40, 3600000);
 		supervisor()->setApplicationState(Qt::ApplicationActive);
 		mChat.connectChat();
-		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
-		QTRY_VERIFY(supervisor()->property("conversationReady").toBool());
+		QTRY_VERIFY2_WITH_TIMEOUT(supervisor()->isLoaded(), qPrintable(supervisor()->getError()), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->property("conversationReady").toBool(), waitLimit(5000));
 		supervisor()->allowAI(true);
-		QTRY_VERIFY(supervisor()->hasConsent());
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->hasConsent(), waitLimit(5000));
 		supervisor()->setVisible(true);
 	}
 	void ask(const QString &question) {
@@ -75,12 +76,13 @@ private slots:
 
 	void questionAndCard() {
 		open();
-		QTRY_COMPARE(supervisor()->getConversations().size(), FakeDemoAssistant::ConversationCount);
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor()->getConversations().size(), FakeDemoAssistant::ConversationCount,
+		                          waitLimit(5000));
 		QCOMPARE(supervisor()->getConversations().first().toMap().value("channel").toString(), "voice");
-		QTRY_COMPARE(supervisor()->getUnread(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor()->getUnread(), 1, waitLimit(5000));
 
 		ask("How did the front desk do last week?");
-		QTRY_VERIFY(replied());
+		QTRY_VERIFY_WITH_TIMEOUT(replied(), waitLimit(5000));
 		const QVariantMap reply = lastRow();
 		QVERIFY(reply.value("text").toString().contains("184 of 201"));
 		const QVariantList attachments = reply.value("attachments").toList();
@@ -93,8 +95,9 @@ private slots:
 		// The chart previews from the store, through the service's signed link.
 		OrvelleSupervisorTransfer *transfer = supervisor()->transfer();
 		transfer->previewFile(attachments.at(0).toMap());
-		QTRY_VERIFY2(transfer->property("previews").toMap().contains(attachments.at(0).toMap().value("id").toString()),
-		             qPrintable(transfer->property("mediaError").toString()));
+		QTRY_VERIFY2_WITH_TIMEOUT(
+		    transfer->property("previews").toMap().contains(attachments.at(0).toMap().value("id").toString()),
+		    qPrintable(transfer->property("mediaError").toString()), waitLimit(5000));
 		QFile chart(QUrl(transfer->property("previews").toMap().first().toString()).toLocalFile());
 		QVERIFY(chart.open(QIODevice::ReadOnly));
 		QCOMPARE(chart.readAll(), mDemo->lastChart());
@@ -119,19 +122,21 @@ private slots:
 		const QString action = actions.first().toString();
 		QSignalSpy ready(supervisor(), &OrvelleSupervisor::actionReady);
 		supervisor()->action(action);
-		QTRY_COMPARE(ready.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, waitLimit(5000));
 		const QVariantMap card = ready.first().first().toMap();
 		QCOMPARE(card.value("title").toString(), FakeDemoAssistant::SettingTitle);
 		QVERIFY(card.value("canApply").toBool());
 		// Applying waits for no reply: the poll rests, the last read is in.
 		supervisor()->setIntervals(20, 3600000, 3600000);
-		QTRY_VERIFY(!supervisor()->isReading());
+		QTRY_VERIFY_WITH_TIMEOUT(!supervisor()->isReading(), waitLimit(5000));
 		supervisor()->approveAction(action, card.value("digest").toString());
 		QCOMPARE(supervisor()->getError(), "");
-		QTRY_COMPARE(ready.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, waitLimit(5000));
 		QCOMPARE(ready.last().first().toMap().value("state").toString(), "APPLIED");
 		QCOMPARE(ready.last().first().toMap().value("statusText").toString(), "Applied");
-		QTRY_VERIFY(lastRow().value("text").toString().startsWith("Applied: the front desk now opens at 8:30"));
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    lastRow().value("text").toString().startsWith("Applied: the front desk now opens at 8:30"),
+		    waitLimit(5000));
 		QCOMPARE(supervisor()->getError(), "");
 	}
 
@@ -143,14 +148,14 @@ private slots:
 		open();
 		// What the service lists once the conversation has its first turn.
 		ask("Good morning.");
-		QTRY_VERIFY(replied());
+		QTRY_VERIFY_WITH_TIMEOUT(replied(), waitLimit(5000));
 		// Voice starts while no read is on its way: the poll rests.
 		supervisor()->setIntervals(20, 3600000, 3600000);
-		QTRY_VERIFY(!supervisor()->isReading());
+		QTRY_VERIFY_WITH_TIMEOUT(!supervisor()->isReading(), waitLimit(5000));
 		supervisor()->startVoice();
 		QCOMPARE(supervisor()->getError(), "");
 		OrvelleSupervisorVoice *voice = supervisor()->voice();
-		QTRY_COMPARE(voice->getPhase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(voice->getPhase(), "listening", waitLimit(5000));
 		QCOMPARE(mVoice->conversationId, supervisor()->getConversationId());
 
 		QByteArray tone(640, '\0'), silence(640, '\0');
@@ -158,17 +163,17 @@ private slots:
 			qToLittleEndian(qint16(i % 2 ? 8000 : -8000), tone.data() + 2 * i);
 		for (int i = 0; i < 30; ++i)
 			QVERIFY(audio->feed(tone));
-		QTRY_COMPARE(mVoice->audioFrames, 30);
+		QTRY_COMPARE_WITH_TIMEOUT(mVoice->audioFrames, 30, waitLimit(5000));
 		QCOMPARE(audio->chunks.size(), 0); // still speaking: no answer yet
 		for (int i = 0; i < 20; ++i)
 			QVERIFY(audio->feed(silence));
-		QTRY_COMPARE(voice->getPhase(), "speaking");
+		QTRY_COMPARE_WITH_TIMEOUT(voice->getPhase(), "speaking", waitLimit(5000));
 		QCOMPARE(audio->chunks, QList<QByteArray>{FakeDemoAssistant::spokenAnswer()});
 		audio->complete();
-		QTRY_COMPARE(voice->getPhase(), "listening");
-		QTRY_COMPARE(lastRow().value("text").toString().left(15), "Nothing urgent:");
+		QTRY_COMPARE_WITH_TIMEOUT(voice->getPhase(), "listening", waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(lastRow().value("text").toString().left(15), "Nothing urgent:", waitLimit(5000));
 		supervisor()->stopVoice();
-		QTRY_COMPARE(mVoice->stops, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mVoice->stops, 1, waitLimit(5000));
 	}
 
 	// A question left for the owner's own agent: the service acknowledges it, announces it on the
@@ -180,16 +185,17 @@ private slots:
 		open();
 		const int frames = int(mChat.mChat->frames().size());
 		ask("Summarise my open tickets.");
-		QTRY_COMPARE(mDemo->announced, QStringList{"assistant-wanted-1"});
-		QTRY_COMPARE(mChat.mChat->frames().size(), frames + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mDemo->announced, QStringList{"assistant-wanted-1"}, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mChat.mChat->frames().size(), frames + 1, waitLimit(5000));
 		QVERIFY(mChat.mChat->frames().last().startsWith(R"({"id":"assistant-wanted-1","jsonrpc":"2.0","result":{)"));
-		QTRY_VERIFY(supervisor()->pending() && supervisor()->getWorkPhase() == u"thinking");
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->pending() && supervisor()->getWorkPhase() == u"thinking",
+		                         waitLimit(5000));
 		QVERIFY(lastRow().value("text").toString().contains("working on this"));
 
 		const QString conversation = supervisor()->getConversationId();
 		QVERIFY(mAssistant->waiting.contains(conversation));
 		mAssistant->answerWaiting(conversation, "Three tickets are open; the oldest is from Monday.");
-		QTRY_VERIFY(!supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(lastRow().value("text").toString(), "Three tickets are open; the oldest is from Monday.");
 	}
 };

@@ -3,6 +3,7 @@
 #include "FakeDemoLiveChat.h"
 #include "LiveChatFixture.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 using namespace orvelle::test;
 
@@ -50,12 +51,12 @@ private slots:
 		QCOMPARE(state("sites").toList().size(), 2);
 		QCOMPARE(threads().size(), 50);
 		QVERIFY(state("moreThreads").toBool());
-		QTRY_COMPARE(state("unreadCount").toInt(), mDemo->unread());
+		QTRY_COMPARE_WITH_TIMEOUT(state("unreadCount").toInt(), mDemo->unread(), waitLimit(5000));
 		QVERIFY(mDemo->waiting() >= 3);
 		QCOMPARE(state("preferences").toList(),
 		         QVariantList({QVariantMap{{"siteId", Store}, {"push", true}, {"email", false}}}));
 		mLiveChat->moreThreads();
-		QTRY_COMPARE(threads().size(), mDemo->conversationCount());
+		QTRY_COMPARE_WITH_TIMEOUT(threads().size(), mDemo->conversationCount(), waitLimit(5000));
 		QVERIFY(!state("moreThreads").toBool());
 		filter({}, {}, {}, true, false);
 		QVERIFY(threads("name").contains("Hannah Schmidt"));
@@ -81,7 +82,7 @@ private slots:
 		QCOMPARE(rows.value("City (approximate)").toString(), "Lisbon");
 		QVERIFY(rows.contains("Visitor's time"));
 		// Teammates of the demo team take the website's visitors.
-		QTRY_VERIFY(!state("availability").toMap().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!state("availability").toMap().isEmpty(), waitLimit(5000));
 		QStringList agents;
 		for (const QVariant &agent : state("availability").toMap().value("agents").toList())
 			agents << agent.toMap().value("name").toString();
@@ -104,13 +105,13 @@ private slots:
 		QVERIFY(note);
 		QVERIFY(!picture.isEmpty());
 		mLiveChat->attachment(picture, 0, "thumbnail");
-		QTRY_COMPARE(state("media").toMap().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(state("media").toMap().size(), 1, waitLimit(5000));
 		open(thread("Liam O'Connor").value("id").toString());
 		const QVariantMap invoice = state("messages").toList().first().toMap();
 		QCOMPARE(invoice.value("attachments").toList().first().toMap().value("mime").toString(), "application/pdf");
 		QSignalSpy saved(mLiveChat, &Tovik7LiveChatService::saveReady);
 		mLiveChat->attachment(invoice.value("id").toString(), 0, "save");
-		QTRY_COMPARE(saved.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, waitLimit(5000));
 		QVERIFY(state("error").toString().isEmpty());
 	}
 
@@ -121,12 +122,14 @@ private slots:
 		open(sofia);
 		mLiveChat->draft("Yes, we ship to Portugal within a week.");
 		mLiveChat->send();
-		QTRY_COMPARE(lastMessage().value("content").toString(), "Yes, we ship to Portugal within a week.");
-		QTRY_VERIFY(mDemo->live().conversation(sofia).contains("visitor_typing_until"));
+		QTRY_COMPARE_WITH_TIMEOUT(lastMessage().value("content").toString(), "Yes, we ship to Portugal within a week.",
+		                          waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(mDemo->live().conversation(sofia).contains("visitor_typing_until"), waitLimit(5000));
 		poll();
 		QCOMPARE(lastMessage().value("deliveryStatus").toString(), "read");
 		QVERIFY(state("visitorTyping").toBool());
-		QTRY_COMPARE(mDemo->live().messages.value(sofia).last().toObject().value("direction").toString(), "incoming");
+		QTRY_COMPARE_WITH_TIMEOUT(mDemo->live().messages.value(sofia).last().toObject().value("direction").toString(),
+		                          "incoming", waitLimit(5000));
 		poll();
 		QCOMPARE(lastMessage().value("content").toString(), mDemo->answersOf(sofia).first());
 		QVERIFY(!state("visitorTyping").toBool());
@@ -136,16 +139,17 @@ private slots:
 	void aTeammateTakesOver() {
 		startDemo({Never, Never, Never, 50});
 		open(thread("Sofia Martins").value("id").toString());
-		QTRY_VERIFY(!state("availability").toMap().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!state("availability").toMap().isEmpty(), waitLimit(5000));
 		mLiveChat->assign("1");
-		QTRY_COMPARE(state("thread").toMap().value("assignee_id").toString(), "1");
-		QTRY_VERIFY(!state("actionBusy").toBool());
-		QTRY_VERIFY(mDemo->live()
-		                .messages.value(state("thread").toMap().value("id").toString())
-		                .last()
-		                .toObject()
-		                .value("private")
-		                .toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(state("thread").toMap().value("assignee_id").toString(), "1", waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("actionBusy").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(mDemo->live()
+		                             .messages.value(state("thread").toMap().value("id").toString())
+		                             .last()
+		                             .toObject()
+		                             .value("private")
+		                             .toBool(),
+		                         waitLimit(5000));
 		poll();
 		QCOMPARE(lastMessage().value("private").toBool(), true);
 		QCOMPARE(lastMessage().value("sender").toMap().value("name").toString(), "Maya Chen");

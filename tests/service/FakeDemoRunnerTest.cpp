@@ -6,6 +6,7 @@
 #include "FakeVoiceServer.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -48,7 +49,7 @@ class FakeDemoRunnerTest : public QObject {
 		QWebSocketHandshakeOptions options;
 		options.setSubprotocols({mChat->token + "#device"});
 		mSocket->open(QNetworkRequest(QUrl(FakeChatServer::SocketUrl)), options);
-		QTRY_COMPARE(mChat->openSockets(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->openSockets(), 1, waitLimit(5000));
 	}
 	void answer(const QJsonValue &id, const QJsonObject &result) {
 		mSocket->sendTextMessage(QJsonDocument(QJsonObject{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}})
@@ -60,7 +61,7 @@ class FakeDemoRunnerTest : public QObject {
 		request.setRawHeader("Authorization", "Bearer " + mAccount->accessToken().toUtf8());
 		std::unique_ptr<QNetworkReply> reply(
 		    mNetwork.post(request, QJsonDocument(QJsonObject{{"device", "device-1"}, {"access", "all"}}).toJson()));
-		if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000)) return 0;
+		if (!QTest::qWaitFor([&] { return reply->isFinished(); }, waitLimit(10000))) return 0;
 		return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 	}
 
@@ -113,7 +114,7 @@ private slots:
 		QCOMPARE(mRunner->bin(), QDir(mDir.filePath("agents")).absoluteFilePath("bin"));
 		QProcess process;
 		process.start(mRunner->bin() + '/' + program, arguments);
-		QVERIFY(process.waitForFinished(20000));
+		QVERIFY(process.waitForFinished(waitLimit(20000)));
 		QCOMPARE(process.exitStatus(), QProcess::NormalExit);
 		QCOMPARE(process.exitCode(), exitCode);
 		QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
@@ -127,7 +128,7 @@ private slots:
 		const auto codex = [this](const QStringList &arguments) {
 			QProcess process;
 			process.start(mRunner->bin() + "/codex", arguments);
-			return process.waitForFinished(20000) ? process.exitCode() : -1;
+			return process.waitForFinished(waitLimit(20000)) ? process.exitCode() : -1;
 		};
 		QCOMPARE(codex({"login", "status"}), 1);
 		QCOMPARE(codex({"login"}), 0);
@@ -140,7 +141,7 @@ private slots:
 		openChannel();
 		mRunner->announce();
 		mRunner->announce();
-		QTRY_COMPARE(mRunner->readiness.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 2, waitLimit(5000));
 		QCOMPARE(mRunner->announced(), 2);
 		QCOMPARE(mReceived.size(), 2);
 		for (const QJsonObject &request : mReceived) {
@@ -156,8 +157,8 @@ private slots:
 		answer(mReceived[1].value("id").toInt() + 100, {{"other", true}});
 		answer(QString::number(mReceived[0].value("id").toInt()), {{"other", true}});
 		mRunner->announce();
-		QTRY_COMPARE(mReceived.size(), 3);
-		QTRY_COMPARE(mRunner->readiness.size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mReceived.size(), 3, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 3, waitLimit(5000));
 		QCOMPARE(mRunner->readiness.last().value("seen"), 3);
 	}
 
@@ -168,10 +169,10 @@ private slots:
 		QList<FakeAgentTools::Message> waiting{{"m-1", "c-1", "Which invoices are overdue?"}};
 		mRunner->waiting = [&waiting] { return waiting; };
 		QCOMPARE(issuePass(), 200);
-		QTRY_COMPARE(mReceived.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mReceived.size(), 1, waitLimit(5000));
 		QCOMPARE(mRunner->announced(), 1);
 		// Ready once the program's answer came back over the socket.
-		QTRY_COMPARE(mRunner->readiness.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 1, waitLimit(5000));
 		QCOMPARE(mRunner->tools().waiting().size(), 1);
 		mRunner->waiting = {};
 	}
@@ -190,7 +191,7 @@ private slots:
 		openChannel();
 
 		const QString conversation = demo.askAgent("Calls to return", "Who should I call back first?");
-		QTRY_COMPARE(mReceived.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mReceived.size(), 1, waitLimit(5000));
 		QCOMPARE(mReceived.first().value("id").toString(), demo.announced.first());
 		QCOMPARE(assistant.conversations.first().value("title").toString(), "Calls to return");
 		QVERIFY(assistant.waiting.contains(conversation));
@@ -206,7 +207,7 @@ private slots:
 		QCOMPARE(waiting[1].id, "m-again");
 
 		QCOMPARE(issuePass(), 200);
-		QTRY_COMPARE(mReceived.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mReceived.size(), 2, waitLimit(5000));
 		QVERIFY(mReceived.last().value("id").isDouble());
 
 		mRunner->tools().answered(waiting[0], "Call Omar Haddad first.");

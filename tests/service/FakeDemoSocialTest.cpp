@@ -9,6 +9,7 @@
 
 #include "service/Tovik7SocialService.h"
 
+#include "WaitLimit.h"
 #include <QImage>
 #include <QMimeDatabase>
 #include <QtEndian>
@@ -95,25 +96,28 @@ private slots:
 		auto *social = qobject_cast<Tovik7SocialService *>(service.getSocial());
 		social->setApplicationActive([] { return true; });
 		social->setVisible(true);
-		QTRY_COMPARE(social->getState().value("threads").toList().size(), demo.conversationCount());
+		QTRY_COMPARE_WITH_TIMEOUT(social->getState().value("threads").toList().size(), demo.conversationCount(),
+		                          waitLimit(5000));
 		QCOMPARE(demo.conversationCount(), 6);
-		QTRY_COMPARE(social->getState().value("unreadCount").toInt(), demo.unread());
+		QTRY_COMPARE_WITH_TIMEOUT(social->getState().value("unreadCount").toInt(), demo.unread(), waitLimit(5000));
 		QCOMPARE(demo.unread(), 7);
 		const QStringList platforms = field(social->getState().value("accounts").toList(), "platform");
 		QCOMPARE(QSet<QString>(platforms.begin(), platforms.end()), QSet<QString>({"facebook", "instagram", "tiktok"}));
 
 		const auto opened = [social](const QString &id) {
 			social->openThread(id);
-			return QTest::qWaitFor([social] {
-				const QVariantMap state = social->getState();
-				return state.value("historyReady").toBool() && !state.value("historyBusy").toBool();
-			});
+			return QTest::qWaitFor(
+			    [social] {
+				    const QVariantMap state = social->getState();
+				    return state.value("historyReady").toBool() && !state.value("historyBusy").toBool();
+			    },
+			    waitLimit(5000));
 		};
 		QVERIFY(opened("fb-daniel"));
 		QVERIFY(social->getState().value("hasMoreMessages").toBool());
 		social->moreMessages();
-		QTRY_COMPARE(social->getState().value("messages").toList().size(),
-		             demo.inbox().messages.value("fb-daniel").size());
+		QTRY_COMPARE_WITH_TIMEOUT(social->getState().value("messages").toList().size(),
+		                          demo.inbox().messages.value("fb-daniel").size(), waitLimit(5000));
 
 		QVERIFY(opened("ig-lea"));
 		const QVariantList messages = social->getState().value("messages").toList();
@@ -123,11 +127,11 @@ private slots:
 		social->draft("Lemon it is!");
 		social->send();
 		// The conversation ended with one of Sophie's messages already: the answer is known by its text.
-		QTRY_COMPARE(demo.inbox().history("fb-sophie").last().toObject().value("text").toString(),
-		             QString::fromUtf8("Perfect, thank you so much! 🎂"));
+		QTRY_COMPARE_WITH_TIMEOUT(demo.inbox().history("fb-sophie").last().toObject().value("text").toString(),
+		                          QString::fromUtf8("Perfect, thank you so much! 🎂"), waitLimit(5000));
 		social->refresh();
-		QTRY_COMPARE(field(social->getState().value("messages").toList(), "text").last(),
-		             QString::fromUtf8("Perfect, thank you so much! 🎂"));
+		QTRY_COMPARE_WITH_TIMEOUT(field(social->getState().value("messages").toList(), "text").last(),
+		                          QString::fromUtf8("Perfect, thank you so much! 🎂"), waitLimit(5000));
 		social->setVisible(false);
 	}
 };

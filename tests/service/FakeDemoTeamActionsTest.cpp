@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 #include "service/OrvelleConversationBatch.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QWebSocket>
 #include <QtTest>
@@ -80,7 +81,7 @@ private slots:
 		waitIdle();
 		QCOMPARE(read("error").toString(), QString());
 		QVERIFY(!mService->reactionPending(id));
-		QTRY_COMPARE(badges(id).size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(badges(id).size(), 1, waitLimit(5000));
 		const QVariantMap badge = badges(id).first().toMap();
 		QCOMPARE(badge.value("emoji").toString(), emoji);
 		QCOMPARE(badge.value("mine").toBool(), true);
@@ -90,7 +91,7 @@ private slots:
 		mService->setReaction(id, emoji);
 		waitIdle();
 		QCOMPARE(read("error").toString(), QString());
-		QTRY_VERIFY(badges(id).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(badges(id).isEmpty(), waitLimit(5000));
 		QVERIFY(serverSide().value("reactions").toObject().isEmpty());
 		QCOMPARE(serverSide().value("reactionVersion").toInt(), 2);
 	}
@@ -171,24 +172,25 @@ private slots:
 		const QString hidden = field(mService->messages(), "id").first();
 		QSignalSpy messagesHidden(mService.get(), &Tovik7Service::messagesHidden);
 		mService->hideMessages({hidden});
-		QTRY_COMPARE(messagesHidden.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(messagesHidden.size(), 1, waitLimit(5000));
 		waitIdle();
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QVERIFY(!field(mService->messages(), "id").contains(hidden));
 		QCOMPARE(read("error").toString(), QString());
 
 		QSignalSpy deleted(mService.get(), &Tovik7Service::conversationDeleted);
 		mService->deleteConversation();
-		QTRY_COMPARE(deleted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, waitLimit(5000));
 		QVERIFY(!mService->conversationDeletePending());
-		QTRY_VERIFY(!field(read("rooms").toList(), "id").contains("102"));
+		QTRY_VERIFY_WITH_TIMEOUT(!field(read("rooms").toList(), "id").contains("102"), waitLimit(5000));
 		waitIdle();
 
 		openRoom("102", "Sales team");
 		QVERIFY(mService->messages().isEmpty());
 		mService->sendMessage("Back to business", {}, {}, {});
-		QTRY_COMPARE(field(mService->messages(), "msg"), (QStringList{"Back to business", "Got it, thanks!"}));
-		QTRY_VERIFY(field(read("rooms").toList(), "id").contains("102"));
+		QTRY_COMPARE_WITH_TIMEOUT(field(mService->messages(), "msg"),
+		                          (QStringList{"Back to business", "Got it, thanks!"}), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(field(read("rooms").toList(), "id").contains("102"), waitLimit(5000));
 	}
 
 	// Marking read goes through every page of a long history and confirms each chunk; the unread
@@ -200,25 +202,25 @@ private slots:
 		QVERIFY(batch);
 		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
 		mService->conversationAction({"104", "101", "103"}, "read", false);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(finished.first().at(2).toList(), QVariantList());
 		QCOMPARE(batch->state().value("error").toString(), QString());
 		QCOMPARE(offsets("getChatMessagesV2", 104), (QList<int>{0, FakeDemoTeam::PageSize}));
 		QCOMPARE(mTeam->teamUnread(), 0);
-		QTRY_COMPARE(read("teamUnread").toInt(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(read("teamUnread").toInt(), 0, waitLimit(5000));
 
 		// And an SMS party.
 		mService->conversationAction({"(555) 019-8765"}, "read", true);
-		QTRY_COMPARE(finished.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, waitLimit(5000));
 		QCOMPARE(finished.last().at(2).toList(), QVariantList());
-		QTRY_COMPARE(read("smsUnread").toInt(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(read("smsUnread").toInt(), 0, waitLimit(5000));
 	}
 
 	// A team room's mute is kept by the service and comes back when the room opens again.
 	void mute() {
 		startTeam({0, Never, Never});
 		openRoom("103", "Product launch");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		QCOMPARE(read("notificationsMuted").toBool(), false);
 		mService->setNotificationsMuted(true);
 		waitIdle();
@@ -227,10 +229,10 @@ private slots:
 		QVERIFY(mChat->mutedRooms.contains("103"));
 
 		openRoom("101", "General");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		QCOMPARE(read("notificationsMuted").toBool(), false);
 		openRoom("103", "Product launch");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		QCOMPARE(read("notificationsMuted").toBool(), true);
 	}
 
@@ -239,7 +241,10 @@ private slots:
 	void templates() {
 		FakeMessageTemplates library(*mServer, *mAccount, FakeMessageTemplates::demoLibrary());
 		startTeam({0, Never, Never});
-		const auto idle = [this] { QTRY_VERIFY(!read("templatesLoading").toBool() && !read("templateBusy").toBool()); };
+		const auto idle = [this] {
+			QTRY_VERIFY_WITH_TIMEOUT(!read("templatesLoading").toBool() && !read("templateBusy").toBool(),
+			                         waitLimit(5000));
+		};
 		const auto titles = [this] { return field(read("messageTemplates").toList(), "title"); };
 		mService->refreshTemplates();
 		idle();
@@ -256,7 +261,7 @@ private slots:
 
 		QSignalSpy saved(mService.get(), &Tovik7Service::templateSaved);
 		mService->saveTemplate("", "", "Directions", "We're at 12 Harbour Street, second floor.");
-		QTRY_COMPARE(saved.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, waitLimit(5000));
 		const QVariantMap made = saved.last().first().toMap();
 		const QString id = made.value("id").toString();
 		QCOMPARE(made.value("revision").toString(), "1");
@@ -265,12 +270,12 @@ private slots:
 
 		QSignalSpy loaded(mService.get(), &Tovik7Service::templateLoaded);
 		mService->loadTemplate(id);
-		QTRY_COMPARE(loaded.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, waitLimit(5000));
 		QCOMPARE(loaded.last().first().toMap().value("content").toString(),
 		         "We're at 12 Harbour Street, second floor.");
 		idle();
 		mService->saveTemplate(id, "1", "Directions", "We're at 12 Harbour Street, third floor.");
-		QTRY_COMPARE(saved.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 2, waitLimit(5000));
 		QCOMPARE(saved.last().first().toMap().value("revision").toString(), "2");
 		idle();
 		mService->saveTemplate(id, "1", "Directions", "Second floor after all.");
@@ -281,7 +286,7 @@ private slots:
 
 		QSignalSpy deleted(mService.get(), &Tovik7Service::templateDeleted);
 		mService->deleteTemplate(id, "2");
-		QTRY_COMPARE(deleted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, waitLimit(5000));
 		idle();
 		QCOMPARE(titles().size(), 8);
 		mService->loadTemplate(id);
@@ -298,13 +303,13 @@ private slots:
 		const auto count = [this] { return read("messageTemplates").toList().size(); };
 		const auto loading = [this] { return read("templatesLoading").toBool(); };
 		mService->refreshTemplates();
-		QTRY_VERIFY(!loading() && count() == 50);
+		QTRY_VERIFY_WITH_TIMEOUT(!loading() && count() == 50, waitLimit(5000));
 		QCOMPARE(read("templateHasMore").toBool(), true);
 		mService->moreTemplates();
-		QTRY_VERIFY(!loading() && count() == 60);
+		QTRY_VERIFY_WITH_TIMEOUT(!loading() && count() == 60, waitLimit(5000));
 		QCOMPARE(read("templateHasMore").toBool(), false);
 		mService->refreshTemplates("template 5");
-		QTRY_VERIFY(!loading() && count() == 11);
+		QTRY_VERIFY_WITH_TIMEOUT(!loading() && count() == 11, waitLimit(5000));
 	}
 
 	// An operation the demo's service does not have, a method it does not take or a request it

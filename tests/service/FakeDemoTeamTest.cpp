@@ -3,6 +3,7 @@
 #include "DemoTeamFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QImage>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -39,7 +40,7 @@ class FakeDemoTeamTest : public QObject, public DemoTeamFixture {
 				return reply.value("id") == QJsonValue(id);
 			});
 		};
-		if (!QTest::qWaitFor(answered, 20000)) return {};
+		if (!QTest::qWaitFor(answered, waitLimit(20000))) return {};
 		return reply;
 	}
 	int mCalls = 0;
@@ -80,7 +81,7 @@ private slots:
 		const QStringList avatars = field(users, "avatar").filter("https://");
 		QVERIFY(avatars.size() >= users.size() / 2);
 		QNetworkReply *reply = Tovik7ServiceTestAccess::network(*mService).get(QNetworkRequest(QUrl(avatars.first())));
-		QTRY_VERIFY(reply->isFinished());
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(5000));
 		QCOMPARE(reply->error(), QNetworkReply::NoError);
 		QCOMPARE(QImage::fromData(reply->readAll()).size(), QSize(96, 96));
 		reply->deleteLater();
@@ -97,7 +98,7 @@ private slots:
 		// Now and then someone comes or goes.
 		const QSet<QString> before = online(read("users").toList());
 		QVERIFY(!before.isEmpty() && before.size() < users.size());
-		QTRY_VERIFY(online(read("users").toList()) != before);
+		QTRY_VERIFY_WITH_TIMEOUT(online(read("users").toList()) != before, waitLimit(5000));
 	}
 
 	// A history longer than a page is served a page at a time, the newest first: the opened
@@ -117,7 +118,8 @@ private slots:
 		startTeam({0, Never, Never});
 		openRoom("103", "Product launch");
 		mService->sendMessage("Anyone around?", {}, {}, {});
-		QTRY_COMPARE(read("typingText").toString(), mTeam->responderName() + " is typing…");
+		QTRY_COMPARE_WITH_TIMEOUT(read("typingText").toString(), mTeam->responderName() + " is typing…",
+		                          waitLimit(5000));
 	}
 
 	// What the user sends is kept and answered, and the answer counts as unread; a number texted
@@ -149,15 +151,16 @@ private slots:
 		else
 			openRoom(target, "Sales team");
 		mService->sendMessage("Hello from the demo", sender, {}, {});
-		QTRY_COMPARE(read(unread).toInt(), before + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(read(unread).toInt(), before + 1, waitLimit(5000));
 		// Fewer than two shown is a failure, not a crash.
 		const auto lastTwo = [this] {
 			const QStringList shown = field(mService->messages(), "msg");
 			return shown.mid(qMax<qsizetype>(0, shown.size() - 2));
 		};
-		QTRY_COMPARE(lastTwo(), (QStringList{"Hello from the demo", "Got it, thanks!"}));
+		QTRY_COMPARE_WITH_TIMEOUT(lastTwo(), (QStringList{"Hello from the demo", "Got it, thanks!"}), waitLimit(5000));
 		QVERIFY(read("error").toString().isEmpty());
-		QTRY_VERIFY(field(read(sms ? "smsParties" : "rooms").toList(), sms ? "phone" : "id").contains(target));
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    field(read(sms ? "smsParties" : "rooms").toList(), sms ? "phone" : "id").contains(target), waitLimit(5000));
 	}
 
 	// A teammate's direct room: the one there is opens as it is, one is made for a teammate
@@ -172,19 +175,21 @@ private slots:
 		QCOMPARE(calls("createChatGroup"), 0);
 
 		mService->openPerson(lena, "Lena Vogel");
-		QTRY_VERIFY(!read("activeTarget").toString().isEmpty() && read("activeTarget").toString() != "201");
+		QTRY_VERIFY_WITH_TIMEOUT(!read("activeTarget").toString().isEmpty() && read("activeTarget").toString() != "201",
+		                         waitLimit(5000));
 		const QString room = read("activeTarget").toString();
 		QCOMPARE(read("activeTitle").toString(), "Lena Vogel");
 		QCOMPARE(mTeam->roomRecord(room.toLongLong()).value("roomType").toInt(), 0);
 		QCOMPARE(roomUsers(room), (QStringList{OwnId, lena}));
-		QTRY_VERIFY(field(read("rooms").toList(), "id").contains(room));
+		QTRY_VERIFY_WITH_TIMEOUT(field(read("rooms").toList(), "id").contains(room), waitLimit(5000));
 		waitIdle();
 
 		// She answers there.
 		mService->setConversationVisible(true);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		mService->sendMessage("Do you have a minute?", {}, {}, {});
-		QTRY_COMPARE(field(mService->messages(), "from").value(mService->messages().size() - 1), lena);
+		QTRY_COMPARE_WITH_TIMEOUT(field(mService->messages(), "from").value(mService->messages().size() - 1), lena,
+		                          waitLimit(5000));
 
 		mService->openRoom("101", "General");
 		mService->openPerson(lena, "Lena Vogel");
@@ -202,36 +207,36 @@ private slots:
 		QSignalSpy created(mService.get(), &Tovik7Service::groupCreated);
 		QSignalSpy updated(mService.get(), &Tovik7Service::groupUpdated);
 		mService->createGroup({maya, omar});
-		QTRY_COMPARE(created.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, waitLimit(5000));
 		const QString room = read("activeTarget").toString();
 		QCOMPARE(read("activeTitle").toString(), "Maya Chen, Omar Haddad");
 		QCOMPARE(read("groupError").toString(), QString());
 		QCOMPARE(roomUsers(room), (QStringList{OwnId, maya, omar}));
-		QTRY_VERIFY(field(read("rooms").toList(), "id").contains(room));
+		QTRY_VERIFY_WITH_TIMEOUT(field(read("rooms").toList(), "id").contains(room), waitLimit(5000));
 		waitIdle();
 
 		mService->loadGroupDetails();
-		QTRY_COMPARE(read("groupDetails").toMap().value("canRename"), QVariant(true));
+		QTRY_COMPARE_WITH_TIMEOUT(read("groupDetails").toMap().value("canRename"), QVariant(true), waitLimit(5000));
 		mService->renameGroup("Launch crew");
-		QTRY_COMPARE(updated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 1, waitLimit(5000));
 		QCOMPARE(read("activeTitle").toString(), "Launch crew");
 		QCOMPARE(mTeam->roomRecord(room.toLongLong()).value("name").toString(), "Launch crew");
-		QTRY_VERIFY(field(read("rooms").toList(), "name").contains("Launch crew"));
+		QTRY_VERIFY_WITH_TIMEOUT(field(read("rooms").toList(), "name").contains("Launch crew"), waitLimit(5000));
 		waitIdle();
 
 		mService->updateGroupMembers({OwnId, maya, omar, lena});
-		QTRY_COMPARE(updated.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 2, waitLimit(5000));
 		QCOMPARE(roomUsers(room), (QStringList{OwnId, maya, omar, lena}));
 		QCOMPARE(mChat->calls("addChatGroupUser").last().value("params").toArray(), (QJsonArray{room, lena}));
 		const auto listed = [this, &room] {
 			const QVariantList rooms = read("rooms").toList();
 			return rooms.value(field(rooms, "id").indexOf(room)).toMap().value("users").toList().size();
 		};
-		QTRY_COMPARE(listed(), 4);
+		QTRY_COMPARE_WITH_TIMEOUT(listed(), 4, waitLimit(5000));
 		waitIdle();
 
 		mService->updateGroupMembers({maya, lena});
-		QTRY_COMPARE(updated.size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 3, waitLimit(5000));
 		QCOMPARE(roomUsers(room), (QStringList{OwnId, maya, lena}));
 		QCOMPARE(read("error").toString(), QString());
 	}

@@ -1,6 +1,7 @@
 #include "FakeTovik7Server.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -27,7 +28,7 @@ private slots:
 		for (const char *path : {"/files/a?x=1", "/files/b", "/elsewhere"}) {
 			std::unique_ptr<QNetworkReply> reply(
 			    get(network, QString("https://bucket.s3.test-1.tovik7-storage.example") + path));
-			QTRY_VERIFY(reply->isFinished());
+			QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(5000));
 			seen << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString() + ' ' + reply->readAll();
 		}
 		QCOMPARE(seen.mid(0, 2), QStringList({"201 first", "200 lasting"}));
@@ -46,15 +47,15 @@ private slots:
 		server.on("GET", "/delayed", FakeReply::raw(200, "later").after(50));
 		QNetworkAccessManager network;
 		std::unique_ptr<QNetworkReply> held(get(network, "https://app.tovik7.example/held"));
-		QTRY_COMPARE(server.heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(server.heldCount(), 1, waitLimit(5000));
 		QElapsedTimer clock;
 		clock.start();
 		std::unique_ptr<QNetworkReply> delayed(get(network, "https://app.tovik7.example/delayed"));
-		QTRY_VERIFY(delayed->isFinished());
+		QTRY_VERIFY_WITH_TIMEOUT(delayed->isFinished(), waitLimit(5000));
 		QVERIFY(clock.elapsed() >= 50);
 		QVERIFY(!held->isFinished());
 		server.release();
-		QTRY_VERIFY(held->isFinished());
+		QTRY_VERIFY_WITH_TIMEOUT(held->isFinished(), waitLimit(5000));
 		QCOMPARE(held->readAll(), "late");
 	}
 

@@ -8,6 +8,7 @@
 
 #include "service/Tovik7LiveChatService.h"
 
+#include "WaitLimit.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
@@ -45,9 +46,9 @@ struct LiveChatFixture {
 	void signIn() {
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->setProperty("lineIdentity", mAccount->sipIdentity);
-		QTRY_VERIFY(mLiveChat->isReady());
-		QTRY_VERIFY(!state("inboxBusy").toBool());
-		QTRY_VERIFY(!state("presence").toString().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->isReady(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("inboxBusy").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("presence").toString().isEmpty(), waitLimit(5000));
 	}
 	QVariant state(const char *key) const {
 		return mLiveChat->getState().value(key);
@@ -68,23 +69,23 @@ struct LiveChatFixture {
 	// The first page under the filters, once it is in.
 	void filter(const QString &search, const QString &site, const QString &status, bool mine, bool unread) {
 		mLiveChat->filters(search, site, status, mine, unread);
-		QTRY_VERIFY(!state("inboxBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state("inboxBusy").toBool(), waitLimit(5000));
 	}
 	// Opened, with its newest page in.
 	void open(const QString &conversation) {
 		mLiveChat->openThread(conversation);
-		QTRY_COMPARE(state("thread").toMap().value("id").toString(), conversation);
-		QTRY_VERIFY(state("historyReady").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(state("thread").toMap().value("id").toString(), conversation, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(state("historyReady").toBool(), waitLimit(5000));
 	}
 	// The next poll, all of it answered.
 	void poll() {
 		// A tick while the list is still loading asks nothing new until the timer's next one.
-		QTRY_VERIFY(!state("inboxBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state("inboxBusy").toBool(), waitLimit(5000));
 		const int before = mServer->requests().size();
 		mLiveChat->pollTick();
-		QTRY_VERIFY(mServer->requests().size() > before);
-		QTRY_VERIFY(!state("inboxBusy").toBool());
-		QTRY_VERIFY(state("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(mServer->requests().size() > before, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("inboxBusy").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(state("historyReady").toBool(), waitLimit(5000));
 	}
 	// An operation of the live chat as a plain client sends it: status and "error" "code".
 	QPair<int, QString> call(const QByteArray &method, const QString &operation, const QJsonObject &body = {},
@@ -97,7 +98,7 @@ struct LiveChatFixture {
 		if (token) request.setRawHeader("Authorization", "Bearer " + mAccount->accessToken().toUtf8());
 		std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(
 		    request, method, method == "GET" ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact)));
-		if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000)) return {-1, {}};
+		if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, waitLimit(10000))) return {-1, {}};
 		const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
 		return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
 		        answer.value("success").toBool() ? QStringLiteral("ok")

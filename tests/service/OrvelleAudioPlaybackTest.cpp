@@ -2,8 +2,11 @@
 
 #include "service/OrvelleAudioPlayback.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 #include <deque>
+
+using orvelle::test::waitLimit;
 
 namespace {
 // An output that plays what the test says it played: opens with the scripted codes, holds at most
@@ -97,15 +100,15 @@ private slots:
 		QTest::qWait(20);
 		QVERIFY(mPlayed.isEmpty());
 		mScript.played = 100;
-		QTRY_COMPARE(mPlayed, QStringList{"first"});
-		QTRY_COMPARE(mScript.written.size(), 160);
+		QTRY_COMPARE_WITH_TIMEOUT(mPlayed, QStringList{"first"}, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mScript.written.size(), 160, waitLimit(5000));
 		// The output played what it had and ran dry, short of its count.
 		mScript.active = true;
 		const int checks = mScript.activeChecks;
-		QTRY_VERIFY(mScript.activeChecks > checks);
+		QTRY_VERIFY_WITH_TIMEOUT(mScript.activeChecks > checks, waitLimit(5000));
 		mScript.active = false;
 		mScript.idle = true;
-		QTRY_COMPARE(mPlayed, (QStringList{"first", "second"}));
+		QTRY_COMPARE_WITH_TIMEOUT(mPlayed, (QStringList{"first", "second"}), waitLimit(5000));
 	}
 
 	void stop_data() {
@@ -140,7 +143,7 @@ private slots:
 			QCOMPARE(mScript.written.size(), 100);
 			QCOMPARE(mPlayed.size(), 2);
 			mScript.played = 100;
-			QTRY_COMPARE(mPlayed.last(), "after");
+			QTRY_COMPARE_WITH_TIMEOUT(mPlayed.last(), "after", waitLimit(5000));
 		}
 	}
 };

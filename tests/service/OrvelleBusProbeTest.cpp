@@ -4,8 +4,11 @@
 
 #include "service/OrvelleBusProbe.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 #include <optional>
+
+using orvelle::test::waitLimit;
 
 // Whether a bus answers, told without holding the asking thread.
 class OrvelleBusProbeTest : public QObject {
@@ -16,16 +19,24 @@ private slots:
 		QTest::addColumn<QString>("address");
 		QTest::addColumn<QString>("socket");
 		QTest::addColumn<bool>("abstract");
-		QTest::newRow("path") << "unix:path=/var/run/dbus/system_bus_socket" << "/var/run/dbus/system_bus_socket"
-							  << false;
-		QTest::newRow("with a guid") << "unix:path=/tmp/bus,guid=0123abcd" << "/tmp/bus" << false;
-		QTest::newRow("guid first") << "unix:guid=0123abcd,path=/tmp/bus" << "/tmp/bus" << false;
-		QTest::newRow("escaped") << "unix:path=/tmp/my%20bus%2c1" << "/tmp/my bus,1" << false;
-		QTest::newRow("abstract") << "unix:abstract=/tmp/dbus-x1" << "/tmp/dbus-x1" << true;
-		QTest::newRow("first of several") << "unix:path=/tmp/a;unix:path=/tmp/b" << "/tmp/a" << false;
-		QTest::newRow("tcp") << "tcp:host=127.0.0.1,port=4000" << "" << false;
-		QTest::newRow("unix without a path") << "unix:tmpdir=/tmp" << "" << false;
-		QTest::newRow("empty") << "" << "" << false;
+		QTest::newRow("path") << "unix:path=/var/run/dbus/system_bus_socket"
+		                      << "/var/run/dbus/system_bus_socket" << false;
+		QTest::newRow("with a guid") << "unix:path=/tmp/bus,guid=0123abcd"
+		                             << "/tmp/bus" << false;
+		QTest::newRow("guid first") << "unix:guid=0123abcd,path=/tmp/bus"
+		                            << "/tmp/bus" << false;
+		QTest::newRow("escaped") << "unix:path=/tmp/my%20bus%2c1"
+		                         << "/tmp/my bus,1" << false;
+		QTest::newRow("abstract") << "unix:abstract=/tmp/dbus-x1"
+		                          << "/tmp/dbus-x1" << true;
+		QTest::newRow("first of several") << "unix:path=/tmp/a;unix:path=/tmp/b"
+		                                  << "/tmp/a" << false;
+		QTest::newRow("tcp") << "tcp:host=127.0.0.1,port=4000"
+		                     << "" << false;
+		QTest::newRow("unix without a path") << "unix:tmpdir=/tmp"
+		                                     << "" << false;
+		QTest::newRow("empty") << ""
+		                       << "" << false;
 	}
 	void socketOf() {
 		QFETCH(QString, address);
@@ -67,11 +78,11 @@ private slots:
 			told = answered;
 		});
 		if (bus == "closing") {
-			QTRY_VERIFY(silent.accepted() > 0);
+			QTRY_VERIFY_WITH_TIMEOUT(silent.accepted() > 0, waitLimit(5000));
 			QVERIFY(!told);
 			silent.letGo();
 		}
-		QTRY_VERIFY(told.has_value());
+		QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), waitLimit(5000));
 		QCOMPARE(*told, answers);
 		QCOMPARE(calls, 1);
 	}

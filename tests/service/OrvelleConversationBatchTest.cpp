@@ -2,8 +2,11 @@
 
 #include "service/OrvelleConversationBatch.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 // An executor that records its calls and keeps their done functions for the test to answer.
@@ -82,11 +85,11 @@ private slots:
 		QCOMPARE(batch.state().value("busy").toBool(), true);
 		QCOMPARE(recorder.started, QStringList{"a"}); // the next one waits for the report
 		recorder.answer("a", true);
-		QTRY_COMPARE(recorder.started, QStringList({"a", "b"}));
+		QTRY_COMPARE_WITH_TIMEOUT(recorder.started, QStringList({"a", "b"}), waitLimit(5000));
 		recorder.answer("b", true);
-		QTRY_COMPARE(recorder.started, QStringList({"a", "b", "4"}));
+		QTRY_COMPARE_WITH_TIMEOUT(recorder.started, QStringList({"a", "b", "4"}), waitLimit(5000));
 		recorder.answer("4", true);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(finished.first().at(0).toString(), "read");
 		QCOMPARE(finished.first().at(1).toList(), ids({"a", "b", "4"}));
 		QCOMPARE(finished.first().at(2).toList(), QVariantList());
@@ -165,7 +168,7 @@ private slots:
 		recorder.answer("b", false, first);
 		recorder.answer("a", false, "Second.");
 		recorder.answer("c", true);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QTEST(batch.state().value("error").toString(), "error");
 		QCOMPARE(batch.state().value("succeeded").toList(), ids({"c"}));
 		QCOMPARE(batch.state().value("remaining").toList(), ids({"a", "b", "d"}));
@@ -178,7 +181,7 @@ private slots:
 		QSignalSpy finished(&batch, &OrvelleConversationBatch::finished);
 		Recorder recorder;
 		batch.start({"slow", "next"}, "delete", recorder.executor(), 1);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(batch.state().value("error").toString(), "The action timed out. Retry the remaining selection.");
 		QSignalSpy changed(&batch, &OrvelleConversationBatch::changed);
 		recorder.answer("slow", true); // too late
@@ -217,7 +220,7 @@ private slots:
 		recorder.answer("4", false, "No.");
 		recorder.answer("1", true);
 		recorder.answer("3", true);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		const QVariantMap state = batch.state();
 		QCOMPARE(state.value("busy").toBool(), false);
 		QCOMPARE(state.value("total").toLongLong(), 5);

@@ -92,8 +92,8 @@ class OrvelleMacNotificationsTest : public QObject, ChatServiceFixture {
 		const int before = mFake->shown.size();
 		mAdapter->show(route, key);
 		const QString identifier = OrvelleMacNotifications::requestIdentifier(route, key);
-		if (!QTest::qWaitFor(
-		        [&] { return mFake->shown.size() > before && mAdapter->delivered().contains(identifier); }))
+		if (!QTest::qWaitFor([&] { return mFake->shown.size() > before && mAdapter->delivered().contains(identifier); },
+		                     waitLimit(5000)))
 			return 0;
 		return mFake->shown.last().id;
 	}
@@ -295,7 +295,7 @@ private slots:
 		// Without a key each notification is new.
 		mAdapter->show(route("live", LiveId), {});
 		mAdapter->show(route("live", LiveId), {});
-		QTRY_COMPARE(mAdapter->delivered().size(), 4);
+		QTRY_COMPARE_WITH_TIMEOUT(mAdapter->delivered().size(), 4, waitLimit(5000));
 		QCOMPARE(mFake->shown.last().summary, "Orvelle · Live Chat");
 		QCOMPARE(mFake->shown.last().replaces, 0u);
 	}
@@ -311,7 +311,7 @@ private slots:
 		mAdapter->show(route("team", "7", ScopeA, "Edited"), "m1");
 		mAdapter->show(route("team", "7", ScopeA, "Edited again"), "m1");
 		// The first request, then the latest text in its place once the first is answered.
-		QTRY_COMPARE(mFake->shown.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->shown.size(), 2, waitLimit(5000));
 		QVERIFY(shown(route("team", "3"), "barrier"));
 		QSet<uint> ids;
 		for (const auto &each : std::as_const(mFake->shown))
@@ -322,10 +322,10 @@ private slots:
 		QCOMPARE(mFake->shown.at(1).replaces, *ids.begin());
 		QCOMPARE(mAdapter->delivered().size(), 2);
 		click(*ids.begin());
-		QTRY_COMPARE(mClicks.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mClicks.size(), 1, waitLimit(5000));
 		QCOMPARE(mClicks.first().title, "Edited again");
 		mAdapter->context(ScopeB);
-		QTRY_COMPARE(mFake->closed.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed.size(), 2, waitLimit(5000));
 		QVERIFY(mFake->closed.contains(*ids.begin()));
 	}
 
@@ -400,7 +400,7 @@ private slots:
 		QVERIFY(mAdapter->delivered().contains(OrvelleMacNotifications::requestIdentifier(team, "a")));
 		// The service's own click still works.
 		click(id);
-		QTRY_COMPARE(mClicks, QList<OrvelleNotificationRoute>{team});
+		QTRY_COMPARE_WITH_TIMEOUT(mClicks, QList<OrvelleNotificationRoute>{team}, waitLimit(5000));
 	}
 
 	void clicksWaitForTheHandler() {
@@ -413,12 +413,12 @@ private slots:
 		click(12345);                                  // another program's
 		QVERIFY(shown(route("team", "3"), "barrier")); // the clicks came before this answer
 		recordClicks();
-		QTRY_COMPARE(mClicks.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mClicks.size(), 1, waitLimit(5000));
 		QCOMPARE(mClicks.first(), route("team", "8"));
 
 		click(seven, "dismiss");
 		click(seven);
-		QTRY_COMPARE(mClicks.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mClicks.size(), 2, waitLimit(5000));
 		QCOMPARE(mClicks.last(), route("team", "7"));
 	}
 
@@ -428,11 +428,11 @@ private slots:
 		const uint seven = shown(route("team", "7"), "a");
 		// A click of the old identity after a change of identity opens nothing.
 		mAdapter->context(ScopeB);
-		QTRY_VERIFY(mFake->closed.contains(seven));
+		QTRY_VERIFY_WITH_TIMEOUT(mFake->closed.contains(seven), waitLimit(5000));
 		click(seven);
 		const uint other = shown(route("team", "9", ScopeB), "b");
 		click(other);
-		QTRY_COMPARE(mClicks.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mClicks.size(), 1, waitLimit(5000));
 		QCOMPARE(mClicks.first(), route("team", "9", ScopeB));
 	}
 
@@ -442,13 +442,13 @@ private slots:
 		const uint a2 = shown(route("sms", "15550100"), "2");
 		mAdapter->context(ScopeA); // the same identity keeps its notifications
 		mAdapter->context(ScopeB);
-		QTRY_COMPARE(mFake->closed.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed.size(), 2, waitLimit(5000));
 		QVERIFY(mFake->closed.contains(a1) && mFake->closed.contains(a2));
 
 		// Shown just before the identity changed: withdrawn as soon as it is there.
 		mAdapter->show(route("team", "5", ScopeB), "late");
 		mAdapter->context(ScopeA);
-		QTRY_COMPARE(mFake->closed.size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed.size(), 3, waitLimit(5000));
 		QCOMPARE(mFake->closed.last(), mFake->shown.last().id);
 
 		const uint kept = shown(route("team", "6"), "3");
@@ -456,7 +456,7 @@ private slots:
 		click(waiting);
 		QVERIFY(shown(route("team", "3"), "barrier"));
 		mAdapter->context({}); // signed out: every one of ours goes, the waiting click too
-		QTRY_VERIFY(mFake->closed.contains(kept) && mFake->closed.contains(waiting));
+		QTRY_VERIFY_WITH_TIMEOUT(mFake->closed.contains(kept) && mFake->closed.contains(waiting), waitLimit(5000));
 		recordClicks();
 		mAdapter->context(ScopeA);
 		QVERIFY(mClicks.isEmpty());
@@ -494,13 +494,13 @@ private slots:
 		QVERIFY(mFake->shown.isEmpty());
 		release.release();
 		const QString kept = OrvelleMacNotifications::requestIdentifier(route("team", "2"), "kept");
-		QTRY_VERIFY(later.delivered().contains(kept));
+		QTRY_VERIFY_WITH_TIMEOUT(later.delivered().contains(kept), waitLimit(5000));
 		QCOMPARE(mFake->shown.size(), 1);
 		QCOMPARE(mFake->shown.first().hints.value("x-orvelle-thread").toString(), threadOf(ScopeA, "team", "2"));
 		QList<OrvelleNotificationRoute> clicks;
 		later.handler([&clicks](const OrvelleNotificationRoute &route) { clicks << route; });
 		click(mFake->shown.first().id);
-		QTRY_COMPARE(clicks.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, waitLimit(5000));
 		QCOMPARE(clicks.first().target, "2");
 
 		// No bus at the end of the wait: said once, nothing kept.
@@ -514,7 +514,7 @@ private slots:
 		nowhere.context(ScopeA);
 		nowhere.show(route("team", "7"), "a");
 		never.release();
-		QTRY_COMPARE(capture.count(QtInfoMsg, "No session bus"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtInfoMsg, "No session bus"), 1, waitLimit(5000));
 		nowhere.show(route("team", "8"), "b");
 		QCOMPARE(capture.count(QtInfoMsg, "No session bus"), 1);
 		QDBusConnection::disconnectFromBus("orvelle-nobus-later");
@@ -563,24 +563,24 @@ private slots:
 		                       "\"user\":\"42\"}"));
 		mAdapter->context(scope);
 		const auto *live = qobject_cast<Tovik7LiveChatService *>(service.getLiveChat());
-		QTRY_VERIFY(live->isReady());
+		QTRY_VERIFY_WITH_TIMEOUT(live->isReady(), waitLimit(5000));
 
 		QStringList emitted;
 		connect(&service, &Tovik7Service::openMessagingRequested, this,
 		        [&](bool sms) { emitted << QString("openMessagingRequested(%1)").arg(sms ? "true" : "false"); });
 		connect(&service, &Tovik7Service::openLiveChatRequested, this, [&] { emitted << "openLiveChatRequested()"; });
 		service.showChatNotification(channel, target, QString(300, 'x'), "m1");
-		QTRY_COMPARE(mFake->shown.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->shown.size(), 1, waitLimit(5000));
 		QCOMPARE(mFake->shown.first().body.size(), 256);
 		service.showChatNotification(channel, {}, "no target", "m2");
 		click(mFake->shown.first().id);
-		QTRY_COMPARE(emitted, QStringList{signal});
+		QTRY_COMPARE_WITH_TIMEOUT(emitted, QStringList{signal}, waitLimit(5000));
 		QTEST(service.property("activeTarget").toString(), "activeTarget");
 		QCOMPARE(live->getOpenThread(), channel == "live" ? target : QString());
 		QCOMPARE(mFake->shown.size(), 1);
 
 		service.signOut();
-		QTRY_COMPARE(mFake->closed, QList<uint>{mFake->shown.first().id});
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed, QList<uint>{mFake->shown.first().id}, waitLimit(5000));
 	}
 
 	// Every inbound SMS reaches the desktop, whatever party the service names, shown as the page
@@ -648,13 +648,13 @@ private slots:
 		        [&](bool sms) { opened << (sms ? "sms" : "team"); });
 		connectChat();
 		mChat->push("newSmsMessage", {QJsonObject{{"id", "s1"}, {"phone", phone}, {"dir", "i"}, {"msg", "Code 1234"}}});
-		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mAdapter->delivered().size(), 1, waitLimit(5000));
 		const FakeNotifications::Shown sms = mFake->shown.first();
 		QCOMPARE(sms.summary, "Orvelle · New text message");
 		QTEST(sms.body, "body");
 		QCOMPARE(sms.hints.value("x-orvelle-thread").toString(), threadOf(mService->notificationScope(), "sms", party));
 		click(sms.id);
-		QTRY_COMPARE(opened, QStringList{"sms"});
+		QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{"sms"}, waitLimit(5000));
 		QCOMPARE(read("activeTarget").toString(), party);
 		QVERIFY(read("activeSms").toBool());
 	}
@@ -677,12 +677,12 @@ private slots:
 		connectChat();
 		MessageCapture capture;
 		mChat->push("newSmsMessage", {QJsonObject{{"id", "s1"}, {"phone", phone}, {"dir", "i"}, {"msg", "Code 1"}}});
-		QTRY_COMPARE(capture.count(QtWarningMsg, "is not announced"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtWarningMsg, "is not announced"), 1, waitLimit(5000));
 		QVERIFY(capture.messages(QtWarningMsg).filter("is not announced").first().contains("\"s1\""));
 		QVERIFY(!capture.all().join('\n').contains(phone.left(6)));
 		// The next SMS shows alone.
 		mChat->push("newSmsMessage", {QJsonObject{{"id", "s2"}, {"phone", "7890"}, {"dir", "i"}, {"msg", "Code 2"}}});
-		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mAdapter->delivered().size(), 1, waitLimit(5000));
 		QCOMPARE(mFake->shown.size(), 1);
 		QCOMPARE(mFake->shown.first().body, "7890");
 	}
@@ -703,14 +703,14 @@ private slots:
 
 		// A room that is not open.
 		mChat->push("newChatMessage", {QJsonObject{{"id", "m1"}, {"room", 5}, {"from", 3}, {"msg", "hi"}}});
-		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mAdapter->delivered().size(), 1, waitLimit(5000));
 		QCOMPARE(mFake->shown.size(), 1);
 		const FakeNotifications::Shown team = mFake->shown.first();
 		QCOMPARE(team.summary, "Orvelle · New team message");
 		QCOMPARE(team.body, "Ana");
 		QCOMPARE(team.hints.value("x-orvelle-thread").toString(), threadOf(first, "team", "5"));
 		click(team.id);
-		QTRY_COMPARE(opened, QStringList{"team"});
+		QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{"team"}, waitLimit(5000));
 		QCOMPARE(read("activeTarget").toString(), "5");
 		QCOMPARE(read("activeSms").toBool(), false);
 
@@ -718,21 +718,21 @@ private slots:
 		// old identity's notification goes and the new one's show.
 		mChat->userId = "u-43";
 		mChat->closeAll();
-		QTRY_VERIFY(!read("connected").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("connected").toBool(), waitLimit(5000));
 		Tovik7ServiceTestAccess::reconnectTimer(*mService).stop();
 		mService->bootstrap();
-		QTRY_VERIFY(read("connected").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("connected").toBool(), waitLimit(5000));
 		const QString second = mService->notificationScope();
 		QVERIFY(second != first);
-		QTRY_COMPARE(mFake->closed, QList<uint>{team.id});
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed, QList<uint>{team.id}, waitLimit(5000));
 		mChat->push("newChatMessage", {QJsonObject{{"id", "m2"}, {"room", 6}, {"from", 3}, {"msg", "again"}}});
-		QTRY_COMPARE(mFake->shown.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->shown.size(), 2, waitLimit(5000));
 		QCOMPARE(mFake->shown.last().hints.value("x-orvelle-thread").toString(), threadOf(second, "team", "6"));
-		QTRY_COMPARE(mAdapter->delivered().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mAdapter->delivered().size(), 1, waitLimit(5000));
 
 		// Signed out: everything goes, and a session not yet connected shows nothing.
 		mService->signOut();
-		QTRY_COMPARE(mFake->closed.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->closed.size(), 2, waitLimit(5000));
 		QCOMPARE(mFake->closed.last(), mFake->shown.last().id);
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->setProperty("currentUserId", "u-43");
@@ -742,7 +742,8 @@ private slots:
 		connectChat();
 		mChat->push("newChatMessage", {QJsonObject{{"id", "m4"}, {"room", 8}, {"from", 3}, {"msg", "later"}}});
 		// The desktop hears in order: had the one before the channel been asked for, it came first.
-		QTRY_COMPARE(mFake->shown.last().hints.value("x-orvelle-thread").toString(), threadOf(second, "team", "8"));
+		QTRY_COMPARE_WITH_TIMEOUT(mFake->shown.last().hints.value("x-orvelle-thread").toString(),
+		                          threadOf(second, "team", "8"), waitLimit(5000));
 		QCOMPARE(mFake->shown.size(), 3);
 	}
 };

@@ -4,6 +4,7 @@
 
 #include "service/OrvellePowerAssertion.h"
 
+#include "WaitLimit.h"
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
@@ -17,6 +18,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+using orvelle::test::waitLimit;
 
 namespace {
 const char Client[] = "orvelle-assertion-client";
@@ -97,14 +100,14 @@ class OrvellePowerAssertionTest : public QObject {
 		program.setProcessEnvironment(environment);
 		program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 		program.start(KEEP_AWAKE_PROGRAM, QStringList());
-		return program.waitForStarted();
+		return program.waitForStarted(waitLimit(30000));
 	}
 	// Tells the program to quit; true when it went, and went well.
 	static bool quitProgram(QProcess &program) {
 		program.closeWriteChannel();
-		if (!program.waitForFinished(30000)) {
+		if (!program.waitForFinished(waitLimit(30000))) {
 			program.kill();
-			program.waitForFinished();
+			program.waitForFinished(waitLimit(30000));
 			return false;
 		}
 		return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
@@ -139,7 +142,7 @@ private slots:
 		QVERIFY2(asked.elapsed() < 1000, "the window waited for the login manager");
 		QVERIFY(assertion.isPending());
 		QVERIFY(!assertion.isHeld());
-		QTRY_VERIFY(assertion.isHeld());
+		QTRY_VERIFY_WITH_TIMEOUT(assertion.isHeld(), waitLimit(5000));
 		QVERIFY(!assertion.isPending());
 		QCOMPARE(mManager->calls, QStringList{inhibitCall()});
 		QVERIFY(!mManager->ended(0));
@@ -170,7 +173,7 @@ private slots:
 		QVERIFY2(!connected, "the window waited for the bus");
 		QVERIFY(assertion.isPending());
 		letIn.release();
-		QTRY_VERIFY(assertion.isHeld());
+		QTRY_VERIFY_WITH_TIMEOUT(assertion.isHeld(), waitLimit(5000));
 		QVERIFY(connectedOn.load() != QThread::currentThread());
 		QCOMPARE(mManager->calls, QStringList{inhibitCall()});
 		assertion.release();
@@ -187,9 +190,9 @@ private slots:
 		OrvellePowerAssertion assertion;
 		assertion.create();
 		QVERIFY2(assertion.isPending(), "asking waited for the bus");
-		QTRY_VERIFY(bus.accepted() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(bus.accepted() > 0, waitLimit(5000));
 		bus.letGo();
-		QTRY_VERIFY(!assertion.isPending());
+		QTRY_VERIFY_WITH_TIMEOUT(!assertion.isPending(), waitLimit(5000));
 		QVERIFY(!assertion.isHeld());
 	}
 
@@ -198,8 +201,8 @@ private slots:
 	void systemBusHolds() {
 		QProcess program;
 		QVERIFY(startProgram(program, mBus.address()));
-		QTRY_COMPARE(mManager->calls, QStringList{inhibitCall()});
-		QTRY_COMPARE(mManager->holds.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mManager->calls, QStringList{inhibitCall()}, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mManager->holds.size(), 1, waitLimit(5000));
 		QVERIFY(!mManager->ended(0));
 		QVERIFY(quitProgram(program));
 		QVERIFY(mManager->ended(0));
@@ -212,7 +215,7 @@ private slots:
 		QVERIFY(bus.start());
 		QProcess program;
 		QVERIFY(startProgram(program, bus.address()));
-		QTRY_VERIFY(bus.accepted() > 0); // it asked
+		QTRY_VERIFY_WITH_TIMEOUT(bus.accepted() > 0, waitLimit(5000)); // it asked
 		QVERIFY2(quitProgram(program), "the exit waited for the bus");
 	}
 
@@ -230,8 +233,8 @@ private slots:
 			assertion.reset();
 		else
 			assertion->release();
-		QTRY_COMPARE(mManager->holds.size(), 1);
-		QTRY_VERIFY(mManager->ended(0));
+		QTRY_COMPARE_WITH_TIMEOUT(mManager->holds.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(mManager->ended(0), waitLimit(5000));
 		QCOMPARE(mManager->calls.size(), 1);
 		if (assertion) {
 			QVERIFY(!assertion->isHeld());
@@ -245,7 +248,7 @@ private slots:
 		assertion.create();
 		assertion.release();
 		assertion.create();
-		QTRY_VERIFY(assertion.isHeld());
+		QTRY_VERIFY_WITH_TIMEOUT(assertion.isHeld(), waitLimit(5000));
 		QCOMPARE(mManager->calls.size(), 1);
 		QVERIFY(!mManager->ended(0));
 	}
@@ -264,12 +267,12 @@ private slots:
 		mManager->refuse = true;
 		OrvellePowerAssertion assertion;
 		assertion.create();
-		QTRY_VERIFY(!assertion.isPending());
+		QTRY_VERIFY_WITH_TIMEOUT(!assertion.isPending(), waitLimit(5000));
 		QVERIFY(!assertion.isHeld());
 		QCOMPARE(mManager->calls.size(), bus ? 1 : 0);
 		mManager->refuse = false;
 		assertion.create();
-		if (bus) QTRY_VERIFY(assertion.isHeld());
+		if (bus) QTRY_VERIFY_WITH_TIMEOUT(assertion.isHeld(), waitLimit(5000));
 		QCOMPARE(mManager->calls.size(), bus ? 2 : 0);
 		QDBusConnection::disconnectFromBus("nowhere");
 	}

@@ -101,10 +101,10 @@ private slots:
 		mStore->write("a", "slow", mDone.status("write a"));
 		mStore->read("a", mDone.read("read a"));
 		mStore->remove("a", mDone.status("remove a"));
-		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasWaitingCall(), waitLimit(5000));
 		QVERIFY(mDone.heard.isEmpty());
 		mKeychain->resume();
-		QTRY_COMPARE(mDone.heard.size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mDone.heard.size(), 3, waitLimit(5000));
 		QCOMPARE(mDone.heard, QStringList({"write a=0", "read a=0:slow", "remove a=0"}));
 		QCOMPARE(mDone.threads, QSet<QThread *>{QThread::currentThread()});
 		QVERIFY(!mKeychain->threads().contains(QThread::currentThread()));
@@ -135,7 +135,7 @@ private slots:
 			mStore->write("profile-1", data, mDone.status(""));
 		else
 			mStore->replaceOrRemove("profile-1", data, mDone.status(""));
-		QTRY_COMPARE(mDone.heard.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mDone.heard.size(), 1, waitLimit(5000));
 		QTEST(mDone.heard.first(), "heard");
 		QTEST(mKeychain->hasItem("profile-1"), "kept");
 		if (mKeychain->hasItem("profile-1")) QCOMPARE(mKeychain->item("profile-1"), data.isEmpty() ? "old" : data);
@@ -159,7 +159,7 @@ private slots:
 		QSettings().setValue(key, !flag); // so that the write must change it
 		mKeychain->force(MemoryKeychain::Operation::Write, "profile-1", forced);
 		mStore->write("profile-1", data, mDone.status("w"), key);
-		QTRY_COMPARE(mDone.heard.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mDone.heard.size(), 1, waitLimit(5000));
 		QCOMPARE(mDone.heard.first(), "w=" + QString::number(status));
 		QCOMPARE(::flag(key), flag);
 	}
@@ -168,18 +168,18 @@ private slots:
 		const QString key = "orvelle/session-enabled/profile-2";
 		mKeychain->pause();
 		mStore->write("team-message-v1-x", "first", mDone.status("first"));
-		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasWaitingCall(), waitLimit(5000));
 		mStore->write("profile-2", "doc", mDone.status("save"), key);
 		QVERIFY(mStore->disable(key));
 		QCOMPARE(flag(key), false);
 		mKeychain->resume();
-		QTRY_COMPARE(mDone.heard.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mDone.heard.size(), 2, waitLimit(5000));
 		QCOMPARE(mDone.heard.last(), "save=0");
 		QCOMPARE(mKeychain->item("profile-2"), "doc");
 		QCOMPARE(flag(key), false);
 		// A write submitted after the disable records its flag again.
 		mStore->write("profile-2", "doc", mDone.status("again"), key);
-		QTRY_COMPARE(mDone.heard.size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mDone.heard.size(), 3, waitLimit(5000));
 		QCOMPARE(flag(key), true);
 	}
 
@@ -192,7 +192,7 @@ private slots:
 		});
 		QVERIFY(QDir().mkpath(QSettings().fileName()));
 		mStore->write("profile-3", "doc", mDone.status("save"), "orvelle/session-enabled/profile-3");
-		QTRY_COMPARE(mDone.heard.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mDone.heard.size(), 1, waitLimit(5000));
 		QCOMPARE(mDone.heard.first(), "save=-36");
 		QCOMPARE(mKeychain->item("profile-3"), "doc");
 		QVERIFY(!mStore->disable("orvelle/session-enabled/profile-3"));
@@ -255,7 +255,7 @@ private slots:
 		store.remove(account, done.status("remove"));
 		store.read(account, done.read("missing"));
 		store.remove(account, done.status("again"));
-		QTRY_COMPARE_WITH_TIMEOUT(done.heard.size(), 5, 20000);
+		QTRY_COMPARE_WITH_TIMEOUT(done.heard.size(), 5, waitLimit(20000));
 		QCOMPARE(done.heard, QStringList({"write=0", "read=0:secret", "remove=0", "missing=-25300:", "again=0"}));
 	}
 

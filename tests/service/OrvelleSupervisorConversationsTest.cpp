@@ -3,6 +3,7 @@
 
 #include "service/OrvelleSupervisorTransfer.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -98,12 +99,12 @@ private slots:
 		QCOMPARE(f.supervisor()->getError(), "");
 
 		f.supervisor()->openConversation(id(2));
-		QTRY_COMPARE(f.supervisor()->getConversationId(), id(2));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getConversationId(), id(2), waitLimit(5000));
 		QCOMPARE(f.rows().size(), 1);
 		QCOMPARE(f.rows().first().value("id"), id(102));
 		QCOMPARE(f.supervisor()->getDraft(), "");
 		f.supervisor()->openConversation(id(1));
-		QTRY_COMPARE(f.supervisor()->getConversationId(), id(1));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getConversationId(), id(1), waitLimit(5000));
 		QCOMPARE(f.supervisor()->getDraft(), "unsent in one");
 	}
 
@@ -136,25 +137,25 @@ private slots:
 		if (cause == u"in flight") {
 			f.server->hold("POST", f.path("chat"));
 			f.send("on its way");
-			QTRY_COMPARE(f.server->heldCount(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 1, waitLimit(5000));
 		} else if (cause == u"queued") {
 			f.assistant->chatStatus = 409;
 			f.assistant->chatError = "dadiziz_avera_busy";
 			f.send("waiting");
-			QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->property("outboxPaused").toBool(), waitLimit(5000));
 		} else if (cause == u"operation") {
 			f.assistant->heldDeletes.insert(id(2));
 			f.supervisor()->deleteConversation(id(2));
-			QTRY_COMPARE(f.server->heldCount(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 1, waitLimit(5000));
 		} else if (cause == u"replying") {
-			QTRY_VERIFY(f.supervisor()->transfer()->property("replyStatus").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->transfer()->property("replyStatus").toBool(), waitLimit(5000));
 			f.supervisor()->refresh();
-			QTRY_COMPARE(f.supervisor()->getWorkPhase(), "thinking");
+			QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getWorkPhase(), "thinking", waitLimit(5000));
 			f.settle();
 		} else {
 			f.server->hold("POST", f.path("history"));
 			f.supervisor()->refresh();
-			QTRY_COMPARE(f.server->heldCount(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 1, waitLimit(5000));
 		}
 		const auto release = qScopeGuard([this] { f.server->release(); });
 		const bool held = !refusal.isEmpty();
@@ -177,7 +178,7 @@ private slots:
 		// What was on its way stays with the conversation left, and reading goes on.
 		f.server->release();
 		f.supervisor()->refresh();
-		QTRY_VERIFY(f.count("history") > reads);
+		QTRY_VERIFY_WITH_TIMEOUT(f.count("history") > reads, waitLimit(5000));
 		f.settle();
 		QCOMPARE(f.supervisor()->getConversationId(), fresh);
 		QVERIFY(f.rows().isEmpty());
@@ -190,7 +191,7 @@ private slots:
 		f.assistant->chatStatus = 409;
 		f.assistant->chatError = "dadiziz_avera_busy";
 		f.send("waiting");
-		QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->property("outboxPaused").toBool(), waitLimit(5000));
 		const int requests = f.count("history");
 		f.supervisor()->deleteConversation(id(1));
 		QCOMPARE(f.supervisor()->getConversationId(), id(1));
@@ -204,20 +205,20 @@ private slots:
 		f.assistant->capabilities.insert("replyStatus", true);
 		f.assistant->waiting.insert(id(1));
 		f.openOn(id(1), f.assistant->messages.value(id(1)));
-		QTRY_VERIFY(f.supervisor()->transfer()->property("replyStatus").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->transfer()->property("replyStatus").toBool(), waitLimit(5000));
 		f.supervisor()->refresh();
-		QTRY_COMPARE(f.supervisor()->getWorkPhase(), "thinking");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getWorkPhase(), "thinking", waitLimit(5000));
 		QVERIFY(f.supervisor()->pending());
 
 		f.supervisor()->openConversation(id(2));
-		QTRY_COMPARE(f.supervisor()->getConversationId(), id(2));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getConversationId(), id(2), waitLimit(5000));
 		QCOMPARE(f.rows().size(), 1);
 		QCOMPARE(f.rows().first().value("id"), id(102));
 		QCOMPARE(f.supervisor()->getError(), "");
 
 		f.supervisor()->openConversation(id(1));
-		QTRY_COMPARE(f.supervisor()->getConversationId(), id(1));
-		QTRY_VERIFY(f.supervisor()->pending());
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getConversationId(), id(1), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->pending(), waitLimit(5000));
 		f.settle();
 		f.supervisor()->newConversation();
 		QVERIFY(f.supervisor()->getConversationId() != id(1));
@@ -226,7 +227,7 @@ private slots:
 
 		f.assistant->answerWaiting(id(1), "Call Omar back first.");
 		f.supervisor()->openConversation(id(1));
-		QTRY_COMPARE(f.supervisor()->getConversationId(), id(1));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getConversationId(), id(1), waitLimit(5000));
 		QCOMPARE(f.rows().last().value("text"), "Call Omar back first.");
 	}
 
@@ -237,19 +238,20 @@ private slots:
 		f.openOn(id(1), f.assistant->messages.value(id(1)));
 		f.assistant->chatStatus = 500;
 		f.send("who called?");
-		QTRY_VERIFY(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy(),
+		                         waitLimit(5000));
 		f.supervisor()->openConversation(id(2));
 		QCOMPARE(f.supervisor()->getError(),
 		         "A message in this conversation is not sent yet. Change conversations once it is sent.");
 		QCOMPARE(f.supervisor()->getConversationId(), id(1));
 
 		f.supervisor()->refresh(); // the service confirms the message with its reply
-		QTRY_VERIFY(f.supervisor()->getInFlight().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->getInFlight().isEmpty(), waitLimit(5000));
 		QCOMPARE(f.rows().last().value("text"), "Reply to: who called?");
 		QCOMPARE(f.supervisor()->getError(), "");
 		f.settle();
 		f.supervisor()->openConversation(id(2));
-		QTRY_COMPARE(f.supervisor()->getConversationId(), id(2));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getConversationId(), id(2), waitLimit(5000));
 	}
 
 	// A new conversation exists only here until its first message.
@@ -265,34 +267,37 @@ private slots:
 		QCOMPARE(f.count("history"), requests);
 		QCOMPARE(listed(), QStringList{id(1)});
 		f.send("first words");
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.assistant->bodies("chat").first().value("conversationId"), fresh);
-		QTRY_COMPARE(listed(), (QStringList{fresh, id(1)})); // listed once the service knows it
+		QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList{fresh, id(1)}),
+		                          waitLimit(5000)); // listed once the service knows it
 	}
 
 	void deleteAnother() {
 		listConversations(3);
 		f.openOn(id(1), f.assistant->messages.value(id(1)));
 		f.supervisor()->history("Chat", "text");
-		QTRY_COMPARE(listed().size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(listed().size(), 3, waitLimit(5000));
 		f.assistant->unread = {{id(2), {id(900)}}};
 		f.supervisor()->deleteConversation(id(2));
 		QVERIFY(f.supervisor()->isBusy());
-		QTRY_VERIFY(!f.supervisor()->isBusy());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->isBusy(), waitLimit(5000));
 		QCOMPARE(f.supervisor()->getConversationId(), id(1));
 		QVERIFY(f.supervisor()->getDeletedConversations().contains(id(2)));
 		QCOMPARE(deletes(), 1);
 		// The list restarts unfiltered.
-		QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("historyBusy").toBool(), waitLimit(5000));
 		const QJsonObject list = f.assistant->bodies("history").last();
 		QCOMPARE(list, (QJsonObject{{"action", "list"}, {"query", ""}, {"channel", "all"}}));
 		QCOMPARE(listed(), (QStringList{id(1), id(3)}));
-		QTRY_COMPARE(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}));
+		QTRY_COMPARE_WITH_TIMEOUT(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}),
+		                          waitLimit(5000));
 
 		// A reply that names another id does not count.
 		f.server->once("POST", f.path("history"), FakeReply::envelope(QJsonObject{{"deleted", true}, {"id", id(9)}}));
 		f.supervisor()->deleteConversation(id(3));
-		QTRY_COMPARE(f.supervisor()->getError(), "Deletion was not confirmed. Try again.");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), "Deletion was not confirmed. Try again.",
+		                          waitLimit(5000));
 		QVERIFY(!f.supervisor()->getDeletedConversations().contains(id(3)));
 		QVERIFY(listed().contains(id(3)));
 	}
@@ -316,15 +321,16 @@ private slots:
 		} else {
 			f.assistant->chatStatus = 500;
 			f.send("in flight");
-			QTRY_VERIFY(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy());
+			QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->getInFlight().isEmpty() && !f.supervisor()->isBusy(),
+			                         waitLimit(5000));
 			f.send("queued");
-			QTRY_COMPARE(f.supervisor()->getOutbox().size(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getOutbox().size(), 1, waitLimit(5000));
 			f.supervisor()->setDraft("half typed");
 			stage(draftId, from);
 			f.assistant->deletedConversations.insert(from);
 			f.supervisor()->refresh();
 		}
-		QTRY_VERIFY(f.supervisor()->getConversationId() != from);
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->getConversationId() != from, waitLimit(5000));
 		f.settle();
 		const QString to = f.supervisor()->getConversationId();
 		QCOMPARE(f.supervisor()->getError(), QString(Moved));
@@ -353,7 +359,7 @@ private slots:
 		const int chats = f.count("chat");
 		f.assistant->chatStatus = 200;
 		f.supervisor()->retryQueuedMessages();
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.count("chat"), chats + int(moved.size()));
 		QStringList stored;
 		for (const QJsonValue &message : f.assistant->messages.value(to))
@@ -368,14 +374,15 @@ private slots:
 		f.assistant->deletedConversations.insert(id(1));
 		f.stateWrites->store(1); // the recovery's first save, not its second
 		f.supervisor()->refresh();
-		QTRY_VERIFY(!f.supervisor()->getRecoveryRecord().isEmpty() && !f.supervisor()->isBusy());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->getRecoveryRecord().isEmpty() && !f.supervisor()->isBusy(),
+		                         waitLimit(5000));
 		const QString to = f.supervisor()->getRecoveryRecord().value("to").toString();
 		QCOMPARE(f.supervisor()->getError(), "Assistant could not save securely. Your draft has been kept.");
 		QVERIFY(f.supervisor()->property("conversationUnavailable").toBool());
 
 		f.stateWrites->store(-1);
 		f.supervisor()->refresh();
-		QTRY_VERIFY(f.supervisor()->getRecoveryRecord().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->getRecoveryRecord().isEmpty(), waitLimit(5000));
 		f.settle();
 		QCOMPARE(f.supervisor()->getConversationId(), to);
 		QVERIFY(!f.supervisor()->property("conversationUnavailable").toBool());
@@ -417,10 +424,11 @@ private slots:
 			ids << id(i);
 		f.supervisor()->conversationAction(ids, "delete");
 		QVERIFY(batch->state().value("busy").toBool());
-		QTRY_COMPARE(f.server->heldCount(), 3);
-		QTRY_COMPARE(batch->state().value("error").toString(), "Deletion was not confirmed. Try again.");
+		QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 3, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(batch->state().value("error").toString(), "Deletion was not confirmed. Try again.",
+		                          waitLimit(5000));
 		f.server->release();
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(deletes(), 4);
 		QCOMPARE(finished.first().at(1).toList().size(), 3);
 		QCOMPARE(finished.first().at(2).toList(), (QVariantList{id(1), id(5), id(6)}));
@@ -429,7 +437,8 @@ private slots:
 		QCOMPARE(f.supervisor()->getConversationId(), id(7));
 		QVERIFY(!f.supervisor()->isBusy());
 		// The list restarts and the unread counts are asked again.
-		QTRY_COMPARE(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}));
+		QTRY_COMPARE_WITH_TIMEOUT(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}),
+		                          waitLimit(5000));
 	}
 
 	// Marking a selection read asks for the unread snapshot first and reads through it.
@@ -442,7 +451,7 @@ private slots:
 		    qobject_cast<OrvelleConversationBatch *>(f.supervisor()->property("conversationBatch").value<QObject *>());
 		QSignalSpy finished(batch, &OrvelleConversationBatch::finished);
 		f.supervisor()->conversationAction({id(1), id(2)}, "read");
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(finished.first().at(2).toList(), QVariantList());
 		QList<QJsonObject> reads;
 		for (const QJsonObject &body : f.assistant->notificationBodies())
@@ -453,14 +462,15 @@ private slots:
 		             {"action", "read_conversations"}, {"conversationIds", QJsonArray{id(1)}}, {"through", "1234"}}));
 		// The finished batch asks the unread counts again: that request reaches the service after
 		// the last read, and until it is in, it is the next one on the path, not the snapshot below.
-		QTRY_COMPARE(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}));
-		QTRY_COMPARE(f.supervisor()->getUnread(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(f.assistant->notificationBodies().last(), (QJsonObject{{"action", "status"}}),
+		                          waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getUnread(), 0, waitLimit(5000));
 
 		// A snapshot that arrives after the batch was abandoned asks nothing further.
 		const int asked = int(f.assistant->notificationBodies().size());
 		f.server->hold("POST", f.path("notifications"));
 		f.supervisor()->conversationAction({id(1)}, "read");
-		QTRY_COMPARE(f.server->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 1, waitLimit(5000));
 		// The one held is the new batch's snapshot: the only request since.
 		QCOMPARE(f.assistant->notificationBodies().mid(asked), (QList<QJsonObject>{QJsonObject{{"action", "status"}}}));
 		batch->reset();
@@ -513,7 +523,7 @@ private slots:
 		list(1290, 1300);
 		QCOMPARE(listed(), QStringList());
 
-		QTRY_COMPARE(f.saved().value("deleted").toArray().size(), 256);
+		QTRY_COMPARE_WITH_TIMEOUT(f.saved().value("deleted").toArray().size(), 256, waitLimit(5000));
 		f.makeService();
 		f.open();
 		f.supervisor()->rememberDeleted(id(1301));
@@ -526,9 +536,9 @@ private slots:
 		const QString conversation = id(1);
 		stage(id(50), conversation, false);
 		f.openOn(conversation, {});
-		QTRY_VERIFY(f.supervisor()->transfer()->isSelected());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->transfer()->isSelected(), waitLimit(5000));
 		f.send("  about these figures  ");
-		QTRY_VERIFY(!f.assistant->transportBodies("start").isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.assistant->transportBodies("start").isEmpty(), waitLimit(5000));
 		QCOMPARE(QJsonDocument::fromJson(f.keychain->item(f.stateKey() + "-transport-" + conversation))
 		             .object()
 		             .value("caption")

@@ -15,6 +15,7 @@
 #include "tool/file/ChosenFileWriter.h"
 #include "tool/providers/ImageProvider.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -42,7 +43,7 @@ const QString Attachment = "0b6a3c1e-5d2f-4a7b-9c8d-1e2f3a4b5c6d";
 const QString Media = "https://media.elsewhere.example";
 const QString Hex32 = "0123456789abcdef0123456789abcdef";
 // A fetch through the fake's tunnel and TLS, and the page's picture decoded after it.
-constexpr int FetchWaitMs = 20000 * orvelle::test::SanitizerSlowdown;
+constexpr int FetchWaitMs = 20000;
 const char CannotOpen[] = "This attachment cannot be opened safely.";
 const char AnotherFile[] = "Another file is downloading. Cancel it before opening a different preview.";
 const char NotPreviewable[] = "This media address cannot be previewed.";
@@ -200,11 +201,11 @@ class OrvelleSupervisorDownloadTest : public QObject {
 	void bind() {
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->setProperty("lineIdentity", mAccount->sipIdentity);
-		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
+		QTRY_VERIFY2_WITH_TIMEOUT(supervisor()->isLoaded(), qPrintable(supervisor()->getError()), waitLimit(5000));
 		supervisor()->allowAI(true);
 		supervisor()->setProperty("conversationId", Conversation);
 		supervisor()->setProperty("conversationReady", true);
-		QTRY_VERIFY(transfer()->isEnabled());
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->isEnabled(), waitLimit(5000));
 	}
 	// The connections made to a host outside the service's API: the object store's and the web hosts'.
 	QStringList webTunnels() const {
@@ -235,7 +236,7 @@ class OrvelleSupervisorDownloadTest : public QObject {
 	// Previews one item, as the user asks for it or as a tile on screen does, and waits for its end.
 	void preview(const QVariantMap &item, bool asked = true) {
 		transfer()->previewFile(item, asked);
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 20000);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(20000));
 	}
 
 private slots:
@@ -303,7 +304,7 @@ private slots:
 		QVERIFY(QFileInfo::exists(path));
 
 		transfer()->downloadFile(item);
-		QTRY_COMPARE(mOpener->opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+		QTRY_COMPARE_WITH_TIMEOUT(mOpener->opened, QList<QUrl>{QUrl::fromLocalFile(path)}, waitLimit(5000));
 		QCOMPARE(fetches(), 3);
 	}
 
@@ -390,7 +391,7 @@ private slots:
 
 		transfer()->previewFile(item, true);
 		QCOMPARE(mLookups, QStringList{"collector.example.net"});
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(FetchWaitMs));
 		QCOMPARE(webTunnels(), QStringList{"203.0.113.9:443"});
 		// The fake's certificate does not name that host: the check of its name held.
 		QCOMPARE(mediaError(), LinkFailed);
@@ -401,7 +402,7 @@ private slots:
 		serveWeb("/editor/studio/public-media/*", FakeReply::raw(200, bytesOf(90), "image/png"));
 		const QString url = "https://media.tovik7.example/s/" + Hex32;
 		transfer()->previewFile(web(url, "media"));
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(FetchWaitMs));
 		QCOMPARE(mediaError(), QString());
 		QCOMPARE(QFileInfo(previewPath(url)).size(), 90);
 		QCOMPARE(webTunnels(), QStringList{"media.tovik7.example:443"});
@@ -447,7 +448,7 @@ private slots:
 		std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
 		QVERIFY2(window, qPrintable(component.errorString()));
 		window->setProperty("service", QVariant::fromValue<QObject *>(supervisor()));
-		QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+		QVERIFY(QTest::qWaitForWindowExposed(window.get(), waitLimit(5000)));
 		const auto inTile = [&window](const QString &url, const QString &name) {
 			return itemNamed(itemNamed(window->contentItem(), "assistantMedia-" + url), name);
 		};
@@ -458,7 +459,8 @@ private slots:
 		    "The chart: ![chart](" + outside + ")\n\nThe shared picture: " + shared + "\n\n![logo](" + lookalike + ")";
 		window->setProperty("message", QVariantMap{{"id", "reply-1"}, {"role", "assistant"}, {"text", text}});
 
-		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(shared, "assistantInlineImage")), 1, FetchWaitMs); // Image.Ready
+		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(shared, "assistantInlineImage")), 1,
+		                          waitLimit(FetchWaitMs)); // Image.Ready
 		QCOMPARE(mServer->count("GET", "/editor/studio/public-media/" + Hex32), 1);
 		QQuickItem *prompt = inTile(outside, "assistantMediaLoadPrompt");
 		QVERIFY(prompt && prompt->isVisible());
@@ -475,7 +477,7 @@ private slots:
 		QVERIFY(load && load->isVisible());
 		QTest::mouseClick(window.get(), Qt::LeftButton, {},
 		                  load->mapToScene(QPointF(load->width() / 2, load->height() / 2)).toPoint());
-		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(outside, "assistantInlineImage")), 1, FetchWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(imageStatus(inTile(outside, "assistantInlineImage")), 1, waitLimit(FetchWaitMs));
 		QVERIFY(!prompt->isVisible());
 		QCOMPARE(mLookups, QStringList{"collector.elsewhere.example"});
 		QCOMPARE(webTunnels(), (QStringList{"media.tovik7.example:443", "203.0.113.9:443"}));
@@ -494,7 +496,7 @@ private slots:
 		const QString target = mDir.filePath("big.png");
 		transfer()->downloadFile(item, QUrl::fromLocalFile(target));
 		// 25 MB through the fake's TLS and tunnel: long work, longer still in a sanitized build.
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), 30000 * orvelle::test::SanitizerSlowdown);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(30000));
 		QCOMPARE(mediaError(), QString());
 		QCOMPARE(QFileInfo(target).size(), size);
 		QCOMPARE(QFileInfo(target).permissions(), OwnerOnly);
@@ -512,7 +514,7 @@ private slots:
 		serveWeb("/files/a.png", FakeReply::raw(200, content, "image/png"));
 		const SaveTarget target(row.at);
 		transfer()->downloadFile(web(Media + "/files/a.png", "image"), target.url(), row.replace);
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(FetchWaitMs));
 		target.verify(row.saved, content);
 		QCOMPARE(mediaError(), row.told({}, "The attachment could not be saved at this location."));
 		QVERIFY(mOpener->opened.isEmpty());
@@ -524,10 +526,10 @@ private slots:
 		mServer->hold("GET", "/files/*");
 		const SaveTarget target(AtName::Nothing);
 		transfer()->downloadFile(web(Media + "/files/a.png", "image"), target.url(), false);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		SaveTarget::write(target.path(), "theirs");
 		mServer->release();
-		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), FetchWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(FetchWaitMs));
 		QCOMPARE(mediaError(), QString(ChosenFileWriter::TakenText));
 		QCOMPARE(SaveTarget::read(target.path()), QByteArray("theirs"));
 	}
@@ -661,7 +663,7 @@ private slots:
 	void openedDownload() {
 		serveWeb("/files/*", FakeReply::raw(200, bytesOf(64), "image/png"));
 		transfer()->downloadFile(web(Media + "/files/x.desktop", "file"));
-		QTRY_COMPARE(mOpener->opened.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mOpener->opened.size(), 1, waitLimit(5000));
 		const QString path = mOpener->opened.first().toLocalFile();
 		QVERIFY2(path.endsWith(".png"), qPrintable(path));
 		QCOMPARE(QFileInfo(path).permissions(), OwnerOnly);
@@ -677,7 +679,7 @@ private slots:
 		QVERIFY(OrvelleWebHostCheck::publicAddress(QHostAddress("203.0.113.7")));
 		transfer()->previewFile(web(url), true);
 		QCOMPARE(downloading(), url);
-		QTRY_COMPARE(downloading(), QString());
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(5000));
 		QCOMPARE(mediaError(), LinkFailed);
 		QCOMPARE(mServer->tunnels().filter("203.0.113.7"), QStringList{"203.0.113.7:443"});
 	}
@@ -689,7 +691,7 @@ private slots:
 		mServer->hold("GET", "/files/*");
 		const QString first = Media + "/files/a.png";
 		transfer()->previewFile(web(first), true);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		transfer()->previewFile(web(first), true);
 		transfer()->downloadFile(web(first));
 		QCOMPARE(mediaError(), QString());
@@ -700,7 +702,7 @@ private slots:
 		QCOMPARE(mediaError(), CannotOpen);
 		QCOMPARE(downloading(), first);
 		mServer->release();
-		QTRY_COMPARE(downloading(), QString());
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(5000));
 		QCOMPARE(mediaError(), QString());
 		QVERIFY(QFileInfo::exists(previewPath(first)));
 		QCOMPARE(mServer->count("GET", "/files/*"), 1);
@@ -711,11 +713,12 @@ private slots:
 		serveWeb("/files/*", FakeReply::raw(200, bytesOf(2000000), "image/png").trickle(40, 250));
 		const QString url = Media + "/files/a.png";
 		transfer()->previewFile(web(url), true);
-		QTRY_VERIFY(transfer()->property("downloadProgress").toDouble() > 0); // the first bytes are being written
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->property("downloadProgress").toDouble() > 0,
+		                         waitLimit(5000)); // the first bytes are being written
 		transfer()->cancelPreview();
 		QCOMPARE(downloading(), QString());
 		QCOMPARE(transfer()->property("downloadProgress").toDouble(), 0.0);
-		QTRY_COMPARE(mediaFiles(), QStringList());
+		QTRY_COMPARE_WITH_TIMEOUT(mediaFiles(), QStringList(), waitLimit(5000));
 		serveWeb("/files/*", FakeReply::raw(200, bytesOf(80), "image/png"));
 		preview(web(url));
 		QCOMPARE(mediaError(), QString());
@@ -784,7 +787,7 @@ private slots:
 		const QString url = Media + "/v/clip";
 		preview(web(url, "video"));
 		QCOMPARE(mediaError(), QString());
-		QTRY_VERIFY_WITH_TIMEOUT(transfer()->property("posters").toMap().contains(url), 15000);
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->property("posters").toMap().contains(url), waitLimit(15000));
 		const QString poster = QUrl(transfer()->property("posters").toMap().value(url).toString()).toLocalFile();
 		QCOMPARE(poster, previewPath(url) + ".png");
 		QCOMPARE(QImage(poster).size(), QSize(1280, 720));

@@ -6,10 +6,13 @@
 #include "service/OrvelleSupervisorBuilder.h"
 #include "service/OrvelleSupervisorWorkflow.h"
 
+#include "WaitLimit.h"
 #include <QJSEngine>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 const QUrl Base("https://app.tovik7.example/app/api/v2");
@@ -300,7 +303,7 @@ private slots:
 			QNetworkRequest request(QUrl("https://app.tovik7.example" + path));
 			request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
 			std::unique_ptr<QNetworkReply> reply(method == "GET" ? network.get(request) : network.post(request, "{}"));
-			if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000)) return -1;
+			if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, waitLimit(10000))) return -1;
 			return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 		};
 		const QString review = "/app/api/v2/mobile/workflows/designer/review";

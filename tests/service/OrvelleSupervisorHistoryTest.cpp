@@ -1,5 +1,6 @@
 #include "SupervisorFixture.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 using namespace orvelle::test;
 
@@ -51,7 +52,7 @@ private slots:
 		f.open();
 		const int lists = f.count("history");
 		f.supervisor()->history(QString(250, 'q'), "voice");
-		QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("historyBusy").toBool(), waitLimit(5000));
 		const QJsonObject body = f.assistant->bodies("history").last();
 		QCOMPARE(body, (QJsonObject{{"action", "list"}, {"query", QString(200, 'q')}, {"channel", "voice"}}));
 		f.supervisor()->history("x", "Voice");
@@ -69,11 +70,11 @@ private slots:
 		QVERIFY(f.supervisor()->property("historyMore").toBool());
 		f.supervisor()->moreHistory();
 		f.supervisor()->moreHistory(); // one page at a time
-		QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("historyBusy").toBool(), waitLimit(5000));
 		QCOMPARE(listed(), (QStringList{id(1), id(2), id(3), id(4)}));
 		QCOMPARE(f.assistant->bodies("history").last().value("before"), "p2");
 		f.supervisor()->moreHistory();
-		QTRY_COMPARE(listed().size(), 5);
+		QTRY_COMPARE_WITH_TIMEOUT(listed().size(), 5, waitLimit(5000));
 		QVERIFY(!f.supervisor()->property("historyMore").toBool());
 	}
 
@@ -95,11 +96,11 @@ private slots:
 			                                               {"nextCursor", cursors.at(i)}}));
 		f.supervisor()->history();
 		for (int page = 1; page < pages; ++page) {
-			QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("historyBusy").toBool(), waitLimit(5000));
 			QVERIFY(f.supervisor()->property("historyMore").toBool());
 			f.supervisor()->moreHistory();
 		}
-		QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("historyBusy").toBool(), waitLimit(5000));
 		QVERIFY(!f.supervisor()->property("historyMore").toBool());
 		QCOMPARE(listed().size(), pages);
 	}
@@ -124,10 +125,11 @@ private slots:
 			    "POST", f.path("history"),
 			    FakeReply::envelope(QJsonObject{{"items", QJsonArray{item(id(4), "four")}}, {"nextCursor", "c1"}}));
 			f.supervisor()->history();
-			QTRY_COMPARE(listed(), QStringList{id(4)});
+			QTRY_COMPARE_WITH_TIMEOUT(listed(), QStringList{id(4)}, waitLimit(5000));
 			QVERIFY(f.supervisor()->property("historyMore").toBool());
 			f.supervisor()->moreHistory();
-			QTRY_COMPARE(f.supervisor()->getError(), "Conversation history could not be loaded. Try again.");
+			QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(),
+			                          "Conversation history could not be loaded. Try again.", waitLimit(5000));
 			QCOMPARE(f.supervisor()->getErrorSource(), OrvelleSupervisor::History);
 			QCOMPARE(listed(), QStringList{id(4)});
 		} else {
@@ -136,9 +138,9 @@ private slots:
 			    FakeReply::envelope(QJsonObject{
 			        {"id", conversation}, {"messages", messages}, {"olderCursor", "c1"}, {"pending", false}}));
 			f.supervisor()->refresh();
-			QTRY_VERIFY(f.supervisor()->property("hasOlder").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->property("hasOlder").toBool(), waitLimit(5000));
 			f.supervisor()->refresh(true);
-			QTRY_COMPARE(f.supervisor()->getError(), QString(Unreadable));
+			QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), QString(Unreadable), waitLimit(5000));
 			QCOMPARE(f.supervisor()->getErrorSource(), OrvelleSupervisor::Conversation);
 			QCOMPARE(texts(), (QStringList{"question", "answer"}));
 			QCOMPARE(listed(), shownList);
@@ -160,7 +162,7 @@ private slots:
 		f.supervisor()->rememberDeleted(id(5));
 		QCOMPARE(listed(), (QStringList{id(1), id(6)}));
 		f.supervisor()->history();
-		QTRY_VERIFY(!f.supervisor()->property("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("historyBusy").toBool(), waitLimit(5000));
 		QCOMPARE(listed(), (QStringList{id(1), id(6)}));
 	}
 
@@ -169,11 +171,12 @@ private slots:
 		f.open();
 		f.server->once("POST", f.path("history"), FakeReply::failure(500, "down"));
 		f.supervisor()->history();
-		QTRY_COMPARE(f.supervisor()->getError(), "Conversation history could not be loaded. Try again.");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), "Conversation history could not be loaded. Try again.",
+		                          waitLimit(5000));
 		QCOMPARE(f.supervisor()->getErrorSource(), OrvelleSupervisor::History);
 		QCOMPARE(listed(), QStringList{id(1)});
 		f.supervisor()->history();
-		QTRY_COMPARE(f.supervisor()->getError(), "");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), "", waitLimit(5000));
 	}
 
 	// What a 404 to a read means, by what the conversation shows.
@@ -222,7 +225,7 @@ private slots:
 		} else {
 			f.signIn();
 		}
-		QTRY_VERIFY(f.count("history") >= 2 + (opening ? 1 : 0));
+		QTRY_VERIFY_WITH_TIMEOUT(f.count("history") >= 2 + (opening ? 1 : 0), waitLimit(5000));
 		f.settle();
 
 		OrvelleSupervisor *s = f.supervisor();
@@ -239,7 +242,7 @@ private slots:
 			QCOMPARE(s->getError(), QString(Unreadable));
 			QVERIFY(!s->property("conversationUnavailable").toBool());
 		} else if (outcome == u"recovered") {
-			QTRY_VERIFY(s->property("conversationReady").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(s->property("conversationReady").toBool(), waitLimit(5000));
 			QVERIFY(s->getConversationId() != open);
 			QVERIFY(s->getDeletedConversations().contains(open));
 			QVERIFY(s->getRecoveryRecord().isEmpty());
@@ -260,13 +263,13 @@ private slots:
 		QCOMPARE(texts(), (QStringList{"question", "answer"}));
 		f.assistant->messages[conversation].append(SupervisorFixture::message(id(11), "assistant", "twice", 3));
 		f.supervisor()->refresh();
-		QTRY_COMPARE(f.supervisor()->getError(), "The saved reply could not be read.");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), "The saved reply could not be read.", waitLimit(5000));
 		QCOMPARE(texts(), (QStringList{"question", "answer"}));
 		f.assistant->messages[conversation].removeLast();
 		f.assistant->messages[conversation].append(
 		    QJsonObject{{"id", id(12)}, {"role", "system"}, {"parts", QJsonArray()}});
 		f.supervisor()->refresh();
-		QTRY_VERIFY(!f.supervisor()->isReading());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->isReading(), waitLimit(5000));
 		QCOMPARE(f.supervisor()->getError(), "The saved reply could not be read.");
 		QCOMPARE(texts(), (QStringList{"question", "answer"}));
 	}
@@ -283,16 +286,16 @@ private slots:
 		QCOMPARE(texts(), (QStringList{"4", "5"}));
 		QVERIFY(f.supervisor()->property("hasOlder").toBool());
 		f.supervisor()->refresh(true);
-		QTRY_COMPARE(texts(), (QStringList{"2", "3", "4", "5"}));
+		QTRY_COMPARE_WITH_TIMEOUT(texts(), (QStringList{"2", "3", "4", "5"}), waitLimit(5000));
 		f.supervisor()->refresh(true);
-		QTRY_COMPARE(texts(), (QStringList{"1", "2", "3", "4", "5"}));
+		QTRY_COMPARE_WITH_TIMEOUT(texts(), (QStringList{"1", "2", "3", "4", "5"}), waitLimit(5000));
 		QVERIFY(!f.supervisor()->property("hasOlder").toBool());
 		f.supervisor()->refresh(true); // nothing older
 		QVERIFY(!f.supervisor()->isReading());
 
 		f.assistant->messages[conversation].append(SupervisorFixture::message(id(106), "assistant", "6", 6));
 		f.supervisor()->refresh();
-		QTRY_COMPARE(texts(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+		QTRY_COMPARE_WITH_TIMEOUT(texts(), (QStringList{"1", "2", "3", "4", "5", "6"}), waitLimit(5000));
 		QVERIFY(!f.supervisor()->property("hasOlder").toBool());
 	}
 
@@ -314,7 +317,7 @@ private slots:
 		f.supervisor()->setIntervals(20, 3600000, 3600000);
 		f.supervisor()->setVisible(true);
 		f.settle();
-		QTRY_COMPARE(f.supervisor()->getUnread(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getUnread(), 1, waitLimit(5000));
 
 		f.supervisor()->setApplicationState(Qt::ApplicationInactive);
 		f.supervisor()->markDisplayed(visible);
@@ -325,7 +328,8 @@ private slots:
 		f.settle();
 		f.supervisor()->markDisplayed(visible);
 		// The service reads what the request names, and no more.
-		QTRY_COMPARE(f.supervisor()->getUnreadConversations(), (QVariantMap{{conversation, 1}}));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getUnreadConversations(), (QVariantMap{{conversation, 1}}),
+		                          waitLimit(5000));
 		QCOMPARE(f.assistant->unread.value(conversation), QStringList{id(1005)});
 		QList<QJsonObject> reads;
 		for (const QJsonObject &body : f.assistant->notificationBodies())

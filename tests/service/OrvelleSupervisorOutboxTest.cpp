@@ -1,6 +1,7 @@
 #include "SupervisorFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 
 using namespace orvelle::test;
@@ -22,7 +23,7 @@ class OrvelleSupervisorOutboxTest : public QObject {
 	// Sends and waits until the message is saved in the outbox.
 	void queue(const QString &text) {
 		f.send(text);
-		QTRY_VERIFY(!f.supervisor()->property("acceptingMessage").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("acceptingMessage").toBool(), waitLimit(5000));
 	}
 	QStringList storedTexts(const QString &conversation) const {
 		QStringList texts;
@@ -60,10 +61,10 @@ private slots:
 			return;
 		}
 		QCOMPARE(f.supervisor()->getDraft(), "");
-		QTRY_COMPARE(f.count("chat"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 1, waitLimit(5000));
 		const QJsonObject message = f.assistant->bodies("chat").first().value("message").toObject();
 		QCOMPARE(message.value("parts").toArray().first().toObject().value("text").toString(), draft.trimmed());
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.transcript(), (QStringList{draft.trimmed() + ": ", "Reply to: " + draft.trimmed() + ": "}));
 	}
 
@@ -73,7 +74,7 @@ private slots:
 		QSignalSpy sent(f.supervisor(), &OrvelleSupervisor::sent);
 		f.server->hold("POST", f.path("chat"));
 		f.send("hello");
-		QTRY_COMPARE(f.count("chat"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 1, waitLimit(5000));
 		QCOMPARE(f.transcript(), QStringList{"hello: Sending…"});
 		// What went out was saved first, in flight, with its request id.
 		const QJsonObject body = f.assistant->bodies("chat").first();
@@ -81,10 +82,10 @@ private slots:
 		QCOMPARE(body.keys(), (QStringList{"conversationId", "message", "requestId"}));
 		QCOMPARE(body.value("conversationId").toString(), f.supervisor()->getConversationId());
 		f.server->release();
-		QTRY_COMPARE(sent.count(), 2); // accepted, then answered and saved
+		QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, waitLimit(5000)); // accepted, then answered and saved
 		QVERIFY(!f.supervisor()->pending());
 		QCOMPARE(f.transcript(), (QStringList{"hello: ", "Reply to: hello: "}));
-		QTRY_VERIFY(f.saved().value("pending").toObject().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(f.saved().value("pending").toObject().isEmpty(), waitLimit(5000));
 		QCOMPARE(f.count("chat"), 1);
 	}
 
@@ -92,13 +93,13 @@ private slots:
 		f.open();
 		f.keychain->pause();
 		f.send("first");
-		QTRY_VERIFY(f.keychain->hasWaitingCall());
+		QTRY_VERIFY_WITH_TIMEOUT(f.keychain->hasWaitingCall(), waitLimit(5000));
 		QVERIFY(f.supervisor()->property("acceptingMessage").toBool());
 		f.send("second");
 		QCOMPARE(f.supervisor()->getOutbox().size(), 1);
 		QCOMPARE(f.supervisor()->getDraft(), "second");
 		f.keychain->resume();
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.count("chat"), 1);
 		QCOMPARE(f.supervisor()->getDraft(), "second");
 	}
@@ -122,7 +123,7 @@ private slots:
 		f.assistant->chatSilent = silent;
 		if (otherConversation) f.assistant->replyConversation = SupervisorFixture::uuidOf(99);
 		f.send("hello");
-		QTRY_COMPARE(f.supervisor()->getError(), QString(Unconfirmed));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), QString(Unconfirmed), waitLimit(5000));
 		QCOMPARE(f.supervisor()->getErrorSource(), OrvelleSupervisor::Delivery);
 		QCOMPARE(f.transcript(), QStringList{"hello: Checking delivery…"});
 		QVERIFY(f.supervisor()->property("textRequestPending").toBool());
@@ -130,7 +131,7 @@ private slots:
 
 		// The page shows up: its poll reads the conversation, which confirms the message.
 		f.supervisor()->setVisible(true);
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.transcript(), (QStringList{"hello: ", "Reply to: hello: "}));
 		QCOMPARE(f.supervisor()->getError(), "");
 		const QJsonValue requestId = f.assistant->bodies("chat").first().value("requestId");
@@ -148,8 +149,8 @@ private slots:
 		f.open();
 		f.server->hold("POST", f.path("chat"));
 		f.send("hello");
-		QTRY_COMPARE(f.count("chat"), 1);
-		QTRY_VERIFY(!f.saved().value("pending").toObject().isEmpty());
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!f.saved().value("pending").toObject().isEmpty(), waitLimit(5000));
 		const QString conversation = f.supervisor()->getConversationId();
 		// The service lost it (or has not stored it yet).
 		const QJsonArray stored = f.assistant->messages.value(conversation);
@@ -161,13 +162,13 @@ private slots:
 		QCOMPARE(f.transcript(), QStringList{"hello: Checking delivery…"});
 		QVERIFY(f.supervisor()->pending());
 		f.send("more"); // queued behind, not sent while the first is unconfirmed
-		QTRY_COMPARE(f.supervisor()->getOutbox().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getOutbox().size(), 1, waitLimit(5000));
 		QCOMPARE(f.count("chat"), 1);
 
 		f.assistant->messages.insert(conversation, stored);
 		f.supervisor()->refresh();
-		QTRY_COMPARE(f.count("chat"), 2); // the next one goes once the first is confirmed
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 2, waitLimit(5000)); // the next one goes once the first is confirmed
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.transcript(), (QStringList{"hello: ", "Reply to: hello: ", "more: ", "Reply to: more: "}));
 		QCOMPARE(storedTexts(conversation), (QStringList{"hello", "more"}));
 	}
@@ -198,12 +199,12 @@ private slots:
 		f.assistant->chatStatus = status;
 		f.assistant->chatError = reason;
 		f.send("a");
-		QTRY_COMPARE(f.count("chat"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 1, waitLimit(5000));
 		queue("b");
 		queue("c");
 		QCOMPARE(f.transcript(), (QStringList{"a: Sending…", "b: Queued", "c: Queued"}));
 		f.server->release();
-		QTRY_COMPARE(f.transcript().first(), "a: " + state);
+		QTRY_COMPARE_WITH_TIMEOUT(f.transcript().first(), "a: " + state, waitLimit(5000));
 		QCOMPARE(f.transcript().mid(1), (QStringList{"b: Queued", "c: Queued"}));
 		QCOMPARE(f.supervisor()->getError(), state == u"Not sent" ? QString(Rejected) : QString(Unconfirmed));
 		QCOMPARE(f.supervisor()->property("outboxPaused").toBool(), state == u"Not sent");
@@ -220,7 +221,7 @@ private slots:
 		f.assistant->chatStatus = 409;
 		f.assistant->chatError = "dadiziz_avera_busy";
 		f.send("a");
-		QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->property("outboxPaused").toBool(), waitLimit(5000));
 		queue("b");
 		QCOMPARE(f.transcript(), (QStringList{"a: Not sent", "b: Queued"}));
 		QCOMPARE(f.count("chat"), 1);
@@ -228,11 +229,11 @@ private slots:
 		f.assistant->chatStatus = 200;
 		f.server->hold("POST", f.path("chat"));
 		f.supervisor()->retryQueuedMessages();
-		QTRY_COMPARE(f.count("chat"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 2, waitLimit(5000));
 		QCOMPARE(f.transcript(), (QStringList{"a: Sending…", "b: Queued"}));
 		QCOMPARE(f.supervisor()->getError(), "");
 		f.server->release();
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(storedTexts(f.supervisor()->getConversationId()), (QStringList{"a", "b"}));
 	}
 
@@ -249,18 +250,18 @@ private slots:
 		f.server->hold("POST", f.path("chat"));
 		f.assistant->chatStatus = status;
 		f.send("too long");
-		QTRY_COMPARE(f.count("chat"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 1, waitLimit(5000));
 		f.assistant->chatStatus = 200;
 		queue("next");
 		f.supervisor()->setDraft("typing");
 		f.server->hold("POST", f.path("chat"));
 		f.server->release();
-		QTRY_COMPARE(f.supervisor()->getDraft(), "too long\n\ntyping");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getDraft(), "too long\n\ntyping", waitLimit(5000));
 		QCOMPARE(f.supervisor()->getError(), "Message was not sent. Its text is back in the composer.");
-		QTRY_COMPARE(f.count("chat"), 2); // the next one goes
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 2, waitLimit(5000)); // the next one goes
 		QCOMPARE(f.transcript(), QStringList{"next: Sending…"});
 		f.server->release();
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.transcript(), (QStringList{"next: ", "Reply to: next: "}));
 		QCOMPARE(f.count("chat"), 2);
 		QVERIFY(!f.supervisor()->property("outboxPaused").toBool());
@@ -288,11 +289,11 @@ private slots:
 			}
 		});
 		f.send("a");
-		QTRY_VERIFY(caught);
-		QTRY_VERIFY(f.keychain->hasWaitingCall());
+		QTRY_VERIFY_WITH_TIMEOUT(caught, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(f.keychain->hasWaitingCall(), waitLimit(5000));
 		f.supervisor()->allowAI(false);
 		f.keychain->resume();
-		QTRY_VERIFY(!f.supervisor()->property("textSending").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->property("textSending").toBool(), waitLimit(5000));
 		QCOMPARE(f.outbox(), QStringList{"a"});
 		QVERIFY(f.supervisor()->getInFlight().isEmpty());
 		QVERIFY(!f.supervisor()->property("outboxPaused").toBool());
@@ -302,7 +303,7 @@ private slots:
 
 		// Consent given again sends it.
 		f.supervisor()->allowAI(true);
-		QTRY_VERIFY(!f.supervisor()->pending());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(5000));
 		QCOMPARE(f.count("chat"), 1);
 	}
 
@@ -315,7 +316,7 @@ private slots:
 		f.assistant->chatStatus = 409;
 		f.assistant->chatError = "dadiziz_avera_busy";
 		f.send("m0");
-		QTRY_COMPARE(f.count("chat"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("chat"), 1, waitLimit(5000));
 		for (int i = 1; i <= 19; ++i)
 			queue(QString("m%1").arg(i));
 		QCOMPARE(f.supervisor()->getOutbox().size(), 19);
@@ -325,14 +326,14 @@ private slots:
 		QCOMPARE(f.supervisor()->getDraft(), "m20");
 
 		f.server->release();
-		QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->property("outboxPaused").toBool(), waitLimit(5000));
 		QCOMPARE(f.supervisor()->getOutbox().size(), 20);
 		QVERIFY(f.supervisor()->getInFlight().isEmpty());
 		f.supervisor()->send();
 		QCOMPARE(f.supervisor()->getError(), QString(Full));
 
 		// All twenty come back after a restart, in order, the head paused.
-		QTRY_COMPARE(f.saved().value("outbox").toArray().size(), 20);
+		QTRY_COMPARE_WITH_TIMEOUT(f.saved().value("outbox").toArray().size(), 20, waitLimit(5000));
 		f.makeService();
 		f.open();
 		QStringList expected;
@@ -343,7 +344,7 @@ private slots:
 
 		f.assistant->chatStatus = 200;
 		f.supervisor()->retryQueuedMessages();
-		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), 20000);
+		QTRY_VERIFY_WITH_TIMEOUT(!f.supervisor()->pending(), waitLimit(20000));
 		QCOMPARE(storedTexts(f.supervisor()->getConversationId()), expected);
 		QCOMPARE(f.count("chat"), 21); // m0 refused once, then each message once
 	}
@@ -354,7 +355,7 @@ private slots:
 		f.assistant->chatStatus = 409;
 		f.assistant->chatError = "dadiziz_avera_busy";
 		f.send("m0");
-		QTRY_VERIFY(f.supervisor()->property("outboxPaused").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->property("outboxPaused").toBool(), waitLimit(5000));
 		for (int i = 1; i <= 18; ++i)
 			queue(QString("m%1").arg(i));
 		QCOMPARE(f.supervisor()->getOutbox().size(), 19);

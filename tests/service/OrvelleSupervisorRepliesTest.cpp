@@ -1,6 +1,7 @@
 #include "SupervisorFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 
 using namespace orvelle::test;
@@ -83,7 +84,7 @@ private slots:
 			QCOMPARE(f.count("reports"), 0);
 			return;
 		}
-		QTRY_COMPARE(f.supervisor()->getError(), "Report received.");
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), "Report received.", waitLimit(5000));
 		const QJsonObject body = f.assistant->bodies("reports").first();
 		QCOMPARE(body.value("details").toString(), details.trimmed());
 		QCOMPARE(body.value("text").toString(), "the answer");
@@ -111,7 +112,7 @@ private slots:
 		QFETCH(QString, sent);
 		openWithReply(text);
 		f.supervisor()->report(id(11), "unsafe", "");
-		QTRY_COMPARE(f.count("reports"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("reports"), 1, waitLimit(5000));
 		QCOMPARE(f.assistant->bodies("reports").first().value("text").toString(), sent);
 	}
 
@@ -136,7 +137,7 @@ private slots:
 		f.assistant->reportId = reportId;
 		if (status != 200) f.server->once("POST", f.path("reports"), FakeReply::failure(status, "down"));
 		f.supervisor()->report(id(11), "privacy", "details");
-		QTRY_COMPARE(f.supervisor()->getError(), error);
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), error, waitLimit(5000));
 	}
 
 	// A report repeated the same way carries the same id; other details make another report.
@@ -148,7 +149,7 @@ private slots:
 		f.supervisor()->report(id(11), "Other", "why"); // not a reason
 		f.supervisor()->report(id(10), "other", "why"); // the user's own message
 		f.supervisor()->report(id(12), "other", "why"); // not in the conversation
-		QTRY_COMPARE(f.count("reports"), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(f.count("reports"), 3, waitLimit(5000));
 		// The three go out at once and may arrive in any order: two carry one id, one another.
 		QHash<QString, int> ids;
 		for (const QJsonObject &body : f.assistant->bodies("reports")) {
@@ -232,11 +233,11 @@ private slots:
 		QSignalSpy ready(f.supervisor(), &OrvelleSupervisor::actionReady);
 		f.supervisor()->action(Action);
 		if (!loads) {
-			QTRY_COMPARE(f.supervisor()->getError(), QString(NotLoaded));
+			QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), QString(NotLoaded), waitLimit(5000));
 			QCOMPARE(ready.size(), 0);
 			return;
 		}
-		QTRY_COMPARE(ready.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, waitLimit(5000));
 		const QVariantMap card = ready.first().first().toMap();
 		QCOMPARE(card.value("canApply").toBool(), canApply);
 		QCOMPARE(card.value("id").toString(), Action);
@@ -263,11 +264,11 @@ private slots:
 		QSignalSpy ready(f.supervisor(), &OrvelleSupervisor::actionReady);
 		f.supervisor()->approveAction(Action, Digest);
 		QVERIFY(f.supervisor()->isBusy());
-		QTRY_COMPARE(decisions(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(decisions(), 1, waitLimit(5000));
 		QCOMPARE(f.server->requests("POST", f.path("actions/" + Action + "/decision")).first().json(),
 		         (QJsonObject{{"decision", "approve"}, {"approvalDigest", Digest}}));
 		// The card is read again and shows the new state; the conversation is refreshed.
-		QTRY_COMPARE(ready.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, waitLimit(5000));
 		QCOMPARE(ready.first().first().toMap().value("state").toString(), "APPLIED");
 		QVERIFY(!ready.first().first().toMap().value("canApply").toBool());
 		QVERIFY(!f.supervisor()->isBusy());
@@ -283,11 +284,11 @@ private slots:
 		QSignalSpy ready(f.supervisor(), &OrvelleSupervisor::actionReady);
 		f.server->hold("POST", f.path("actions/" + Action + "/decision"));
 		f.supervisor()->approveAction(Action, Digest);
-		QTRY_COMPARE(f.server->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 1, waitLimit(5000));
 		const QString newer = QString(64, 'c');
 		f.assistant->actions.insert(Action, actionOf(newer));
 		f.server->release();
-		QTRY_COMPARE(ready.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, waitLimit(5000));
 		QCOMPARE(f.assistant->actions.value(Action).value("state").toString(), "PENDING_APPROVAL");
 		const QVariantMap card = ready.first().first().toMap();
 		QCOMPARE(card.value("digest").toString(), newer);
@@ -300,11 +301,11 @@ private slots:
 		f.assistant->actions.insert(Action, actionOf());
 		QSignalSpy ready(f.supervisor(), &OrvelleSupervisor::actionReady);
 		f.supervisor()->action(Action);
-		QTRY_COMPARE(ready.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, waitLimit(5000));
 		const QString newer = QString(64, 'b');
 		f.assistant->actions.insert(Action, actionOf(newer));
 		f.supervisor()->approveAction(Action, Digest);
-		QTRY_COMPARE(f.supervisor()->getError(), QString(Changed));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), QString(Changed), waitLimit(5000));
 		QCOMPARE(ready.size(), 2);
 		QCOMPARE(ready.last().first().toMap().value("digest").toString(), newer);
 		QVERIFY(!f.supervisor()->isBusy());
@@ -318,12 +319,12 @@ private slots:
 		f.assistant->actions.insert(Action, actionOf());
 		f.server->hold("GET", f.path("actions/" + Action));
 		f.supervisor()->approveAction(Action, Digest);
-		QTRY_COMPARE(f.server->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.server->heldCount(), 1, waitLimit(5000));
 		f.supervisor()->allowAI(false);
 		f.supervisor()->allowAI(true);
-		QTRY_VERIFY(f.supervisor()->hasConsent());
+		QTRY_VERIFY_WITH_TIMEOUT(f.supervisor()->hasConsent(), waitLimit(5000));
 		f.server->release();
-		QTRY_COMPARE(f.supervisor()->getError(), QString(Changed));
+		QTRY_COMPARE_WITH_TIMEOUT(f.supervisor()->getError(), QString(Changed), waitLimit(5000));
 		QVERIFY(!f.supervisor()->isBusy());
 		QTest::qWait(50);
 		QCOMPARE(decisions(), 0);

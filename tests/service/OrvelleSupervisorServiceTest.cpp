@@ -7,6 +7,7 @@
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorTransfer.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -53,10 +54,10 @@ private slots:
 		    {conversation, {"1b4e28ba-2fa1-41d2-883f-0016d3cca427", "6ec0bd7f-11c0-43da-975e-2a8ad9ebae0b"}}};
 		signIn();
 		QVERIFY(supervisor()->isAvailable());
-		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
+		QTRY_VERIFY2_WITH_TIMEOUT(supervisor()->isLoaded(), qPrintable(supervisor()->getError()), waitLimit(5000));
 		QVERIFY(supervisor()->isAuthorized());
 		QCOMPARE(supervisor()->getError(), "");
-		QTRY_COMPARE(supervisor()->getUnread(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor()->getUnread(), 1, waitLimit(5000));
 		QCOMPARE(supervisor()->getUnreadConversations(), (QVariantMap{{conversation, 2}}));
 		QCOMPARE(mAssistant->notificationBodies(), (QList<QJsonObject>{QJsonObject{{"action", "status"}}}));
 
@@ -64,7 +65,7 @@ private slots:
 		mAssistant->unread = {};
 		++mAssistant->revision;
 		supervisor()->notificationRequest({{"action", "status"}});
-		QTRY_COMPARE(supervisor()->getUnread(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor()->getUnread(), 0, waitLimit(5000));
 		QVERIFY(supervisor()->getUnreadConversations().isEmpty());
 
 		// The service's work phase of the open conversation.
@@ -72,7 +73,7 @@ private slots:
 		supervisor()->setProperty("conversationReady", true);
 		supervisor()->transfer()->setProperty("replyStatus", true);
 		supervisor()->refreshWorkStatus();
-		QTRY_COMPARE(supervisor()->getWorkPhase(), "thinking");
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor()->getWorkPhase(), "thinking", waitLimit(5000));
 	}
 
 	void fakeAnswersAsTheService_data() {
@@ -221,7 +222,7 @@ private slots:
 		const QString token = setup == u"stale token" ? QStringLiteral("expired-token") : mAccount->accessToken();
 		mService->http(QUrl(FakeTovik7Account::apiBase() + "/assistant/" + path), body, verb == "POST", token,
 		               outcome.recorder(), verb, 20000);
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QTEST(outcome.status, "status");
 		const QJsonObject reply = QJsonDocument::fromJson(outcome.body).object();
 		QCOMPARE(reply.value("success").toBool(), outcome.status == 200);
@@ -231,20 +232,21 @@ private slots:
 	void anotherUserIsRefused() {
 		mAssistant->userId = 43;
 		signIn();
-		QTRY_COMPARE(supervisor()->getError(), "Assistant is available only to the client account owner.");
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor()->getError(), "Assistant is available only to the client account owner.",
+		                          waitLimit(5000));
 		QVERIFY(!supervisor()->isAuthorized());
 	}
 
 	// The saved state outlives the sign-out: a draft typed just before it is there again.
 	void savedStateSurvivesSignOut() {
 		signIn();
-		QTRY_VERIFY(supervisor()->isLoaded());
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->isLoaded(), waitLimit(5000));
 		supervisor()->setDraft("keep me");
 		mService->signOut();
 		QVERIFY(!supervisor()->isAvailable());
 		QCOMPARE(supervisor()->getDraft(), "");
 		signIn();
-		QTRY_VERIFY(supervisor()->isLoaded());
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->isLoaded(), waitLimit(5000));
 		QCOMPARE(supervisor()->getDraft(), "keep me");
 	}
 };

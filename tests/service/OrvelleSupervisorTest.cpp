@@ -4,9 +4,12 @@
 #include "service/OrvelleSupervisorTransfer.h"
 #include "service/OrvelleSupervisorVoice.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 const QString Base = "https://app.tovik7.example/app/api/v2";
@@ -230,7 +233,7 @@ private slots:
 		QVERIFY(!harness.supervisor.areNotificationsReady());
 		QCOMPARE(harness.supervisor.voice()->getPhase(), "idle");
 		QVERIFY(changed.count() >= 2);
-		QTRY_COMPARE(harness.count("identity"), 1); // the tick opens again
+		QTRY_COMPARE_WITH_TIMEOUT(harness.count("identity"), 1, waitLimit(5000)); // the tick opens again
 	}
 
 	void openingFailures_data() {
@@ -493,7 +496,7 @@ private slots:
 		QCOMPARE(harness.supervisor.getDrafts().size(), 1);
 		harness.supervisor.setDraft("");
 		QVERIFY(harness.supervisor.getDrafts().isEmpty());
-		QTRY_VERIFY(!harness.writes.isEmpty()); // saved once the typing stopped
+		QTRY_VERIFY_WITH_TIMEOUT(!harness.writes.isEmpty(), waitLimit(5000)); // saved once the typing stopped
 	}
 
 	// The eleventh draft evicts the draft whose conversation sorts first, unless that conversation

@@ -4,6 +4,7 @@
 
 #include "service/OrvelleSupervisorTransfer.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 const QString Base = "https://app.tovik7.example/app/api/v2";
@@ -154,7 +157,7 @@ struct Harness {
 	// Selects the file and waits until its copy job reported back (a copy of 500 MB is long work).
 	void select(const QString &path) {
 		transfer.select(QUrl::fromLocalFile(path));
-		QTRY_VERIFY_WITH_TIMEOUT(transfer.getState() != u"preparing", 60000 * orvelle::test::SanitizerSlowdown);
+		QTRY_VERIFY_WITH_TIMEOUT(transfer.getState() != u"preparing", waitLimit(60000));
 	}
 };
 
@@ -363,7 +366,7 @@ private slots:
 
 		// A busy service is asked again, 90 times at most.
 		for (int i = 0; i < 91; ++i) {
-			QTRY_COMPARE(harness.sent.size(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(harness.sent.size(), 1, waitLimit(5000));
 			QCOMPARE(harness.sent.first().body.value("extra"), 1);
 			QVERIFY(harness.answer(409, {}));
 		}
@@ -599,7 +602,7 @@ private slots:
 		QSignalSpy received(&harness.transfer, &OrvelleSupervisorTransfer::received);
 		harness.transfer.send("");
 		for (const QString &step : steps) {
-			QTRY_COMPARE(harness.sent.size(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(harness.sent.size(), 1, waitLimit(5000));
 			QCOMPARE(harness.action(), step.section(':', 0, 0));
 			QCOMPARE(harness.sent.first().body.value("id"), draft.value("id"));
 			if (step.startsWith("attach")) QVERIFY(!harness.sent.first().body.contains("text"));

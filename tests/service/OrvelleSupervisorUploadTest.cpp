@@ -9,6 +9,7 @@
 #include "service/OrvelleSupervisor.h"
 #include "service/OrvelleSupervisorTransfer.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ const char FromSavedParts[] = "Upload interrupted. Tap Resume to continue from s
 const char TicketRefused[] = "The upload ticket did not match this file.";
 const QString ObjectRoutes = "/orvelle-test/orvelle-supervisor/*";
 // The 20 MB file's way through TLS, several times longer in the sanitized builds.
-constexpr int Long = 30000 * SanitizerSlowdown;
+constexpr int Long = 30000;
 } // namespace
 
 // An attachment's way from the user's file to the conversation, against the fake service and
@@ -75,14 +76,14 @@ class OrvelleSupervisorUploadTest : public QObject {
 	void stage() {
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->setProperty("lineIdentity", mAccount->sipIdentity);
-		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
+		QTRY_VERIFY2_WITH_TIMEOUT(supervisor()->isLoaded(), qPrintable(supervisor()->getError()), waitLimit(5000));
 		supervisor()->allowAI(true);
 		transfer()->setTiming({1, 90, 3});
 		supervisor()->setProperty("conversationId", Conversation);
 		supervisor()->setProperty("conversationReady", true);
-		QTRY_VERIFY(transfer()->isEnabled());
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->isEnabled(), waitLimit(5000));
 		transfer()->select(QUrl::fromLocalFile(mFile));
-		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", Long);
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", waitLimit(Long));
 	}
 	// The bytes of part n of the file.
 	QByteArray part(int n) const {
@@ -106,7 +107,7 @@ class OrvelleSupervisorUploadTest : public QObject {
 	void sendAndWait(const QString &caption, const QString &state) {
 		transfer()->send(caption);
 		QVERIFY(transfer()->isBusy());
-		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), Long);
+		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), waitLimit(Long));
 		QCOMPARE(transfer()->getState(), state);
 	}
 
@@ -182,7 +183,7 @@ private slots:
 			}
 			return false;
 		};
-		QTRY_VERIFY(shown());
+		QTRY_VERIFY_WITH_TIMEOUT(shown(), waitLimit(5000));
 
 		// The parts carry their length and digest, and nothing of the session.
 		static const QSet<QByteArray> Transport{"host", "connection", "accept-encoding", "accept-language",
@@ -204,7 +205,7 @@ private slots:
 		QNetworkAccessManager network;
 		std::unique_ptr<QNetworkReply> reply(
 		    network.get(QNetworkRequest(QUrl(mAssistant->downloadLink(attachment).value("url").toString()))));
-		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), Long);
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(Long));
 		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 		QCOMPARE(reply->readAll(), mContent);
 	}
@@ -231,7 +232,7 @@ private slots:
 		mStore->holdPart(id(), 1, part(1));
 		mServer->hold("PUT", ObjectRoutes);
 		transfer()->send("first words");
-		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, Long);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(Long));
 		QCOMPARE(transfer()->getState(), "uploading");
 		transfer()->pause();
 		QCOMPARE(transfer()->getState(), "paused");
@@ -320,18 +321,18 @@ private slots:
 		QCOMPARE(mAssistant->transportBodies("start").size(), 3);
 
 		transfer()->select(QUrl::fromLocalFile(mFile));
-		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", Long);
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "selected", waitLimit(Long));
 		mAssistant->deletedConversations << Conversation;
 		QSignalSpy deleted(transfer(), &OrvelleSupervisorTransfer::conversationDeleted);
 		const int before = puts().size();
 		transfer()->send("");
 		// Each step waits for the service over TLS, several times longer in the sanitized builds.
-		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, Long);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, waitLimit(Long));
 		// The controller carries the staged file over to the conversation that replaces it.
-		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->getConversationId() != Conversation, Long);
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor()->getConversationId() != Conversation, waitLimit(Long));
 		QVERIFY(supervisor()->getDeletedConversations().contains(Conversation));
-		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getConversationId(), supervisor()->getConversationId(), Long);
-		QTRY_VERIFY_WITH_TIMEOUT(transfer()->isSelected(), Long);
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getConversationId(), supervisor()->getConversationId(), waitLimit(Long));
+		QTRY_VERIFY_WITH_TIMEOUT(transfer()->isSelected(), waitLimit(Long));
 		QCOMPARE(transfer()->getError(), "");
 		QCOMPARE(puts().size(), before);
 	}
@@ -358,9 +359,9 @@ private slots:
 			draft.insert("file", file);
 			mKeychain->setItem(transfer()->getKey(), QJsonDocument(draft).toJson(QJsonDocument::Compact));
 			supervisor()->setProperty("conversationReady", false);
-			QTRY_VERIFY(transfer()->getKey().isEmpty());
+			QTRY_VERIFY_WITH_TIMEOUT(transfer()->getKey().isEmpty(), waitLimit(5000));
 			supervisor()->setProperty("conversationReady", true);
-			QTRY_COMPARE(transfer()->getState(), "paused");
+			QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "paused", waitLimit(5000));
 			QCOMPARE(transfer()->getDraft().value("file").toObject().value("sha256").toString(), QString(64, '0'));
 		}
 		sendAndWait("Figures", "error");
@@ -371,7 +372,7 @@ private slots:
 		QVERIFY(transfer()->isSelected());
 
 		transfer()->remove();
-		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), Long);
+		QTRY_VERIFY_WITH_TIMEOUT(!transfer()->isBusy(), waitLimit(Long));
 		QCOMPARE(transfer()->getState(), "idle");
 		QCOMPARE(transfer()->getError(), "");
 		QVERIFY(!transfer()->isSelected());
@@ -443,7 +444,7 @@ private slots:
 		} else {
 			reply.reset(network.get(request));
 		}
-		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), Long);
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(Long));
 		QTEST(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), "status");
 		if (verb == "GET" && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
 			QCOMPARE(reply->readAll(), this->part(1));
@@ -459,7 +460,7 @@ private slots:
 		QVERIFY(copy.resize(FileSize - 1));
 		const int requests = mAssistant->transportBodies().size();
 		transfer()->send("");
-		QTRY_COMPARE(transfer()->getState(), "error");
+		QTRY_COMPARE_WITH_TIMEOUT(transfer()->getState(), "error", waitLimit(5000));
 		QCOMPARE(transfer()->getError(), "The private file copy is unavailable. Remove it and choose the file again.");
 		QCOMPARE(mAssistant->transportBodies().size(), requests);
 	}

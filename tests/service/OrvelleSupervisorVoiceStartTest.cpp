@@ -3,11 +3,14 @@
 
 #include "service/OrvelleSupervisorTransfer.h"
 
+#include "WaitLimit.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 using namespace voice_test;
 
@@ -96,7 +99,7 @@ class OrvelleSupervisorVoiceStartTest : public QObject {
 		supervisor().setProperty("conversationReady", true);
 		QJsonObject capabilities = orvelle::test::FakeAssistant::defaultCapabilities();
 		QVERIFY(answer("transport", 200, capabilities));
-		QTRY_VERIFY(supervisor().transfer()->hasAudioRecording());
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor().transfer()->hasAudioRecording(), waitLimit(5000));
 		// Shown, the page reads the conversation again.
 		answerReads();
 	}
@@ -152,9 +155,9 @@ private slots:
 		QVERIFY(QUuid::fromString(request.value("requestId").toString()).version() == QUuid::Random);
 		QVERIFY(!supervisor().property("voiceStarting").toBool());
 		QCOMPARE(voice().getPhase(), "connecting");
-		QTRY_COMPARE(voice().getPhase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(voice().getPhase(), "listening", waitLimit(5000));
 		mService->stream.audio(samples(2400));
-		QTRY_COMPARE(voice().getPhase(), "speaking");
+		QTRY_COMPARE_WITH_TIMEOUT(voice().getPhase(), "speaking", waitLimit(5000));
 
 		changed.clear();
 		supervisor().setCallActive(true);
@@ -162,7 +165,7 @@ private slots:
 		QVERIFY(voice().getError().isEmpty());
 		QVERIFY(changed.count() >= 1);
 		QCOMPARE(mService->audio->alive, 0);
-		QTRY_COMPARE(mService->stream.closeCodes, QList<int>{1000});
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.closeCodes, QList<int>{1000}, waitLimit(5000));
 		QCOMPARE(mService->stream.stops, 1);
 		// While the call runs, voice is refused with a reason.
 		answerReads();
@@ -183,7 +186,7 @@ private slots:
 		        [this, &offers] { offers << supervisor().canStartConversation(); });
 		QVERIFY(supervisor().canStartConversation());
 		startVoice();
-		QTRY_COMPARE(voice().getPhase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(voice().getPhase(), "listening", waitLimit(5000));
 		QVERIFY(!offers.isEmpty());
 		QVERIFY(!offers.contains(true));
 		QVERIFY(!supervisor().canStartConversation());
@@ -198,8 +201,8 @@ private slots:
 
 		offers.clear();
 		mService->stream.send("closed", {{"code", "voice_session_complete"}});
-		QTRY_COMPARE(voice().getPhase(), "idle");
-		QTRY_VERIFY(!offers.isEmpty() && offers.last());
+		QTRY_COMPARE_WITH_TIMEOUT(voice().getPhase(), "idle", waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!offers.isEmpty() && offers.last(), waitLimit(5000));
 		QVERIFY(supervisor().getError().isEmpty());
 	}
 
@@ -231,7 +234,7 @@ private slots:
 			QVERIFY(supervisor().property("voiceStarting").toBool());
 			mService->audio->answer(false);
 		}
-		QTRY_COMPARE(supervisor().getError(), error);
+		QTRY_COMPARE_WITH_TIMEOUT(supervisor().getError(), error, waitLimit(5000));
 		QCOMPARE(supervisor().getErrorSource(), OrvelleSupervisor::General);
 		QVERIFY(!supervisor().property("voiceStarting").toBool());
 		QCOMPARE(mTicketRequests.size(), tickets);
@@ -274,7 +277,7 @@ private slots:
 	void backgroundWhileConnecting() {
 		mService->stream.readyOnAuthenticate = false;
 		startVoice();
-		QTRY_COMPARE(mService->stream.authenticates, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.authenticates, 1, waitLimit(5000));
 		supervisor().setApplicationState(Qt::ApplicationInactive);
 		QCOMPARE(voice().getPhase(), "idle");
 		QCOMPARE(voice().getError(), "Voice stopped while Orvelle was in the background.");
@@ -290,7 +293,7 @@ private slots:
 		recording().cancel();
 
 		startVoice();
-		QTRY_COMPARE(voice().getPhase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(voice().getPhase(), "listening", waitLimit(5000));
 		supervisor().startRecording();
 		QCOMPARE(recording().getState(), "idle");
 	}
@@ -312,8 +315,8 @@ private slots:
 		QVERIFY(QFile::exists(file));
 
 		supervisor().attachRecording();
-		QTRY_VERIFY(supervisor().transfer()->isSelected());
-		QTRY_COMPARE(recording().getState(), "idle");
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor().transfer()->isSelected(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(recording().getState(), "idle", waitLimit(5000));
 		QVERIFY(!QFile::exists(file));
 		QCOMPARE(supervisor().transfer()->property("name").toString(), QFileInfo(file).fileName());
 		// A file in the transfer: no new note, no voice.

@@ -1,10 +1,13 @@
 #include "TestRegistry.h"
 #include "VoiceFixture.h"
 
+#include "WaitLimit.h"
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 using namespace voice_test;
 using Access = OrvelleSupervisorVoiceTestAccess;
@@ -26,7 +29,7 @@ class OrvelleSupervisorVoiceTest : public QObject {
 	// Started and past "ready".
 	bool listen() {
 		start();
-		return QTest::qWaitFor([this] { return mVoice->getPhase() == u"listening"; });
+		return QTest::qWaitFor([this] { return mVoice->getPhase() == u"listening"; }, waitLimit(5000));
 	}
 	void serverSends(const QJsonObject &message) {
 		mService->stream.send(message);
@@ -67,7 +70,7 @@ private slots:
 		start(base);
 		QVERIFY(Access::existingSocket(*mVoice));
 		QCOMPARE(phase(), "connecting");
-		QTRY_COMPARE(phase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "listening", waitLimit(5000));
 		QCOMPARE(mService->stream.authenticates, 1);
 		QCOMPARE(mService->stream.messages.first(),
 		         QJsonObject({{"type", "authenticate"}, {"ticket", mTicket.value("ticket")}}));
@@ -76,20 +79,20 @@ private slots:
 		QCOMPARE(mService->audio->made, 1);
 
 		mService->stream.audio(samples(2400));
-		QTRY_COMPARE(phase(), "speaking");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "speaking", waitLimit(5000));
 		QCOMPARE(mService->audio->chunks, QList<QByteArray>{samples(2400)});
 		mService->stream.audio(samples(1200));
-		QTRY_COMPARE(mService->audio->waiting(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->audio->waiting(), 2, waitLimit(5000));
 		mService->audio->complete(1);
 		QTest::qWait(20);
 		QCOMPARE(phase(), "speaking"); // one chunk still plays
 		mService->audio->complete(1);
-		QTRY_COMPARE(phase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "listening", waitLimit(5000));
 		QCOMPARE(mPhases, QStringList({"connecting", "listening", "speaking", "listening"}));
 
 		for (const char *type : {"history_saved", "task_settled", "supervisor_result"})
 			serverSends({{"type", type}});
-		QTRY_COMPARE(history.count(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(history.count(), 3, waitLimit(5000));
 		// "ready" once more changes nothing.
 		serverSends({{"type", "ready"}});
 		mService->stream.send("notice", {{"code", "other"}});
@@ -100,15 +103,15 @@ private slots:
 
 		mVoice->stop();
 		QCOMPARE(phase(), "idle");
-		QTRY_COMPARE(mService->stream.stops, 1);
-		QTRY_COMPARE(mService->stream.closeCodes, QList<int>{1000});
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.stops, 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.closeCodes, QList<int>{1000}, waitLimit(5000));
 		QCOMPARE(history.count(), 4);
 		QCOMPARE(mService->audio->alive, 0);
 
 		// The ticket served its one session: the stream refuses it a second time.
 		mVoice->start(QUrl(base), mService->account.accessToken(), mTicket);
-		QTRY_COMPARE(mService->stream.authenticates, 2);
-		QTRY_COMPARE(phase(), "idle");
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.authenticates, 2, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 		QCOMPARE(mVoice->getError(), Disconnected);
 		QCOMPARE(mService->stream.openSockets(), 0);
 		QCOMPARE(mService->audio->made, 1);
@@ -138,15 +141,15 @@ private slots:
 		QVERIFY(listen());
 		serverSends(message);
 		if (played) {
-			QTRY_COMPARE(phase(), "speaking");
+			QTRY_COMPARE_WITH_TIMEOUT(phase(), "speaking", waitLimit(5000));
 			QCOMPARE(mService->audio->chunks.size(), 1);
 			QCOMPARE(mService->audio->chunks.first().size(), played);
 			QVERIFY(mVoice->getError().isEmpty());
 		} else {
-			QTRY_COMPARE(phase(), "idle");
+			QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 			QCOMPARE(mVoice->getError(), InvalidAudio);
 			QVERIFY(mService->audio->chunks.isEmpty());
-			QTRY_COMPARE(mService->stream.stops, 1);
+			QTRY_COMPARE_WITH_TIMEOUT(mService->stream.stops, 1, waitLimit(5000));
 		}
 	}
 
@@ -162,7 +165,7 @@ private slots:
 		QVERIFY(!mVoice->play(samples(1)));
 		QCOMPARE(Access::queued(*mVoice), 2160000);
 		mService->stream.audio(samples(1));
-		QTRY_COMPARE(phase(), "idle");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 		QCOMPARE(mVoice->getError(), InvalidAudio);
 	}
 
@@ -192,10 +195,10 @@ private slots:
 		if (error.isEmpty()) {
 			serverSends({{"type", "history_saved"}});
 			QSignalSpy history(mVoice.get(), &OrvelleSupervisorVoice::historyChanged);
-			QVERIFY(history.wait());
+			QVERIFY(history.wait(waitLimit(5000)));
 			QCOMPARE(phase(), "listening");
 		} else {
-			QTRY_COMPARE(phase(), "idle");
+			QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 			QCOMPARE(mVoice->getError(), error);
 		}
 	}
@@ -233,7 +236,7 @@ private slots:
 			serverSends({{"type", "closed"}});
 		else
 			serverSends({{"type", "closed"}, {"code", how}});
-		QTRY_COMPARE(phase(), "idle");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 		QCOMPARE(mVoice->getError(), error);
 		QCOMPARE(history.count(), 1);
 		QCOMPARE(mService->audio->alive, 0);
@@ -258,9 +261,10 @@ private slots:
 		QVERIFY(!mVoice->isMuted());
 		QVERIFY(!mService->audio->muted);
 		mService->stream.send("notice", {{"code", "voice_no_audio"}});
-		QTRY_COMPARE(mVoice->getError(), "No microphone audio detected. Check your microphone.");
+		QTRY_COMPARE_WITH_TIMEOUT(mVoice->getError(), "No microphone audio detected. Check your microphone.",
+		                          waitLimit(5000));
 		QCOMPARE(phase(), "listening");
-		QTRY_COMPARE(mService->stream.flushes, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.flushes, 1, waitLimit(5000));
 		QTest::qWait(50);
 		QCOMPARE(mService->stream.flushes, 1);
 	}
@@ -281,12 +285,12 @@ private slots:
 	void interruptions() {
 		QVERIFY(listen());
 		mService->stream.audio(samples(2400));
-		QTRY_COMPARE(phase(), "speaking");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "speaking", waitLimit(5000));
 		mVoice->interrupt();
 		QCOMPARE(phase(), "listening");
 		QCOMPARE(Access::queued(*mVoice), 0);
 		QCOMPARE(mService->audio->playbackStops, 1);
-		QTRY_COMPARE(mService->stream.interrupts, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.interrupts, 1, waitLimit(5000));
 		// The next answer starts before the dropped chunk's completion reaches the voice.
 		QVERIFY(mVoice->play(samples(480)));
 		QTest::qWait(20);
@@ -294,7 +298,7 @@ private slots:
 		QCOMPARE(Access::queued(*mVoice), 480);
 		// The server cuts that answer: the same without sending anything.
 		serverSends({{"type", "interrupted"}});
-		QTRY_COMPARE(phase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "listening", waitLimit(5000));
 		QCOMPARE(mService->audio->playbackStops, 2);
 		QTest::qWait(20);
 		QCOMPARE(phase(), "listening");
@@ -306,13 +310,13 @@ private slots:
 	void interruptWhileConnecting() {
 		mService->stream.readyOnAuthenticate = false;
 		start();
-		QTRY_COMPARE(mService->stream.authenticates, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.authenticates, 1, waitLimit(5000));
 		mVoice->interrupt();
 		serverSends({{"type", "interrupted"}});
 		QTest::qWait(50);
 		QCOMPARE(phase(), "connecting");
 		serverSends({{"type", "ready"}});
-		QTRY_COMPARE(phase(), "listening");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "listening", waitLimit(5000));
 		QCOMPARE(mService->audio->alive, 1);
 	}
 
@@ -401,11 +405,11 @@ private slots:
 	void background() {
 		mService->stream.readyOnAuthenticate = false;
 		start();
-		QTRY_COMPARE(mService->stream.authenticates, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.authenticates, 1, waitLimit(5000));
 		mVoice->setApplicationState(Qt::ApplicationInactive);
 		QCOMPARE(phase(), "idle");
 		QCOMPARE(mVoice->getError(), "Voice stopped while Orvelle was in the background.");
-		QTRY_COMPARE(mService->stream.closeCodes, QList<int>{1000});
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.closeCodes, QList<int>{1000}, waitLimit(5000));
 		start();
 		QCOMPARE(mVoice->getError(), "Return to Orvelle and tap the microphone to connect.");
 		QCOMPARE(mService->streamRequests(), 1);
@@ -416,14 +420,14 @@ private slots:
 		const QString text = "Voice could not connect. Tap the microphone to try again.";
 		mService->stream.readyOnAuthenticate = false;
 		start();
-		QTRY_COMPARE(mService->stream.authenticates, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.authenticates, 1, waitLimit(5000));
 		mVoice->setTimings(100, 1000, 4000); // the wait for "ready" starts again, shorter
-		QTRY_COMPARE(phase(), "idle");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 		QCOMPARE(mVoice->getError(), text);
 		mService->account.expireAccessToken();
 		mVoice->start(QUrl(Base), "expired-2.fake-session-token", mService->assistant.issueVoiceTicket());
 		QCOMPARE(phase(), "connecting");
-		QTRY_COMPARE(phase(), "idle");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 		QCOMPARE(mVoice->getError(), text);
 		QCOMPARE(mService->stream.authenticates, 1);
 	}
@@ -432,7 +436,7 @@ private slots:
 	void destroyedInSession() {
 		QVERIFY(listen());
 		mVoice.reset();
-		QTRY_COMPARE(mService->stream.closeCodes, QList<int>{1000});
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.closeCodes, QList<int>{1000}, waitLimit(5000));
 		QCOMPARE(mService->stream.stops, 1);
 	}
 
@@ -457,11 +461,11 @@ private slots:
 		mService->audio->format = {rate, channels};
 		mService->audio->startError = startError;
 		start();
-		QTRY_COMPARE(phase(), "idle");
+		QTRY_COMPARE_WITH_TIMEOUT(phase(), "idle", waitLimit(5000));
 		QCOMPARE(mVoice->getError(), error);
 		QVERIFY(!Access::hasAudio(*mVoice));
 		QCOMPARE(mService->audio->alive, 0);
-		QTRY_COMPARE(mService->stream.stops, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.stops, 1, waitLimit(5000));
 	}
 
 	// Capture goes out in binary frames of 640 bytes; the rest waits for the next buffer.
@@ -474,14 +478,14 @@ private slots:
 		mVoice->input(samples(290, -32768), session);
 		QVERIFY(Access::pending(*mVoice).isEmpty());
 		QCOMPARE(mVoice->getLevel(), 1.0);
-		QTRY_COMPARE(mService->stream.audioFrames, 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.audioFrames, 2, waitLimit(5000));
 		QCOMPARE(mService->stream.otherBinary, 0);
 
 		// Muted: silence keeps going out and the meter stays at 0.
 		mVoice->mute();
 		mVoice->input(samples(320, 20000), session);
 		QCOMPARE(mVoice->getLevel(), 0.0);
-		QTRY_COMPARE(mService->stream.audioFrames, 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.audioFrames, 3, waitLimit(5000));
 		QCOMPARE(mService->stream.lastFrame, QByteArray(640, '\0'));
 	}
 
@@ -493,7 +497,7 @@ private slots:
 		QVERIFY(listen());
 		mVoice->input(samples(320), old);
 		mVoice->input(samples(320), Access::session(*mVoice));
-		QTRY_COMPARE(mService->stream.audioFrames, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->stream.audioFrames, 1, waitLimit(5000));
 		QTest::qWait(50);
 		QCOMPARE(mService->stream.audioFrames, 1);
 	}
@@ -523,7 +527,7 @@ private slots:
 			QVERIFY(mService->audio->feed(buffer));
 		}
 		// About a second of 20 ms frames (the converters keep a few ms back).
-		QTRY_VERIFY(mService->stream.audioFrames >= 45);
+		QTRY_VERIFY_WITH_TIMEOUT(mService->stream.audioFrames >= 45, waitLimit(5000));
 		QVERIFY(mService->stream.audioFrames <= 50);
 		QCOMPARE(mService->stream.otherBinary, 0);
 		QVERIFY(mVoice->getLevel() > 0.05);
@@ -561,7 +565,7 @@ private slots:
 		mVoice->setTimings(25000, 20, 100);
 		mPhases.clear();
 		start();
-		QTRY_COMPARE(mPhases, QStringList({"connecting", "listening", "idle"}));
+		QTRY_COMPARE_WITH_TIMEOUT(mPhases, QStringList({"connecting", "listening", "idle"}), waitLimit(5000));
 		QCOMPARE(mVoice->getError(), text);
 	}
 };

@@ -1,9 +1,12 @@
 #include "TestRegistry.h"
 #include "VoiceFixture.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 using namespace voice_test;
 
@@ -138,7 +141,7 @@ private slots:
 			buffers << milliseconds(20, i == 10 ? -16384 : 3000);
 		record(buffers);
 		mNow += 1000;
-		QTRY_COMPARE(mRecording->getDuration(), 1000); // the meter tick
+		QTRY_COMPARE_WITH_TIMEOUT(mRecording->getDuration(), 1000, waitLimit(5000)); // the meter tick
 		QCOMPARE(mRecording->getLevel(), 3000 / 32768.0);
 		mRecording->stop();
 		QCOMPARE(mRecording->getState(), "ready");
@@ -176,12 +179,12 @@ private slots:
 		};
 		feed(299);
 		mNow += 299000;
-		QTRY_COMPARE(mRecording->getDuration(), 299000);
+		QTRY_COMPARE_WITH_TIMEOUT(mRecording->getDuration(), 299000, waitLimit(5000));
 		QCOMPARE(mRecording->getState(), "recording");
 		// More than the rest of the five minutes arrives at once: the take ends with exactly 300 s.
 		mNow += 800;
 		QVERIFY(mAudio->feed(second + second));
-		QTRY_COMPARE(mRecording->getState(), "ready");
+		QTRY_COMPARE_WITH_TIMEOUT(mRecording->getState(), "ready", waitLimit(5000));
 		QCOMPARE(mRecording->getDuration(), 299800);
 		const QString path = mRecording->getFile().toLocalFile();
 		QCOMPARE(QFileInfo(path).size(), 44 + 28800000);
@@ -191,7 +194,7 @@ private slots:
 		mRecording->start(folder());
 		feed(1);
 		mNow += 299900;
-		QTRY_COMPARE(mRecording->getState(), "ready");
+		QTRY_COMPARE_WITH_TIMEOUT(mRecording->getState(), "ready", waitLimit(5000));
 		QCOMPARE(mRecording->getDuration(), 299900);
 	}
 
@@ -217,7 +220,7 @@ private slots:
 		if (answer >= 0) {
 			QCOMPARE(mRecording->getState(), "requesting");
 			mAudio->answer(answer == 1);
-			QTRY_COMPARE(mRecording->getState(), state);
+			QTRY_COMPARE_WITH_TIMEOUT(mRecording->getState(), state, waitLimit(5000));
 		}
 		QCOMPARE(mRecording->getState(), state);
 		QCOMPARE(mRecording->getError(), error);

@@ -8,6 +8,7 @@
 #include "service/OrvelleTeamMessage.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 
 namespace orvelle::test {
@@ -40,7 +41,7 @@ struct SendFixture : ChatServiceFixture {
 		mChat->onResult("sendSmsMessage", true);
 		prepareService();
 		connectChat();
-		QTRY_COMPARE(read("senders").toList().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(read("senders").toList().size(), 1, waitLimit(5000));
 	}
 	void stopSend() {
 		stopFixture();
@@ -69,13 +70,13 @@ struct SendFixture : ChatServiceFixture {
 		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
 		mChat->closeAll();
 		// The service's own handler was connected first, so it has run once the spy records.
-		QTRY_COMPARE(lost.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, waitLimit(5000));
 		QVERIFY(!read("connected").toBool());
 		Tovik7ServiceTestAccess::reconnectTimer(*mService).stop();
 	}
 	void reconnect() {
 		mService->bootstrap();
-		QTRY_VERIFY(read("connected").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("connected").toBool(), waitLimit(5000));
 	}
 	QString error() const {
 		return read("error").toString();
@@ -124,7 +125,7 @@ struct SendFixture : ChatServiceFixture {
 	void openTeamRoom(const QString &room) {
 		const qsizetype reads = mKeychain->calls().count("R:" + key(room));
 		mService->openRoom(room, "Team");
-		QTRY_COMPARE(mKeychain->calls().count("R:" + key(room)), reads + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mKeychain->calls().count("R:" + key(room)), reads + 1, waitLimit(5000));
 	}
 	void openSmsParty() {
 		mService->openSms(Party);

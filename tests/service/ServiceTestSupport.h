@@ -5,6 +5,7 @@
 #include "service/Tovik7Assistant.h"
 #include "service/Tovik7Service.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -189,7 +190,7 @@ struct Tovik7ServiceTestAccess {
 	static bool syncKeychain(Tovik7Service &service) {
 		bool done = false;
 		service.mSessionStore->read("sync", [&done](const OrvelleSessionStore::ReadResult &) { done = true; });
-		return QTest::qWaitFor([&done] { return done; });
+		return QTest::qWaitFor([&done] { return done; }, orvelle::test::waitLimit(5000));
 	}
 	static quint32 sendGeneration(Tovik7Service &service) {
 		return service.mSendGeneration;

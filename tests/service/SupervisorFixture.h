@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QtTest>
 #include <atomic>
@@ -76,19 +77,22 @@ struct SupervisorFixture {
 	// Signed in and opened: the saved state restored, the open conversation read, consent given.
 	void open(bool consent = true) {
 		signIn();
-		QTRY_VERIFY2(supervisor()->isLoaded(), qPrintable(supervisor()->getError()));
-		QTRY_VERIFY2(supervisor()->property("conversationReady").toBool(), qPrintable(supervisor()->getError()));
+		QTRY_VERIFY2_WITH_TIMEOUT(supervisor()->isLoaded(), qPrintable(supervisor()->getError()),
+		                          orvelle::test::waitLimit(5000));
+		QTRY_VERIFY2_WITH_TIMEOUT(supervisor()->property("conversationReady").toBool(),
+		                          qPrintable(supervisor()->getError()), orvelle::test::waitLimit(5000));
 		if (consent && !supervisor()->hasConsent()) {
 			supervisor()->allowAI(true);
-			QTRY_VERIFY(supervisor()->hasConsent());
+			QTRY_VERIFY_WITH_TIMEOUT(supervisor()->hasConsent(), orvelle::test::waitLimit(5000));
 		}
 		settle();
 	}
 	// Until no request of the controller is on its way.
 	void settle() {
-		QTRY_VERIFY(!supervisor()->isBusy() && !supervisor()->isReading() &&
-		            !supervisor()->property("historyBusy").toBool() &&
-		            !supervisor()->property("acceptingMessage").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!supervisor()->isBusy() && !supervisor()->isReading() &&
+		                             !supervisor()->property("historyBusy").toBool() &&
+		                             !supervisor()->property("acceptingMessage").toBool(),
+		                         orvelle::test::waitLimit(5000));
 	}
 	// The keychain item of the account's saved state.
 	QString stateKey() const {

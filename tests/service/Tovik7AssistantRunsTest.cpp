@@ -5,6 +5,7 @@
 
 #include "service/Tovik7AssistantCli.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -93,7 +94,7 @@ class Tovik7AssistantRunsTest : public QObject, AssistantFixture {
 	std::unique_ptr<Tovik7Assistant> checked() {
 		auto assistant = make();
 		assistant->setEnabled(true);
-		if (!QTest::qWaitFor([&] { return assistant->isChecked() && !assistant->isChecking(); }, 20000))
+		if (!QTest::qWaitFor([&] { return assistant->isChecked() && !assistant->isChecking(); }, waitLimit(20000)))
 			qWarning("The check did not settle");
 		return assistant;
 	}
@@ -222,7 +223,7 @@ private slots:
 		auto assistant = make();
 		assistant->check();
 		assistant->check();
-		QTRY_VERIFY(!assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->isChecking(), waitLimit(5000));
 		QTest::qWait(200);
 		QCOMPARE(records("version").size(), 2);
 		QCOMPARE(records("status").size(), 1);
@@ -322,12 +323,12 @@ private slots:
 		QVERIFY(!assistant->choosePath("Claude", QUrl::fromLocalFile(other + "/claude-2.1")));
 		QVERIFY(assistant->choosePath("claude", QUrl::fromLocalFile(other + "/claude-2.1")));
 		QVERIFY(assistant->getNotice().isEmpty());
-		QTRY_VERIFY(!assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->isChecking(), waitLimit(5000));
 		QCOMPARE(assistant->found()[0].path, other + "/claude-2.1");
 		QVERIFY(assistant->found()[0].byHand);
 		QVERIFY(assistant->found()[0].signedIn);
 		assistant->clearPath("claude");
-		QTRY_VERIFY(!assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->isChecking(), waitLimit(5000));
 		QVERIFY(assistant->found()[0].path.isEmpty());
 
 		// CODEX_CLI_PATH names a Codex found nowhere else.
@@ -335,7 +336,7 @@ private slots:
 		QFile::setPermissions(other + "/codex", QFile::ReadOwner | QFile::ExeOwner);
 		qputenv("CODEX_CLI_PATH", (other + "/codex").toLocal8Bit());
 		assistant->check();
-		QTRY_VERIFY(!assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->isChecking(), waitLimit(5000));
 		QCOMPARE(assistant->found()[1].path, other + "/codex");
 	}
 
@@ -398,11 +399,11 @@ private slots:
 		auto assistant = make();
 		provide(*assistant);
 		assistant->setEnabled(true);
-		QTRY_VERIFY(assistant->isChecked() && !assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->isChecked() && !assistant->isChecking(), waitLimit(5000));
 		if (withPass) passReply(*assistant, 200, Url, Pass, 3600);
 		QVERIFY(assistant->wanted().value("ready").toBool());
-		QTRY_COMPARE(records("run").size(), 1);
-		QTRY_VERIFY(!assistant->answering());
+		QTRY_COMPARE_WITH_TIMEOUT(records("run").size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->answering(), waitLimit(5000));
 		const QJsonObject run = records("run").first();
 		const QString folder = Tovik7Assistant::folder();
 		const QStringList expected =
@@ -460,7 +461,7 @@ private slots:
 		QProcess fake;
 		fake.start(mBin + '/' + kind, args);
 		fake.closeWriteChannel();
-		QVERIFY(fake.waitForFinished(10000));
+		QVERIFY(fake.waitForFinished(waitLimit(10000)));
 		QTEST(records("run").value(0).value("attempts").toVariant().toStringList(), "attempts");
 	}
 
@@ -471,9 +472,10 @@ private slots:
 		auto assistant = checked();
 		assistant->wanted();
 		mNow += 5000;
-		QTRY_COMPARE(records("run").size(), 2);
-		QTRY_VERIFY(!assistant->answering());
-		QTRY_VERIFY(assistant->getDetail().startsWith("The last run ended with a problem at "));
+		QTRY_COMPARE_WITH_TIMEOUT(records("run").size(), 2, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->answering(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->getDetail().startsWith("The last run ended with a problem at "),
+		                         waitLimit(5000));
 		QCOMPARE(assistant->getDetail(), "The last run ended with a problem at " +
 		                                     QDateTime::fromMSecsSinceEpoch(mNow).toString("h:mm AP") +
 		                                     ". Open Claude CLI once to check that it still works.");
@@ -491,7 +493,7 @@ private slots:
 		assistant->setModel("default");
 		assistant->wanted();
 		QVERIFY(assistant->answering());
-		QTRY_VERIFY_WITH_TIMEOUT(!assistant->answering(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->answering(), waitLimit(5000));
 		QVERIFY(assistant->getDetail().startsWith("The last run ended with a problem at "));
 	}
 
@@ -504,8 +506,8 @@ private slots:
 		connect(assistant.get(), &Tovik7Assistant::changed, this,
 		        [&details, &assistant] { details << assistant->getDetail(); });
 		assistant->wanted();
-		QTRY_VERIFY(details.contains("Claude CLI could not be started."));
-		QTRY_VERIFY(assistant->isChecked() && !assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(details.contains("Claude CLI could not be started."), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->isChecked() && !assistant->isChecking(), waitLimit(5000));
 		QCOMPARE(records("version").size(), checks); // the broken file ran nothing
 		QVERIFY(!assistant->found()[0].signedIn);
 	}
@@ -557,7 +559,7 @@ private slots:
 		auto assistant = make();
 		provide(*assistant);
 		assistant->setEnabled(true);
-		QTRY_VERIFY(assistant->isChecked() && !assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->isChecked() && !assistant->isChecking(), waitLimit(5000));
 		passReply(*assistant, 200, Url, Pass, 3600);
 		mNow += 3600 * 1000; // stale: the start asks again
 		assistant->wanted();
@@ -576,10 +578,10 @@ private slots:
 		install("claude", ready("claude", QJsonObject{{"out", "to stdout\n"}, {"err", "to stderr\n"}}));
 		auto assistant = checked();
 		assistant->wanted();
-		QTRY_VERIFY(!assistant->answering());
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->answering(), waitLimit(5000));
 		assistant->wanted();
-		QTRY_COMPARE(records("run").size(), 2);
-		QTRY_VERIFY(!assistant->answering());
+		QTRY_COMPARE_WITH_TIMEOUT(records("run").size(), 2, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->answering(), waitLimit(5000));
 		QFile file(log);
 		QVERIFY(file.open(QIODevice::ReadOnly));
 		const QByteArray text = file.readAll();
@@ -595,16 +597,16 @@ private slots:
 		orvelle::test::ChatServiceFixture chat;
 		chat.startFixture();
 		Tovik7Assistant &assistant = Tovik7ServiceTestAccess::assistant(*chat.mService);
-		QTRY_VERIFY(assistant.isChecked() && !assistant.isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant.isChecked() && !assistant.isChecking(), waitLimit(5000));
 		chat.connectChat();
-		QTRY_VERIFY(assistant.passFresh());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant.passFresh(), waitLimit(5000));
 		const int frames = int(chat.mChat->frames().size());
 		chat.mChat->sendText(R"({"jsonrpc":"2.0","id":"7","method":"assistantWanted","params":[]})");
-		QTRY_COMPARE(chat.mChat->frames().size(), frames + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(chat.mChat->frames().size(), frames + 1, waitLimit(5000));
 		QCOMPARE(chat.mChat->frames().last(),
 		         QByteArray(R"({"id":"7","jsonrpc":"2.0","result":{"answering":true,)"
 		                    R"("cli":"claude","enabled":true,"ready":true,"version":1}})"));
-		QTRY_COMPARE(records("run").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(records("run").size(), 1, waitLimit(5000));
 		QCOMPARE(records("run").first().value("passSha256").toString(),
 		         QCryptographicHash::hash(chat.mAccount->passToken.toUtf8(), QCryptographicHash::Sha256).toHex());
 		QTest::qWait(100);
@@ -654,18 +656,18 @@ private slots:
 			answered << message.conversationId + ": " + text;
 		};
 		Tovik7Assistant &assistant = Tovik7ServiceTestAccess::assistant(*chat.mService);
-		QTRY_VERIFY(assistant.isChecked() && !assistant.isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant.isChecked() && !assistant.isChecking(), waitLimit(5000));
 		chat.connectChat();
-		QTRY_VERIFY(assistant.passState() == (withPass ? 1 : 3));
+		QTRY_VERIFY_WITH_TIMEOUT(assistant.passState() == (withPass ? 1 : 3), waitLimit(5000));
 		QVERIFY(assistant.isReady());
 
 		chat.mChat->sendText(R"({"jsonrpc":"2.0","id":8,"method":"assistantWanted","params":[]})");
-		QTRY_COMPARE_WITH_TIMEOUT(answered,
-		                          QStringList({"c-1: Two are overdue. You asked: Which invoices are overdue?"}), 20000);
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    answered, QStringList({"c-1: Two are overdue. You asked: Which invoices are overdue?"}), waitLimit(20000));
 		// The run still takes twice more and says it stops before it ends: three more round trips and an
 		// exit, slow in a loaded sanitized build.
 		QTRY_VERIFY2_WITH_TIMEOUT(assistant.getDetail().startsWith("Last answered at "),
-		                          qPrintable(assistant.getDetail()), 20000);
+		                          qPrintable(assistant.getDetail()), waitLimit(20000));
 		const QJsonObject run = records("run").first();
 		QCOMPARE(run.value("server").toString(), withPass ? "tovik7app" : "tovik7");
 		QCOMPARE(run.value("tools").toArray(),
@@ -742,7 +744,7 @@ private slots:
 		QVERIFY(QFile::copy(FAKE_AGENT_CLI, broken + "/claude"));
 		QSettings().setValue("tovik7/assistant/claudePath", broken + "/claude");
 		assistant->check();
-		QTRY_VERIFY(!assistant->isChecking());
+		QTRY_VERIFY_WITH_TIMEOUT(!assistant->isChecking(), waitLimit(5000));
 		QVERIFY(!assistant->openSignIn("claude"));
 		QCOMPARE(assistant->getNotice(), "The terminal window could not be opened from here. Copy the command and "
 		                                 "run it in a terminal yourself.");
@@ -757,10 +759,10 @@ private slots:
 		const QString file = mScripts.value(0);
 		QProcess shell;
 		shell.start("/bin/sh", {file});
-		QVERIFY(shell.waitForFinished(10000));
+		QVERIFY(shell.waitForFinished(waitLimit(10000)));
 		QCOMPARE(shell.exitCode(), 3);
 		QVERIFY(!QFile::exists(file));
-		QTRY_COMPARE(records("add").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(records("add").size(), 1, waitLimit(5000));
 		QCOMPARE(records("mcpLogin").size(), 0);
 		QCOMPARE(records("add").first().value("argv").toArray(),
 		         QJsonArray::fromStringList(Cli::connectAddArgs("claude")));
@@ -780,10 +782,11 @@ private slots:
 		QVERIFY(assistant->openSignIn("codex"));
 		QProcess shell;
 		shell.start("/bin/sh", {mScripts.value(0)});
-		QVERIFY(shell.waitForFinished(10000));
+		QVERIFY(shell.waitForFinished(waitLimit(10000)));
 		QCOMPARE(shell.exitCode(), 0);
 		QVERIFY(Tovik7AssistantTestAccess::following(*assistant));
-		QTRY_COMPARE(assistant->programList().last().toMap().value("status").toString(), "Connected");
+		QTRY_COMPARE_WITH_TIMEOUT(assistant->programList().last().toMap().value("status").toString(), "Connected",
+		                          waitLimit(5000));
 		assistant->setOnline(true);
 		QCOMPARE(assistant->status(), "Codex CLI: connected");
 		QVERIFY(!Tovik7AssistantTestAccess::following(*assistant));

@@ -3,10 +3,13 @@
 
 #include "service/Tovik7AssistantCli.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 using Cli = Tovik7AssistantCli;
 
@@ -79,7 +82,7 @@ private slots:
 		// Before the first check: nothing found and nothing checking.
 		QVERIFY(!assistant->isChecked());
 		QCOMPARE(assistant->status(), "No Claude or Codex CLI found on this computer");
-		QTRY_VERIFY(assistant->isChecked());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->isChecked(), waitLimit(5000));
 		QCOMPARE(settings.value("tovik7/assistant/choice").toString(), "CODEX"); // not rewritten
 	}
 

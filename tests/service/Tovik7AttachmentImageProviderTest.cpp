@@ -5,6 +5,7 @@
 #include "service/Tovik7AttachmentImageResponse.h"
 #include "service/Tovik7Media.h"
 
+#include "WaitLimit.h"
 #include <QBuffer>
 #include <QImage>
 #include <QQmlComponent>
@@ -48,7 +49,7 @@ class Tovik7AttachmentImageProviderTest : public QObject {
 		std::unique_ptr<QQuickImageResponse> response(
 		    provider.requestImageResponse(source.startsWith(prefix) ? source.mid(prefix.size()) : "x", requested));
 		QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-		if (!finished.wait(20000)) return {{}, "no end"};
+		if (!finished.wait(waitLimit(20000))) return {{}, "no end"};
 		std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
 		return {texture ? texture->image().size() : QSize(), response->errorString()};
 	}
@@ -165,7 +166,7 @@ private slots:
 		std::unique_ptr<QObject> image(component.create());
 		QVERIFY2(image, qPrintable(component.errorString()));
 		image->setProperty("source", description.value("image"));
-		QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, 20000); // Image.Ready
+		QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, waitLimit(20000)); // Image.Ready
 		QCOMPARE(image->property("implicitWidth").toInt(), 320);
 		QCOMPARE(image->property("implicitHeight").toInt(), 240);
 		QCOMPARE(mServer->requests().size(), 1);

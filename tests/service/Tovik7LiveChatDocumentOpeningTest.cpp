@@ -3,6 +3,7 @@
 #include "LiveChatServiceFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QDesktopServices>
 #include <QProcess>
 #include <QScopeGuard>
@@ -82,13 +83,13 @@ private slots:
 			    QtWarningMsg,
 			    "QMetaObject::invokeMethod: No such method orvelle::test::DefaultAppRecorder::noSuchSlot(QUrl)");
 		mLive->attachment("5", 0, fromMessage ? "preview" : "thumbnail");
-		QTRY_VERIFY(state("media").toMap().contains("5:0"));
+		QTRY_VERIFY_WITH_TIMEOUT(state("media").toMap().contains("5:0"), waitLimit(5000));
 		const QUrl cached = state("media").toMap().value("5:0").toUrl();
 		if (!fromMessage) {
 			QCOMPARE(state("error").toString(), QString());
 			mLive->openFile(cached);
 		}
-		QTRY_VERIFY(launchersDone());
+		QTRY_VERIFY_WITH_TIMEOUT(launchersDone(), waitLimit(5000));
 		QCOMPARE(state("error").toString(), error);
 		QFile arguments(program + ".args");
 		if (missing) {
@@ -112,8 +113,8 @@ private slots:
 		withAttachments(pdf);
 		mLive->getOpener().setLaunchers({{launcher("exit 4")}});
 		mLive->attachment("5", 0, "preview");
-		QTRY_VERIFY(state("media").toMap().contains("5:0"));
-		QTRY_VERIFY(launchersDone());
+		QTRY_VERIFY_WITH_TIMEOUT(state("media").toMap().contains("5:0"), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(launchersDone(), waitLimit(5000));
 		QCOMPARE(state("error").toString(),
 		         "No app on this computer could open this document. Use Save as to keep a copy.");
 		mLive->openThread(ConvB);
@@ -127,12 +128,12 @@ private slots:
 		five.insert("attachments", pdf);
 		QVERIFY(mRecorder.answer("messages", 200, history({five}, 0, false, conversation(ConvA, SiteA, 5))));
 		mLive->attachment("5", 0, "preview");
-		QTRY_VERIFY(state("media").toMap().contains("5:0"));
+		QTRY_VERIFY_WITH_TIMEOUT(state("media").toMap().contains("5:0"), waitLimit(5000));
 		QVERIFY(!launchersDone());
 		mLive->openThread(ConvB);
 		QFile go(program + ".go");
 		QVERIFY(go.open(QIODevice::WriteOnly));
-		QTRY_VERIFY(launchersDone());
+		QTRY_VERIFY_WITH_TIMEOUT(launchersDone(), waitLimit(5000));
 		QCOMPARE(state("error").toString(), QString());
 	}
 };

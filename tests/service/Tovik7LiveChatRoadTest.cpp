@@ -2,6 +2,7 @@
 #include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QBuffer>
 #include <QImage>
 #include <QSignalSpy>
@@ -136,7 +137,7 @@ private slots:
 		                                    {"unread", false},
 		                                    {"unreadCount", 0}}};
 		signIn();
-		QTRY_COMPARE(state("unreadCount").toInt(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(state("unreadCount").toInt(), 2, waitLimit(5000));
 		QCOMPARE(threads(), QStringList({First, Second}));
 		QCOMPARE(state("sites").toList().size(), 1);
 		QCOMPARE(state("presence").toString(), "available");
@@ -161,7 +162,7 @@ private slots:
 		news.insert("name", "Ann");
 		mLive->conversations[1] = news;
 		mLiveChat->pollTick();
-		QTRY_COMPARE(state("unreadCount").toInt(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(state("unreadCount").toInt(), 3, waitLimit(5000));
 		QCOMPARE(notified.size(), 1);
 		QCOMPARE(notified.first(), (QVariantList{Second, "Ann · Shop", "livechat-4"}));
 
@@ -175,18 +176,18 @@ private slots:
 		open(First);
 		QCOMPARE(state("messages").toList().size(), 1);
 		mLiveChat->attachment("1", 0, "thumbnail");
-		QTRY_COMPARE(state("media").toMap().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(state("media").toMap().size(), 1, waitLimit(5000));
 		QVERIFY(!mServer->requests("GET", "/sms_chat_api/livechat/file/plan.pdf").first().hasHeader("Authorization"));
 		mLiveChat->draft("Thanks, have a look at page 2.");
 		mLiveChat->send();
-		QTRY_COMPARE(state("messages").toList().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(state("messages").toList().size(), 2, waitLimit(5000));
 		QCOMPARE(mLive->sent.size(), 1);
 		QVERIFY(state("draft").toString().isEmpty());
 		QVERIFY(!state("pending").toBool());
 
 		// Signing out says "away" once more.
 		mService->signOut();
-		QTRY_COMPARE(mServer->count("POST", FakeLiveChat::path("presence")), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", FakeLiveChat::path("presence")), 2, waitLimit(5000));
 		QCOMPARE(mServer->requests("POST", FakeLiveChat::path("presence")).last().json().value("status").toString(),
 		         "away");
 		QVERIFY(!mLiveChat->isReady());
@@ -207,16 +208,16 @@ private slots:
 		connect(&live, &Tovik7LiveChatService::notification, &live, [&] { ++announced; });
 		live.setContext(QString(64, 'a'), QUrl(FakeTovik7Account::CrmBase), "device-1", mFiles.path(),
 		                mLive->transport(&live));
-		const int wait = 30000 * SanitizerSlowdown;
+		const int wait = 30000;
 		const auto scan = [&](int total) {
 			live.pollTick();
-			QTRY_COMPARE_WITH_TIMEOUT(live.getState().value("unreadCount").toInt(), total, wait);
+			QTRY_COMPARE_WITH_TIMEOUT(live.getState().value("unreadCount").toInt(), total, waitLimit(wait));
 			// No scan under way when the visitors change: a scan reads one page at a time.
-			QTRY_COMPARE(mLive->underWay(), 0);
+			QTRY_COMPARE_WITH_TIMEOUT(mLive->underWay(), 0, waitLimit(5000));
 		};
 		const QJsonArray first = visitors(0);
 		mLive->conversations = first;
-		QTRY_VERIFY(live.isReady());
+		QTRY_VERIFY_WITH_TIMEOUT(live.isReady(), waitLimit(5000));
 		scan(Visitors);
 		QCOMPARE(announced, 0); // the first scan only records
 		mLive->conversations = visitors(1);
@@ -379,7 +380,7 @@ private slots:
 		QCOMPARE(threads(), expected.mid(0, 50));
 		QVERIFY(state("moreThreads").toBool());
 		mLiveChat->moreThreads();
-		QTRY_COMPARE(threads(), expected);
+		QTRY_COMPARE_WITH_TIMEOUT(threads(), expected, waitLimit(5000));
 		QVERIFY(!state("moreThreads").toBool());
 	}
 
@@ -397,9 +398,9 @@ private slots:
 		QCOMPARE(messages(), QStringList({"m4", "m5"}));
 		QVERIFY(state("moreMessages").toBool());
 		mLiveChat->moreMessages();
-		QTRY_COMPARE(messages(), QStringList({"m2", "m3", "m4", "m5"}));
+		QTRY_COMPARE_WITH_TIMEOUT(messages(), QStringList({"m2", "m3", "m4", "m5"}), waitLimit(5000));
 		mLiveChat->moreMessages();
-		QTRY_COMPARE(messages(), QStringList({"m1", "m2", "m3", "m4", "m5"}));
+		QTRY_COMPARE_WITH_TIMEOUT(messages(), QStringList({"m1", "m2", "m3", "m4", "m5"}), waitLimit(5000));
 		QVERIFY(!state("moreMessages").toBool());
 
 		// Three more: the newer walk takes two pages, below the newest known.
@@ -407,7 +408,7 @@ private slots:
 			mLive->visitorWrites(First, text);
 		mServer->clearRequests();
 		poll();
-		QTRY_COMPARE(messages().size(), 8);
+		QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 8, waitLimit(5000));
 		QCOMPARE(messages(), QStringList({"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"}));
 		QStringList walk;
 		for (const FakeRequest &request : mServer->requests("GET", FakeLiveChat::path("messages")))
@@ -419,7 +420,7 @@ private slots:
 		// Deleted for this agent elsewhere: gone.
 		mLive->hidden.insert(First);
 		poll();
-		QTRY_VERIFY(state("thread").toMap().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(state("thread").toMap().isEmpty(), waitLimit(5000));
 		QCOMPARE(state("error").toString(), "This website or conversation is no longer available.");
 		QVERIFY(!threads().contains(First));
 	}
@@ -433,7 +434,7 @@ private slots:
 		mAccount->expireAccessToken();
 		mLive->visitorWrites(Third, "Anyone there?");
 		poll();
-		QTRY_COMPARE(threads().first(), Third);
+		QTRY_COMPARE_WITH_TIMEOUT(threads().first(), Third, waitLimit(5000));
 		QVERIFY(mAccount->refreshes() > refreshes);
 		QVERIFY(mLiveChat->isReady());
 		QCOMPARE(state("error").toString(), QString());
@@ -444,32 +445,33 @@ private slots:
 	void writesShowInTheNextPoll() {
 		fourConversations();
 		signIn();
-		QTRY_COMPARE(state("unreadCount").toInt(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(state("unreadCount").toInt(), 3, waitLimit(5000));
 		open(First);
 		mLiveChat->markDisplayed("2");
-		QTRY_COMPARE(mLive->conversation(First).value("unreadCount").toInt(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(mLive->conversation(First).value("unreadCount").toInt(), 0, waitLimit(5000));
 		poll();
-		QTRY_COMPARE(state("unreadCount").toInt(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(state("unreadCount").toInt(), 2, waitLimit(5000));
 		QCOMPARE(state("threads").toList().at(0).toMap().value("unread").toBool(), false);
 
 		mLiveChat->setStatus("resolved");
-		QTRY_COMPARE(state("thread").toMap().value("status").toString(), "resolved");
-		QTRY_VERIFY(!state("actionBusy").toBool());
-		QTRY_VERIFY(!state("availability").toMap().isEmpty());
+		QTRY_COMPARE_WITH_TIMEOUT(state("thread").toMap().value("status").toString(), "resolved", waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("actionBusy").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("availability").toMap().isEmpty(), waitLimit(5000));
 		mLiveChat->assign(7);
-		QTRY_COMPARE(state("thread").toMap().value("assignee_id").toInt(), 7);
-		QTRY_VERIFY(!state("actionBusy").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(state("thread").toMap().value("assignee_id").toInt(), 7, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("actionBusy").toBool(), waitLimit(5000));
 		mLiveChat->assign(QVariant());
-		QTRY_VERIFY(!state("thread").toMap().contains("assignee_id"));
-		QTRY_VERIFY(!state("actionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state("thread").toMap().contains("assignee_id"), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state("actionBusy").toBool(), waitLimit(5000));
 		filter({}, {}, "open", false, false);
 		QCOMPARE(threads("name"), QStringList({"Cleo Park", "Dev Rao"}));
 		filter({}, {}, "", true, false);
 		QCOMPARE(threads("name"), QStringList({"Dev Rao"}));
 
 		mLiveChat->preferences(SiteB, false, true);
-		QTRY_COMPARE(state("preferences").toList(),
-		             QVariantList({QVariantMap{{"siteId", SiteB}, {"push", false}, {"email", true}}}));
+		QTRY_COMPARE_WITH_TIMEOUT(state("preferences").toList(),
+		                          QVariantList({QVariantMap{{"siteId", SiteB}, {"push", false}, {"email", true}}}),
+		                          waitLimit(5000));
 
 		// Away: the agent's own entry among the site's agents says so.
 		filter({}, SiteB, "", false, false);
@@ -479,15 +481,16 @@ private slots:
 					return agent.toMap().value("status");
 			return QVariant();
 		};
-		QTRY_COMPARE(ownStatus().toString(), "online");
+		QTRY_COMPARE_WITH_TIMEOUT(ownStatus().toString(), "online", waitLimit(5000));
 		mLiveChat->setAway(true);
-		QTRY_COMPARE(state("presence").toString(), "away");
-		QTRY_COMPARE(ownStatus().toString(), "away");
+		QTRY_COMPARE_WITH_TIMEOUT(state("presence").toString(), "away", waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(ownStatus().toString(), "away", waitLimit(5000));
 
 		// Deleted for this agent: listed nowhere.
 		filter({}, {}, "", false, false);
 		mLiveChat->conversationAction({Fourth}, "delete");
-		QTRY_VERIFY(!mLiveChat->getConversationBatch()->property("state").toMap().value("busy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!mLiveChat->getConversationBatch()->property("state").toMap().value("busy").toBool(),
+		                         waitLimit(5000));
 		QCOMPARE(mLiveChat->getConversationBatch()->property("state").toMap().value("error").toString(), QString());
 		poll();
 		QVERIFY(!threads().contains(Fourth));
@@ -502,10 +505,10 @@ private slots:
 		open(Third);
 		const QByteArray red = png(Qt::red);
 		mLiveChat->chooseFile(QUrl::fromLocalFile(file("red.png", red)));
-		QTRY_COMPARE(state("fileMime").toString(), "image/png");
+		QTRY_COMPARE_WITH_TIMEOUT(state("fileMime").toString(), "image/png", waitLimit(5000));
 		mLiveChat->draft("Here it is");
 		mLiveChat->send();
-		QTRY_COMPARE(messages(), QStringList({"Here it is"}));
+		QTRY_COMPARE_WITH_TIMEOUT(messages(), QStringList({"Here it is"}), waitLimit(5000));
 		const QVariantMap sent = state("messages").toList().last().toMap();
 		QCOMPARE(sent.value("direction").toString(), "outgoing");
 		const QVariantList attachments = sent.value("attachments").toList();
@@ -513,7 +516,7 @@ private slots:
 		QCOMPARE(attachments.first().toMap().value("name").toString(), "red.png");
 		QCOMPARE(attachments.first().toMap().value("mime").toString(), "image/png");
 		mLiveChat->attachment(sent.value("id").toString(), 0, "thumbnail");
-		QTRY_COMPARE(state("media").toMap().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(state("media").toMap().size(), 1, waitLimit(5000));
 		QFile cached(state("media").toMap().first().toUrl().toLocalFile());
 		QVERIFY(cached.open(QIODevice::ReadOnly));
 		QCOMPARE(cached.readAll(), red);

@@ -7,6 +7,7 @@
 
 #include "service/OrvelleConversationCommand.h"
 
+#include "WaitLimit.h"
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -915,7 +916,7 @@ private slots:
 		QSignalSpy previews(mLive.get(), &Tovik7LiveChatService::previewReady);
 		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
 		mLive->attachment("5", 0, "preview");
-		QTRY_COMPARE(previews.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(previews.size(), 1, waitLimit(5000));
 		QCOMPARE(previews.first().at(2).toString(), safe);
 		mLive->attachment("5", 0, "save");
 		QCOMPARE(saves.size(), 1);
@@ -945,7 +946,7 @@ private slots:
 		}
 		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
 		mLive->attachment("5", 0, "save");
-		QTRY_COMPARE(saves.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saves.size(), 1, waitLimit(5000));
 		const QUrl free = QUrl::fromLocalFile(downloads.absoluteFilePath("shot (2).png"));
 		QCOMPARE(saves.first().at(1).toUrl(), free);
 		mLive->attachment("5", 0, "save");
@@ -964,7 +965,7 @@ private slots:
 		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png", "shot.png")});
 		QSignalSpy saves(mLive.get(), &Tovik7LiveChatService::saveReady);
 		mLive->attachment("5", 0, "save");
-		QTRY_COMPARE(saves.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saves.size(), 1, waitLimit(5000));
 		const SaveTarget target(row.at);
 		mLive->saveFile(saves.first().at(0).toUrl(), target.url(), row.replace);
 		target.verify(row.saved, png());
@@ -1154,7 +1155,7 @@ private slots:
 		QCOMPARE(mRecorder.operations(), QStringList{"read"});
 		QCOMPARE(mRecorder.next("read")->body, QJsonObject({{"id", ConvB}, {"messageId", 12}}));
 		mRecorder.answer("read", 200, QJsonObject{{"read", true}});
-		QTRY_COMPARE(finished.size(), 1); // the batch goes on in the next turn
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000)); // the batch goes on in the next turn
 		QCOMPARE(finished.first().at(1).toList(), (QVariantList{ConvA, ConvB}));
 		QCOMPARE(finished.first().at(2).toList(), (QVariantList{unlisted, ConvC}));
 		QCOMPARE(batch->state().value("error").toString(), "Refresh the conversation list and try again.");
@@ -1170,7 +1171,7 @@ private slots:
 		QCOMPARE(first.value("conversationIds").toArray(), QJsonArray{ConvB});
 		QVERIFY(first.value("hide").toBool());
 		mRecorder.answer("conversation-visibility", 200, QJsonObject{{"state", "succeeded"}});
-		QTRY_COMPARE(finished.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, waitLimit(5000));
 		QCOMPARE(batch->state().value("error").toString(),
 		         "Deletion was not confirmed. Retry checks the saved request.");
 		mLive->conversationAction({ConvB}, "delete");
@@ -1184,7 +1185,7 @@ private slots:
 		                             {"conversationIds", QJsonArray{ConvB}},
 		                             {"clearedConversationIds", QJsonArray{ConvB}},
 		                             {"hiddenConversationIds", QJsonArray{}}});
-		QTRY_COMPARE(finished.size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, waitLimit(5000));
 		QCOMPARE(batch->state().value("completed").toInt(), 1);
 		QCOMPARE(state("threads").toList().size(), 1);
 		QCOMPARE(state("thread").toMap().value("id").toString(), ConvC); // another one stays open
@@ -1212,7 +1213,7 @@ private slots:
 		withAttachments({attached("image/png", link)});
 		mLive->attachment("5", 0, "thumbnail");
 		if (fetched) {
-			QTRY_VERIFY(!state("media").toMap().isEmpty());
+			QTRY_VERIFY_WITH_TIMEOUT(!state("media").toMap().isEmpty(), waitLimit(5000));
 			QVERIFY(!server.requests().first().hasHeader("Authorization"));
 			QVERIFY(!server.requests().first().hasHeader("Cookie"));
 		} else {
@@ -1251,12 +1252,13 @@ private slots:
 			return;
 		}
 		if (stored) {
-			QTRY_COMPARE(state("media").toMap().size(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(state("media").toMap().size(), 1, waitLimit(5000));
 			const QString path = state("media").toMap().value("5:0").toUrl().toLocalFile();
 			QCOMPARE(QFileInfo(path).size(), size);
 			QVERIFY(path.startsWith(mDir->path() + '/' + Scope + "/media/") && path.endsWith(".png"));
 		} else {
-			QTRY_COMPARE(state("error").toString(), "Could not load this attachment. Try again.");
+			QTRY_COMPARE_WITH_TIMEOUT(state("error").toString(), "Could not load this attachment. Try again.",
+			                          waitLimit(5000));
 			QVERIFY(state("media").toMap().isEmpty());
 		}
 		QCOMPARE(server.count("GET", "/sms_chat_api/livechat/file/2/b.png"), 0);
@@ -1268,13 +1270,14 @@ private slots:
 		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1/a.png")});
 		mLive->attachment("5", 0, "preview");
 		// Refused: the message comes again with a fresh link, which is refused as well.
-		QTRY_COMPARE(mRecorder.waiting("messages"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mRecorder.waiting("messages"), 1, waitLimit(5000));
 		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA + "&before=6&after=4");
 		QJsonObject fresh = message(5);
 		fresh.insert("attachments", QJsonArray{attached("image/png", "/sms_chat_api/livechat/file/2/a.png")});
 		mRecorder.answer("messages", 200, history({fresh}));
-		QTRY_COMPARE(state("error").toString(),
-		             "This attachment is unavailable. Refresh the conversation and try again.");
+		QTRY_COMPARE_WITH_TIMEOUT(state("error").toString(),
+		                          "This attachment is unavailable. Refresh the conversation and try again.",
+		                          waitLimit(5000));
 		QCOMPARE(server.count("GET", "/sms_chat_api/livechat/file/2/a.png"), 1);
 		QCOMPARE(mRecorder.waiting("messages"), 0);
 	}
@@ -1287,7 +1290,7 @@ private slots:
 		const qint64 last = std::numeric_limits<qint64>::max();
 		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1/a.png")}, QString::number(last));
 		mLive->attachment(QString::number(last), 0, "preview");
-		QTRY_COMPARE(mRecorder.waiting("messages"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mRecorder.waiting("messages"), 1, waitLimit(5000));
 		QCOMPARE(mRecorder.next("messages")->query.toString(), "id=" + ConvA + "&after=" + QString::number(last - 1));
 	}
 
@@ -1304,13 +1307,13 @@ private slots:
 		withAttachments(files);
 		for (int i = 0; i < 20; ++i)
 			mLive->attachment("5", i, "thumbnail");
-		QTRY_COMPARE(state("media").toMap().size(), 20);
+		QTRY_COMPARE_WITH_TIMEOUT(state("media").toMap().size(), 20, waitLimit(5000));
 		// The 21st file takes the place of the one stored first, entry and file alike.
 		const QVariantMap before = state("media").toMap();
 		QDir media(mDir->path() + '/' + Scope + "/media");
 		QCOMPARE(media.entryList(QDir::Files).size(), 20);
 		mLive->attachment("5", 20, "thumbnail");
-		QTRY_VERIFY(state("media").toMap().contains("5:20"));
+		QTRY_VERIFY_WITH_TIMEOUT(state("media").toMap().contains("5:20"), waitLimit(5000));
 		QCOMPARE(state("media").toMap().size(), 20);
 		QCOMPARE(media.entryList(QDir::Files).size(), 20);
 		QStringList evicted;
@@ -1340,7 +1343,7 @@ private slots:
 		QDesktopServices::setUrlHandler("file", &opener, "open");
 		const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
 		mLive->attachment("5", 21, "preview");
-		QTRY_COMPARE(opener.opened.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(opener.opened.size(), 1, waitLimit(5000));
 		QVERIFY(opener.opened.first().toLocalFile().endsWith(".pdf"));
 		QCOMPARE(previews.size(), 1);
 		mLive->openFile(QUrl::fromLocalFile(copy));
@@ -1364,7 +1367,7 @@ private slots:
 		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/w.png")});
 		QGuiApplication::clipboard()->setText("before");
 		mLive->attachment("5", 0, "copy");
-		QTRY_COMPARE(state("media").toMap().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(state("media").toMap().size(), 1, waitLimit(5000));
 		QCOMPARE(QGuiApplication::clipboard()->text(), "before");
 	}
 
@@ -1373,7 +1376,7 @@ private slots:
 		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, png(), "image/png").hold());
 		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/1.png")});
 		mLive->attachment("5", 0, "thumbnail");
-		QTRY_COMPARE(server.heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(server.heldCount(), 1, waitLimit(5000));
 		QSignalSpy changed(mLive.get(), &Tovik7LiveChatService::changed);
 		mLive.reset();
 		QCOMPARE(changed.size(), 0);

@@ -4,6 +4,7 @@
 #include "FakeTovik7Server.h"
 #include "ReceivedFileNames.h"
 
+#include "WaitLimit.h"
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -239,7 +240,7 @@ private slots:
 			request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 		}
 		std::unique_ptr<QNetworkReply> reply(network.get(request));
-		QTRY_VERIFY(reply->isFinished());
+		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(5000));
 		QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
 		QCOMPARE(server.requests().size(), 1);
 		QCOMPARE(server.requests().first().hasHeader("Cookie"), !isolated);

@@ -7,6 +7,7 @@
 #include "tool/Paths.h"
 #include "tool/file/ChosenFileWriter.h"
 
+#include "WaitLimit.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +87,7 @@ class Tovik7ServiceAttachmentsTest : public QObject, ChatServiceFixture {
 		return path;
 	}
 	void waitIdle(int timeout = 10000) {
-		QTRY_VERIFY_WITH_TIMEOUT(!read("attachmentBusy").toBool(), timeout);
+		QTRY_VERIFY_WITH_TIMEOUT(!read("attachmentBusy").toBool(), waitLimit(timeout));
 	}
 
 private slots:
@@ -204,7 +205,7 @@ private slots:
 		// A preview (for the types a preview opens): the UUID and "-" before the name still fit.
 		if (!Tovik7Media::openable(suggested)) return;
 		mService->openAttachment(link);
-		QTRY_COMPARE(mApp.opened.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 1, waitLimit(5000));
 		const QString copy = QFileInfo(mApp.opened[0].toLocalFile()).fileName();
 		QVERIFY(copy.toUtf8().size() <= 255);
 		checkName(copy.mid(37), 255 - 37);
@@ -239,7 +240,7 @@ private slots:
 		QCOMPARE(contents(destination), Body);
 		if (!Tovik7Media::openable(safe)) return;
 		mService->openAttachment(link);
-		QTRY_COMPARE(mApp.opened.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 1, waitLimit(5000));
 		const QString copy = QFileInfo(mApp.opened[0].toLocalFile()).fileName();
 		QVERIFY(copy.toUtf8().size() <= 255);
 		verifyReceivedName(copy.mid(37), extension);
@@ -259,7 +260,7 @@ private slots:
 	void busyRefusesAnotherTransfer() {
 		mServer->on("GET", StartPath, ok(Body).stall(3));
 		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(mFolder->filePath("a.bin")));
-		QTRY_COMPARE(mServer->count("GET", StartPath), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", StartPath), 1, waitLimit(5000));
 		QSignalSpy suggestions(mService.get(), &Tovik7Service::attachmentSaveReady);
 		mService->requestAttachmentSave(QUrl(Start));
 		mService->saveAttachment(QUrl(Start), QUrl::fromLocalFile(mFolder->filePath("b.bin")));
@@ -278,7 +279,7 @@ private slots:
 	void preview() {
 		mServer->on("GET", "/files/photo.png", ok("png bytes"));
 		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png?ffName=Photo&ffExt=PNG"));
-		QTRY_COMPARE(mApp.opened.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 1, waitLimit(5000));
 		const QString copy = mApp.opened[0].toLocalFile();
 		QVERIFY2(
 		    QRegularExpression("/attachment-previews/session-\\w{6}/[0-9a-f-]{36}-Photo\\.PNG$").match(copy).hasMatch(),
@@ -289,7 +290,7 @@ private slots:
 		QVERIFY(!read("attachmentBusy").toBool());
 		// A second preview lands beside the first.
 		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png?ffName=Photo&ffExt=PNG"));
-		QTRY_COMPARE(mApp.opened.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 2, waitLimit(5000));
 		QCOMPARE(QFileInfo(mApp.opened[1].toLocalFile()).path(), QFileInfo(copy).path());
 		QVERIFY(mApp.opened[1] != mApp.opened[0]);
 
@@ -374,7 +375,7 @@ private slots:
 		mServer->on("GET", StartPath, ok(Body).hold());
 		const SaveTarget target(AtName::Nothing);
 		mService->saveAttachment(QUrl(Start), target.url(), false);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		SaveTarget::write(target.path(), "theirs");
 		mServer->release();
 		waitIdle();
@@ -419,7 +420,7 @@ private slots:
 	void signOutDuringDownload() {
 		mServer->on("GET", "/files/photo.png", ok(Body).stall(3));
 		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
-		QTRY_COMPARE(mServer->count("GET", "/files/photo.png"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", "/files/photo.png"), 1, waitLimit(5000));
 		const QString folder = QDir(previews()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).filePath();
 		QVERIFY(folder.contains("session-"));
 		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
@@ -427,7 +428,7 @@ private slots:
 		QVERIFY(!read("attachmentBusy").toBool());
 		QCOMPARE(status(), "");
 		QVERIFY(!QFileInfo::exists(folder));
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 		QCOMPARE(status(), "");
 		QVERIFY(mApp.opened.isEmpty());
 		// Nothing moves while signed out.

@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSettings>
@@ -55,21 +56,21 @@ class Tovik7ServiceChannelTest : public QObject {
 	void connect() {
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->bootstrap();
-		QTRY_VERIFY(connected());
-		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(connected(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 
 	// Connected, then dropped by the server at once: the wait before the next try joins waits.
 	void connectAndLose(QList<int> &waits) {
 		QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
 		mService->bootstrap();
-		QTRY_VERIFY(connected());
+		QTRY_VERIFY_WITH_TIMEOUT(connected(), waitLimit(5000));
 		// The socket's error (which may start the wait) can come before its disconnection: the
 		// service's own handler was connected first, so it has run once the spy records.
 		QSignalSpy lost(&Tovik7ServiceTestAccess::socket(*mService), &QWebSocket::disconnected);
 		mChat->closeAll();
-		QTRY_COMPARE(lost.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, waitLimit(5000));
 		QVERIFY(retry.isActive());
 		waits << retry.interval();
 		retry.stop();
@@ -114,7 +115,7 @@ private slots:
 		mService->setProperty("busy", true);
 		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
 		mService->bootstrap();
-		QTRY_COMPARE(changed.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitLimit(5000));
 		QCOMPARE(error(), Unavailable);
 		QVERIFY(!mService->property("busy").toBool());
 		const QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
@@ -141,7 +142,7 @@ private slots:
 		QVERIFY(!Tovik7ServiceTestAccess::existingSocket(*mService));
 
 		mService->bootstrap();
-		QTRY_VERIFY(connected());
+		QTRY_VERIFY_WITH_TIMEOUT(connected(), waitLimit(5000));
 		QCOMPARE(mService->property("currentUserId").toString(), "42");
 		QCOMPARE(Tovik7ServiceTestAccess::hiddenConversations(*mService), QSet<QString>({"team:7", "sms:15550100"}));
 		QVERIFY(error().isEmpty());
@@ -150,7 +151,7 @@ private slots:
 		QCOMPARE(upgrades.first().header("Sec-WebSocket-Protocol"),
 		         QByteArray("chat-token-1#") + mService->getDeviceId().toUtf8());
 		// The connection loads the whole directory and the presence.
-		QTRY_COMPARE(mChat->calls().size(), 5);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls().size(), 5, waitLimit(5000));
 		QStringList methods;
 		for (const QJsonObject &call : mChat->calls())
 			methods << call.value("method").toString();
@@ -167,7 +168,7 @@ private slots:
 		                {"websocket_url", FakeChatServer::SocketUrl}, {"token", "stale-token"}, {"user_id", "u-42"}}));
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->bootstrap();
-		QTRY_VERIFY(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::reconnectTimer(*mService).isActive(), waitLimit(5000));
 		QVERIFY(!connected());
 		QCOMPARE(mChat->openSockets(), 0);
 	}
@@ -176,7 +177,7 @@ private slots:
 		connect();
 		RpcOutcome outcome;
 		mService->rpc("getChatMessagesV2", {12, "a"}, outcome.recorder(), true);
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		const QString frame = QString::fromUtf8(mChat->frames().last());
 		QVERIFY2(
 		    QRegularExpression(
@@ -204,7 +205,7 @@ private slots:
 		mChat->on("m", [reply](const QJsonObject &) { return reply; });
 		RpcOutcome outcome;
 		mService->rpc("m", {}, outcome.recorder(), true);
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QTEST(outcome.ok, "ok");
 		QTEST(outcome.value, "value");
 		QTEST(error(), "sentence");
@@ -216,14 +217,14 @@ private slots:
 		mChat->silence("m");
 		RpcOutcome outcome;
 		mService->rpc("m", {}, outcome.recorder(), true);
-		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 1, waitLimit(5000));
 		const QString id = mChat->calls("m").first().value("id").toString();
 		// A numeric id, an array and text that is no JSON leave the request waiting.
 		mChat->sendText(R"({"jsonrpc":"2.0","id":12,"result":[]})");
 		mChat->sendText("[1,2]");
 		mChat->sendText("not json");
 		mChat->reply(id, {{"result", "done"}});
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QCOMPARE(outcome.value, QJsonValue("done"));
 	}
 
@@ -241,7 +242,7 @@ private slots:
 				    order << (ok ? value.toString() : "failed");
 			    },
 			    true);
-		QTRY_COMPARE(mChat->calls("m").size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 3, waitLimit(5000));
 		for (const QJsonObject &call : mChat->calls("m"))
 			ids << call.value("id").toString();
 		Tovik7ServiceTestAccess::setFrameSlice(*mService, 0);
@@ -253,7 +254,7 @@ private slots:
 		mService->rpc(
 		    "m", {},
 		    [&](bool, const QJsonValue &) { typingAtReply = Tovik7ServiceTestAccess::presenceUsers(*mService); }, true);
-		[&] { QTRY_COMPARE(mChat->calls("m").size(), 4); }();
+		[&] { QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 4, waitLimit(5000)); }();
 		return mChat->calls("m").last().value("id").toString();
 	}
 	static QJsonObject replyFrame(const QString &id, const QString &result) {
@@ -269,7 +270,7 @@ private slots:
 		for (int i = 0; i < 3; ++i)
 			Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(ids[i], QString::number(i)));
 		QCOMPARE(order, QStringList{"0"}); // the first at once, the others in later turns
-		QTRY_COMPARE(order, QStringList({"0", "1", "2"}));
+		QTRY_COMPARE_WITH_TIMEOUT(order, QStringList({"0", "1", "2"}), waitLimit(5000));
 		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
 	}
 
@@ -317,7 +318,7 @@ private slots:
 		mChat->silence("m");
 		RpcOutcome big;
 		mService->rpc("m", {}, big.recorder(), true);
-		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 1, waitLimit(5000));
 		const QString bigId = mChat->calls("m").at(0).value("id").toString();
 
 		const QByteArray head = "{\"jsonrpc\":\"2.0\",\"id\":\"" + bigId.toUtf8() + "\",\"result\":\"";
@@ -335,17 +336,17 @@ private slots:
 
 		mChat->sendFragments(parts, ends);
 		if (read) {
-			QTRY_COMPARE(big.calls, 1);
+			QTRY_COMPARE_WITH_TIMEOUT(big.calls, 1, waitLimit(5000));
 			QVERIFY(big.ok);
 			QCOMPARE(big.value.toString().size(), padding);
 			QVERIFY(connected());
 			QVERIFY(mChat->closeCodes().isEmpty());
 			return;
 		}
-		QTRY_VERIFY(!connected());
+		QTRY_VERIFY_WITH_TIMEOUT(!connected(), waitLimit(5000));
 		// The client may count itself closed before its close frame reached the server. Qt repeats
 		// that frame while the rest of a large frame still arrives.
-		QTRY_VERIFY(!mChat->closeCodes().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!mChat->closeCodes().isEmpty(), waitLimit(5000));
 		const QList<int> codes = mChat->closeCodes();
 		QCOMPARE(codes.count(1009), codes.size());
 		QCOMPARE(big.calls, 1);
@@ -369,7 +370,7 @@ private slots:
 		for (int drop = 1; drop <= 5; ++drop) {
 			mService->bootstrap();
 			// The service's own handler was connected first, so it has run once the spy records.
-			QTRY_COMPARE(lost.size(), drop);
+			QTRY_COMPARE_WITH_TIMEOUT(lost.size(), drop, waitLimit(5000));
 			QVERIFY(retry.isActive());
 			QCOMPARE(error(), TooLarge);
 			waits << retry.interval();
@@ -385,11 +386,11 @@ private slots:
 		QTimer &settle = Tovik7ServiceTestAccess::reconnectSettleTimer(*mService);
 		settle.setInterval(1);
 		mService->bootstrap();
-		QTRY_VERIFY(connected());
+		QTRY_VERIFY_WITH_TIMEOUT(connected(), waitLimit(5000));
 		QVERIFY(error().isEmpty());
-		QTRY_VERIFY(!settle.isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(!settle.isActive(), waitLimit(5000));
 		mChat->closeAll();
-		QTRY_COMPARE(lost.size(), 6);
+		QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 6, waitLimit(5000));
 		QCOMPARE(retry.interval(), 2000);
 		QCOMPARE(error(), Reconnecting);
 	}
@@ -401,7 +402,7 @@ private slots:
 		mChat->silence("m");
 		RpcOutcome outcome;
 		mService->rpc("m", {}, outcome.recorder(), true);
-		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 1, waitLimit(5000));
 		const QString id = mChat->calls("m").at(0).value("id").toString();
 		const QString text = "{\"jsonrpc\":\"2.0\",\"id\":\"" + id + "\",\"result\":\"" +
 		                     QString(Tovik7Service::FrameLimit, 'a') + "\"}";
@@ -439,7 +440,7 @@ private slots:
 		QCOMPARE(Tovik7ServiceTestAccess::presenceUsers(*mService) - before,
 		         qMin(records, int(Tovik7Service::PresenceSlice)));
 		Tovik7ServiceTestAccess::socketFrame(*mService, replyFrame(id, "after"));
-		QTRY_VERIFY(typingAtReply >= 0);
+		QTRY_VERIFY_WITH_TIMEOUT(typingAtReply >= 0, waitLimit(5000));
 		QCOMPARE(typingAtReply - before, records);
 	}
 
@@ -475,7 +476,7 @@ private slots:
 			QCOMPARE(typingAtReply - before, records);
 			return;
 		}
-		QTRY_VERIFY(typingAtReply >= 0);
+		QTRY_VERIFY_WITH_TIMEOUT(typingAtReply >= 0, waitLimit(5000));
 		QCOMPARE(typingAtReply - before, records);
 	}
 
@@ -485,7 +486,7 @@ private slots:
 		mChat->silence("m");
 		RpcOutcome outcome;
 		mService->rpc("m", {}, outcome.recorder(), true);
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QVERIFY(!outcome.ok);
 		QVERIFY(outcome.value.isNull());
 		QCOMPARE(error(), TimedOut);
@@ -494,7 +495,7 @@ private slots:
 		mChat->onResult("n", 2);
 		RpcOutcome next;
 		mService->rpc("n", {}, next.recorder(), true);
-		QTRY_COMPARE(next.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(next.calls, 1, waitLimit(5000));
 		QCOMPARE(outcome.calls, 1);
 	}
 
@@ -504,13 +505,13 @@ private slots:
 		mChat->onError("m");
 		RpcOutcome failed;
 		mService->rpc("m", {}, failed.recorder(), true);
-		QTRY_COMPARE(failed.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(failed.calls, 1, waitLimit(5000));
 		QCOMPARE(error(), "First sentence.");
 		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 50);
 		mChat->silence("slow");
 		RpcOutcome late;
 		mService->rpc("slow", {}, late.recorder(), true);
-		QTRY_COMPARE(late.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(late.calls, 1, waitLimit(5000));
 		QCOMPARE(error(), TimedOut);
 	}
 
@@ -538,11 +539,11 @@ private slots:
 		mService->rpc("m", {}, a.recorder(), true);
 		mService->rpc("m", {}, b.recorder(), false);
 		mService->rpc("m", {}, c.recorder(), true);
-		QTRY_COMPARE(mChat->calls("m").size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 3, waitLimit(5000));
 		mChat->closeAll();
 		// The socket leaves Connected (closing handshake) before it reports the disconnection
 		// that fails the requests: wait for the failures, all made in one go.
-		QTRY_COMPARE(a.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(a.calls, 1, waitLimit(5000));
 		QVERIFY(!connected());
 		for (const RpcOutcome *outcome : {&a, &b, &c}) {
 			QCOMPARE(outcome->calls, 1);
@@ -573,7 +574,7 @@ private slots:
 		QCOMPARE(settle.interval(), 30000);
 		Tovik7ServiceTestAccess::socketConnected(*mService);
 		settle.start(0);
-		QTRY_VERIFY(!settle.isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(!settle.isActive(), waitLimit(5000));
 		Tovik7ServiceTestAccess::socketDisconnected(*mService);
 		QCOMPARE(timer.interval(), 2000);
 		// An error while the wait runs changes nothing; once it has stopped, it starts again with
@@ -647,15 +648,15 @@ private slots:
 		QWebSocketHandshakeOptions options;
 		options.setSubprotocols({mChat->token + "#device"});
 		socket.open(QNetworkRequest(QUrl(FakeChatServer::SocketUrl)), options);
-		QTRY_COMPARE(mChat->pings().size(), 1); // at once on connection
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->pings().size(), 1, waitLimit(5000)); // at once on connection
 		QCOMPARE(mChat->pings().first().size(), 16);
 		if (kept) {
 			// The matching pong starts the quiet wait; the next ping follows it with a new payload.
-			QTRY_COMPARE(mChat->pings().size(), 3);
+			QTRY_COMPARE_WITH_TIMEOUT(mChat->pings().size(), 3, waitLimit(5000));
 			QVERIFY(mChat->pings()[1] != mChat->pings()[0]);
 			QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
 		} else {
-			QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+			QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, waitLimit(5000));
 			QCOMPARE(mChat->pings().size(), 1);
 			QVERIFY(!health.isPingOutstanding());
 		}
@@ -663,7 +664,8 @@ private slots:
 
 	void refreshWhileConnected() {
 		connect();
-		QTRY_VERIFY(!Tovik7ServiceTestAccess::health(*mService).isPingOutstanding()); // the first pong came
+		QTRY_VERIFY_WITH_TIMEOUT(!Tovik7ServiceTestAccess::health(*mService).isPingOutstanding(),
+		                         waitLimit(5000)); // the first pong came
 		mChat->pong = FakeChatServer::Pong::None;
 		mChat->silence("getPresence");
 		mService->setProperty("activeTarget", "12");
@@ -671,8 +673,8 @@ private slots:
 		const int pings = mChat->pings().size();
 		mService->refresh();
 		mService->refresh();
-		QTRY_COMPARE(mChat->calls("getAllUsers").size(), 3);
-		QTRY_COMPARE(mChat->calls("getChatMessagesV2").size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getAllUsers").size(), 3, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getChatMessagesV2").size(), 3, waitLimit(5000));
 		QCOMPARE(mChat->pings().size(), pings + 1);      // none while one is outstanding
 		QCOMPARE(mChat->calls("getPresence").size(), 2); // none while one is in flight
 		QCOMPARE(mChat->calls("getChatMessagesV2").last().value("params").toArray(), QJsonArray({12, 0}));
@@ -683,8 +685,8 @@ private slots:
 		mService->setProperty("error", "old");
 		mService->refresh();
 		QVERIFY(error().isEmpty());
-		QTRY_COMPARE(bootstraps(), 1);
-		QTRY_VERIFY(connected());
+		QTRY_COMPARE_WITH_TIMEOUT(bootstraps(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(connected(), waitLimit(5000));
 	}
 
 	void signOutClosesTheChannel() {
@@ -692,7 +694,7 @@ private slots:
 		mChat->silence("m");
 		RpcOutcome outcome;
 		mService->rpc("m", {}, outcome.recorder(), true);
-		QTRY_COMPARE(mChat->calls("m").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("m").size(), 1, waitLimit(5000));
 		mService->signOut();
 		QVERIFY(!connected());
 		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
@@ -700,7 +702,7 @@ private slots:
 		QVERIFY(!Tovik7ServiceTestAccess::health(*mService).isPingOutstanding());
 		QVERIFY(!Tovik7ServiceTestAccess::health(*mService).pongTimer().isActive());
 		QVERIFY(Tovik7ServiceTestAccess::chatToken(*mService).isEmpty());
-		QTRY_COMPARE(mChat->openSockets(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->openSockets(), 0, waitLimit(5000));
 		QCOMPARE(outcome.calls, 0);
 		QVERIFY(error().isEmpty());
 	}
@@ -728,7 +730,7 @@ private slots:
 		            [](const FakeRequest &) { return FakeReply::envelope(QJsonObject{}); });
 		HttpOutcome outcome;
 		mService->chatHttp("reactions/team/7", {}, verb, outcome.recorder(), true);
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QCOMPARE(outcome.status, 200);
 		QCOMPARE(bootstraps(), 1); // the first token
 		const QList<FakeRequest> sent = mServer->requests("*", "/api/*");
@@ -745,7 +747,7 @@ private slots:
 		Tovik7ServiceTestAccess::chatToken(*mService) = "stale";
 		HttpOutcome renewed;
 		mService->chatHttp("push/rooms/3", {}, "GET", renewed.recorder(), true);
-		QTRY_COMPARE(renewed.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(renewed.calls, 1, waitLimit(5000));
 		QCOMPARE(renewed.status, 200);
 		QCOMPARE(bootstraps(), 1);
 		QCOMPARE(mServer->count("*", "/api/*"), 2);
@@ -754,7 +756,7 @@ private slots:
 		mServer->on("GET", "/api/push/rooms/3", FakeReply::failure(401, "no"));
 		HttpOutcome refused;
 		mService->chatHttp("push/rooms/3", {}, "GET", refused.recorder(), true);
-		QTRY_COMPARE(refused.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(refused.calls, 1, waitLimit(5000));
 		QCOMPARE(refused.status, 401);
 		QCOMPARE(bootstraps(), 2);
 		QCOMPARE(Tovik7ServiceTestAccess::chatToken(*mService), mChat->token);
@@ -764,7 +766,7 @@ private slots:
 		mService->setProperty("currentUserId", "someone-else");
 		HttpOutcome foreign;
 		mService->chatHttp("push/rooms/3", {}, "GET", foreign.recorder(), true);
-		QTRY_COMPARE(foreign.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(foreign.calls, 1, waitLimit(5000));
 		QCOMPARE(foreign.status, 0);
 		QVERIFY(Tovik7ServiceTestAccess::chatToken(*mService).isEmpty());
 	}

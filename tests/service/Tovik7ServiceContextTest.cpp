@@ -10,6 +10,7 @@
 #include "service/Tovik7SocialService.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -158,7 +159,7 @@ private slots:
 			                     [](const FakeRequest &request) { return request.method == "POST"; }));
 			return;
 		}
-		QTRY_COMPARE(answer.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, waitLimit(5000));
 		QCOMPARE(answer.status, 200);
 		QCOMPARE(answer.data.value("path").toString(), FakeTovik7Account::apiPath("assistant/" + path));
 		const QList<FakeRequest> posted = mServer->requests("POST", FakeTovik7Account::apiPath("assistant/" + path));
@@ -189,7 +190,7 @@ private slots:
 		mServer->on("*", FakeTovik7Account::apiPath("assistant/history"), FakeReply::json(status, reply));
 		Answer answer;
 		supervisor()->getRequester()("history", {}, false, recorder(answer));
-		QTRY_COMPARE(answer.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, waitLimit(5000));
 		QTEST(answer.status, "reported");
 		QTEST(answer.data, "data");
 	}
@@ -272,7 +273,7 @@ private slots:
 			QVERIFY(sent().isEmpty());
 			return;
 		}
-		QTRY_COMPARE(answer.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, waitLimit(5000));
 		QCOMPARE(answer.status, 201);
 		// The envelope is the sub-service's to judge.
 		QCOMPARE(answer.data, QJsonObject({{"success", false}, {"n", 1}}));
@@ -345,13 +346,13 @@ private slots:
 		});
 		QVERIFY(!supervisor()->isAvailable());
 		const QString profile = FakeTovik7Account::apiPath("profile");
-		QTRY_COMPARE(mServer->count("GET", profile), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", profile), 1, waitLimit(5000));
 		if (taken) {
-			QTRY_VERIFY(supervisor()->isAvailable()); // the profile says "client"
+			QTRY_VERIFY_WITH_TIMEOUT(supervisor()->isAvailable(), waitLimit(5000)); // the profile says "client"
 			const QJsonObject crm = Tovik7ServiceTestAccess::session(*mService).value("crm").toObject();
 			QCOMPARE(crm.value("user_id"), QJsonValue("42"));
 			QCOMPARE(crm.value("role"), QJsonValue("client"));
-			QTRY_COMPARE(mKeychain->calls().filter("W:").size(), 1); // saved again
+			QTRY_COMPARE_WITH_TIMEOUT(mKeychain->calls().filter("W:").size(), 1, waitLimit(5000)); // saved again
 		}
 		// Once per sign-in, whatever came of it.
 		mService->setProperty("error", "again");
@@ -384,7 +385,7 @@ private slots:
 		writer("assistant-v1-x", {}, [&](bool ok) { heard << QString("remove %1").arg(ok); });
 		mKeychain->force(MemoryKeychain::Operation::Read, "locked", -25293);
 		reader("locked", [&](bool ok, const QByteArray &) { heard << QString("read %1").arg(ok); });
-		QTRY_COMPARE(heard.size(), 6);
+		QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 6, waitLimit(5000));
 		QCOMPARE(heard, QStringList({"read 1 ''", "write 1", "read 1 'state'", "remove 1", "remove 1", "read 0"}));
 	}
 
@@ -394,15 +395,16 @@ private slots:
 		mServer->hold("GET", provisioning);
 		mService->refreshLineNumber();
 		mService->refreshLineNumber(); // one at a time
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mServer->release();
-		QTRY_COMPARE(mService->property("activeNumber").toString(), mAccount->activeNumber);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->property("activeNumber").toString(), mAccount->activeNumber,
+		                          waitLimit(5000));
 		QCOMPARE(mServer->count("GET", provisioning), 1);
 
 		// The CRM names another line now: no number for ours.
 		mAccount->sipIdentity = "sip:someone@sip.tovik7.example";
 		mService->refreshLineNumber();
-		QTRY_VERIFY(mService->property("activeNumber").toString().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(mService->property("activeNumber").toString().isEmpty(), waitLimit(5000));
 		mService->signOut();
 		mService->refreshLineNumber();
 		QVERIFY(!running("/provisioning"));
@@ -431,7 +433,7 @@ private slots:
 		mAccount->expireAccessToken();
 		Answer renewed;
 		ask(renewed);
-		QTRY_COMPARE(renewed.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(renewed.calls, 1, waitLimit(5000));
 		QCOMPARE(renewed.status, 200);
 		QCOMPARE(renewed.data, QJsonObject({{"ticket", "t"}}));
 		QCOMPARE(renewed.token, mAccount->accessToken());
@@ -441,7 +443,7 @@ private slots:
 		            FakeReply::json(200, QJsonObject{{"data", QJsonObject{{"ticket", "t"}}}}));
 		Answer unconfirmed;
 		ask(unconfirmed);
-		QTRY_COMPARE(unconfirmed.status, 502);
+		QTRY_COMPARE_WITH_TIMEOUT(unconfirmed.status, 502, waitLimit(5000));
 
 		Tovik7ServiceTestAccess::session(*mService).insert("user", QJsonObject{{"role", "agent"}});
 		QJsonObject crm = Tovik7ServiceTestAccess::session(*mService).value("crm").toObject();
@@ -467,19 +469,19 @@ private slots:
 		signIn();
 		const QString pass = FakeTovik7Account::apiPath("mobile/assistant/pass");
 		assistant->requestPass(waiter);
-		QTRY_VERIFY(assistant->passFresh());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->passFresh(), waitLimit(5000));
 		QVERIFY(fresh);
 		const FakeRequest request = mServer->requests("POST", pass).first();
 		QCOMPARE(request.json(), QJsonObject({{"device", mService->getDeviceId()}, {"access", "all"}}));
 		QCOMPARE(sent().size(), 1);
 
 		assistant->forgetPass(true);
-		QTRY_COMPARE(mServer->count("POST", pass + "/end"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", pass + "/end"), 1, waitLimit(5000));
 		QCOMPARE(mServer->requests("POST", pass + "/end").first().json(),
 		         QJsonObject({{"device", mService->getDeviceId()}}));
 		assistant->forgetPass(true); // no pass held: nothing to end
 		assistant->requestPass(waiter);
-		QTRY_VERIFY(assistant->passFresh());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->passFresh(), waitLimit(5000));
 		QCOMPARE(mServer->count("POST", pass + "/end"), 1);
 		assistant->setEnabled(false); // the stored switch goes back off for the classes after this one
 	}

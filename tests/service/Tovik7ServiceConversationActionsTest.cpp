@@ -3,6 +3,7 @@
 
 #include "service/OrvelleConversationBatch.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -41,8 +42,8 @@ class Tovik7ServiceConversationActionsTest : public QObject, ChatServiceFixture 
 	void run(const QVariantList &ids, const QString &action, bool sms) {
 		QSignalSpy finished(batch(), &OrvelleConversationBatch::finished);
 		mService->conversationAction(ids, action, sms);
-		QTRY_COMPARE(finished.size(), 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 	// The deletion requests sent (check requests aside), as their bodies.
 	QList<QJsonObject> deletions(const QString &channel) const {
@@ -136,7 +137,7 @@ private slots:
 		QCOMPARE(state().value("succeeded").toList(), QVariantList{"(555) 123-4567"});
 		QCOMPARE(state().value("error").toString(), QString());
 		QCOMPARE(deleted.size(), 1);
-		QTRY_COMPARE(calls("getAllUsers"), teammates + 1); // the whole directory again
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllUsers"), teammates + 1, waitLimit(5000)); // the whole directory again
 		QVERIFY(Tovik7ServiceTestAccess::hiddenConversations(*mService).contains("sms:15551234567"));
 		QVERIFY(QSettings()
 		            .value(mService->chatSettingsKey() + "hiddenConversations")
@@ -190,13 +191,14 @@ private slots:
 		mChat->hiddenConversations["team"] = {"7"};
 		mChat->onResult("getAllRooms", array(R"([{"id":7},{"id":5}])"));
 		connectChat();
-		QTRY_VERIFY(Tovik7ServiceTestAccess::hiddenConversations(*mService).contains("team:7"));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::hiddenConversations(*mService).contains("team:7"),
+		                         waitLimit(5000));
 		acknowledgeWith({});
 		const int rooms = calls("getAllRooms");
 		run({"5"}, "delete", false);
 		QCOMPARE(state().value("completed").toLongLong(), 1);
 		QVERIFY(!QSettings().contains(mService->conversationDeleteKey("5", false)));
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		QCOMPARE(Tovik7ServiceTestAccess::hiddenConversations(*mService), QSet<QString>{"team:7"});
 	}
 
@@ -205,7 +207,7 @@ private slots:
 		connectChat();
 		mService->setConversationVisible(true);
 		mService->openRoom("7", "Ops");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(read("messages").toList().size(), 1);
 		run({"7"}, "delete", false);
 		QCOMPARE(read("activeTarget").toString(), QString());
@@ -225,7 +227,7 @@ private slots:
 		mService->conversationAction({"7"}, "delete", false);
 		QVERIFY(QFile::remove(folder));
 		QVERIFY(QDir().rename(folder + ".aside", folder));
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), "Could not save the deletion request.");
 		QVERIFY(deletions("team").isEmpty());
 		QVERIFY(!read("messageActionBusy").toBool());
@@ -293,7 +295,7 @@ private slots:
 		connectChat();
 		mService->setConversationVisible(true);
 		mService->openRoom("7", "Ops");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		mChat->on("markChatMessagesReadV2", [this](const QJsonObject &request) {
 			const QJsonArray params = request.value("params").toArray();
 			// The next chunk is asked only once this one is answered.
@@ -422,11 +424,11 @@ private slots:
 		mChat->silence("getChatMessagesV2");
 		QSignalSpy finished(batch(), &OrvelleConversationBatch::finished);
 		mService->conversationAction({"7"}, "read", false);
-		QTRY_COMPARE(calls("getChatMessagesV2"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), 1, waitLimit(5000));
 		batch()->reset();
 		mChat->reply(mChat->calls("getChatMessagesV2").first().value("id").toString(),
 		             {{"result", QJsonObject{{"list", unreadMessages(3)}}}});
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 		QTest::qWait(20);
 		QCOMPARE(calls("markChatMessagesReadV2"), 0);
 		QCOMPARE(finished.size(), 0);

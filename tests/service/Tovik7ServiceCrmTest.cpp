@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -45,8 +46,8 @@ class Tovik7ServiceCrmTest : public QObject {
 	}
 	// The refresh request reached the server and waits there with its callers.
 	void waitForHeldRefresh(int waiters) {
-		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), waiters);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::refresh(*mService).waiting(), waiters, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 	}
 	void twoWaitForAHeldRefresh(HttpOutcome &first, HttpOutcome &second) {
 		mAccount->expireAccessToken();
@@ -56,7 +57,7 @@ class Tovik7ServiceCrmTest : public QObject {
 		waitForHeldRefresh(2);
 	}
 	void waitUntilNoReply() {
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 	}
 
 private slots:
@@ -80,9 +81,9 @@ private slots:
 		HttpOutcome first, second, third;
 		// One after the other, so that the 401s arrive in a known order.
 		mService->crmRequest(apiUrl("profile"), {}, false, first.recorder(), true, 20000, {});
-		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 1, waitLimit(5000));
 		mService->crmRequest(apiUrl("provisioning"), {}, false, second.recorder(), true, 20000, {});
-		QTRY_COMPARE(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::refresh(*mService).waiting(), 2, waitLimit(5000));
 		// A body the pass route takes: the resend must carry it again.
 		mService->crmRequest(apiUrl("mobile/assistant/pass"), {{"device", "device-1"}, {"access", "all"}}, true,
 		                     third.recorder(), true, 20000, {});
@@ -96,7 +97,7 @@ private slots:
 				if (!reply->isFinished()) resent << reply->url().path();
 		});
 		mServer->release();
-		QTRY_VERIFY(first.calls && second.calls && third.calls);
+		QTRY_VERIFY_WITH_TIMEOUT(first.calls && second.calls && third.calls, waitLimit(5000));
 		QCOMPARE(resent, QStringList({FakeTovik7Account::apiPath("profile"), FakeTovik7Account::apiPath("provisioning"),
 		                              FakeTovik7Account::apiPath("mobile/assistant/pass")}));
 		for (const HttpOutcome *outcome : {&first, &second, &third}) {
@@ -120,13 +121,13 @@ private slots:
 		mServer->hold("GET", FakeTovik7Account::apiPath("profile"));
 		HttpOutcome outcome;
 		mService->crmRequest(apiUrl("profile"), {}, false, outcome.recorder(), true, 20000, {});
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		// Another request renewed the pair while this one was under way.
 		QJsonObject tokens = session().value("tokens").toObject();
 		tokens["access_token"] = mAccount->accessToken();
 		session()["tokens"] = tokens;
 		mServer->release();
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QCOMPARE(outcome.status, 200);
 		QCOMPARE(refreshes(), 0);
 		const QList<FakeRequest> sent = mServer->requests("GET", FakeTovik7Account::apiPath("profile"));
@@ -138,7 +139,7 @@ private slots:
 		mServer->on("GET", FakeTovik7Account::apiPath("profile"), FakeReply::failure(401, "unauthorized"));
 		HttpOutcome outcome;
 		mService->crmRequest(apiUrl("profile"), {}, false, outcome.recorder(), true, 20000, {});
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QCOMPARE(outcome.status, 401);
 		QCOMPARE(refreshes(), 1);
 		QCOMPARE(mServer->count("GET", FakeTovik7Account::apiPath("profile")), 2);
@@ -148,7 +149,7 @@ private slots:
 		mAccount->expireAccessToken();
 		HttpOutcome outcome;
 		mService->crmRequest(apiUrl("profile"), {}, false, outcome.recorder(), false, 20000, {});
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QCOMPARE(outcome.status, 401);
 		QCOMPARE(refreshes(), 0);
 	}
@@ -158,7 +159,7 @@ private slots:
 		HttpOutcome first, second;
 		twoWaitForAHeldRefresh(first, second);
 		mServer->release();
-		QTRY_VERIFY(first.calls && second.calls);
+		QTRY_VERIFY_WITH_TIMEOUT(first.calls && second.calls, waitLimit(5000));
 		for (const HttpOutcome *outcome : {&first, &second}) {
 			QCOMPARE(outcome->calls, 1);
 			QCOMPARE(outcome->status, 403);
@@ -199,7 +200,7 @@ private slots:
 		mServer->on("GET", FakeTovik7Account::apiPath("profile"), FakeReply::raw(status, reply, "application/json"));
 		ApiOutcome outcome;
 		mService->api("profile", outcome.recorder(), true);
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QTEST(outcome.ok, "ok");
 		QTEST(outcome.data, "data");
 	}
@@ -223,7 +224,7 @@ private slots:
 			QCOMPARE(outcome.calls, 1);
 			QVERIFY(!outcome.ok);
 		}
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 		QCOMPARE(mServer->requests().size(), requests);
 		if (requests) {
 			QVERIFY(outcome.ok);

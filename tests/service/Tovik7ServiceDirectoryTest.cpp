@@ -31,8 +31,8 @@ class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
 	void reloadDirectory() {
 		const int before = mChat->calls("getSmsSenders").size();
 		mService->refresh();
-		QTRY_COMPARE(mChat->calls("getSmsSenders").size(), before + 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getSmsSenders").size(), before + 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 	// Connected, and the directory asked again with method left unanswered: that request's id,
 	// for the test to answer with a frame of its own (empty if it was not asked).
@@ -40,7 +40,7 @@ class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
 		connectChat();
 		mChat->silence(method);
 		mService->directory(true);
-		if (!QTest::qWaitFor([&] { return calls(method) == 2; })) return {};
+		if (!QTest::qWaitFor([&] { return calls(method) == 2; }, waitLimit(5000))) return {};
 		return mChat->calls(method).last().value("id").toString();
 	}
 	// Live updates of users u0, u1, … that no directory lists, online, a hundred a frame.
@@ -101,8 +101,8 @@ private slots:
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alicia"},{"id":4,"name":"Ben"}])"));
 		mChat->onResult("getAllRooms", array(R"([{"id":1,"unreadCount":1},{"id":2,"unreadCount":5}])"));
 		mService->refresh();
-		QTRY_COMPARE(mService->personName("4"), "Ben");
-		QTRY_COMPARE(read("teamUnread").toInt(), 6);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->personName("4"), "Ben", waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("teamUnread").toInt(), 6, waitLimit(5000));
 		QCOMPARE(mService->personName(3), "Alicia");
 		mService->signOut();
 		QCOMPARE(mService->personName("3"), "Team member 3");
@@ -115,15 +115,15 @@ private slots:
 		mChat->silence("getPresence");
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->bootstrap();
-		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
-		QTRY_COMPARE(read("users").toList().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "unknown");
 		// A live update during the request is kept over the older snapshot.
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
-		QTRY_COMPARE(read("users").toList().first().toMap().value("presence"), "online");
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().first().toMap().value("presence"), "online", waitLimit(5000));
 		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
 		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
-		QTRY_VERIFY(Tovik7ServiceTestAccess::pending(*mService) == 0);
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == 0, waitLimit(5000));
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
 	}
 
@@ -136,17 +136,17 @@ private slots:
 		mChat->silence("getPresence");
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->bootstrap();
-		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
-		QTRY_COMPARE(read("users").toList().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
 		const int users = int(Tovik7TeamState::PresenceKept) + 5000;
 		onlineUpdates(users);
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
-		QTRY_COMPARE(read("users").toList().first().toMap().value("presence"), "online");
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().first().toMap().value("presence"), "online", waitLimit(5000));
 		// The newest of the users no directory lists, within the bound, and the teammate's.
 		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), Tovik7TeamState::PresenceKept + 1);
 		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
 		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
-		QTRY_VERIFY(Tovik7ServiceTestAccess::pending(*mService) == 0);
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == 0, waitLimit(5000));
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
 		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), 0);
 	}
@@ -197,14 +197,14 @@ private slots:
 		mChat->silence("getPresence");
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
 		mService->bootstrap();
-		QTRY_COMPARE(mChat->calls("getPresence").size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
 		const QString id = mChat->calls("getPresence").first().value("id").toString();
 		Tovik7ServiceTestAccess::socketDisconnected(*mService); // as a drop would, the socket kept
 		mChat->reply(id, {{"result", array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:00Z"}])")}});
 		mChat->onResult("ping", 1);
 		// The channel still reads: a later answer shows the snapshot went by unused.
 		mService->directory(false);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "unknown");
 	}
 
@@ -213,7 +213,7 @@ private slots:
 		mChat->silence("getAllRooms");
 		mChat->silence("getUserSmsPartiesV2");
 		mService->directory(false);
-		QTRY_COMPARE(mChat->calls("getAllRooms").size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getAllRooms").size(), 2, waitLimit(5000));
 		const QString oldRooms = mChat->calls("getAllRooms").last().value("id").toString();
 		const QString oldParties = mChat->calls("getUserSmsPartiesV2").last().value("id").toString();
 		mChat->onResult("getAllRooms", array(R"([{"id":5}])"));
@@ -222,7 +222,7 @@ private slots:
 		mChat->onResult("getSmsSenders",
 		                array(R"([{"senderId":"+1 (555) 010-0199"},{"senderId":"5550100199"},{"senderId":"none"}])"));
 		mService->directory(false);
-		QTRY_COMPARE(field(read("rooms").toList(), "id"), QStringList{"5"});
+		QTRY_COMPARE_WITH_TIMEOUT(field(read("rooms").toList(), "id"), QStringList{"5"}, waitLimit(5000));
 		// The older call's answers come last: rooms and parties go by, teammates and senders stay.
 		mChat->onResult("getAllUsers", array(R"([{"id":"4","name":"Ben"}])"));
 		mChat->reply(oldRooms, {{"result", array(R"([{"id":6}])")}});
@@ -267,15 +267,17 @@ private slots:
 			Tovik7ServiceTestAccess::socketDisconnected(*mService);
 		} else {
 			int turns = 0;
+			const QDeadlineTimer deadline(waitLimit(5000));
 			while (Tovik7ServiceTestAccess::roomCount(*mService) != rooms) {
 				QCOMPARE(Tovik7ServiceTestAccess::typingCount(*mService), typing);
-				QVERIFY(++turns < 1000);
+				QVERIFY(!deadline.hasExpired());
+				++turns;
 				QTest::qWait(1);
 			}
 			QCOMPARE(turns > 0, rooms > Tovik7Service::ReplySlice);
 		}
 		QCOMPARE(Tovik7ServiceTestAccess::roomCount(*mService), rooms);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::typingCount(*mService), typing + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::typingCount(*mService), typing + 1, waitLimit(5000));
 		const QStringList latest = field(Tovik7ServiceTestAccess::roomList(*mService), "latest");
 		QVERIFY(std::is_sorted(latest.cbegin(), latest.cend(), std::greater<QString>()));
 	}
@@ -321,12 +323,12 @@ private slots:
 		const char *const unread = sms ? "smsUnread" : "teamUnread";
 		const int shown = count - (hiddenMeanwhile ? 2 : 1);
 		const int total = (hiddenMeanwhile ? 0 : 100) + count - 2;
-		QTRY_COMPARE(read(sms ? "smsParties" : "rooms").toList().size(), shown);
+		QTRY_COMPARE_WITH_TIMEOUT(read(sms ? "smsParties" : "rooms").toList().size(), shown, waitLimit(5000));
 		QCOMPARE(read(unread).toInt(), total);
 		// Once every page of the list has been asked and answered, the same still holds.
 		const int pageCount = (count + Tovik7Service::VisibilityPage - 1) / Tovik7Service::VisibilityPage;
-		QTRY_COMPARE(mServer->count("POST", pages), asked + pageCount);
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", pages), asked + pageCount, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 		QCOMPARE(read(sms ? "smsParties" : "rooms").toList().size(), shown);
 		QCOMPARE(read(unread).toInt(), total);
 	}
@@ -369,9 +371,9 @@ private slots:
 		mService->openPerson("5", "Cy");
 		QCOMPARE(read("error").toString(), "This teammate is not available for a new conversation.");
 		mService->openPerson("4", "Ben");
-		QTRY_COMPARE(read("activeTarget").toString(), "30");
+		QTRY_COMPARE_WITH_TIMEOUT(read("activeTarget").toString(), "30", waitLimit(5000));
 		QCOMPARE(mChat->calls("createChatGroup").first().value("params").toArray(), QJsonArray({QJsonArray{"4"}}));
-		QTRY_COMPARE(mChat->calls("getAllUsers").size(), 2); // the new room is listed
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getAllUsers").size(), 2, waitLimit(5000)); // the new room is listed
 	}
 
 	// A creation answered without a room opens nothing: the open room stays (once it was closed).
@@ -389,8 +391,8 @@ private slots:
 		connectChat();
 		mService->openRoom("20", "Launch");
 		mService->openPerson("3", "Alice");
-		QTRY_COMPARE(calls("createChatGroup"), 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("createChatGroup"), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 		QCOMPARE(read("activeTarget").toString(), "20");
 		QCOMPARE(read("activeTitle").toString(), "Launch");
 		QCOMPARE(calls("getAllUsers"), 1);
@@ -418,7 +420,7 @@ private slots:
 		mChat->onResult("createChatGroup", QJsonObject{{"id", 30}});
 		connectChat();
 		mService->openPerson("3", "Alice");
-		QTRY_COMPARE(read("activeTarget").toString(), opened);
+		QTRY_COMPARE_WITH_TIMEOUT(read("activeTarget").toString(), opened, waitLimit(5000));
 		QCOMPARE(calls("createChatGroup"), opened == "30" ? 1 : 0);
 	}
 
@@ -459,7 +461,7 @@ private slots:
 		connectChat();
 		mService->setConversationVisible(true);
 		mService->openSms(typed);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QTEST(mChat->calls("getSmsMessagesV2").last().value("params").toArray().first().toString(), "party");
 	}
 
@@ -479,7 +481,7 @@ private slots:
 		QCOMPARE(field(read("senders").toList(), "senderId"), QStringList{"15550100199"});
 		mService->setConversationVisible(true);
 		mService->openSms("AMAZON");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(read("activeTarget").toString(), "AMAZON");
 		QCOMPARE(mChat->calls("getSmsMessagesV2").last().value("params").toArray(), QJsonArray({"AMAZON", 0}));
 		mService->openSms("My Bank");
@@ -524,7 +526,7 @@ private slots:
 			mService->openSms(party);
 			QCOMPARE(read("activeTarget").toString(), party);
 			QCOMPARE(read("error").toString(), QString());
-			QTRY_VERIFY(read("historyReady").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 			QCOMPARE(mChat->calls("getSmsMessagesV2").last().value("params").toArray().first().toString(), party);
 		}
 		// As typed: blanks around, any number; a name only in the letters it is listed with.
@@ -585,7 +587,7 @@ private slots:
 		mService->openRoom("5", "Five");
 		QCOMPARE(historyCalls(), 0); // not on screen yet
 		mService->setConversationVisible(true);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(field(read("messages").toList(), "id"), QStringList({"c", "a", "b"}));
 		QCOMPARE(mChat->calls("getChatMessagesV2").last().value("params").toArray(), QJsonArray({5, 0}));
 		QCOMPARE(mService->messageById("a").value("time"), "2024-05-01T09:00:00Z");
@@ -597,17 +599,17 @@ private slots:
 		mChat->silence("getChatMessagesV2");
 		mService->setConversationVisible(true);
 		mService->openRoom("5", "Five");
-		QTRY_COMPARE(historyCalls(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(historyCalls(), 1, waitLimit(5000));
 		const QString forFive = mChat->calls("getChatMessagesV2").last().value("id").toString();
 		mService->openRoom("6", "Six");
 		mService->openRoom("5", "Five again");
-		QTRY_COMPARE(historyCalls(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(historyCalls(), 3, waitLimit(5000));
 		const QJsonObject list{{"list", QJsonArray{QJsonObject{{"id", "old"}}}}};
 		mChat->reply(forFive, {{"result", list}});
 		mChat->reply(mChat->calls("getChatMessagesV2")[1].value("id").toString(), {{"result", list}});
 		mChat->reply(mChat->calls("getChatMessagesV2")[2].value("id").toString(),
 		             {{"result", QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "new"}}}}}}});
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(field(read("messages").toList(), "id"), QStringList{"new"});
 	}
 
@@ -621,7 +623,7 @@ private slots:
 		connectChat();
 		mService->setConversationVisible(true);
 		mService->openSms("5550100199");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		const QVariantList messages = read("messages").toList();
 		QCOMPARE(field(messages, "id"), QStringList({"2", "1"}));
 		QCOMPARE(field(messages, "phone"), QStringList({"15550100199", "15550100199"}));
@@ -656,7 +658,7 @@ private slots:
 		connectChat();
 		mService->setConversationVisible(true);
 		mService->openSms(opened);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(field(read("messages").toList(), "id").contains("other"), same);
 		QVERIFY(field(read("messages").toList(), "id").contains("mine"));
 	}
@@ -680,7 +682,7 @@ private slots:
 
 		mService->setConversationVisible(true);
 		mService->openRoom("5", "Five");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		Tovik7ServiceTestAccess::hiddenMessageKeys(*mService).insert(mService->messageKey("a", "5", false));
 		QCOMPARE(field(read("messages").toList(), "id"), QStringList{"b"});
 		QCOMPARE(mService->messageById("a").value("id"), "a");
@@ -709,14 +711,15 @@ private slots:
 		QSignalSpy told(mService.get(), &Tovik7Service::directoryChanged);
 		mService->setConversationVisible(true);
 		mService->openRoom("2", "Two");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(told.size(), 0);
 
 		// Presence, a new team, a hidden room and the connection each show at the next read.
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"4","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
-		QTRY_COMPARE(field(read("users").toList(), "presence"), QStringList({"offline", "online"}));
+		QTRY_COMPARE_WITH_TIMEOUT(field(read("users").toList(), "presence"), QStringList({"offline", "online"}),
+		                          waitLimit(5000));
 		// The change is told once the events in hand are applied: a read may come first.
-		QTRY_VERIFY(told.size() > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(told.size() > 0, waitLimit(5000));
 		readTwice("users");
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"},{"id":"5","name":"Cleo"}])"));
 		reloadDirectory();
@@ -726,7 +729,7 @@ private slots:
 		QCOMPARE(field(read("rooms").toList(), "id"), QStringList({"3"}));
 		readTwice("rooms");
 		mChat->closeAll();
-		QTRY_VERIFY(!read("connected").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("connected").toBool(), waitLimit(5000));
 		QCOMPARE(field(read("users").toList(), "presence"), QStringList({"unknown", "unknown"}));
 	}
 
@@ -749,7 +752,7 @@ private slots:
 		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
 		mChat->onResult("getAllRooms", array(R"([{"id":5}])"));
 		connectChat();
-		QTRY_COMPARE(read("rooms").toList().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(read("rooms").toList().size(), 1, waitLimit(5000));
 		mService->signOut();
 		for (const char *list : {"users", "rooms", "smsParties", "senders", "messages"})
 			QVERIFY2(read(list).toList().isEmpty(), list);

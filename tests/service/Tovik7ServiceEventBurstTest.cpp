@@ -101,7 +101,7 @@ class Tovik7ServiceEventBurstTest : public QObject, SendFixture {
 			parties << QJsonObject{{"phone", party(i)}, {"latest", time(0)}};
 		mChat->onResult("getUserSmsPartiesV2", parties);
 		mService->refresh();
-		QTRY_COMPARE(read("smsParties").toList().size(), Parties + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(read("smsParties").toList().size(), Parties + 1, waitLimit(5000));
 	}
 	// The open party on screen with its history: h1 inbound and unread with a reaction, h2 sent.
 	void openParty() {
@@ -112,9 +112,9 @@ class Tovik7ServiceEventBurstTest : public QObject, SendFixture {
 		store({{"id", "h2"}, {"phone", Open}, {"dir", "o"}, {"msg", "second"}, {"time", time(2)}, {"status", 1}});
 		mService->setConversationVisible(true);
 		mService->openSms(Open);
-		QTRY_VERIFY(read("historyReady").toBool());
-		QTRY_COMPARE(ids(shown()), QStringList({"h1", "h2"}));
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()), QStringList({"h1", "h2"}), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 
 private slots:
@@ -161,11 +161,11 @@ private slots:
 		mServer->hold("POST", QString(FakeChatServer::RestPath) + "visibility/sms");
 		mService->setConversationVisible(true);
 		mService->openSms(Open);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		frame("newSmsMessage", sms("o1", Open, 10, "meanwhile"));
 		QCOMPARE(ids(shown()), QStringList({"o1"}));
 		mServer->release();
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(ids(shown()), QStringList({"h1", "o1"}));
 	}
 
@@ -176,7 +176,7 @@ private slots:
 		for (int i = 0; i < 3000; ++i)
 			push("newSmsMessage", sms(QStringLiteral("n%1").arg(i), party(i % Parties), 100 + i));
 		push("newSmsMessage", sms("o1", Open, 5000));
-		QTRY_COMPARE(ids(shown()).value(2), "o1");
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()).value(2), "o1", waitLimit(5000));
 		// Not a change per event: those of the turns with the open party's message, and reloads.
 		QVERIFY2(changed.size() < 300, qPrintable(QString::number(changed.size())));
 		QVERIFY(kept().size() <= Parties + 1);
@@ -207,7 +207,7 @@ private slots:
 		frame("newSmsMessage", sms("u1", "15559999999", 9001));
 		QVERIFY(!kept().record("u1").isEmpty());
 		mService->refresh();
-		QTRY_VERIFY(kept().record("u1").isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(kept().record("u1").isEmpty(), waitLimit(5000));
 		QCOMPARE(kept().size(), qsizetype(Parties + 1));
 	}
 
@@ -236,7 +236,7 @@ private slots:
 		// The open conversation shows the message; its reload shows the server's whole text, not the cut.
 		QCOMPARE(ids(shown()).last(), "big");
 		mService->loadMessages();
-		QTRY_COMPARE(byId(shown(), "big").value("msg").toString().size(), text.size());
+		QTRY_COMPARE_WITH_TIMEOUT(byId(shown(), "big").value("msg").toString().size(), text.size(), waitLimit(5000));
 	}
 
 	// What the open conversation shows stays through a burst of others and a reload: its messages,
@@ -250,12 +250,12 @@ private slots:
 		openParty();
 		mChat->silence("sendSmsMessage");
 		mService->openSms(party(5));
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		mService->sendMessage("on its way", Sender, {}, {});
-		QTRY_COMPARE(ids(shown()).size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()).size(), 1, waitLimit(5000));
 		const QString sent = ids(shown()).first();
 		mService->openSms(Open);
-		QTRY_COMPARE(ids(shown()), QStringList({"h1", "h2"}));
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()), QStringList({"h1", "h2"}), waitLimit(5000));
 		const int others = int(Tovik7SmsState::PartiesKept) + 2000;
 		for (int i = 0; i < others; ++i)
 			Tovik7ServiceTestAccess::frame(
@@ -276,7 +276,7 @@ private slots:
 		openParty();
 		frame("newSmsMessage", sms("n1", Open, 10));
 		mService->markDisplayed({"h1", "n1"});
-		QTRY_COMPARE(byId(shown(), "n1").value("unread"), false);
+		QTRY_COMPARE_WITH_TIMEOUT(byId(shown(), "n1").value("unread"), false, waitLimit(5000));
 		QCOMPARE(byId(shown(), "h1").value("unread"), false);
 		// A later status of n1 does not bring its "unread" back.
 		frame("updateSmsMessage", QJsonObject{{"id", "n1"}, {"status", 2}});
@@ -287,17 +287,17 @@ private slots:
 		                                      {"phone", Open},
 		                                      {"reactions", QJsonObject{{Heart, QJsonArray{3, 7}}}},
 		                                      {"reactionVersion", 2}});
-		QTRY_COMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(byId(shown(), "h1").value("reactionVersion"), 2, waitLimit(5000));
 
 		// An SMS to another party that the server has not confirmed yet, then that party left.
 		mChat->silence("sendSmsMessage");
 		mService->openSms(party(5));
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		mService->sendMessage("on its way", Sender, {}, {});
-		QTRY_COMPARE(ids(shown()).size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()).size(), 1, waitLimit(5000));
 		const QString sent = ids(shown()).first();
 		mService->openSms(Open);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 
 		for (int i = 0; i < 2000; ++i) {
 			const QString id = QStringLiteral("b%1").arg(i);
@@ -313,13 +313,13 @@ private slots:
 		mService->refresh();
 		// Four thousand frames come through the channel first: under a sanitizer on a loaded machine
 		// that alone passed Qt Test's five seconds.
-		constexpr int BurstTimeout = 30000 * orvelle::test::SanitizerSlowdown;
-		QTRY_VERIFY_WITH_TIMEOUT(calls("getSmsMessagesV2") > histories, BurstTimeout);
+		constexpr int BurstTimeout = 30000;
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getSmsMessagesV2") > histories, waitLimit(BurstTimeout));
 		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool() &&
 		                             !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
 		                             Tovik7ServiceTestAccess::pending(*mService) == 1 &&
 		                             Tovik7ServiceTestAccess::replies(*mService).isEmpty(),
-		                         BurstTimeout);
+		                         waitLimit(BurstTimeout));
 		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "n1"}));
 		QCOMPARE(byId(shown(), "h1").value("reactionVersion"), 2);
 		QCOMPARE(byId(shown(), "h1").value("reactions").toMap().value(Heart).toList().size(), 2);
@@ -330,8 +330,8 @@ private slots:
 
 		// The other party, opened again, still shows the SMS on its way among the burst's.
 		mService->openSms(party(5));
-		QTRY_VERIFY(read("historyReady").toBool());
-		QTRY_VERIFY(ids(shown()).contains(sent));
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(ids(shown()).contains(sent), waitLimit(5000));
 		QCOMPARE(byId(shown(), sent).value("msg"), "on its way");
 		QCOMPARE(byId(shown(), sent).value("pending"), true);
 		QCOMPARE(ids(shown()).size(), 2000 / Parties + 1 + 1);
@@ -384,9 +384,11 @@ private slots:
 		        {"id", "h2"}, {"phone", Open}, {"dir", "o"}, {"msg", "second"}, {"time", time(2)}, {"status", 1}}};
 		const int histories = calls("getSmsMessagesV2");
 		mService->refresh();
-		QTRY_VERIFY(calls("getSmsMessagesV2") > histories);
-		QTRY_VERIFY(read("historyReady").toBool() && !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
-		            Tovik7ServiceTestAccess::pending(*mService) == 0);
+		QTRY_VERIFY_WITH_TIMEOUT(calls("getSmsMessagesV2") > histories, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool() &&
+		                             !Tovik7ServiceTestAccess::reloadTimer(*mService).isActive() &&
+		                             Tovik7ServiceTestAccess::pending(*mService) == 0,
+		                         waitLimit(5000));
 		QCOMPARE(ids(shown()), QStringList({"h1", "h2", "o1"}));
 		QCOMPARE(byId(shown(), "h2").value("status"), 2);
 		QCOMPARE(byId(shown(), "o1").value("status"), 3);
@@ -402,7 +404,7 @@ private slots:
 			page << sms(QStringLiteral("p%1").arg(i), Open, 100 + i);
 		mHistory[Open] = page;
 		mService->loadMessages();
-		QTRY_COMPARE(ids(shown()).size(), 53);
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()).size(), 53, waitLimit(5000));
 		QCOMPARE(ids(shown()).mid(0, 4), QStringList({"h1", "h2", "o1", "p0"}));
 		QCOMPARE(byId(shown(), "h1").value("msg"), "first");
 		QCOMPARE(byId(shown(), "h1").value("reactions").toMap().value(Heart).toList().size(), 1);
@@ -413,12 +415,12 @@ private slots:
 	void reactionsOfUnknownRoomsAreNotKept() {
 		mChat->onResult("getAllRooms", QJsonArray{QJsonObject{{"id", 5}}, QJsonObject{{"id", 6}}});
 		mService->refresh();
-		QTRY_COMPARE(read("rooms").toList().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(read("rooms").toList().size(), 2, waitLimit(5000));
 		mChat->onResult("getChatMessagesV2",
 		                QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "m1"}, {"from", "3"}, {"msg", "hi"}}}}});
 		mService->setConversationVisible(true);
 		mService->openRoom("5", "Five");
-		QTRY_COMPARE(ids(shown()), QStringList{"m1"});
+		QTRY_COMPARE_WITH_TIMEOUT(ids(shown()), QStringList{"m1"}, waitLimit(5000));
 		const auto &cache = Tovik7ServiceTestAccess::reactionCache(*mService);
 		const auto reaction = [](const QString &id, const QString &key, const QJsonValue &conversation) {
 			return QJsonObject{{"messageId", id},
@@ -444,7 +446,7 @@ private slots:
 		// Once the directory no longer lists room 6, its record goes; the open room's stays.
 		mChat->onResult("getAllRooms", QJsonArray{QJsonObject{{"id", 5}}});
 		mService->refresh();
-		QTRY_COMPARE(cache.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(cache.size(), 1, waitLimit(5000));
 		QVERIFY(cache.contains(mService->messageKey("m1", "5", false)));
 	}
 
@@ -526,7 +528,7 @@ private slots:
 		QCOMPARE(replaced.size(), 1);
 		QCOMPARE(ids(shown()), QStringList({"late", "h1", "h2", "o1"}));
 		mService->loadMessages();
-		QTRY_COMPARE(replaced.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 2, waitLimit(5000));
 		QCOMPARE(added.size(), 1);
 	}
 
@@ -614,7 +616,7 @@ private slots:
 	void reactionRecordsStayBounded() {
 		mChat->onResult("getAllRooms", QJsonArray{QJsonObject{{"id", 5}}, QJsonObject{{"id", 6}}});
 		mService->refresh();
-		QTRY_COMPARE(read("rooms").toList().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(read("rooms").toList().size(), 2, waitLimit(5000));
 		const auto &cache = Tovik7ServiceTestAccess::reactionCache(*mService);
 		for (int i = 0; i < 12000; ++i)
 			frame("updateChatReaction", QJsonObject{{"messageId", QStringLiteral("r%1").arg(i)},

@@ -45,11 +45,11 @@ class Tovik7ServiceEventsTest : public QObject, ChatServiceFixture {
 			mService->openSms(target);
 		else
 			mService->openRoom(target, "Room");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 	}
 	void waitForReload(int roomsBefore) {
-		QTRY_COMPARE(calls("getAllRooms"), roomsBefore + 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), roomsBefore + 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 
 private slots:
@@ -158,7 +158,7 @@ private slots:
 		mChat->onResult("getUserSmsPartiesV2", parties);
 		connectChat();
 		open(muted, true);
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		mService->setNotificationsMuted(true);
 		open("5", false);
 		const int rooms = calls("getAllRooms");
@@ -308,7 +308,7 @@ private slots:
 		// Without an id nothing goes back; frames are read in order, so the second's reply is the only one.
 		mChat->sendText(R"({"jsonrpc":"2.0","method":"assistantWanted","params":[]})");
 		mChat->sendText(R"({"jsonrpc":"2.0","id":)" + id + R"(,"method":"assistantWanted","params":[]})");
-		QTRY_COMPARE(mChat->frames().size(), frames + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->frames().size(), frames + 1, waitLimit(5000));
 		QCOMPARE(mChat->frames().last(), R"({"id":)" + id +
 		                                     R"(,"jsonrpc":"2.0","result":{"answering":false,)"
 		                                     R"("cli":"","enabled":false,"ready":false,"version":1}})");
@@ -423,10 +423,10 @@ private slots:
 		QCOMPARE(presenceOf("3"), "offline");
 		QCOMPARE(presenceOf("4"), "online");
 		QCOMPARE(changed.size(), 0);
-		QTRY_COMPARE(changed.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitLimit(5000));
 		// A frame of a later turn is told again.
 		send("updatePresence", array(R"([{"user":"4","stat":1,"seen":"2024-05-01T10:00:30Z"}])"));
-		QTRY_COMPARE(changed.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, waitLimit(5000));
 		QCOMPARE(presenceOf("4"), "offline");
 	}
 
@@ -435,7 +435,7 @@ private slots:
 		mService->notifyTyping(); // disconnected: nothing to send, nothing remembered
 		connectChat();
 		mService->notifyTyping();
-		QTRY_COMPARE(calls("notifyTyping"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("notifyTyping"), 1, waitLimit(5000));
 		QCOMPARE(mChat->calls("notifyTyping").first().value("params").toArray(), QJsonArray{"5"});
 		for (int i = 0; i < 10; ++i) {
 			mClock += 200;
@@ -443,17 +443,17 @@ private slots:
 		}
 		mClock += 1000; // 3000 ms after the first notice
 		mService->notifyTyping();
-		QTRY_COMPARE(calls("notifyTyping"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("notifyTyping"), 2, waitLimit(5000));
 		mService->openRoom("6", "Six");
 		mService->notifyTyping();
-		QTRY_COMPARE(calls("notifyTyping"), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("notifyTyping"), 3, waitLimit(5000));
 		QCOMPARE(mChat->calls("notifyTyping").last().value("params").toArray(), QJsonArray{"6"});
 		mService->openSms("15550100199");
 		mClock += 10000;
 		mService->notifyTyping();
 		// The next request goes after any notice would have: none came.
 		mService->refresh();
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 		QCOMPARE(calls("notifyTyping"), 3);
 	}
 
@@ -489,7 +489,7 @@ private slots:
 			QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
 			return;
 		}
-		QTRY_COMPARE(calls("markChatMessagesReadV2"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("markChatMessagesReadV2"), 1, waitLimit(5000));
 		QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray(),
 		         QJsonArray({5, QJsonArray::fromStringList(sent)}));
 	}
@@ -519,7 +519,7 @@ private slots:
 			QCOMPARE(calls("markChatMessagesReadV2"), 0);
 			return;
 		}
-		QTRY_COMPARE(calls("markChatMessagesReadV2"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("markChatMessagesReadV2"), 1, waitLimit(5000));
 		QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray(),
 		         QJsonArray({5, QJsonArray{"a"}}));
 	}
@@ -534,25 +534,26 @@ private slots:
 		mChat->onResult("markChatMessagesReadV2", object(R"({"channel":"team","target":"5","readIds":["a","z"]})"));
 		const int rooms = calls("getAllRooms");
 		mService->markDisplayed({"a", "d"});
-		QTRY_COMPARE(calls("markChatMessagesReadV2"), 1);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("markChatMessagesReadV2"), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 		QCOMPARE(read("messages").toList().first().toMap().value("unread"), true);
 
 		// One mark at a time; a rooms reply asked for before the mark is dropped.
 		mChat->silence("markChatMessagesReadV2");
 		mChat->silence("getAllRooms");
 		mService->directory(true);
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		const QString oldRooms = mChat->calls("getAllRooms").last().value("id").toString();
 		mService->markDisplayed({"a", "d"});
 		mService->markDisplayed({"a", "d"});
-		QTRY_COMPARE(calls("markChatMessagesReadV2"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("markChatMessagesReadV2"), 2, waitLimit(5000));
 		const QString mark = mChat->calls("markChatMessagesReadV2").last().value("id").toString();
 		mChat->reply(oldRooms, {{"result", array(R"([{"id":99}])")}});
 		mChat->onResult("getAllRooms", array(R"([{"id":5,"unread":0}])"));
 		mChat->reply(mark, {{"result", object(R"({"channel":"team","target":"5","readIds":["d","a","d"]})")}});
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 2); // the rooms and parties again, no teammates
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 2,
+		                          waitLimit(5000)); // the rooms and parties again, no teammates
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 		QCOMPARE(calls("markChatMessagesReadV2"), 2);
 		QCOMPARE(calls("getAllUsers"), 1);
 		QCOMPARE(read("rooms").toList().size(), 1);
@@ -564,7 +565,7 @@ private slots:
 		// A new load brings them back unread: the confirmed ones are not sent again.
 		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"a","from":3,"unread":true}])")}});
 		mService->openRoom("5", "Five");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		mService->markDisplayed({"a"});
 		QCOMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
 	}
@@ -596,7 +597,7 @@ private slots:
 			QTest::qWait(Tovik7Service::RefreshDebounceMs * 2);
 		}
 		mService->markDisplayed({"i1", "o1"});
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		QCOMPARE(mChat->calls("markSmsMessagesReadV2").first().value("params").toArray(),
 		         QJsonArray({"15550100199", QJsonArray{"i1"}}));
 		const QVariantMap message = mService->messageById("i1");
@@ -627,7 +628,8 @@ private slots:
 			mService->markDisplayed(shown);
 		});
 		mService->sendMessage("Agenda for Monday", {}, {}, {});
-		QTRY_VERIFY(ids(mService->messages()).contains("a1")); // the teammate's answer is on screen
+		QTRY_VERIFY_WITH_TIMEOUT(ids(mService->messages()).contains("a1"),
+		                         waitLimit(5000)); // the teammate's answer is on screen
 		QCOMPARE(team.teamUnread(), unread + 1);
 		QCOMPARE(calls("markChatMessagesReadV2"), 0);
 		if (!serverAnswers) mChat->silence("markChatMessagesReadV2");
@@ -659,7 +661,7 @@ private slots:
 		connectChat();
 		open("5", false);
 		mService->markDisplayed({"a"});
-		QTRY_COMPARE(mService->messageById("a").value("unread"), false);
+		QTRY_COMPARE_WITH_TIMEOUT(mService->messageById("a").value("unread"), false, waitLimit(5000));
 		send("updatePresence", array(R"([{"user":"3","typing":"5"}])"));
 		mChat->silence("markChatMessagesReadV2");
 		mService->signOut();
@@ -668,7 +670,7 @@ private slots:
 		QCOMPARE(read("typingText").toString(), QString());
 		// The confirmed key went with the sign-out: the message is offered again.
 		mService->markDisplayed({"a"});
-		QTRY_COMPARE(calls("markChatMessagesReadV2"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("markChatMessagesReadV2"), 2, waitLimit(5000));
 	}
 };
 

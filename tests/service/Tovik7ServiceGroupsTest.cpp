@@ -1,6 +1,7 @@
 #include "ChatServiceFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QSettings>
 #include <QtTest>
@@ -64,12 +65,12 @@ class Tovik7ServiceGroupsTest : public QObject, ChatServiceFixture {
 		                QJsonObject{{"id", room.toLongLong()}, {"name", name}, {"canRename", canRename}});
 		const int asked = calls("getChatGroupDetails");
 		mService->loadGroupDetails();
-		QTRY_COMPARE(calls("getChatGroupDetails"), asked + 1);
-		QTRY_COMPARE(read("groupDetails").toMap().value("name").toString(), name);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatGroupDetails"), asked + 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("groupDetails").toMap().value("name").toString(), name, waitLimit(5000));
 	}
 	void waitIdle() {
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 	}
 	QString pushPath(const QString &room) const {
 		return QString(FakeChatServer::RestPath) + "push/rooms/" + room;
@@ -118,7 +119,7 @@ private slots:
 		mChat->silence("createChatGroup");
 		if (!connected) {
 			mChat->closeAll();
-			QTRY_VERIFY(!read("connected").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(!read("connected").toBool(), waitLimit(5000));
 		}
 		mService->createGroup(texts(ids));
 		QCOMPARE(read("groupError").toString(), error);
@@ -127,7 +128,7 @@ private slots:
 			QCOMPARE(calls("createChatGroup"), 0);
 			return;
 		}
-		QTRY_COMPARE(calls("createChatGroup"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("createChatGroup"), 1, waitLimit(5000));
 		QJsonArray expected;
 		for (const QString &id : ids)
 			expected.append(id.trimmed());
@@ -148,19 +149,19 @@ private slots:
 		QSignalSpy created(mService.get(), &Tovik7Service::groupCreated);
 		const int rooms = calls("getAllRooms");
 		mService->createGroup({"1", "2"});
-		QTRY_COMPARE(created.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, waitLimit(5000));
 		QVERIFY(!read("creatingGroup").toBool());
 		QCOMPARE(read("activeTarget").toString(), "5");
 		QCOMPARE(read("activeTitle").toString(), "Launch");
 		QCOMPARE(Tovik7ServiceTestAccess::roomCount(*mService), 2); // replaced, not added
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		// The new room's mute is asked for as the room opens.
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		QVERIFY(read("notificationsMuted").toBool());
 
 		mChat->onError("createChatGroup");
 		mService->createGroup({"1", "3"});
-		QTRY_COMPARE(read("groupError").toString(), NotConfirmed);
+		QTRY_COMPARE_WITH_TIMEOUT(read("groupError").toString(), NotConfirmed, waitLimit(5000));
 		QVERIFY(!read("creatingGroup").toBool());
 		QCOMPARE(created.size(), 1);
 	}
@@ -169,7 +170,7 @@ private slots:
 		connectTeam();
 		serveMute("5", {{"room_id", "5"}, {"muted", true}});
 		openGroup("5");
-		QTRY_VERIFY(read("notificationsMuted").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationsMuted").toBool(), waitLimit(5000));
 		mChat->silence("createChatGroup");
 		mService->createGroup({"1", "2"});
 		mService->setProperty("groupError", "Earlier failure");
@@ -220,7 +221,7 @@ private slots:
 		QSignalSpy updated(mService.get(), &Tovik7Service::groupUpdated);
 		mService->renameGroup("  Launch ");
 		QVERIFY(read("messageActionBusy").toBool());
-		QTRY_COMPARE(updated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 1, waitLimit(5000));
 		const QJsonArray params = mChat->calls("renameChatGroup").first().value("params").toArray();
 		QVERIFY(params[0].isDouble());
 		QCOMPARE(params[0].toInteger(), room.toLongLong());
@@ -272,7 +273,7 @@ private slots:
 			QCOMPARE(calls("renameChatGroup"), 0);
 			return;
 		}
-		QTRY_COMPARE(updated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.size(), 1, waitLimit(5000));
 		QCOMPARE(read("activeTitle").toString(), name.trimmed());
 		QCOMPARE(read("error").toString(), "");
 		// The team's answer comes before the rooms': the old name never comes back in between.
@@ -294,7 +295,7 @@ private slots:
 		openGroup("5");
 		mChat->onResult("renameChatGroup", QJsonObject{{"id", 5}, {"name", "launch"}});
 		mService->renameGroup("Launch");
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(calls("renameChatGroup"), 1);
 		QCOMPARE(read("error").toString(), NameNotSaved);
 		QCOMPARE(read("activeTitle").toString(), "Ops");
@@ -323,7 +324,7 @@ private slots:
 		const int rooms = calls("getAllRooms");
 		mService->updateGroupMembers(texts(ids));
 		const bool runs = sent.size() || error.isEmpty() || failFirst;
-		if (runs) QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		if (runs) QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		waitIdle();
 		QStringList calledFor;
 		for (const QJsonObject &call : mChat->calls()) {
@@ -375,7 +376,7 @@ private slots:
 		const int rooms = calls("getAllRooms");
 		mService->updateGroupMembers({"1", "2", "3"});
 		QCOMPARE(read("messageActionBusy").toBool(), !sent.isEmpty());
-		if (!sent.isEmpty()) QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		if (!sent.isEmpty()) QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		waitIdle();
 		QStringList calledFor;
 		for (const QJsonObject &call : mChat->calls()) {
@@ -405,7 +406,7 @@ private slots:
 		QSignalSpy changes(mService.get(), &Tovik7Service::changed);
 		mService->openRoom("7", "Room");
 		QVERIFY(!read("notificationSettingAvailable").toBool());
-		QTRY_COMPARE(mServer->count("GET", pushPath("7")), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", pushPath("7")), 1, waitLimit(5000));
 		waitIdle();
 		QCOMPARE(read("notificationSettingAvailable").toBool(), available);
 		const bool muted = available && reply.contains("true");
@@ -421,12 +422,12 @@ private slots:
 		// A GET for a room left meanwhile changes nothing.
 		mServer->hold("GET", pushPath("7"));
 		mService->openRoom("7", "Seven");
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mService->openSms("15550100100");
 		QVERIFY(read("notificationSettingAvailable").toBool()); // known at once for SMS
 		// The SMS opening's own history and visibility check end first: only the held GET is left.
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
-		QTRY_COMPARE(Tovik7ServiceTestAccess::replies(*mService).size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).size(), 1, waitLimit(5000));
 		QCoreApplication::processEvents();
 		QSignalSpy changes(mService.get(), &Tovik7Service::changed);
 		mServer->release();
@@ -436,17 +437,17 @@ private slots:
 
 		// A confirmed PUT answered after a switch writes the old room's flag only.
 		mService->openRoom("7", "Seven");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		mServer->on("PUT", pushPath("7"), FakeReply::json(200, QJsonObject{{"room_id", 7}, {"muted", true}}).hold());
 		mService->setNotificationsMuted(true);
 		QVERIFY(read("messageActionBusy").toBool());
 		QVERIFY(!read("notificationsMuted").toBool()); // not before the reply
 		mService->setNotificationsMuted(false);        // busy: refused
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mService->openRoom("8", "Eight");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		mServer->release();
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(mServer->count("PUT", pushPath("7")), 1);
 		QCOMPARE(mServer->requests("PUT", pushPath("7")).first().json(), QJsonObject({{"muted", true}}));
 		QVERIFY(localFlag("team:7"));
@@ -468,10 +469,10 @@ private slots:
 		connectTeam();
 		serveMute("7", {{"room_id", "7"}, {"muted", false}});
 		mService->openRoom("7", "Seven");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		mServer->on("PUT", pushPath("7"), FakeReply::raw(status, reply, "application/json"));
 		mService->setNotificationsMuted(true);
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(read("error").toString(), MuteNotSaved);
 		QVERIFY(!read("notificationsMuted").toBool());
 		QVERIFY(!localFlag("team:7"));
@@ -494,7 +495,7 @@ private slots:
 		connectTeam();
 		serveMute("a%20b", {{"room_id", "a b"}, {"muted", true}});
 		mService->openRoom("a b", "Spaced");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		QVERIFY(localFlag("team:a b"));
 	}
 
@@ -505,18 +506,18 @@ private slots:
 		serveMute("5", {{"room_id", "5"}, {"muted", false}});
 		mServer->on("PUT", pushPath("5"), FakeReply::json(200, QJsonObject{{"room_id", "5"}, {"muted", true}}));
 		mService->openRoom("5", "Ops");
-		QTRY_VERIFY(read("notificationSettingAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationSettingAvailable").toBool(), waitLimit(5000));
 		mService->setNotificationsMuted(true);
-		QTRY_VERIFY(read("notificationsMuted").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("notificationsMuted").toBool(), waitLimit(5000));
 		Tovik7ServiceTestAccess::setApplicationActive(*mService, false);
 		const int rooms = calls("getAllRooms");
 		mChat->push("newChatMessage", {QJsonObject{{"id", "m1"}, {"room", 5}, {"from", "1"}, {"msg", "hi"}}});
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 		waitIdle();
 		QCOMPARE(shown.size(), 0);
 		// The same message in an unmuted room would have shown.
 		mChat->push("newChatMessage", {QJsonObject{{"id", "m2"}, {"room", 9}, {"from", "1"}, {"msg", "hi"}}});
-		QTRY_COMPARE(shown.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, waitLimit(5000));
 	}
 };
 

@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QSettings>
@@ -26,11 +27,11 @@ class Tovik7ServiceHttpTest : public QObject {
 	                 const QByteArray &verb = {}) {
 		HttpOutcome outcome;
 		mService->http(url(path), body, hasBody, token, outcome.recorder(), verb, 20000);
-		[&] { QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 20000); }();
+		[&] { QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(20000)); }();
 		return outcome;
 	}
 	void waitUntilNoReply() {
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 	}
 
 private slots:
@@ -144,7 +145,7 @@ private slots:
 		mServer->hold("GET", "/app/api/v2/slow");
 		HttpOutcome stale;
 		mService->http(url("/app/api/v2/slow"), {}, false, {}, stale.recorder(), {}, 20000);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mService->signOut();
 		mServer->release();
 		waitUntilNoReply();
@@ -197,7 +198,7 @@ private slots:
 		// Past the buffer the reply stops reading from the network: at most one byte over the cap
 		// is ever held, however fast the server sends.
 		QCOMPARE(running.first()->readBufferSize(), (limit > 0 ? limit : Tovik7Service::ReplyLimit) + 1);
-		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 20000);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(20000));
 		if (read) {
 			QCOMPARE(outcome.status, 200);
 			QCOMPARE(outcome.body.size(), size);
@@ -228,7 +229,7 @@ private slots:
 		const QList<QNetworkReply *> replies = Tovik7ServiceTestAccess::replies(*mService);
 		QCOMPARE(replies.size(), 1);
 		QTEST(replies.first()->property("tovik7FinalPresence").toBool(), "marked");
-		QTRY_COMPARE(outcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, waitLimit(5000));
 	}
 
 	void cookiesStayOutOfLiveChatAndAssistant() {

@@ -8,6 +8,7 @@
 #include "service/OrvelleSupervisor.h"
 #include "service/Tovik7Assistant.h"
 
+#include "WaitLimit.h"
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -110,7 +111,7 @@ private slots:
 		connect(mService.get(), &Tovik7Service::authenticated, this,
 		        [&] { onlineWhenSignedIn = assistant->isOnline(); });
 		mService->signIn("  " + mAccount->email + "\t", mAccount->password, false);
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 		QVERIFY(read("signedIn").toBool());
 		QVERIFY(!read("busy").toBool());
 		QVERIFY(read("error").toString().isEmpty());
@@ -150,13 +151,13 @@ private slots:
 		QCOMPARE(core.storeAuthInfo, 0);
 
 		// The core registers the line with the HA1 alone.
-		QTRY_COMPARE(read("callStatus").toString(), "Registered");
+		QTRY_COMPARE_WITH_TIMEOUT(read("callStatus").toString(), "Registered", waitLimit(5000));
 		QCOMPARE(statuses, QStringList({"Offline", "Registering…", "Registered"})); // from the sign-out first
 		// Signed in, but the messaging channel was not open yet: the agent runner was offline.
 		QVERIFY(!onlineWhenSignedIn);
 		// authenticated also asked for the line's number, and the messaging channel opened.
-		QTRY_COMPARE(read("activeNumber").toString(), mAccount->activeNumber);
-		QTRY_VERIFY(read("connected").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(read("activeNumber").toString(), mAccount->activeNumber, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(read("connected").toBool(), waitLimit(5000));
 		QVERIFY(assistant->isOnline());
 	}
 
@@ -206,9 +207,9 @@ private slots:
 		const auto call = inCore<std::shared_ptr<kestrova::Call>>(
 		    [&] { return peer.call(CoreModel::getInstance()->getCore(), "sip:ada@sip.tovik7.example"); });
 		QVERIFY(call);
-		QTRY_VERIFY(supervisor->isCallActive());
+		QTRY_VERIFY_WITH_TIMEOUT(supervisor->isCallActive(), waitLimit(5000));
 		runInCoreThread([&] { peer.hangUp(call); });
-		QTRY_VERIFY(!supervisor->isCallActive());
+		QTRY_VERIFY_WITH_TIMEOUT(!supervisor->isCallActive(), waitLimit(5000));
 	}
 
 	void enrollmentRefusals_data() {
@@ -255,12 +256,12 @@ private slots:
 		               section("other", entry("ha1", "x")) + authInfo(upper)));
 		QCOMPARE(read("lineIdentity").toString(), "sip:ada@sip.tovik7.example");
 		QCOMPARE(read("callStatus").toString(), "Registering…");
-		QTRY_VERIFY(read("signedIn").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("signedIn").toBool(), waitLimit(5000));
 		const CoreState core = readCore();
 		QCOMPARE(core.accounts.size(), 1);
 		QCOMPARE(core.accounts.first().identity, "sip:ada@sip.tovik7.example");
 		QVERIFY(core.credentials.first().contains(" " + upper + " "));
-		QTRY_COMPARE(read("callStatus").toString(), "Registered");
+		QTRY_COMPARE_WITH_TIMEOUT(read("callStatus").toString(), "Registered", waitLimit(5000));
 	}
 
 	void sameIdentityKeepsOneAccount() {
@@ -273,14 +274,14 @@ private slots:
 		});
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 		runInCoreThread([] {
 			const auto core = CoreModel::getInstance()->getCore();
 			core->setDefaultAccount(core->getAccountList().front());
 		});
 		const QString second = "fedcba9876543210fedcba9876543210";
 		mService->installSip("<sip:ada@sip.tovik7.example>", "ada2", "sip.tovik7.example", "realm-2", second);
-		QTRY_COMPARE(authenticated.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 2, waitLimit(5000));
 
 		const CoreState core = readCore();
 		QCOMPARE(core.accounts.size(), 2);
@@ -333,13 +334,13 @@ private slots:
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->installSip(line, "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
 		if (refusal.isEmpty()) {
-			QTRY_VERIFY2(authenticated.size() == 1, qPrintable(read("error").toString()));
+			QTRY_VERIFY2_WITH_TIMEOUT(authenticated.size() == 1, qPrintable(read("error").toString()), waitLimit(5000));
 			const CoreState core = readCore();
 			QCOMPARE(accountsOf(core).size(), 1);
 			QCOMPARE(core.credentials,
 			         QStringList{credential({"ada", "sip.tovik7.example", "sip.tovik7.example", Ha1, "MD5", "", ""})});
 		} else {
-			QTRY_VERIFY(!read("error").toString().isEmpty());
+			QTRY_VERIFY_WITH_TIMEOUT(!read("error").toString().isEmpty(), waitLimit(5000));
 			QVERIFY2(read("error").toString().startsWith(refusal), qPrintable(read("error").toString()));
 			QVERIFY(!read("signedIn").toBool());
 			QVERIFY(!read("busy").toBool());
@@ -369,7 +370,7 @@ private slots:
 		mAccount->sipIdentity = "sip:me@home.example";
 		mAccount->sipUsername = "me";
 		mService->signIn(mAccount->email, mAccount->password, false);
-		QTRY_VERIFY(!read("error").toString().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("error").toString().isEmpty(), waitLimit(5000));
 		QVERIFY2(read("error").toString().startsWith("Tovik7 named sip:me@home.example as your phone line"),
 		         qPrintable(read("error").toString()));
 		QVERIFY(!read("signedIn").toBool());
@@ -392,7 +393,7 @@ private slots:
 		startService();
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 		mDriver->restart();
 		QCOMPARE(readCore().accounts.size(), 1);
 		addAccount("sip:ada@sip.tovik7.example", "sip:own.example", "", true, "own.example");

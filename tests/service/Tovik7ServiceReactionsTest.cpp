@@ -1,6 +1,7 @@
 #include "ChatServiceFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -43,8 +44,8 @@ class Tovik7ServiceReactionsTest : public QObject, ChatServiceFixture {
 		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", QJsonArray{message(), message("m2")}}});
 		mService->setConversationVisible(true);
 		mService->openRoom(room, "Room");
-		QTRY_VERIFY(read("historyReady").toBool());
-		QTRY_COMPARE(read("messages").toList().size(), 2);
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("messages").toList().size(), 2, waitLimit(5000));
 	}
 	void connectAndOpen() {
 		mChat->userId = 7;
@@ -60,8 +61,8 @@ class Tovik7ServiceReactionsTest : public QObject, ChatServiceFixture {
 		return {};
 	}
 	void waitIdle() {
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 	}
 	int posts() const {
 		return mServer->count("POST", Path);
@@ -96,13 +97,13 @@ private slots:
 
 		update["messageId"] = "m1";
 		mChat->push("updateChatReaction", {update});
-		QTRY_VERIFY(shown().value("reactions").toMap().contains(Heart));
+		QTRY_VERIFY_WITH_TIMEOUT(shown().value("reactions").toMap().contains(Heart), waitLimit(5000));
 		QVERIFY(!shown().value("reactions").toMap().contains(Thumbs));
 		QCOMPARE(shown().value("reactionVersion").toInt(), 3);
 		// A reload keeps the newer cached record over the older page.
 		mService->loadMessages();
-		QTRY_COMPARE(calls("getChatMessagesV2"), 2);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), 2, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		waitIdle();
 		QVERIFY(shown().value("reactions").toMap().contains(Heart));
 	}
@@ -115,11 +116,11 @@ private slots:
 		    QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "m1"}, {"phone", "15550100100"}, {"msg", "hi"}}}}});
 		mService->setConversationVisible(true);
 		mService->openSms("15550100100");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QJsonObject update = data("", 1, "sms");
 		update["phone"] = "+1 (555) 010-0100";
 		mChat->push("updateSmsReaction", {update});
-		QTRY_VERIFY(shown().value("reactions").toMap().contains(Heart));
+		QTRY_VERIFY_WITH_TIMEOUT(shown().value("reactions").toMap().contains(Heart), waitLimit(5000));
 		QCOMPARE(shown().value("reactionVersion").toInt(), 1);
 	}
 
@@ -131,7 +132,7 @@ private slots:
 		mService->setReaction("m1", Thumbs); // the user's own badge: a removal
 		QVERIFY(read("messageActionBusy").toBool());
 		QVERIFY(mService->reactionPending("m1"));
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		const FakeRequest sent = mServer->requests("POST", Path).first();
 		const QJsonObject body = sent.json();
 		QCOMPARE(body.value("emoji").toString(), Thumbs);
@@ -150,7 +151,7 @@ private slots:
 		QVERIFY(!mService->reactionPending("m1"));
 		QCOMPARE(read("error").toString(), "");
 		QCOMPARE(posts(), 1);
-		QTRY_COMPARE(gets(), 1); // the follow-up refresh
+		QTRY_COMPARE_WITH_TIMEOUT(gets(), 1, waitLimit(5000)); // the follow-up refresh
 		waitIdle();
 		QCOMPARE(shown().value("reactionVersion").toInt(), 4);
 
@@ -238,7 +239,7 @@ private slots:
 		mServer->on("POST", Path,
 		            FakeReply::json(200, QJsonObject{{"success", true}, {"data", data("succeeded")}}).hold());
 		mService->setReaction("m1", Heart);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mService->openRoom("6", "Other");
 		mServer->release();
 		waitIdle();
@@ -261,8 +262,8 @@ private slots:
 		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", QJsonArray{message(), plain, cleared}}});
 		mService->setConversationVisible(true);
 		mService->openRoom("5", "Room");
-		QTRY_VERIFY(read("historyReady").toBool());
-		QTRY_COMPARE(read("messages").toList().size(), 3);
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("messages").toList().size(), 3, waitLimit(5000));
 		QVERIFY(shown("p1").value("reactions").toMap().isEmpty());
 		QCOMPARE(shown("p2").value("reactionVersion").toInt(), 4);
 		const auto &cache = Tovik7ServiceTestAccess::reactionCache(*mService);
@@ -277,15 +278,15 @@ private slots:
 		update["messageId"] = "p2";
 		update["reactionVersion"] = 5;
 		mChat->push("updateChatReaction", {update});
-		QTRY_VERIFY(shown("p2").value("reactions").toMap().contains(Heart));
+		QTRY_VERIFY_WITH_TIMEOUT(shown("p2").value("reactions").toMap().contains(Heart), waitLimit(5000));
 		QCOMPARE(cache.size(), 2);
 		QVERIFY(!cache.contains(mService->messageKey("p1", "5", false)));
 
 		// Another room's history adds only its messages with reactions.
 		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", QJsonArray{plain}}});
 		mService->openRoom("6", "Other");
-		QTRY_VERIFY(read("historyReady").toBool());
-		QTRY_COMPARE(read("messages").toList().size(), 1);
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("messages").toList().size(), 1, waitLimit(5000));
 		QCOMPARE(cache.size(), 2);
 	}
 

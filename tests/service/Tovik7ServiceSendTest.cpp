@@ -1,6 +1,7 @@
 #include "SendFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 
 using namespace orvelle::test;
@@ -28,7 +29,7 @@ class Tovik7ServiceSendTest : public QObject, SendFixture {
 	void openParty() {
 		openSmsParty();
 		mService->setConversationVisible(true);
-		QTRY_COMPARE(calls("getSmsMessagesV2"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getSmsMessagesV2"), 1, waitLimit(5000));
 	}
 	void sendSms(const QVariantList &attachments = {}, const QVariantList &forwarded = {}) {
 		mService->sendMessage("  hi there \n", Sender, attachments, forwarded);
@@ -118,7 +119,7 @@ private slots:
 		if (!error.isEmpty() || !attachments.isEmpty()) return;
 		// A send without local files goes out at once; a team room as a JSON number.
 		const char *method = sms ? "sendSmsMessage" : "sendChatMessageVerified";
-		QTRY_COMPARE(calls(method), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls(method), 1, waitLimit(5000));
 		QCOMPARE(lastParams(method).at(0), sms ? QJsonValue(target) : QJsonValue(target.toDouble()));
 	}
 
@@ -152,7 +153,7 @@ private slots:
 			mService->openSms(typed);
 		QCOMPARE(read("activeTarget").toString(), number);
 		sendSms();
-		QTRY_COMPARE(calls("sendSmsMessage"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("sendSmsMessage"), 1, waitLimit(5000));
 		QCOMPARE(lastParams("sendSmsMessage").at(0).toString(), number);
 	}
 
@@ -165,7 +166,7 @@ private slots:
 		mService->sendMessage("first", {}, {}, {});
 		QVERIFY(read("sending").toBool());
 		mService->sendMessage("second", {}, {}, {});
-		QTRY_COMPARE(calls("sendChatMessageVerified"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("sendChatMessageVerified"), 1, waitLimit(5000));
 		QCOMPARE(lastParams("sendChatMessageVerified").at(1).toString(), "first");
 		QCOMPARE(mKeychain->calls().count("W:" + key("42")), 1);
 	}
@@ -211,7 +212,7 @@ private slots:
 		const int bootstraps = mServer->count("GET", bootstrapPath());
 		// Forwarded links alone need no chat token.
 		sendSms({}, {Link});
-		QTRY_COMPARE(calls("sendSmsMessage"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("sendSmsMessage"), 1, waitLimit(5000));
 		QCOMPARE(mServer->count("GET", bootstrapPath()), bootstraps);
 		const QString id = requestId();
 		QCOMPARE(lastParams("sendSmsMessage"), QJsonArray({Party, Sender, "hi there", QJsonArray{Link}, id}));
@@ -224,16 +225,16 @@ private slots:
 		QVERIFY(shown.value("time").toString().endsWith('Z'));
 
 		if (event == "before" || replyFails) {
-			QTRY_VERIFY(!read("sending").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 		} else {
 			// The reply came: the status is awaited, and a second send is refused meanwhile.
-			QTRY_COMPARE(delays(), QList<int>{Tovik7Service::SmsConfirmMs});
+			QTRY_COMPARE_WITH_TIMEOUT(delays(), QList<int>{Tovik7Service::SmsConfirmMs}, waitLimit(5000));
 			QVERIFY(read("sending").toBool());
 			QVERIFY(entry(read("messages").toList(), id).value("pending").toBool());
 			sendSms();
 			if (event == "after") {
 				pushStatus(id, status);
-				QTRY_VERIFY(!read("sending").toBool());
+				QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 			}
 			runDelay(0);
 			QCOMPARE(calls("sendSmsMessage"), 1);
@@ -244,7 +245,8 @@ private slots:
 		const QList<QVariantList> expected{{Party, true, "hi there"}};
 		QCOMPARE(mSent, sent ? expected : QList<QVariantList>());
 		// The message list is published after the sending flag: wait for it to settle.
-		QTRY_COMPARE(entry(read("messages").toList(), id).value("pending").toBool(), false);
+		QTRY_COMPARE_WITH_TIMEOUT(entry(read("messages").toList(), id).value("pending").toBool(), false,
+		                          waitLimit(5000));
 		const QVariantMap settled = entry(read("messages").toList(), id);
 		QCOMPARE(settled.value("unconfirmed").toBool(), unconfirmed);
 	}
@@ -259,7 +261,7 @@ private slots:
 		mStatuses.clear();
 		sendSms({draft, kept}, {Link});
 		QCOMPARE(read("uploadStatus").toString(), "Preparing attachments…");
-		QTRY_COMPARE(delays().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(delays().size(), 1, waitLimit(5000));
 		QCOMPARE(mStatuses, (QStringList{"Preparing attachments…", "Uploading " + draft.fileName() + " (1 of 2)",
 		                                 "Uploading kept.txt (2 of 2)", "Sending message…"}));
 		const QJsonArray files = lastParams("sendSmsMessage").at(3).toArray();
@@ -267,18 +269,18 @@ private slots:
 		QVERIFY(files[0].toString().startsWith(QString("https://") + FakeObjectStore::Host));
 		QCOMPARE(files[2].toString(), Link);
 		pushStatus(requestId(), 1);
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 		QVERIFY(!QFile::exists(draft.toLocalFile()));
 		QVERIFY(QFile::exists(kept.toLocalFile()));
 		// The send's own reloads, then the directory's that a status event always brings: the
 		// conversation took the status itself.
 		const QTimer &eventReload = Tovik7ServiceTestAccess::reloadTimer(*mService);
-		QTRY_VERIFY(!eventReload.isActive());
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 2);
+		QTRY_VERIFY_WITH_TIMEOUT(!eventReload.isActive(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 2, waitLimit(5000));
 		QCOMPARE(calls("getSmsMessagesV2"), 2);
 		QCOMPARE(delays(), (QList<int>{Tovik7Service::SmsConfirmMs, Tovik7Service::SmsConfirmMs}));
 		runDelay(1);
-		QTRY_COMPARE(calls("getSmsMessagesV2"), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getSmsMessagesV2"), 3, waitLimit(5000));
 	}
 
 	// The user opens a team room while the SMS uploads its file, a room whose id is the party's
@@ -287,17 +289,17 @@ private slots:
 		openParty();
 		mServer->hold("PUT", "/put/*");
 		sendSms({file("a.txt")});
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		openTeamRoom(Party);
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QVERIFY(!read("activeSms").toBool());
 		mServer->release();
-		QTRY_COMPARE(calls("sendSmsMessage"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("sendSmsMessage"), 1, waitLimit(5000));
 		const QString id = requestId();
 		QCOMPARE(lastParams("sendSmsMessage").at(0).toString(), Party);
 		QVERIFY(entry(read("messages").toList(), id).isEmpty());
 		pushStatus(id, 1);
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 		QCOMPARE(mSent.first(), (QVariantList{Party, true, "hi there"}));
 		QVERIFY(entry(read("messages").toList(), id).isEmpty());
 		QCOMPARE(read("activeTarget").toString(), Party);
@@ -323,13 +325,13 @@ private slots:
 		if (failure == "withdrawn") mServer->hold("PUT", "/put/*");
 		sendSms({file("a.txt")});
 		if (failure == "withdrawn") {
-			QTRY_COMPARE(mServer->heldCount(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 			mChat->onResult("getSmsSenders", QJsonArray());
 			mService->directory(false);
-			QTRY_VERIFY(read("senders").toList().isEmpty());
+			QTRY_VERIFY_WITH_TIMEOUT(read("senders").toList().isEmpty(), waitLimit(5000));
 			mServer->release();
 		}
-		QTRY_VERIFY(!read("sending").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 		QTEST(error(), "error");
 		QCOMPARE(mServer->count("POST", "/api/upload"), failure == "token" ? 0 : 1);
 		QCOMPARE(calls("sendSmsMessage"), 0);
@@ -347,7 +349,7 @@ private slots:
 		QFETCH(bool, signOut);
 		openParty();
 		sendSms();
-		QTRY_COMPARE(delays().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(delays().size(), 1, waitLimit(5000));
 		const QString id = requestId();
 		const quint32 generation = Tovik7ServiceTestAccess::sendGeneration(*mService);
 		if (signOut) {
@@ -371,17 +373,17 @@ private slots:
 	void earlierTimeoutLeavesNewerSend() {
 		openParty();
 		sendSms();
-		QTRY_COMPARE(delays().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(delays().size(), 1, waitLimit(5000));
 		dropConnection();
 		reconnect();
 		sendSms();
-		QTRY_COMPARE(delays().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(delays().size(), 2, waitLimit(5000));
 		const QString newer = requestId();
 		runDelay(0);
 		QVERIFY(read("sending").toBool());
 		QCOMPARE(error(), "");
 		pushStatus(newer, 1);
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 		QCOMPARE(error(), "");
 	}
 };

@@ -8,6 +8,7 @@
 #include "service/Tovik7Assistant.h"
 #include "service/Tovik7LiveChatService.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,7 +120,7 @@ private slots:
 
 		mService->restore();
 		QCOMPARE(read("sessionNotice").toString(), reads ? Restoring : QString());
-		QTRY_VERIFY(!Tovik7ServiceTestAccess::restoring(*mService));
+		QTRY_VERIFY_WITH_TIMEOUT(!Tovik7ServiceTestAccess::restoring(*mService), waitLimit(5000));
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QCOMPARE(mKeychain->calls().contains("R:" + mItem), reads);
 		QTEST(read("error").toString(), "error");
@@ -134,7 +135,7 @@ private slots:
 		save(savedDocument());
 		startService(); // the core has started: the restore runs by itself
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 		QVERIFY(read("signedIn").toBool());
 		QCOMPARE(read("displayName").toString(), mAccount->name);
 		const QList<FakeRequest> asked = mServer->requests("GET", FakeTovik7Account::apiPath("provisioning"));
@@ -146,8 +147,9 @@ private slots:
 		QCOMPARE(core.credentials, QStringList{credential({mAccount->sipUsername, mAccount->sipRealm,
 		                                                   mAccount->sipDomain, mAccount->ha1(), "MD5", "", ""})});
 		// Remembered again: the item is rewritten with the session as it is now.
-		QTRY_COMPARE(mKeychain->calls().filter("W:").size(), 1);
-		QTRY_COMPARE(mKeychain->item(mItem), compact(Tovik7ServiceTestAccess::session(*mService)));
+		QTRY_COMPARE_WITH_TIMEOUT(mKeychain->calls().filter("W:").size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mKeychain->item(mItem), compact(Tovik7ServiceTestAccess::session(*mService)),
+		                          waitLimit(5000));
 		QVERIFY(flag());
 	}
 
@@ -157,7 +159,7 @@ private slots:
 		save(savedDocument());
 		mKeychain->pause();
 		startService(); // the restore starts and waits in the keychain
-		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasWaitingCall(), waitLimit(5000));
 		QVERIFY(Tovik7ServiceTestAccess::restoring(*mService));
 		mService->signOut();
 		QVERIFY(!Tovik7ServiceTestAccess::restoring(*mService));
@@ -216,7 +218,7 @@ private slots:
 			mServer->once("GET", path, FakeReply::json(outcome.toInt(), QJsonObject{{"success", false}}));
 		}
 		startService(); // restores by itself
-		QTRY_VERIFY(!read("error").toString().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("error").toString().isEmpty(), waitLimit(5000));
 		QTEST(read("error").toString(), "error");
 		QVERIFY(!read("busy").toBool());
 		QVERIFY(!read("signedIn").toBool());
@@ -231,7 +233,7 @@ private slots:
 		mServer->on("GET", path, mAccount->provisioning());
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		timer.start(0);
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 		QVERIFY(!timer.isActive());
 	}
 
@@ -256,27 +258,28 @@ private slots:
 		if (before == "reading") mKeychain->pause();
 		startService(); // restores by itself
 		if (before == "reading") {
-			QTRY_VERIFY(mKeychain->hasWaitingCall());
+			QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasWaitingCall(), waitLimit(5000));
 		} else {
-			QTRY_COMPARE(read("error").toString(), before == "retry" ? Reconnecting : SignInAgain);
+			QTRY_COMPARE_WITH_TIMEOUT(read("error").toString(), before == "retry" ? Reconnecting : SignInAgain,
+			                          waitLimit(5000));
 			QCOMPARE(read("displayName").toString(), "Ada Before");
 		}
 
 		QSignalSpy requested(mService.get(), &Tovik7Service::loginCodeRequested);
 		mService->requestLoginCode(mAccount->email);
-		QTRY_COMPARE(requested.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 1, waitLimit(5000));
 		// The check's answer waits until the old read has come back.
 		mServer->hold("POST", "/v1/mobile/login-code/verify");
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->verifyLoginCode(mAccount->loginCode, false);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		if (before == "reading") mKeychain->resume();
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QVERIFY(read("busy").toBool());
 		QVERIFY(read("error").toString().isEmpty());
 		QVERIFY(!Tovik7ServiceTestAccess::restoreTimer(*mService).isActive());
 		mServer->release();
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 
 		QCOMPARE(read("displayName").toString(), mAccount->name);
 		QVERIFY(read("error").toString().isEmpty());
@@ -298,7 +301,7 @@ private slots:
 		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
 		mService->saveSession();
 		mService->saveSession();
-		QTRY_COMPARE(changed.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitLimit(5000));
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QCOMPARE(changed.size(), 1); // the first completion said nothing
 		QCOMPARE(mKeychain->calls().filter("W:").size(), 2);
@@ -307,7 +310,7 @@ private slots:
 
 		mKeychain->force(MemoryKeychain::Operation::Write, mItem, 0);
 		mService->saveSession();
-		QTRY_VERIFY(read("sessionNotice").toString().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(read("sessionNotice").toString().isEmpty(), waitLimit(5000));
 		QVERIFY(flag());
 		// Not remembered: nothing is written.
 		Tovik7ServiceTestAccess::setRemember(*mService, false);
@@ -324,7 +327,7 @@ private slots:
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->signIn(mAccount->email, mAccount->password, false);
 		QVERIFY(!flag());
-		QTRY_COMPARE(authenticated.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QVERIFY(!mKeychain->hasItem(mItem));
 		QVERIFY(mKeychain->calls().filter("W:").isEmpty());
@@ -356,24 +359,24 @@ private slots:
 		liveChat->setActive(true);
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
 		mService->signIn(mAccount->email, mAccount->password, true);
-		QTRY_COMPARE(authenticated.size(), 1);
-		QTRY_VERIFY(mKeychain->hasItem(mItem));
-		QTRY_VERIFY(read("connected").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasItem(mItem), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(read("connected").toBool(), waitLimit(5000));
 		QCOMPARE(readCore().accounts.size(), 2);
 
 		// A pass held by the agent runner, the live chat's presence under way, a request under way.
 		auto *assistant = qobject_cast<Tovik7Assistant *>(mService->getAssistant());
 		assistant->setEnabled(true);
 		assistant->requestPass([](bool) {});
-		QTRY_VERIFY(assistant->passFresh());
+		QTRY_VERIFY_WITH_TIMEOUT(assistant->passFresh(), waitLimit(5000));
 		QVERIFY(!liveChat->getScopeKey().isEmpty());
-		QTRY_COMPARE(mServer->count("POST", presence), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", presence), 1, waitLimit(5000));
 		mServer->hold("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end"));
 		mServer->on("GET", FakeTovik7Account::apiPath("slow"), FakeReply::envelope(QJsonObject{}).hold());
 		int late = 0;
 		mService->api(
 		    "slow", [&late](bool, const QJsonValue &) { ++late; }, true);
-		QTRY_COMPARE(mServer->count("GET", FakeTovik7Account::apiPath("slow")), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", FakeTovik7Account::apiPath("slow")), 1, waitLimit(5000));
 		QFile session(Paths::getAppLocalDirPath() + "tovik7-session.dat");
 		QVERIFY(session.open(QIODevice::WriteOnly));
 		session.close();
@@ -399,8 +402,9 @@ private slots:
 
 		// The final "away" and the pass's end reach the service; the other requests, the
 		// "available" among them, were cut off.
-		QTRY_COMPARE(mServer->count("POST", presence), 2);
-		QTRY_COMPARE(mServer->count("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end")), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", presence), 2, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", FakeTovik7Account::apiPath("mobile/assistant/pass/end")), 1,
+		                          waitLimit(5000));
 		QCOMPARE(mServer->requests("POST", presence).first().json().value("status").toString(), "available");
 		QCOMPARE(mServer->requests("POST", presence).last().json(),
 		         QJsonObject({{"deviceId", mService->getDeviceId()}, {"status", "away"}}));
@@ -409,7 +413,7 @@ private slots:
 		    std::count_if(running.cbegin(), running.cend(), [](QNetworkReply *reply) { return reply->isRunning(); }),
 		    2);
 		mServer->release();
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 		QCOMPARE(late, 0);
 
 		// Only the line's account left the core, with its credentials.

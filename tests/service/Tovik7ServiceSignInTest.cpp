@@ -2,6 +2,7 @@
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -39,14 +40,14 @@ class Tovik7ServiceSignInTest : public QObject {
 	}
 	// The step that started ends: busy again false.
 	void settle() {
-		QTRY_VERIFY(!read("busy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("busy").toBool(), waitLimit(5000));
 	}
 	// A code request that succeeds, leaving a countdown of seconds.
 	void requestCode(int seconds = 30) {
 		mAccount->resendAfter = seconds;
 		QSignalSpy requested(mService.get(), &Tovik7Service::loginCodeRequested);
 		mService->requestLoginCode(mAccount->email);
-		QTRY_COMPARE(requested.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 1, waitLimit(5000));
 	}
 
 private slots:
@@ -129,7 +130,7 @@ private slots:
 		mService->signIn(" " + mAccount->email + " ", "   ", false);
 		QVERIFY(error().isEmpty());
 		mService->signIn(mAccount->email, mAccount->password, false);
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		const QJsonObject body = mServer->requests().first().json();
 		QCOMPARE(body.value("username").toString(), mAccount->email);
 		QCOMPARE(body.value("password").toString(), "   "); // as typed
@@ -168,7 +169,7 @@ private slots:
 	void enrollmentDownloadFailure() {
 		mServer->on("GET", "/v1/mobile/enrollment/*", FakeReply::raw(404, "gone"));
 		mService->signIn(mAccount->email, mAccount->password, false);
-		QTRY_COMPARE(mServer->count("GET", "/v1/mobile/enrollment/*"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", "/v1/mobile/enrollment/*"), 1, waitLimit(5000));
 		settle();
 		QCOMPARE(error(), "Could not download phone provisioning.");
 		QVERIFY(!Tovik7ServiceTestAccess::session(*mService).contains("enrollment_url"));
@@ -191,8 +192,8 @@ private slots:
 		const QByteArray head = "<config><section name=\"proxy_0\">";
 		mServer->on("GET", "/v1/mobile/enrollment/*", FakeReply::raw(200, head + QByteArray(bytes - head.size(), ' ')));
 		mService->signIn(mAccount->email, mAccount->password, false);
-		QTRY_COMPARE(mServer->count("GET", "/v1/mobile/enrollment/*"), 1);
-		QTRY_VERIFY(!read("busy").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", "/v1/mobile/enrollment/*"), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!read("busy").toBool(), waitLimit(5000));
 		QCOMPARE(error(), sentence);
 		QVERIFY(!read("signedIn").toBool());
 	}
@@ -220,7 +221,7 @@ private slots:
 			mService->requestLoginCode(mAccount->email);
 		else
 			mService->signIn(mAccount->email, mAccount->password, false);
-		QTRY_VERIFY(!read("busy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("busy").toBool(), waitLimit(5000));
 		QCOMPARE(error(), sentence);
 		QVERIFY(!read("signedIn").toBool());
 		QCOMPARE(mServer->requests().size(), 1);
@@ -230,7 +231,7 @@ private slots:
 		QSignalSpy requested(mService.get(), &Tovik7Service::loginCodeRequested);
 		mService->requestLoginCode("  Ada@ACME.Example ");
 		QVERIFY(read("busy").toBool());
-		QTRY_COMPARE(requested.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(requested.size(), 1, waitLimit(5000));
 		QCOMPARE(mServer->requests().first().json(),
 		         QJsonObject({{"email", "ada@acme.example"}, {"device_id", mService->getDeviceId()}}));
 		QCOMPARE(read("loginCodeEmail").toString(), "ada@acme.example");
@@ -357,7 +358,7 @@ private slots:
 	void codeCheckGoesOnToTheEnrollment() {
 		requestCode();
 		mService->verifyLoginCode(mAccount->loginCode, false);
-		QTRY_COMPARE(mServer->count("GET", "/v1/mobile/enrollment/*"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", "/v1/mobile/enrollment/*"), 1, waitLimit(5000));
 		QCOMPARE(Tovik7ServiceTestAccess::session(*mService).value("tokens").toObject().value("access_token"),
 		         mAccount->accessToken());
 	}

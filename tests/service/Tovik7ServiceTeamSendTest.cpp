@@ -1,6 +1,7 @@
 #include "SendFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QtTest>
 
@@ -75,7 +76,7 @@ private slots:
 	void confirmedByReply() {
 		openTeamRoom("42");
 		mService->setConversationVisible(true);
-		QTRY_COMPARE(calls("getChatMessagesV2"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), 1, waitLimit(5000));
 		const int rooms = calls("getAllRooms");
 		QJsonObject written;
 		mChat->on("sendChatMessageVerified", [this, &written](const QJsonObject &request) {
@@ -88,7 +89,7 @@ private slots:
 		const QUrl draft = voiceDraft();
 		mStatuses.clear();
 		mService->sendMessage(" hello ", {}, {draft}, {Link});
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 		QCOMPARE(mSent.first(), (QVariantList{"42", false, "hello"}));
 		const QJsonArray params = lastParams("sendChatMessageVerified");
 		QCOMPARE(params[0], QJsonValue(42));
@@ -111,8 +112,8 @@ private slots:
 		QVERIFY(pending().isEmpty());
 		QCOMPARE(error(), "");
 		QVERIFY(!read("sending").toBool());
-		QTRY_COMPARE(calls("getChatMessagesV2"), 2);
-		QTRY_COMPARE(calls("getAllRooms"), rooms + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), 2, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
 	}
 
 	// A reply that does not show the message: the history is looked at, at once and then 500,
@@ -140,9 +141,9 @@ private slots:
 		historyShowsFrom(foundAt);
 		mService->sendMessage("hello", {}, {}, {});
 		for (int look = 1;; ++look) {
-			QTRY_COMPARE(calls("getChatMessagesV2"), look);
+			QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), look, waitLimit(5000));
 			if (look == 4 || look == foundAt) break;
-			QTRY_COMPARE(mDelays.size(), look);
+			QTRY_COMPARE_WITH_TIMEOUT(mDelays.size(), look, waitLimit(5000));
 			if (dropBeforeThird && look == 2) {
 				dropConnection();
 				runDelay(look - 1);
@@ -151,7 +152,7 @@ private slots:
 			QVERIFY(read("sending").toBool());
 			runDelay(look - 1);
 		}
-		QTRY_VERIFY(!read("sending").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 		QCOMPARE(delays(), pauses);
 		QCOMPARE(mSent.size(), confirmed ? 1 : 0);
 		QCOMPARE(mKeychain->hasItem(key("42")), !confirmed);
@@ -169,15 +170,16 @@ private slots:
 		const QJsonObject saved = record("42");
 		saveRecord("42", json(saved));
 		openTeamRoom("42");
-		QTRY_COMPARE(pending().value("id").toString(), saved.value("id").toString());
+		QTRY_COMPARE_WITH_TIMEOUT(pending().value("id").toString(), saved.value("id").toString(), waitLimit(5000));
 		// A new message is refused while the room has a saved one.
 		mService->sendMessage("new", {}, {}, {});
-		QTRY_COMPARE(error(),
-		             "An earlier message is unconfirmed. Use Retry saved message first. Your new draft is kept.");
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    error(), "An earlier message is unconfirmed. Use Retry saved message first. Your new draft is kept.",
+		    waitLimit(5000));
 		QCOMPARE(calls("sendChatMessageVerified"), 0);
 		echoTeamMessages();
 		mService->retryPendingTeamMessage();
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 		QCOMPARE(lastParams("sendChatMessageVerified"),
 		         QJsonArray({42, "saved text", QJsonArray{Link}, saved.value("id")}));
 		QCOMPARE(mSent.first(), (QVariantList{"42", false, "saved text"}));
@@ -191,22 +193,23 @@ private slots:
 		saveRecord("42", json(record("42")));
 		openTeamRoom("42");
 		mService->setConversationVisible(true);
-		QTRY_VERIFY(!pending().isEmpty());
-		QTRY_COMPARE(calls("getChatMessagesV2"), 1);
+		QTRY_VERIFY_WITH_TIMEOUT(!pending().isEmpty(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), 1, waitLimit(5000));
 		mKeychain->backend().remove(key("42"));
 		mService->retryPendingTeamMessage();
-		QTRY_COMPARE(error(),
-		             "The saved message is no longer pending. Check the conversation before sending anything new.");
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    error(), "The saved message is no longer pending. Check the conversation before sending anything new.",
+		    waitLimit(5000));
 		QVERIFY(pending().isEmpty());
 		QVERIFY(!read("sending").toBool());
-		QTRY_COMPARE(calls("getChatMessagesV2"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), 2, waitLimit(5000));
 		QCOMPARE(calls("sendChatMessageVerified"), 0);
 	}
 
 	void retryWhileDisconnected() {
 		saveRecord("42", json(record("42")));
 		openTeamRoom("42");
-		QTRY_VERIFY(!pending().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!pending().isEmpty(), waitLimit(5000));
 		dropConnection();
 		mService->retryPendingTeamMessage();
 		QCOMPARE(error(), "Reconnect messaging before retrying.");
@@ -219,7 +222,7 @@ private slots:
 		QVERIFY(pending().isEmpty());
 		echoTeamMessages();
 		mService->sendMessage("elsewhere", {}, {}, {});
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 		QCOMPARE(mSent.first().first().toString(), "43");
 		QVERIFY(mKeychain->hasItem(key("42")));
 	}
@@ -244,7 +247,7 @@ private slots:
 		mKeychain->force(MemoryKeychain::Operation(operation), key("42"), -25293);
 		echoTeamMessages();
 		mService->sendMessage("hello", {}, {}, {});
-		QTRY_VERIFY(!read("sending").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 		QTEST(error(), "error");
 		QTEST(calls("sendChatMessageVerified"), "requests");
 		QTEST(mKeychain->hasItem(key("42")), "kept");
@@ -256,7 +259,8 @@ private slots:
 		openTeamRoom("42");
 		mServer->on("POST", "/api/upload", FakeReply::failure(500, "no"));
 		mService->sendMessage("hello", {}, {file("a.txt")}, {});
-		QTRY_COMPARE(error(), "The attachment could not be uploaded. Your draft is kept.");
+		QTRY_COMPARE_WITH_TIMEOUT(error(), "The attachment could not be uploaded. Your draft is kept.",
+		                          waitLimit(5000));
 		QVERIFY(!read("sending").toBool());
 		QVERIFY(!mKeychain->hasItem(key("42")));
 	}
@@ -267,7 +271,7 @@ private slots:
 		openTeamRoom("42");
 		mChat->silence("sendChatMessageVerified");
 		mService->sendMessage("hello", {}, {}, {});
-		QTRY_COMPARE(calls("sendChatMessageVerified"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("sendChatMessageVerified"), 1, waitLimit(5000));
 		dropConnection();
 		QCOMPARE(pending().value("id").toString(), sentId());
 		QCOMPARE(pending().value("msg").toString(), "hello");
@@ -281,14 +285,14 @@ private slots:
 		openTeamRoom("42");
 		mChat->silence("sendChatMessageVerified");
 		mService->sendMessage("hello", {}, {}, {});
-		QTRY_COMPARE(calls("sendChatMessageVerified"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("sendChatMessageVerified"), 1, waitLimit(5000));
 		const QString id = sentId();
 		mService.reset();
 		newService();
 		prepareService();
 		connectChat();
 		openTeamRoom("42");
-		QTRY_COMPARE(pending().value("id").toString(), id);
+		QTRY_COMPARE_WITH_TIMEOUT(pending().value("id").toString(), id, waitLimit(5000));
 		QCOMPARE(error(), "");
 	}
 
@@ -301,11 +305,11 @@ private slots:
 		        [this, &shown] { shown << pending().value("room").toString(); });
 		mKeychain->pause();
 		mService->openRoom("42", "Team");
-		QTRY_VERIFY(mKeychain->hasWaitingCall());
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasWaitingCall(), waitLimit(5000));
 		mService->openRoom("43", "Team");
 		mKeychain->resume();
 		// The reads come back in order: room 42's first.
-		QTRY_COMPARE(pending().value("room").toString(), "43");
+		QTRY_COMPARE_WITH_TIMEOUT(pending().value("room").toString(), "43", waitLimit(5000));
 		QVERIFY(!shown.contains("42"));
 		mService->disconnect(this);
 	}
@@ -326,21 +330,21 @@ private slots:
 		saveRecord("42", saved);
 		openTeamRoom("42");
 		if (blocks) {
-			QTRY_COMPARE(error(), NeedsRecovery);
+			QTRY_COMPARE_WITH_TIMEOUT(error(), NeedsRecovery, waitLimit(5000));
 			QVERIFY(pending().isEmpty());
 			QVERIFY(read("teamMessageNeedsRecovery").toBool());
 			mService->sendMessage("hello", {}, {}, {});
-			QTRY_VERIFY(!read("sending").toBool());
+			QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 			QCOMPARE(error(), NeedsRecovery);
 			QCOMPARE(calls("sendChatMessageVerified"), 0);
 			QVERIFY(read("teamMessageNeedsRecovery").toBool());
 			QCOMPARE(recovery.size(), 1);
 		} else {
-			QTRY_VERIFY(!pending().isEmpty());
+			QTRY_VERIFY_WITH_TIMEOUT(!pending().isEmpty(), waitLimit(5000));
 			QVERIFY(!read("teamMessageNeedsRecovery").toBool());
 		}
 		mService->discardUnrecoverableTeamMessage();
-		QTRY_VERIFY(!read("sending").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("sending").toBool(), waitLimit(5000));
 		QCOMPARE(mKeychain->hasItem(key("42")), !blocks);
 		QCOMPARE(pending().isEmpty(), blocks);
 		QCOMPARE(error(), "");
@@ -349,7 +353,7 @@ private slots:
 		if (!blocks) return;
 		echoTeamMessages();
 		mService->sendMessage("hello", {}, {}, {});
-		QTRY_COMPARE(mSent.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mSent.size(), 1, waitLimit(5000));
 	}
 
 	// The offer to discard belongs to the room that holds the record: another room, or the SMS
@@ -357,11 +361,11 @@ private slots:
 	void recoveryFollowsTheOpenRoom() {
 		saveRecord("42", json(record("42", "7")));
 		openTeamRoom("42");
-		QTRY_VERIFY(read("teamMessageNeedsRecovery").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("teamMessageNeedsRecovery").toBool(), waitLimit(5000));
 		openTeamRoom("43");
 		QVERIFY(!read("teamMessageNeedsRecovery").toBool());
 		openTeamRoom("42");
-		QTRY_VERIFY(read("teamMessageNeedsRecovery").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("teamMessageNeedsRecovery").toBool(), waitLimit(5000));
 		openSmsParty();
 		QVERIFY(!read("teamMessageNeedsRecovery").toBool());
 	}
@@ -378,9 +382,9 @@ private slots:
 		                     [](QNetworkReply *reply) { return reply->url().path().contains("/push/rooms"); }));
 		// A room opened after it is asked for; the empty one came first on each road, and was not.
 		openTeamRoom("42");
-		QTRY_COMPARE(calls("getChatMessagesV2"), histories + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), histories + 1, waitLimit(5000));
 		QCOMPARE(lastParams("getChatMessagesV2"), QJsonArray({42, 0}));
-		QTRY_COMPARE(mServer->count("GET", "/api/push/rooms/42"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("GET", "/api/push/rooms/42"), 1, waitLimit(5000));
 		QCOMPARE(mServer->count("GET", "/api/push/rooms/*"), 1);
 		QVERIFY(Tovik7ServiceTestAccess::syncKeychain(*mService));
 		QVERIFY(!mKeychain->calls().contains("R:" + key("")));
@@ -390,7 +394,8 @@ private slots:
 	void restoreReadFails() {
 		mKeychain->force(MemoryKeychain::Operation::Read, key("42"), -25293);
 		openTeamRoom("42");
-		QTRY_COMPARE(error(), "Unlock your Keychain to check for an unconfirmed message.");
+		QTRY_COMPARE_WITH_TIMEOUT(error(), "Unlock your Keychain to check for an unconfirmed message.",
+		                          waitLimit(5000));
 		QVERIFY(pending().isEmpty());
 	}
 };

@@ -1,6 +1,7 @@
 #include "ChatServiceFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QUuid>
 #include <QtTest>
 
@@ -47,8 +48,8 @@ class Tovik7ServiceTemplatesTest : public QObject, ChatServiceFixture {
 		return mServer->requests("GET", Path);
 	}
 	void waitIdle() {
-		QTRY_VERIFY(!read("templatesLoading").toBool() && !read("templateBusy").toBool());
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("templatesLoading").toBool() && !read("templateBusy").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 	}
 	void signIn() {
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
@@ -117,16 +118,16 @@ private slots:
 	void olderSearchReplyChangesNothing() {
 		mServer->hold("GET", Path);
 		mService->refreshTemplates("old");
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mTotal = 1;
 		mService->refreshTemplates("new");
-		QTRY_COMPARE(ids(), QStringList({"t1"}));
+		QTRY_COMPARE_WITH_TIMEOUT(ids(), QStringList({"t1"}), waitLimit(5000));
 		QVERIFY(!read("templatesLoading").toBool());
 		mTotal = 3;
 		mService->setProperty("templatesLoading", true); // would be cleared by a late reply
 		QSignalSpy changes(mService.get(), &Tovik7Service::templatesChanged);
 		mServer->release();
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 		QCOMPARE(ids(), QStringList({"t1"}));
 		QVERIFY(read("templatesLoading").toBool());
 		QCOMPARE(changes.size(), 0);
@@ -140,7 +141,7 @@ private slots:
 		QSignalSpy loaded(mService.get(), &Tovik7Service::templateLoaded);
 		mService->loadTemplate("  a/b cé ");
 		QVERIFY(read("templateBusy").toBool());
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		QCOMPARE(mServer->requests().last().path, Path + "/a%2Fb%20c%C3%A9");
 
 		QSignalSpy changes(mService.get(), &Tovik7Service::templatesChanged);
@@ -151,7 +152,7 @@ private slots:
 		QCOMPARE(changes.size(), 0);
 
 		mServer->release();
-		QTRY_COMPARE(loaded.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, waitLimit(5000));
 		QCOMPARE(mServer->requests().size(), sent);
 		QCOMPARE(loaded[0][0].toMap().value("revision").toString(), "7");
 		QVERIFY(!read("templateBusy").toBool());
@@ -227,11 +228,11 @@ private slots:
 			QCOMPARE(read("templateError").toString(), error);
 			QCOMPARE(changes.size(), 1);
 			QVERIFY(!read("templateBusy").toBool());
-			QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+			QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 			QVERIFY(mServer->requests().isEmpty());
 			return;
 		}
-		QTRY_COMPARE(saved.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, waitLimit(5000));
 		QCOMPARE(saved[0][0].toMap().value("revision").toString(), "13");
 		const FakeRequest request = mServer->requests().first();
 		QCOMPARE(request.method, method);
@@ -247,7 +248,7 @@ private slots:
 		else
 			QVERIFY(!body.contains("revision"));
 		// Then the list again, from its first page.
-		QTRY_COMPARE(pages().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(pages().size(), 1, waitLimit(5000));
 		QCOMPARE(pages()[0].query.queryItemValue("page"), "1");
 	}
 
@@ -276,14 +277,14 @@ private slots:
 		mService->deleteTemplate("t 1", " ");
 		QVERIFY(!read("templateBusy").toBool());
 		mService->deleteTemplate("  t 1 ", " 42 ");
-		QTRY_COMPARE(deleted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, waitLimit(5000));
 		QVERIFY(!loadingWhenDeleted);
 		QCOMPARE(pagesWhenDeleted, 0);
 		const FakeRequest request = mServer->requests("DELETE", Path + "/*").first();
 		QCOMPARE(request.path, Path + "/t%201");
 		QCOMPARE(request.json().value("revision"), QJsonValue("42"));
 		QVERIFY(!QUuid(request.json().value("requestId").toString()).isNull());
-		QTRY_COMPARE(pages().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(pages().size(), 1, waitLimit(5000));
 		waitIdle();
 		QCOMPARE(ids(), QStringList({"t1", "t2"}));
 	}

@@ -2,6 +2,7 @@
 #include "FakeObjectStore.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QtTest>
@@ -71,7 +72,7 @@ private slots:
 		const QVariantList files{file("report.pdf", "%PDF-1.4 report"), file("notes.txt", "some notes"),
 		                         file("data.csv", QByteArray(70000, 'z'))};
 		upload(files, QJsonArray{"https://files.tovik7.example/earlier.png"});
-		QTRY_COMPARE(mOutcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mOutcome.calls, 1, waitLimit(5000));
 		QVERIFY(mOutcome.ok);
 		QCOMPARE(mStatuses, (QStringList{"Uploading report.pdf (2 of 4)", "Uploading notes.txt (3 of 4)",
 		                                 "Uploading data.csv (4 of 4)"}));
@@ -153,7 +154,7 @@ private slots:
 		                       ? FakeReply::redirect("https://bucket.s3.test-1.tovik7-storage.example/put/y")
 		                       : FakeReply::raw(putStatus, {});
 		upload({file("a.txt", "a"), file("b.txt", "b")});
-		QTRY_COMPARE(mOutcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mOutcome.calls, 1, waitLimit(5000));
 		QVERIFY(!mOutcome.ok);
 		QVERIFY(mOutcome.urls.isEmpty());
 		QTEST(mServer->count("PUT", "/put/*"), "puts");
@@ -168,7 +169,7 @@ private slots:
 		jar->setCookiesFromUrl({QNetworkCookie("session", "client")}, store);
 		mStore->putReply = FakeReply::raw(200, {}).withHeader("Set-Cookie", "store=1; Path=/");
 		upload({file("a.txt", "a")});
-		QTRY_COMPARE(mOutcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mOutcome.calls, 1, waitLimit(5000));
 		QVERIFY(mOutcome.ok);
 		const QList<FakeRequest> puts = mServer->requests("PUT", "/put/*");
 		QCOMPARE(puts.size(), 1);
@@ -189,7 +190,7 @@ private slots:
 		// The pre-signed request is enough to show the file was taken.
 		mServer->on("POST", "/api/upload", FakeReply::failure(500, "stop here"));
 		upload({sizedFile("big.bin", size)});
-		QTRY_COMPARE(mOutcome.calls, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mOutcome.calls, 1, waitLimit(5000));
 		QTEST(mServer->count("POST", "/api/upload"), "requests");
 		if (mServer->count("POST", "/api/upload") == 1)
 			QCOMPARE(mServer->requests("POST", "/api/upload")[0].json().value("size").toInteger(), size);
@@ -217,11 +218,11 @@ private slots:
 				mServer->hold("PUT", "/put/*");
 		});
 		upload({file("a.txt", "a"), file("b.txt", "b"), file("c.txt", "c")});
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		QCOMPARE(mServer->count("PUT", "/put/*"), 2);
 		mChat->closeAll();
-		QTRY_VERIFY(!read("connected").toBool());
-		QTRY_VERIFY(Tovik7ServiceTestAccess::replies(*mService).isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("connected").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 		QCOMPARE(mOutcome.calls, 0);
 		QCOMPARE(mServer->count("POST", "/api/upload"), 2);
 	}

@@ -1,6 +1,7 @@
 #include "ChatServiceFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,8 +45,8 @@ class Tovik7ServiceVisibilityTest : public QObject, ChatServiceFixture {
 	void open(const QString &room) {
 		mService->setConversationVisible(true);
 		mService->openRoom(room, "Room " + room);
-		QTRY_VERIFY(read("historyReady").toBool());
-		QTRY_COMPARE(Tovik7ServiceTestAccess::pending(*mService), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService), 0, waitLimit(5000));
 	}
 	QList<QJsonObject> bodies(const QString &path, bool hide) const {
 		QList<QJsonObject> result;
@@ -126,7 +127,7 @@ private slots:
 		connectChat();
 		mService->setConversationVisible(true);
 		mService->openRoom("9", "Room");
-		QTRY_COMPARE(read("error").toString(), Refused);
+		QTRY_COMPARE_WITH_TIMEOUT(read("error").toString(), Refused, waitLimit(5000));
 		QVERIFY(!read("historyReady").toBool());
 		QVERIFY(read("messages").toList().isEmpty());
 	}
@@ -138,10 +139,10 @@ private slots:
 		mServer->hold("POST", "/api/visibility/team");
 		mService->setConversationVisible(true);
 		mService->openRoom("9", "Room");
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"z","from":3}])")}});
 		mService->openRoom("10", "Other");
-		QTRY_VERIFY(read("historyReady").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
 		QCOMPARE(ids(read("messages").toList()), QStringList{"z"});
 		mServer->release();
 		QTest::qWait(50);
@@ -190,13 +191,14 @@ private slots:
 		mChat->silence("getChatMessagesV2"); // the reload stays unanswered: what shows is the local list
 		mService->hideMessages({"m0", "m2", "m0"});
 		QVERIFY(read("messageActionBusy").toBool());
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(bodies("/api/visibility/team", true).first().value("messageIds").toArray(), QJsonArray({"m0", "m2"}));
 		QCOMPARE(hiddenSignal.size(), confirmed ? 1 : 0);
 		QCOMPARE(read("error").toString(),
 		         confirmed ? QString()
 		                   : "Message deletion was not confirmed. Refresh your history before trying again.");
-		QTRY_COMPARE(calls("getChatMessagesV2"), loads + 1); // the history again, in both cases
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getChatMessagesV2"), loads + 1,
+		                          waitLimit(5000)); // the history again, in both cases
 		QCOMPARE(ids(read("messages").toList()), confirmed ? QStringList{"m1"} : QStringList({"m0", "m1", "m2"}));
 	}
 
@@ -207,12 +209,12 @@ private slots:
 		mServer->hold("POST", "/api/visibility/team");
 		QSignalSpy hiddenSignal(mService.get(), &Tovik7Service::messagesHidden);
 		mService->hideMessages({"m0"});
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		mChat->onResult("getChatMessagesV2", QJsonObject{{"list", array(R"([{"id":"n0"},{"id":"n1"}])")}});
 		open("10");
 		const int loads = calls("getChatMessagesV2");
 		mServer->release();
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QTest::qWait(20);
 		QCOMPARE(hiddenSignal.size(), 0);
 		QCOMPARE(calls("getChatMessagesV2"), loads);
@@ -230,7 +232,7 @@ private slots:
 		mService->setProperty("currentUserId", "u-42");
 		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"team:7"});
 		connectChat();
-		QTRY_COMPARE(hidden(), QSet<QString>({"team:3", "team:420", "sms:15550100100"}));
+		QTRY_COMPARE_WITH_TIMEOUT(hidden(), QSet<QString>({"team:3", "team:420", "sms:15550100100"}), waitLimit(5000));
 		QCOMPARE(sizes(bodies("/api/conversation-visibility/team", false), "conversationIds"),
 		         QList<int>({200, 200, 50}));
 		QCOMPARE(bodies("/api/conversation-visibility/sms", false).first().value("conversationIds").toArray(),
@@ -268,7 +270,7 @@ private slots:
 		mService->setProperty("currentUserId", "u-42");
 		QSettings().setValue(mService->chatSettingsKey() + "hiddenConversations", QStringList{"team:1"});
 		connectChat();
-		QTRY_COMPARE(mServer->count("POST", "/api/conversation-visibility/team"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->count("POST", "/api/conversation-visibility/team"), 1, waitLimit(5000));
 		QTest::qWait(50);
 		QCOMPARE(hidden(), QSet<QString>{"team:1"});
 		QCOMPARE(savedHidden(), QStringList{"team:1"});
@@ -280,11 +282,11 @@ private slots:
 		mChat->hiddenConversations["team"] = {"1"};
 		mServer->hold("POST", "/api/conversation-visibility/team");
 		connectChat();
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		open("2");
 		mServer->on("POST", "/api/conversation-visibility/team", FakeReply::json(500, QJsonObject{}));
 		mService->deleteConversation();
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		mServer->release();
 		QTest::qWait(50);
 		QVERIFY(hidden().isEmpty());
@@ -300,14 +302,14 @@ private slots:
 		QSignalSpy deleted(mService.get(), &Tovik7Service::conversationDeleted);
 		mService->deleteConversation();
 		QVERIFY(read("messageActionBusy").toBool());
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(read("error").toString(), SingleUnconfirmed);
 		QVERIFY(mService->conversationDeletePending());
 		QCOMPARE(read("activeTarget").toString(), "5");
 
 		const int teammates = calls("getAllUsers");
 		mService->deleteConversation();
-		QTRY_COMPARE(deleted.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, waitLimit(5000));
 		const QList<QJsonObject> sent = bodies("/api/conversation-visibility/team", true);
 		QCOMPARE(sent.size(), 2);
 		QCOMPARE(sent.at(1).value("requestId"), sent.at(0).value("requestId"));
@@ -315,7 +317,7 @@ private slots:
 		QCOMPARE(read("activeTarget").toString(), QString());
 		QVERIFY(!QSettings().contains(mService->conversationDeleteKey("5", false)));
 		QVERIFY(hidden().contains("team:5"));
-		QTRY_COMPARE(calls("getAllUsers"), teammates + 1);
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllUsers"), teammates + 1, waitLimit(5000));
 	}
 
 	void deletionConfirmed_data() {
@@ -343,7 +345,7 @@ private slots:
 		});
 		QSignalSpy deleted(mService.get(), &Tovik7Service::conversationDeleted);
 		mService->deleteConversation();
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(deleted.size(), confirmed ? 1 : 0);
 		QCOMPARE(mService->conversationDeletePending(), !confirmed);
 		QCOMPARE(hidden().contains("team:42"), hides);
@@ -356,10 +358,10 @@ private slots:
 		open("5");
 		mServer->hold("POST", "/api/conversation-visibility/team");
 		mService->deleteConversation();
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		open("6");
 		mServer->release();
-		QTRY_VERIFY(!read("messageActionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!read("messageActionBusy").toBool(), waitLimit(5000));
 		QVERIFY(hidden().contains("team:5"));
 		QCOMPARE(read("activeTarget").toString(), "6");
 		QCOMPARE(read("activeTitle").toString(), "Room 6");
@@ -371,7 +373,7 @@ private slots:
 		open("5");
 		mServer->hold("POST", "/api/conversation-visibility/team");
 		mService->deleteConversation();
-		QTRY_COMPARE(mServer->heldCount(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(5000));
 		const QString key = mService->conversationDeleteKey("5", false);
 		const QString listKey = mService->chatSettingsKey() + "hiddenConversations";
 		QSettings().setValue(listKey, QStringList{"team:1"});

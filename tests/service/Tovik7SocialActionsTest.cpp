@@ -3,6 +3,7 @@
 
 #include "service/OrvelleConversationCommand.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -169,13 +170,13 @@ private slots:
 		QSignalSpy finished(f.social->getConversationBatch(), SIGNAL(finished(QString, QVariantList, QVariantList)));
 		f.social->conversationAction({"t2"}, "delete");
 		const SocialCall first = f.answer("inbox-conversation-visibility", 0);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		f.social->conversationAction({"t2"}, "delete");
 		const SocialCall second = f.take("inbox-conversation-visibility");
 		const QString requestId = first.body.value("requestId").toString();
 		QCOMPARE(second.body.value("requestId").toString(), requestId);
 		second.done(200, envelope(deleted("t2", requestId, change)));
-		QTRY_COMPARE(finished.size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, waitLimit(5000));
 		QCOMPARE(finished.last().at(1).toList(), confirmed ? QVariantList{"t2"} : QVariantList());
 		QCOMPARE(f.threadIds(), (confirmed ? QStringList{"t1"} : QStringList{"t1", "t2"}));
 		QCOMPARE(f.social->id(), "t1");
@@ -208,7 +209,7 @@ private slots:
 			QCOMPARE(read.body.value("readThrough"), readThrough);
 		}
 		QCOMPARE(f.count("inbox-read"), 0);
-		QTRY_COMPARE(finished.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(5000));
 		QCOMPARE(finished.first().at(1).toList(), succeeded ? QVariantList{"t2"} : QVariantList());
 	}
 

@@ -6,6 +6,7 @@
 #include "SocialFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -65,8 +66,7 @@ class Tovik7SocialMediaTest : public QObject {
 			QCOMPARE(ask.item("index"), "0");
 		}();
 		// The largest case moves 50 MB through the fake server's TLS in this thread.
-		if (!QTest::qWaitFor([&] { return called; }, 10000 * orvelle::test::SanitizerSlowdown))
-			QTest::qFail("no answer", __FILE__, __LINE__);
+		if (!QTest::qWaitFor([&] { return called; }, waitLimit(10000))) QTest::qFail("no answer", __FILE__, __LINE__);
 		return file;
 	}
 
@@ -206,7 +206,7 @@ private slots:
 		QCOMPARE(f.count("inbox-attachment"), 3);
 		mServer->on("GET", "/social/file", FakeReply::raw(200, Png, "image/png"));
 		f.good("inbox-attachment", {{"url", storage("/social/file")}});
-		QTRY_COMPARE(f.state().value("media").toMap().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(f.state().value("media").toMap().size(), 1, waitLimit(5000));
 		QVERIFY(f.state().value("media").toMap().contains("t1/1/0"));
 		f.social->thumbnail("1", 0); // asked once only
 		f.social->thumbnail("4", 0);
@@ -412,7 +412,7 @@ private slots:
 		prepare.done(200, envelope({{"asset", QJsonObject{{"id", assetId}, {"state", ready ? "ready" : "pending"}}},
 		                            {"upload", upload}}));
 		if (error.isEmpty() && !ready) {
-			QTRY_COMPARE(f.count("media-complete"), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(f.count("media-complete"), 1, waitLimit(5000));
 			f.good("media-complete", {{"id", assetId}, {"state", "ready"}});
 			const FakeRequest put = mServer->requests("PUT", "/social/put").first();
 			QCOMPARE(put.body, Png);
@@ -424,7 +424,7 @@ private slots:
 			QCOMPARE(mServer->count("PUT", "/social/put"), ready ? 0 : 1);
 			return;
 		}
-		QTRY_COMPARE(f.error(), error);
+		QTRY_COMPARE_WITH_TIMEOUT(f.error(), error, waitLimit(5000));
 		QCOMPARE(f.count("inbox-send"), 0);
 		QCOMPARE(f.state().value("sending").toBool(), false);
 		QCOMPARE(f.state().value("fileName").toString(), "photo.png");
@@ -540,7 +540,7 @@ private slots:
 		f.social->forwardTo("t3", {"5"});
 		QCOMPARE(f.state().value("actionBusy").toBool(), true);
 		f.good("inbox-attachment", {{"url", storage("/social/file")}});
-		QTRY_COMPARE(f.social->id(), "t3");
+		QTRY_COMPARE_WITH_TIMEOUT(f.social->id(), "t3", waitLimit(5000));
 		QCOMPARE(f.state().value("draft").toString(), "Forwarded message:\nlook");
 		const QUrl file = f.state().value("file").toUrl();
 		QVERIFY(QFile::exists(file.toLocalFile()));
@@ -565,7 +565,7 @@ private slots:
 		                           "video/mp4"));
 		f.social->forwardTo("t2", {"8"});
 		f.good("inbox-attachment", {{"url", storage("/social/file")}});
-		QTRY_COMPARE(f.social->id(), "t2");
+		QTRY_COMPARE_WITH_TIMEOUT(f.social->id(), "t2", waitLimit(5000));
 		QCOMPARE(f.state().value("draft").toString(), "Forwarded message:\ncaption");
 		QCOMPARE(f.error(), "Choose one JPG or PNG up to 3 MB. TikTok photos cannot include a caption.");
 	}
@@ -583,7 +583,7 @@ private slots:
 		f.social->forwardTo("t2", {"5"});
 		f.social->loadForwardTargets(""); // the second dialog
 		f.good("inbox-attachment", {{"url", storage("/social/file")}});
-		QTRY_VERIFY(!f.state().value("actionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!f.state().value("actionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(f.social->id(), "t1");
 		QCOMPARE(f.state().value("draft").toString(), "my own words");
 		QVERIFY(f.state().value("file").toUrl().isEmpty());

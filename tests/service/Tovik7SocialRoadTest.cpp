@@ -7,6 +7,7 @@
 
 #include "service/Tovik7SocialService.h"
 
+#include "WaitLimit.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -111,17 +112,18 @@ class Tovik7SocialRoadTest : public QObject {
 		if (token) request.setRawHeader("Authorization", "Bearer " + mAccount->accessToken().toLatin1());
 		request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
 		std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
-		if (!QTest::qWaitFor([&reply] { return reply->isFinished(); })) return {-1, "no answer"};
+		if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, waitLimit(5000))) return {-1, "no answer"};
 		return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
 		        QJsonDocument::fromJson(reply->readAll()).object().value("error").toObject().value("code").toString()};
 	}
 	void openThread(const QString &id) {
 		if (!social) signIn();
 		social->setVisible(true);
-		QTRY_VERIFY(field(state().value("threads").toList(), "id").contains(id));
+		QTRY_VERIFY_WITH_TIMEOUT(field(state().value("threads").toList(), "id").contains(id), waitLimit(5000));
 		social->openThread(id);
-		QTRY_VERIFY(state().value("historyReady").toBool() && !state().value("historyBusy").toBool());
-		QTRY_VERIFY(state().value("muteAvailable").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(state().value("historyReady").toBool() && !state().value("historyBusy").toBool(),
+		                         waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(state().value("muteAvailable").toBool(), waitLimit(5000));
 	}
 	static QString writeFile(const QString &path, const QByteArray &bytes) {
 		QFile file(path);
@@ -243,12 +245,13 @@ private slots:
 		const QString first = ids[thread].first();
 		social->draft("Thanks!");
 		social->send();
-		QTRY_COMPARE(mInbox->sends.size(), 1);
-		QTRY_VERIFY(!state().value("sending").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(mInbox->sends.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("sending").toBool(), waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), QString());
 		QCOMPARE(state().value("sendNotice").toString(), QString());
 		QCOMPARE(newest(thread).value("text").toString(), "Thanks!");
-		QTRY_VERIFY(field(state().value("messages").toList(), "text").contains("Thanks!"));
+		QTRY_VERIFY_WITH_TIMEOUT(field(state().value("messages").toList(), "text").contains("Thanks!"),
+		                         waitLimit(5000));
 		const QString version = mInbox->thread(thread).value("version").toString();
 		QVERIFY(!version.isEmpty());
 		QCOMPARE(mServer->requests("POST", FakeSocialInbox::path("inbox-send")).first().json().value("version"),
@@ -256,11 +259,12 @@ private slots:
 		if (!reacts) return;
 		QVERIFY(social->canReact(social->message(first)));
 		social->react(first, QString::fromUtf8("❤️"));
-		QTRY_VERIFY(!state().value("actionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("actionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), QString());
 		QVERIFY(!social->reactionPending(first));
-		QTRY_COMPARE(social->message(first).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
-		             QString::fromUtf8("❤️"));
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    social->message(first).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
+		    QString::fromUtf8("❤️"), waitLimit(5000));
 	}
 
 	// A token that expired on the way is refreshed once and the call repeated: the page loads.
@@ -268,10 +272,11 @@ private slots:
 		signIn();
 		mAccount->expireAccessToken();
 		social->setVisible(true);
-		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t3", "t2", "t1"}));
+		QTRY_COMPARE_WITH_TIMEOUT(field(state().value("threads").toList(), "id"), QStringList({"t3", "t2", "t1"}),
+		                          waitLimit(5000));
 		QVERIFY(mAccount->refreshes() >= 1);
 		QCOMPARE(state().value("error").toString(), QString());
-		QTRY_COMPARE(state().value("unreadCount").toInt(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(state().value("unreadCount").toInt(), 3, waitLimit(5000));
 	}
 
 	// An opened thread stays open: its history, send records and mute state all answer.
@@ -287,12 +292,12 @@ private slots:
 	// Read marks and the bulk "read": the service's counts follow, and so does the tab's total.
 	void readMarks() {
 		openThread("t1");
-		QTRY_COMPARE(state().value("unreadCount").toInt(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(state().value("unreadCount").toInt(), 3, waitLimit(5000));
 		social->markVisibleRead({ids["t1"].at(1), ids["t1"].last()});
-		QTRY_COMPARE(state().value("unreadCount").toInt(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(state().value("unreadCount").toInt(), 2, waitLimit(5000));
 		QCOMPARE(mInbox->thread("t1").value("unread").toBool(), false);
 		social->conversationAction({"t2", "t3"}, "read");
-		QTRY_COMPARE(state().value("unreadCount").toInt(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(state().value("unreadCount").toInt(), 0, waitLimit(5000));
 		QCOMPARE(mInbox->readMarks.value("t3"), ids["t3"].last().toLongLong());
 	}
 
@@ -305,8 +310,8 @@ private slots:
 		social->draft("Like these?");
 		social->chooseFile(QUrl::fromLocalFile(file));
 		social->send();
-		QTRY_COMPARE(mInbox->sends.size(), 1);
-		QTRY_VERIFY(!state().value("sending").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(mInbox->sends.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("sending").toBool(), waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), QString());
 		QCOMPARE(state().value("draft"), QVariant());
 		const FakeRequest put = mServer->requests("PUT", QString(FakeSocialInbox::UploadPath) + '*').value(0);
@@ -315,7 +320,8 @@ private slots:
 		const QJsonObject sent = newest("t1");
 		QCOMPARE(sent.value("text").toString(), "Like these?");
 		QCOMPARE(mInbox->files.value("t1/" + sent.value("id").toString() + "/0").bytes, bytes);
-		QTRY_COMPARE(shownIds().value(shownIds().size() - 1), sent.value("id").toString());
+		QTRY_COMPARE_WITH_TIMEOUT(shownIds().value(shownIds().size() - 1), sent.value("id").toString(),
+		                          waitLimit(5000));
 		QCOMPARE(state().value("unresolved").toBool(), false);
 	}
 
@@ -325,14 +331,15 @@ private slots:
 		openThread("t2");
 		social->draft("On my way");
 		social->send();
-		QTRY_COMPARE(mInbox->sends.size(), 1);
-		QTRY_VERIFY(!state().value("sending").toBool());
+		QTRY_COMPARE_WITH_TIMEOUT(mInbox->sends.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("sending").toBool(), waitLimit(5000));
 		QCOMPARE(state().value("unresolved").toBool(), true);
 		QCOMPARE(state().value("canSend").toBool(), false);
 		social->checkDelivery();
-		QTRY_COMPARE(state().value("unresolved").toBool(), false);
+		QTRY_COMPARE_WITH_TIMEOUT(state().value("unresolved").toBool(), false, waitLimit(5000));
 		QCOMPARE(mInbox->sends.first().value("state").toString(), "confirmed_sent");
-		QTRY_VERIFY(field(state().value("messages").toList(), "text").contains("On my way"));
+		QTRY_VERIFY_WITH_TIMEOUT(field(state().value("messages").toList(), "text").contains("On my way"),
+		                         waitLimit(5000));
 		QCOMPARE(state().value("draft"), QVariant());
 	}
 
@@ -342,17 +349,18 @@ private slots:
 		const QString photo = ids["t1"].last();
 		QVERIFY(social->canReact(social->message(photo)));
 		social->react(photo, QString::fromUtf8("❤️"));
-		QTRY_VERIFY(!state().value("actionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("actionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), QString());
 		// With the thread's version, which the service wants.
 		const QList<FakeRequest> moderated = mServer->requests("POST", FakeSocialInbox::path("inbox-moderate"));
 		QCOMPARE(moderated.size(), 1);
 		QCOMPARE(moderated.first().json().value("version"), QJsonValue("7"));
 		QVERIFY(!social->reactionPending(photo));
-		QTRY_COMPARE(social->message(photo).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
-		             QString::fromUtf8("❤️"));
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    social->message(photo).value("reactions").toMap().value("self").toMap().value("emoji").toString(),
+		    QString::fromUtf8("❤️"), waitLimit(5000));
 		social->setMuted(true);
-		QTRY_VERIFY(state().value("muted").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(state().value("muted").toBool(), waitLimit(5000));
 		QCOMPARE(mInbox->muted.value("t1"), true);
 	}
 
@@ -360,12 +368,12 @@ private slots:
 	void hiddenMessageStaysHidden() {
 		openThread("t1");
 		social->hideMessages({ids["t1"].first()});
-		QTRY_VERIFY(!state().value("actionBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("actionBusy").toBool(), waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), QString());
 		QVERIFY(mInbox->hiddenMessages.value("t1").contains(ids["t1"].first()));
-		QTRY_COMPARE(shownIds(), ids["t1"].mid(1));
+		QTRY_COMPARE_WITH_TIMEOUT(shownIds(), ids["t1"].mid(1), waitLimit(5000));
 		social->refresh();
-		QTRY_VERIFY(!state().value("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!state().value("historyBusy").toBool(), waitLimit(5000));
 		QCOMPARE(shownIds(), ids["t1"].mid(1));
 	}
 
@@ -374,16 +382,16 @@ private slots:
 	void forwardWithPhoto() {
 		openThread("t1");
 		social->forwardTo("t2", {ids["t1"].last()});
-		QTRY_COMPARE(social->id(), "t2");
+		QTRY_COMPARE_WITH_TIMEOUT(social->id(), "t2", waitLimit(5000));
 		QCOMPARE(state().value("draft").toString(), "Forwarded message:\nPhoto?");
 		QVERIFY(!state().value("file").toUrl().isEmpty());
 		QCOMPARE(state().value("sendNotice").toString(), "Review the forwarded message, then choose Send.");
 		const FakeRequest download = mServer->requests("GET", QString(FakeSocialInbox::MediaPath) + '*').value(0);
 		QCOMPARE(download.host, FakeSocialInbox::MediaHost);
 		QVERIFY(!download.hasHeader("Authorization"));
-		QTRY_VERIFY(state().value("canSend").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(state().value("canSend").toBool(), waitLimit(5000));
 		social->send();
-		QTRY_COMPARE(mInbox->sends.size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mInbox->sends.size(), 1, waitLimit(5000));
 		const QJsonObject sent = newest("t2");
 		QCOMPARE(sent.value("text").toString(), "Forwarded message:\nPhoto?");
 		QCOMPARE(mInbox->files.value("t2/" + sent.value("id").toString() + "/0").bytes,
@@ -395,14 +403,16 @@ private slots:
 	void deletedConversationComesBack() {
 		openThread("t3");
 		social->conversationAction({"t3"}, "delete");
-		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t2", "t1"}));
+		QTRY_COMPARE_WITH_TIMEOUT(field(state().value("threads").toList(), "id"), QStringList({"t2", "t1"}),
+		                          waitLimit(5000));
 		QCOMPARE(social->id(), QString());
 		QVERIFY(mInbox->hiddenConversations.contains("t3"));
 		const QString answer = mInbox->receive("t3", "Still there?").value("id").toString();
 		social->refresh();
-		QTRY_VERIFY(field(state().value("threads").toList(), "id").contains("t3"));
+		QTRY_VERIFY_WITH_TIMEOUT(field(state().value("threads").toList(), "id").contains("t3"), waitLimit(5000));
 		social->openThread("t3");
-		QTRY_VERIFY(state().value("historyReady").toBool() && !state().value("historyBusy").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(state().value("historyReady").toBool() && !state().value("historyBusy").toBool(),
+		                         waitLimit(5000));
 		QCOMPARE(shownIds(), QStringList{answer});
 	}
 
@@ -410,7 +420,8 @@ private slots:
 	void deletionWithItsRecord() {
 		openThread("t2");
 		social->deleteConversation();
-		QTRY_COMPARE(field(state().value("threads").toList(), "id"), QStringList({"t3", "t1"}));
+		QTRY_COMPARE_WITH_TIMEOUT(field(state().value("threads").toList(), "id"), QStringList({"t3", "t1"}),
+		                          waitLimit(5000));
 		QCOMPARE(state().value("error").toString(), QString());
 		QCOMPARE(social->id(), QString());
 		QVERIFY(mInbox->hiddenConversations.contains("t2"));
@@ -445,10 +456,10 @@ private slots:
 		QCOMPARE(shownIds().size(), 50);
 		QVERIFY(state().value("hasMoreMessages").toBool());
 		social->moreThreads();
-		QTRY_COMPARE(state().value("threads").toList().size(), 60);
+		QTRY_COMPARE_WITH_TIMEOUT(state().value("threads").toList().size(), 60, waitLimit(5000));
 		QCOMPARE(state().value("hasMoreThreads").toBool(), false);
 		social->moreMessages();
-		QTRY_COMPARE(shownIds().size(), 71);
+		QTRY_COMPARE_WITH_TIMEOUT(shownIds().size(), 71, waitLimit(5000));
 		QCOMPARE(state().value("hasMoreMessages").toBool(), false);
 		QCOMPARE(shownIds(), ids["t2"].mid(1) + ids["t2"].mid(0, 1));
 	}

@@ -5,6 +5,7 @@
 #include "SocialFixture.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -664,8 +665,8 @@ private slots:
 		auto *social = qobject_cast<Tovik7SocialService *>(service.getSocial());
 		QVERIFY(social->getState().value("signedIn").toBool());
 		social->setVisible(true);
-		QTRY_COMPARE(social->getState().value("accounts").toList().size(), 1);
-		QTRY_COMPARE(social->getState().value("threads").toList().size(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(social->getState().value("accounts").toList().size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(social->getState().value("threads").toList().size(), 2, waitLimit(5000));
 		QCOMPARE(social->getState().value("threads").toList().first().toMap().value("id").toString(), "t2");
 		const FakeRequest check =
 		    server.requests("POST", FakeSocialInbox::path("inbox-conversation-visibility")).last();

@@ -2,10 +2,13 @@
 #include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 using namespace voice_test;
 
@@ -28,9 +31,9 @@ private slots:
 		OrvelleSupervisorVoice voice;
 		voice.setApplicationState(Qt::ApplicationActive);
 		voice.start(QUrl(Base), service.account.accessToken(), service.assistant.issueVoiceTicket());
-		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "listening", 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "listening", waitLimit(10000));
 		// The input runs in real time: a few 20 ms frames within a second or two.
-		QTRY_VERIFY_WITH_TIMEOUT(service.stream.audioFrames >= 10, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(service.stream.audioFrames >= 10, waitLimit(10000));
 		QCOMPARE(service.stream.otherBinary, 0);
 		// Under a sanitizer the sound server's client runs several times slower than real time and
 		// hands the capture over in bursts of a second or more: the slow-connection rule (a second
@@ -42,11 +45,12 @@ private slots:
 		service.stream.audio(samples(6000, 4000));
 		// "idle" here means the session ended: its error says why.
 		QTRY_VERIFY2_WITH_TIMEOUT(voice.getPhase() == "speaking",
-		                          qPrintable(voice.getPhase() + " (error: \"" + voice.getError() + "\")"), 5000);
-		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "listening", 10000);
+		                          qPrintable(voice.getPhase() + " (error: \"" + voice.getError() + "\")"),
+		                          waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(voice.getPhase(), "listening", waitLimit(10000));
 		QVERIFY(voice.getError().isEmpty());
 		voice.stop();
-		QTRY_COMPARE(service.stream.stops, 1);
+		QTRY_COMPARE_WITH_TIMEOUT(service.stream.stops, 1, waitLimit(5000));
 	}
 
 	void voiceNote() {

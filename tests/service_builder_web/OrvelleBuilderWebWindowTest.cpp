@@ -7,6 +7,7 @@
 #include "service/OrvelleSupervisorBuilder.h"
 #include "service/OrvelleSupervisorWorkflow.h"
 
+#include "WaitLimit.h"
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -139,14 +140,14 @@ class OrvelleBuilderWebWindowTest : public QObject {
 			    shot = window->screen()->grabWindow(window->winId()).toImage();
 			    return shot.pixelColor(inBanner) == banner;
 		    },
-		    Slow);
+		    waitLimit(Slow));
 		return shown ? shot : QImage();
 	}
 
 	// Opens a window and waits until it shows the dashboard, drawn and ready for input.
 	OrvelleBuilderController *openDashboard() {
 		OrvelleBuilderController *controller = open();
-		if (!controller || !QTest::qWaitForWindowExposed(mWindow->widget(), Slow)) return nullptr;
+		if (!controller || !QTest::qWaitForWindowExposed(mWindow->widget(), waitLimit(Slow))) return nullptr;
 		if (!loaded(Dashboard) || painted().isNull()) {
 			qWarning() << "The dashboard did not show:" << mLoads;
 			return nullptr;
@@ -155,13 +156,14 @@ class OrvelleBuilderWebWindowTest : public QObject {
 	}
 
 	bool loaded(const QString &url, int times = 1) {
-		return QTest::qWaitFor([&] { return mLoads.count({QUrl(url), true}) >= times; }, Slow);
+		return QTest::qWaitFor([&] { return mLoads.count({QUrl(url), true}) >= times; }, waitLimit(Slow));
 	}
 
 	QVariant js(const QString &script, quint32 world = QWebEngineScript::MainWorld) {
 		auto result = std::make_shared<std::optional<QVariant>>();
 		mWindow->page()->runJavaScript(script, world, [result](const QVariant &value) { *result = value; });
-		if (!QTest::qWaitFor([result] { return result->has_value(); }, Slow)) return QStringLiteral("(no answer)");
+		if (!QTest::qWaitFor([result] { return result->has_value(); }, waitLimit(Slow)))
+			return QStringLiteral("(no answer)");
 		return **result;
 	}
 
@@ -198,8 +200,8 @@ class OrvelleBuilderWebWindowTest : public QObject {
 		controller->runScript(messages + ";\nwindow.webkit.messageHandlers.orvelleBuilder.postMessage("
 		                                 "{type: 'error', message: 'marker'});",
 		                      [failed](bool value) { *failed = value; });
-		return QTest::qWaitFor([&] { return failed->has_value(); }, Slow) && !**failed &&
-		       QTest::qWaitFor([&] { return controller->getNotice() == "marker"; }, Slow);
+		return QTest::qWaitFor([&] { return failed->has_value(); }, waitLimit(Slow)) && !**failed &&
+		       QTest::qWaitFor([&] { return controller->getNotice() == "marker"; }, waitLimit(Slow));
 	}
 
 private slots:
@@ -218,7 +220,7 @@ private slots:
 			QProcess process;
 			process.setProcessChannelMode(QProcess::MergedChannels);
 			process.start("certutil", arguments);
-			if (!process.waitForFinished(Slow) || process.exitStatus() != QProcess::NormalExit ||
+			if (!process.waitForFinished(waitLimit(Slow)) || process.exitStatus() != QProcess::NormalExit ||
 			    process.exitCode() != 0)
 				return "certutil " + arguments.join(' ') + ": " + QString::fromLocal8Bit(process.readAll()) +
 				       process.errorString();
@@ -331,7 +333,7 @@ private slots:
 		QVERIFY(controller);
 
 		QVERIFY(clickElement("link"));
-		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::Outside, Slow);
+		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::Outside, waitLimit(Slow));
 		// A page that went on would no longer answer from the dashboard.
 		QCOMPARE(js("location.href").toString(), Dashboard);
 		QCOMPARE(mWindow->page()->url(), QUrl(Dashboard));
@@ -357,7 +359,7 @@ private slots:
 		QCOMPARE(before, QWidgetList{mWindow->widget()});
 
 		QVERIFY(clickElement("popup"));
-		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::StayHere, Slow);
+		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::StayHere, waitLimit(Slow));
 		// Nor does a script without the user's click, nor a link to a new window.
 		QCOMPARE(js("window.open('/app/workflow/new') === null"), QVariant(true));
 		QVERIFY(clickElement("blank"));
@@ -378,12 +380,12 @@ private slots:
 		QPushButton *proceed = continueButton();
 		QTest::mouseClick(proceed, Qt::LeftButton);
 		QTest::mouseClick(proceed, Qt::LeftButton);
-		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, Slow);
+		QTRY_COMPARE_WITH_TIMEOUT(mServer->heldCount(), 1, waitLimit(Slow));
 		// Scripts run in order: once this one answers, the second click's run has looked too.
 		QCOMPARE(js("window.__orvelleWorkflowOpening", QWebEngineScript::ApplicationWorld), QVariant(true));
 		mServer->release();
 
-		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), Slow);
+		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), waitLimit(Slow));
 		QVERIFY(loaded(Destination));
 		QCOMPARE(controller->getNotice(), OrvelleBuilderController::Reached);
 		QCOMPARE(mWindow->page()->url(), QUrl(Destination));
@@ -418,12 +420,12 @@ private slots:
 		mApp->reviewStatus = 500;
 		QTest::mouseClick(continueButton(), Qt::LeftButton);
 		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), "Sign in to the matching CRM account, then tap Continue.",
-		                          Slow);
+		                          waitLimit(Slow));
 		QVERIFY(!controller->isOpened());
 
 		mApp->reviewStatus = 200;
 		QTest::mouseClick(continueButton(), Qt::LeftButton);
-		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), Slow);
+		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), waitLimit(Slow));
 		QCOMPARE(mServer->count("POST", ReviewPath), 2);
 	}
 
@@ -434,9 +436,9 @@ private slots:
 		QVERIFY(controller);
 		controller->destination = Origin + "/app/broken";
 		QVERIFY(clickElement("broken"));
-		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::LoadFailed, Slow);
+		QTRY_COMPARE_WITH_TIMEOUT(controller->getNotice(), OrvelleBuilderController::LoadFailed, waitLimit(Slow));
 		// The engine's error page stands in the draft's place: an arrival there would have opened it.
-		QTRY_COMPARE_WITH_TIMEOUT(js("location.href").toString(), "chrome-error://chromewebdata/", Slow);
+		QTRY_COMPARE_WITH_TIMEOUT(js("location.href").toString(), "chrome-error://chromewebdata/", waitLimit(Slow));
 		QVERIFY(!controller->isOpened());
 		QCOMPARE(mNotices, QStringList{OrvelleBuilderController::LoadFailed});
 	}
@@ -511,7 +513,7 @@ private slots:
 		                      "'tried'; });</script><iframe src=\"/app/workflow/new\"></iframe>";
 		OrvelleBuilderController *controller = openDashboard();
 		QVERIFY(controller);
-		QTRY_COMPARE_WITH_TIMEOUT(mWindow->page()->title(), "tried", Slow);
+		QTRY_COMPARE_WITH_TIMEOUT(mWindow->page()->title(), "tried", waitLimit(Slow));
 		QVERIFY(post(controller, {}));
 		QCOMPARE(mNotices, QStringList{"marker"});
 		QVERIFY(!controller->isOpened());
@@ -531,7 +533,7 @@ private slots:
 		js(QString("navigator.mediaDevices.getUserMedia(%1).then(() => document.title = 'granted',"
 		           " (e) => document.title = e.name); true")
 		       .arg(constraints));
-		QTRY_VERIFY_WITH_TIMEOUT(mWindow->page()->title() != "Dashboard", Slow);
+		QTRY_VERIFY_WITH_TIMEOUT(mWindow->page()->title() != "Dashboard", waitLimit(Slow));
 		// Asked (the test's devices exist), and refused.
 		QCOMPARE(mWindow->page()->title(), "NotAllowedError");
 		QCOMPARE(asked.size(), 1);
@@ -568,7 +570,7 @@ private slots:
 		controller = openDashboard();
 		QVERIFY(controller);
 		QTest::mouseClick(continueButton(), Qt::LeftButton);
-		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), Slow);
+		QTRY_VERIFY_WITH_TIMEOUT(controller->isOpened(), waitLimit(Slow));
 		dialogs.answer = "Keep editing";
 		QVERIFY(!mWindow->widget()->close());
 		QVERIFY(mWindow->widget()->isVisible());

@@ -2,6 +2,7 @@
 // on it can reach the desktop's real services. Anyone may own a name and talk to anyone.
 #pragma once
 
+#include "WaitLimit.h"
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,7 +15,7 @@ public:
 	~PrivateBus() {
 		if (mDaemon.state() == QProcess::NotRunning) return;
 		mDaemon.terminate();
-		mDaemon.waitForFinished();
+		mDaemon.waitForFinished(waitLimit(30000));
 	}
 
 	// Starts the daemon once; false when it cannot run.
@@ -27,7 +28,7 @@ public:
 		config.write(QString(Config).arg(mDir.filePath("bus")).toUtf8());
 		config.close();
 		mDaemon.start(program, {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
-		if (!mDaemon.waitForStarted() || !mDaemon.waitForReadyRead(10000)) return false;
+		if (!mDaemon.waitForStarted(waitLimit(30000)) || !mDaemon.waitForReadyRead(waitLimit(10000))) return false;
 		mAddress = QString::fromUtf8(mDaemon.readLine()).trimmed();
 		return !mAddress.isEmpty();
 	}

@@ -8,6 +8,7 @@
 #include "tool/Paths.h"
 #include "tool/file/FileDownloader.h"
 
+#include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ private slots:
 		downloader.setChecksumRequired(checksumRequired);
 		Events events(&downloader);
 		downloader.download();
-		QTRY_VERIFY(events.ended());
+		QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000));
 		QCoreApplication::processEvents();
 
 		const QString path = dir.filePath("codec.bin");
@@ -147,7 +148,7 @@ private slots:
 		downloader.setDownloadFolder(dir.path());
 		Events events(&downloader);
 		downloader.download();
-		QTRY_VERIFY(events.ended());
+		QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000));
 		QCoreApplication::processEvents();
 		const QString all = capture.all().join('\n');
 		QVERIFY2(capture.count(QtInfoMsg, message) + capture.count(QtWarningMsg, message) == 1, qPrintable(all));
@@ -188,7 +189,7 @@ private slots:
 		downloader.setDownloadFolder(dir.path());
 		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
 		downloader.download();
-		QTRY_COMPARE(finished.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, waitLimit(5000));
 		QCOMPARE(finished.at(0).at(0).toString(), dir.filePath(expected));
 		QCOMPARE(contentOf(dir.filePath(expected)), QByteArray("new"));
 		for (const QString &name : existing)
@@ -227,7 +228,7 @@ private slots:
 		Events events(&downloader);
 		MessageCapture capture;
 		downloader.download();
-		QTRY_VERIFY(events.ended());
+		QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000));
 		QCoreApplication::processEvents();
 		if (message.isEmpty()) {
 			QCOMPARE(events.list(), (QStringList{"downloading", "idle", "finished:" + dir.filePath("codec.bin")}));
@@ -253,7 +254,7 @@ private slots:
 		downloader.setOverwriteFile(true);
 		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
 		downloader.download();
-		QTRY_COMPARE(finished.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, waitLimit(5000));
 		QCOMPARE(filesIn(dir.path()), QStringList{"codec.bin"});
 		QCOMPARE(contentOf(dir.filePath("codec.bin")), QByteArray("new"));
 	}
@@ -288,7 +289,7 @@ private slots:
 		// Before any data can have arrived.
 		QCOMPARE(folderSpy.count(), 1);
 		QCOMPARE(QDir::cleanPath(downloader.getDownloadFolder()), folder);
-		QTRY_COMPARE(finished.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, waitLimit(5000));
 		QCOMPARE(finished.at(0).at(0).toString(), folder + "/default-folder.bin");
 		QVERIFY(downloader.remove());
 	}
@@ -303,7 +304,7 @@ private slots:
 		downloader.setDownloadFolder(dir.path());
 		Events events(&downloader);
 		downloader.download();
-		QTRY_VERIFY(events.ended());
+		QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000));
 		QCOMPARE(events.list().last(), "finished:" + dir.filePath("slow.bin"));
 		QCOMPARE(downloader.getReadBytes(), 10);
 		QCOMPARE(downloader.getTotalBytes(), 10);
@@ -325,7 +326,7 @@ private slots:
 		downloader.setDownloadFolder(dir.filePath("other"));
 		// Accepted while running, and checked at the end of this same transfer.
 		downloader.setChecksum(QString(64, 'f'));
-		QTRY_VERIFY(events.ended());
+		QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000));
 		QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
 		QCOMPARE(server.requests(), QStringList{"/codec.bin"});
 		QCOMPARE(downloader.getUrl(), url);
@@ -345,7 +346,7 @@ private slots:
 		downloader.setDownloadFolder(dir.path());
 		QSignalSpy finished(&downloader, &FileDownloader::downloadFinished);
 		downloader.download();
-		QTRY_COMPARE(finished.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, waitLimit(5000));
 		QVERIFY(downloader.remove());
 		QVERIFY(!QFile::exists(dir.filePath("codec.bin")));
 		QVERIFY(!downloader.remove());
@@ -360,7 +361,7 @@ private slots:
 		downloader->setDownloadFolder(dir.path());
 		Events events(downloader);
 		downloader->download();
-		QTRY_COMPARE(QFileInfo(dir.filePath("codec.bin")).size(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(dir.filePath("codec.bin")).size(), 3, waitLimit(5000));
 		delete downloader;
 		QCOMPARE(events.list(), (QStringList{"downloading", "idle", "failed"}));
 		QCOMPARE(filesIn(dir.path()), QStringList());

@@ -3,6 +3,7 @@
 
 #include "tool/file/FileExtractor.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -39,10 +40,10 @@ void writeBzip2(const QString &path, const QByteArray &content) {
 	QProcess bzip2;
 	bzip2.setStandardOutputFile(path);
 	bzip2.start("bzip2", {"-c"});
-	QVERIFY(bzip2.waitForStarted());
+	QVERIFY(bzip2.waitForStarted(waitLimit(30000)));
 	bzip2.write(content);
 	bzip2.closeWriteChannel();
-	QVERIFY(bzip2.waitForFinished());
+	QVERIFY(bzip2.waitForFinished(waitLimit(30000)));
 	QCOMPARE(bzip2.exitCode(), 0);
 }
 
@@ -65,7 +66,7 @@ private:
 	QStringList run(FileExtractor &extractor) {
 		Events events(&extractor);
 		extractor.extract();
-		[&] { QTRY_VERIFY(events.ended()); }();
+		[&] { QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000)); }();
 		QCoreApplication::processEvents();
 		return events.list();
 	}
@@ -211,7 +212,7 @@ private slots:
 		extractor.setFile(input("garbage.bz2"));
 		extractor.setExtractFolder(mInputs.path());
 		extractor.setExtractName("other");
-		QTRY_VERIFY(events.ended());
+		QTRY_VERIFY_WITH_TIMEOUT(events.ended(), waitLimit(5000));
 		QCOMPARE(events.list(), (QStringList{"extracting", "idle", "finished"}));
 		QCOMPARE(capture.messages(QtWarningMsg),
 		         (QStringList{"[FileExtractor]: Unable to extract file. Already extracting!",

@@ -4,11 +4,14 @@
 #include "tool/providers/EmojiProvider.h"
 #include "tool/providers/ImageProvider.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 // A page of tinted icons drawn by the scene graph: the provider's pictures reach the screen.
 // Run under a display server (xvfb-run, QT_QPA_PLATFORM=xcb) it renders through OpenGL; with
@@ -26,15 +29,15 @@ private slots:
 		view.setSource(QUrl("qrc:/tests/IconPage.qml"));
 		QVERIFY2(view.status() == QQuickView::Ready, qPrintable(QDebug::toString(view.errors())));
 		view.show();
-		QVERIFY(QTest::qWaitForWindowExposed(&view));
+		QVERIFY(QTest::qWaitForWindowExposed(&view, waitLimit(5000)));
 		QObject *page = view.rootObject();
-		QTRY_VERIFY(page->property("ready").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(page->property("ready").toBool(), waitLimit(5000));
 
 		QImage shot;
 		// The first frames may come before the textures; wait for the tint to show.
 		const QPoint probe = page->property("probe").toPoint();
 		const QColor tint(page->property("probeColor").toString());
-		QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), shot.pixelColor(probe) == tint), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT((shot = view.grabWindow(), shot.pixelColor(probe) == tint), waitLimit(10000));
 		const QByteArray dir = qgetenv("ORVELLE_SHOT_DIR");
 		if (!dir.isEmpty()) {
 			QDir().mkpath(QString::fromLocal8Bit(dir));
@@ -45,9 +48,9 @@ private slots:
 		const QColor ring = shot.pixelColor(page->property("fallbackProbe").toPoint());
 		const QColor expected("#DD5F5F");
 		QVERIFY2(qAbs(ring.red() - expected.red()) + qAbs(ring.green() - expected.green()) +
-						 qAbs(ring.blue() - expected.blue()) <=
-					 24,
-				 qPrintable(ring.name()));
+		                 qAbs(ring.blue() - expected.blue()) <=
+		             24,
+		         qPrintable(ring.name()));
 
 		// Qt's software scene graph (offscreen) deletes the textures of released pictures on its
 		// next frame only, never with the window: drop the page, purge the picture cache and draw

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/utils/Utils.h"
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -54,7 +55,7 @@ private slots:
 		QVERIFY(answer);
 		QCOMPARE(answer->getValue(), QVariant("initial"));
 		QSignalSpy spy(answer.get(), &VariantObject::valueChanged);
-		QTRY_COMPARE(spy.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, waitLimit(5000));
 		QCOMPARE(spy.at(0).at(0), QVariant("answer"));
 		QCOMPARE(answer->getValue(), QVariant("answer"));
 		QVERIFY(inCore);
@@ -67,13 +68,16 @@ private slots:
 		QVERIFY(!answer->getValue().isValid());
 		const QString lt = QChar(0x2063) + QStringLiteral("&lt;");
 		const QString gt = QChar(0x2063) + QStringLiteral("&gt;");
-		QTRY_COMPARE(answer->getValue().toString(),
-		             "<p style='white-space: pre-wrap;'><b>Hi</b> " + lt + "b" + gt +
-		                 " see <a style=\"color:#4aa8ff;\" href=\"http://www.example.org\">www.example.org</a> </p>");
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    answer->getValue().toString(),
+		    "<p style='white-space: pre-wrap;'><b>Hi</b> " + lt + "b" + gt +
+		        " see <a style=\"color:#4aa8ff;\" href=\"http://www.example.org\">www.example.org</a> </p>",
+		    waitLimit(5000));
 
 		std::unique_ptr<VariantObject> plain(
 		    Utils::encodeTextToQmlRichFormat("www.example.org", {}, {{"noLink", true}}));
-		QTRY_COMPARE(plain->getValue().toString(), QString("<p style='white-space: pre-wrap;'>www.example.org</p>"));
+		QTRY_COMPARE_WITH_TIMEOUT(plain->getValue().toString(),
+		                          QString("<p style='white-space: pre-wrap;'>www.example.org</p>"), waitLimit(5000));
 	}
 
 	void equalAnswerEmitsNothing() {
@@ -83,7 +87,7 @@ private slots:
 			return 5;
 		}));
 		QSignalSpy spy(answer.get(), &VariantObject::valueChanged);
-		QTRY_COMPARE(runs.load(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 1, waitLimit(5000));
 		syncCoreThread();
 		QCOMPARE(spy.count(), 0);
 		QCOMPARE(answer->getValue(), QVariant(5));
@@ -111,7 +115,7 @@ private slots:
 		QSignalSpy spy(answer.get(), &VariantObject::valueChanged);
 		answer->requestValue();
 		answer->invokeRequestValue();
-		QTRY_COMPARE(spy.count(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, waitLimit(5000));
 		for (int i = 0; i < 3; ++i)
 			QCOMPARE(spy.at(i).at(0).toString(), QString("answer %1").arg(i + 1));
 	}
@@ -131,7 +135,7 @@ private slots:
 		coreModel->moveToThread(App::getKestrovaThread());
 		QPointer<Counted> coreWatch = coreModel.get();
 		coreModel.reset();
-		QTRY_VERIFY(!coreWatch);
+		QTRY_VERIFY_WITH_TIMEOUT(!coreWatch, waitLimit(5000));
 	}
 
 	void stringConversion_data() {

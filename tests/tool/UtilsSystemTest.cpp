@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/utils/Utils.h"
 
+#include "WaitLimit.h"
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ private slots:
 		const QString output = dir.filePath("args");
 		const QString program = makeRecorder(dir, "record", output);
 		Utils::runCommandLine(QString("\"%1\" one \"two words\" $HOME;touch%2|cat").arg(program, dir.filePath("x")));
-		QTRY_VERIFY(QFile::exists(output));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 		QCOMPARE(readLines(output), (QStringList{"one", "two words", "$HOME;touch" + dir.filePath("x") + "|cat"}));
 	}
 
@@ -90,7 +91,7 @@ private slots:
 		const QString program = makeRecorder(dir, "record", output);
 		// Values come from the caller's SIP identity: never split, never re-scanned.
 		Utils::runCommandLine(QString("\"%1\" --from=$1 $2 $3").arg(program), {"a b'; rm -rf ~", "$1"});
-		QTRY_VERIFY(QFile::exists(output));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 		QCOMPARE(readLines(output), (QStringList{"--from=a b'; rm -rf ~", "$1", "$3"}));
 	}
 
@@ -101,11 +102,11 @@ private slots:
 		const QByteArray path = qgetenv("PATH");
 		qputenv("PATH", dir.path().toUtf8() + ":" + path);
 		Utils::openNativeDialog();
-		QTRY_VERIFY(QFile::exists(output));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 		QCOMPARE(readLines(output), QStringList{QDir::homePath()});
 		QFile::remove(output);
 		Utils::openNativeDialog(dir.path());
-		QTRY_VERIFY(QFile::exists(output));
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 		QCOMPARE(readLines(output), QStringList{dir.path()});
 		qputenv("PATH", path);
 	}

@@ -5,6 +5,7 @@
 #include "app/utils/Utils.h"
 #include "core/setting/SettingsCore.h"
 
+#include "WaitLimit.h"
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -73,7 +74,7 @@ class UtilsWindowsTest : public QObject {
 		auto other = makeWindow();
 		other->show();
 		other->requestActivate();
-		if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == other.get(); }))
+		if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == other.get(); }, waitLimit(5000)))
 			qWarning("the other window did not get the focus");
 		return other;
 	}
@@ -114,7 +115,7 @@ private slots:
 		QVERIFY(window->isVisible());
 		QCOMPARE(window->visibility(), expected);
 		QCOMPARE(Utils::getLastActiveWindow(), window.get());
-		QTRY_COMPARE(QGuiApplication::focusWindow(), window.get());
+		QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.get(), waitLimit(5000));
 		QCOMPARE(messages.count(QtInfoMsg, "[Utils] : raise window"), 1);
 		QCOMPARE(messages.count(QtInfoMsg, "[Utils] : request activate"), 1);
 	}
@@ -177,7 +178,7 @@ private slots:
 		Utils::showCallsWindow(window.get());
 		QCOMPARE(window->visibility(), QWindow::Windowed);
 		QCOMPARE(Utils::getLastActiveWindow(), window.get());
-		QTRY_COMPARE(QGuiApplication::focusWindow(), window.get());
+		QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window.get(), waitLimit(5000));
 		Utils::showCallsWindow(nullptr);
 		QCOMPARE(Utils::getLastActiveWindow(), window.get());
 	}
@@ -262,7 +263,7 @@ Item {
 		auto main = makeWindow();
 		App::getInstance()->setMainWindow(main.get());
 		runInCoreThread([] { Utils::showInformationPopup("Error", "Call could not be created", false); });
-		QTRY_COMPARE(main->property("popupCount").toInt(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(main->property("popupCount").toInt(), 1, waitLimit(5000));
 		QCOMPARE(main->property("lastPopup").toString(), QString("Error|Call could not be created|false"));
 	}
 

@@ -1,6 +1,7 @@
 #include "TestProbe.h"
 #include "ReceivedFileNames.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "app/App.h"
 #include "app/AutoStartEntry.h"
@@ -137,6 +138,10 @@ void TestProbe::registerType() {
 	qmlRegisterSingletonType<TestProbe>(
 	    "OrvelleTest", 1, 0, "TestProbe",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestProbe(engine); });
+}
+
+int TestProbe::waitLimit(int quietMs) const {
+	return orvelle::test::waitLimit(quietMs);
 }
 
 int TestProbe::incubatingObjects() const {
@@ -392,7 +397,7 @@ void reloadMeetings() {
 	const auto list = app->getConferenceInfoList();
 	const int before = list->rebuildCount();
 	emit list->lUpdate();
-	QDeadlineTimer deadline(5000);
+	QDeadlineTimer deadline(orvelle::test::waitLimit(5000));
 	while ((list->rebuildCount() <= before || list->isRebuilding()) && !deadline.hasExpired())
 		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 	QCoreApplication::processEvents();

@@ -27,6 +27,10 @@ public:
 	// Registers the singleton; before the first engine loads a module.
 	static void registerType();
 
+	// The limit of a wait of quietMs on a quiet machine (tests/support/WaitLimit.h): the timeout
+	// of every tryCompare, tryVerify, waitForRendering and SignalSpy.wait.
+	Q_INVOKABLE int waitLimit(int quietMs) const;
+
 	// Objects the engine is still making in slices between frames (asynchronous loaders).
 	Q_INVOKABLE int incubatingObjects() const;
 

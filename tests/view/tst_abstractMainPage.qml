@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -38,7 +39,7 @@ TestCase {
 
 	function test_placeholderHidesTheStackAndKeepsItsItems() {
 		const page = createTemporaryObject(pageComponent, testCase)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const placeholder = findChild(page, "defaultItem")
 		const stack = page.rightPanelStackView
 		stack.push(detail)
@@ -60,7 +61,7 @@ TestCase {
 
 	function test_buttonEmitsOnPress() {
 		const page = createTemporaryObject(pageComponent, testCase)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		pressedSpy.target = page
 		pressedSpy.clear()
 		const button = findChild(page, "noItemButton")
@@ -79,7 +80,7 @@ TestCase {
 	}
 	function test_leftPanelStaysWithinBounds(data) {
 		const page = createTemporaryObject(pageComponent, testCase)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const left = findChild(page, "leftPanel")
 		const right = findChild(page, "rightPanel")
 		const split = findChild(page, "mainPageSplitView")
@@ -92,11 +93,11 @@ TestCase {
 		mouseMove(split, x + data.dx / 2, y)
 		mouseMove(split, x + data.dx, y)
 		mouseRelease(split, x + data.dx, y)
-		tryCompare(left, "width", data.width)
+		tryCompare(left, "width", data.width, TestProbe.waitLimit(5000))
 		compare(right.x + right.width, split.width)
 		// The handle's colour while hovered.
 		mouseMove(handle, handle.width / 2, handle.height / 2)
-		tryCompare(handle, "color", Qt.color(DefaultStyle.main2_200))
+		tryCompare(handle, "color", Qt.color(DefaultStyle.main2_200), TestProbe.waitLimit(5000))
 	}
 
 	function test_leftPanelContent() {

@@ -55,7 +55,7 @@ TestCase {
 	function init() {
 		window = createTemporaryObject(windowComponent, testCase)
 		window.requestActivate()
-		tryVerify(() => window.active)
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
 	}
 
 	function cleanup() {
@@ -113,7 +113,7 @@ TestCase {
 		compare(list.map(toast => toast.isSuccess), [true, false, true])
 		compare(list.map(toast => toast.index), [0, 1, 2])
 		for (const toast of list)
-			tryVerify(() => toast.opened)
+			tryVerify(() => toast.opened, TestProbe.waitLimit(5000))
 		const h = window.height
 		const heights = list.map(toast => toast.height)
 		verify(heights[0] > 0)
@@ -133,11 +133,11 @@ TestCase {
 				 list[0].background.mapToItem(null, 0, 0).x])
 
 		list[1].close()
-		tryCompare(window.popupLayout, "popupCount", 2)
+		tryCompare(window.popupLayout, "popupCount", 2, TestProbe.waitLimit(5000))
 		const left = window.popupLayout.popupList
 		compare(left.map(toast => toast.title), ["First", "Third"])
 		compare(left.map(toast => toast.index), [0, 1])
-		tryVerify(() => Math.abs(sceneTop(left[1]) + heights[2] - (bottom - heights[0] - 15)) <= 1)
+		tryVerify(() => Math.abs(sceneTop(left[1]) + heights[2] - (bottom - heights[0] - 15)) <= 1, TestProbe.waitLimit(5000))
 		verify(left[1].visible)
 	}
 
@@ -145,7 +145,7 @@ TestCase {
 	function test_toastAboveAModalDialog() {
 		window.showInformationPopup("Saved", "The recording was saved.")
 		const toast = window.popupLayout.popupList[0]
-		tryVerify(() => toast.opened)
+		tryVerify(() => toast.opened, TestProbe.waitLimit(5000))
 		window.showConfirmationLambdaPopup("Delete", "Delete the recording?", "", () => {})
 		const dialog = openPopup("confirmationPopup")
 		verify(dialog && dialog.modal)
@@ -166,7 +166,7 @@ TestCase {
 		verify(dims > 0, "the dialog dims the window")
 		dialog.close()
 		toast.close()
-		tryCompare(window.popupLayout, "popupCount", 0)
+		tryCompare(window.popupLayout, "popupCount", 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_toastStaysClosableAfterADialog() {
@@ -175,11 +175,11 @@ TestCase {
 		verify(dialog)
 		window.showInformationPopup("Saved", "")
 		dialog.close()
-		tryVerify(() => !openPopup("confirmationPopup"))
+		tryVerify(() => !openPopup("confirmationPopup"), TestProbe.waitLimit(5000))
 		const toast = window.popupLayout.popupList[0]
 		compare(toast.index, 0)
 		toast.close()
-		tryCompare(window.popupLayout, "popupCount", 0)
+		tryCompare(window.popupLayout, "popupCount", 0, TestProbe.waitLimit(5000))
 	}
 
 	// The shell's request gets one answer: 1 accepts, 0 refuses, and Escape refuses.
@@ -194,7 +194,7 @@ TestCase {
 	function test_requestAnswers(data) {
 		const request = createTemporaryObject(requestComponent, testCase)
 		window.showConfirmationPopup(request)
-		tryVerify(() => openPopup("confirmationPopup"))
+		tryVerify(() => openPopup("confirmationPopup"), TestProbe.waitLimit(5000))
 		const dialog = openPopup("confirmationPopup")
 		compare(dialog.text, request.message)
 		compare(dialog.details, request.details)
@@ -203,12 +203,12 @@ TestCase {
 		compare(dialog.radius, 0)
 		compare(dialog.firstButton.text, "Confirm")
 		compare(dialog.secondButton.text, "Cancel")
-		waitForRendering(dialog.contentItem)
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		if (data.action === "escape")
 			keyClick(Qt.Key_Escape)
 		else
 			mouseClick(data.action === "first" ? dialog.firstButton : dialog.secondButton)
-		tryVerify(() => !openPopup("confirmationPopup"))
+		tryVerify(() => !openPopup("confirmationPopup"), TestProbe.waitLimit(5000))
 		compare(request.answers, data.answers)
 	}
 
@@ -229,12 +229,12 @@ TestCase {
 		compare(dialog.width, s(data.width))
 		compare(dialog.radius, data.radius ? s(data.radius) : 0)
 		compare(dialog.titleColor, Qt.color(DefaultStyle.main1_500_main))
-		waitForRendering(dialog.contentItem)
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		if (data.button === "escape")
 			keyClick(Qt.Key_Escape)
 		else
 			mouseClick(data.button === "first" ? dialog.firstButton : dialog.secondButton)
-		tryVerify(() => !openPopup("confirmationPopup"))
+		tryVerify(() => !openPopup("confirmationPopup"), TestProbe.waitLimit(5000))
 		compare(answers, data.answers)
 	}
 
@@ -257,17 +257,17 @@ TestCase {
 		const loading = window.loadingPopup
 		verify(loading)
 		window.showLoadingPopup("Creating the meeting", true, () => ++cancelled)
-		tryVerify(() => loading.opened)
+		tryVerify(() => loading.opened, TestProbe.waitLimit(5000))
 		compare(loading.text, "Creating the meeting")
 		verify(loading.cancelButtonVisible)
 		window.closeLoadingPopup()
-		tryVerify(() => !loading.visible)
+		tryVerify(() => !loading.visible, TestProbe.waitLimit(5000))
 		window.closeLoadingPopup()
 		compare(cancelled, 0)
 		// Opened again without the optional arguments: no button, no callback.
 		window.showLoadingPopup("Again")
 		compare(window.loadingPopup, loading)
-		tryVerify(() => loading.opened)
+		tryVerify(() => loading.opened, TestProbe.waitLimit(5000))
 		// Centred in the window.
 		compare(loading.parent, window.contentItem)
 		verify(!loading.cancelButtonVisible)
@@ -278,12 +278,12 @@ TestCase {
 	function test_fullScreenKeepsTheDisplayAwake() {
 		const held = TestProbe.screenSaverInhibitions()
 		window.visibility = Window.FullScreen
-		tryVerify(() => window.isFullscreen)
-		tryCompare(DesktopToolsCpp, "screenSaverStatus", false)
+		tryVerify(() => window.isFullscreen, TestProbe.waitLimit(5000))
+		tryCompare(DesktopToolsCpp, "screenSaverStatus", false, TestProbe.waitLimit(5000))
 		compare(TestProbe.screenSaverInhibitions(), held + 1)
 		window.visibility = Window.Windowed
-		tryVerify(() => !window.isFullscreen)
-		tryCompare(DesktopToolsCpp, "screenSaverStatus", true)
+		tryVerify(() => !window.isFullscreen, TestProbe.waitLimit(5000))
+		tryCompare(DesktopToolsCpp, "screenSaverStatus", true, TestProbe.waitLimit(5000))
 		compare(TestProbe.screenSaverInhibitions(), held)
 	}
 
@@ -297,10 +297,10 @@ TestCase {
 		const loader = findChild(window.contentItem, "fpsCounterLoader")
 		verify(loader)
 		SettingsCpp.hideFps = true
-		tryCompare(loader, "status", Loader.Null)
+		tryCompare(loader, "status", Loader.Null, TestProbe.waitLimit(5000))
 		verify(!findChild(window.contentItem, "fpsCounter"))
 		SettingsCpp.hideFps = false
-		tryCompare(loader, "status", Loader.Ready)
+		tryCompare(loader, "status", Loader.Ready, TestProbe.waitLimit(5000))
 		const counter = findChild(window.contentItem, "fpsCounter")
 		verify(counter)
 		verify(counter.visible && loader.visible)
@@ -310,7 +310,7 @@ TestCase {
 		compare(loader.z, 100)
 		compare(counter.height, 50)
 		SettingsCpp.hideFps = true
-		tryCompare(loader, "status", Loader.Null)
+		tryCompare(loader, "status", Loader.Null, TestProbe.waitLimit(5000))
 		SettingsCpp.hideFps = hidden
 	}
 
@@ -376,18 +376,18 @@ TestCase {
 		compare(!!chooser, data.chooser)
 		if (chooser) {
 			const list = findChild(chooser.contentItem, "popuplist")
-			tryVerify(() => list.activeFocus)
+			tryVerify(() => list.activeFocus, TestProbe.waitLimit(5000))
 			compare(list.currentIndex, 0)
 			keyClick(Qt.Key_Down)
 			keyClick(Qt.Key_Return)
-			tryVerify(() => !chooser.visible)
+			tryVerify(() => !chooser.visible, TestProbe.waitLimit(5000))
 		}
 		if (data.action === "call") {
 			if (data.address === "") {
 				wait(0)
 				compare(TestProbe.callees(), [])
 			} else {
-				tryVerify(() => TestProbe.callees().some(callee => callee.indexOf(data.address) >= 0), 5000)
+				tryVerify(() => TestProbe.callees().some(callee => callee.indexOf(data.address) >= 0), TestProbe.waitLimit(5000))
 				const callee = TestProbe.callees().filter(c => c.indexOf(data.address) >= 0)[0]
 				compare(TestProbe.callVideoEnabled(callee), data.video)
 			}
@@ -422,13 +422,13 @@ TestCase {
 
 	function test_chooserRows(data) {
 		SettingsCpp.hideSipAddresses = data.hide
-		tryCompare(SettingsCpp, "hideSipAddresses", data.hide)
+		tryCompare(SettingsCpp, "hideSipAddresses", data.hide, TestProbe.waitLimit(5000))
 		window.sendMessageToContact(makeFriend("two"))
 		const chooser = openPopup("addressChooserPopup")
 		verify(chooser)
 		const list = findChild(chooser.contentItem, "popuplist")
-		tryCompare(list, "count", 2)
-		waitForRendering(list)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
+		waitForRendering(list, TestProbe.waitLimit(5000))
 		const rows = [list.itemAtIndex(0), list.itemAtIndex(1)]
 		compare(rows.map(row => findChild(row, "labelText").text), ["SIP :", "Work :"])
 		compare(rows.map(row => findChild(row, "addressText").text), data.shown)
@@ -437,7 +437,7 @@ TestCase {
 		compare(chooser.width, s(370))
 		// A click picks the row; the action gets the whole address.
 		mouseClick(rows[1])
-		tryVerify(() => !chooser.visible)
+		tryVerify(() => !chooser.visible, TestProbe.waitLimit(5000))
 		compare(window.chatPages, ["sip:bob.work@example.org"])
 	}
 
@@ -445,7 +445,7 @@ TestCase {
 		window.sendMessageToContact(makeFriend("two"))
 		const chooser = openPopup("addressChooserPopup")
 		mouseClick(findChild(chooser.contentItem, "closeButton"))
-		tryVerify(() => !chooser.visible)
+		tryVerify(() => !chooser.visible, TestProbe.waitLimit(5000))
 		compare(window.chatPages, [])
 	}
 }

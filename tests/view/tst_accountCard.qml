@@ -78,7 +78,7 @@ TestCase {
 		TestProbe.clearTelephony()
 		TestProbe.setCoreStarted(false)
 		SettingsCpp.hideAccountSettings = hideAccountSettingsAtStart
-		tryCompare(SettingsCpp, "hideAccountSettings", hideAccountSettingsAtStart)
+		tryCompare(SettingsCpp, "hideAccountSettings", hideAccountSettingsAtStart, TestProbe.waitLimit(5000))
 	}
 
 	function spyOn(target, signalName) {
@@ -95,7 +95,7 @@ TestCase {
 	function card(values) {
 		const fake = account(values)
 		const item = createTemporaryObject(cardComponent, testCase, { account: fake })
-		waitForRendering(item)
+		waitForRendering(item, TestProbe.waitLimit(5000))
 		return item
 	}
 
@@ -169,7 +169,7 @@ TestCase {
 		compare(String(findChild(status, "statusIcon").source), String(data.icon))
 		compare(status.iconTurning, data.turning)
 		if (data.turning)
-			tryVerify(() => findChild(status, "statusIcon").rotation > 0, 5000)
+			tryVerify(() => findChild(status, "statusIcon").rotation > 0, TestProbe.waitLimit(5000))
 		// A click registers a disabled control's account, and opens the popup of an enabled one.
 		mouseClick(status)
 		compare(item.account.count("lSetRegisterEnabled"), ok ? 0 : 1)
@@ -222,7 +222,7 @@ TestCase {
 			return
 		mouseClick(findChild(indicator, "voicemailButton"))
 		if (data.call) {
-			tryVerify(() => TestProbe.callees().indexOf(data.address) >= 0, 5000)
+			tryVerify(() => TestProbe.callees().indexOf(data.address) >= 0, TestProbe.waitLimit(5000))
 			compare(fakeMainWindow.toasts, [])
 		} else {
 			compare(fakeMainWindow.toasts, [["Error", "The voicemail URI is not defined.", false]])
@@ -234,13 +234,13 @@ TestCase {
 		const item = card()
 		const edit = spyOn(item, "edit")
 		SettingsCpp.hideAccountSettings = false
-		tryCompare(SettingsCpp, "hideAccountSettings", false)
+		tryCompare(SettingsCpp, "hideAccountSettings", false, TestProbe.waitLimit(5000))
 		const button = findChild(item, "editButton")
 		verify(button.visible)
 		mouseClick(button)
 		compare(edit.count, 1)
 		SettingsCpp.hideAccountSettings = true
-		tryCompare(SettingsCpp, "hideAccountSettings", true)
+		tryCompare(SettingsCpp, "hideAccountSettings", true, TestProbe.waitLimit(5000))
 		verify(!button.visible)
 	}
 
@@ -254,12 +254,12 @@ TestCase {
 		compare(background.border.width, Utils.getSizeWithScreenRatio(1))
 		compare(background.border.color, Qt.color("transparent"))
 		mouseMove(item, item.width / 2, 2)
-		tryVerify(() => item.hovered)
+		tryVerify(() => item.hovered, TestProbe.waitLimit(5000))
 		compare(background.color, white)
 		item.isSelected = true
 		compare(background.color, white)
 		item.forceActiveFocus(Qt.TabFocusReason)
-		tryVerify(() => item.keyboardFocus)
+		tryVerify(() => item.keyboardFocus, TestProbe.waitLimit(5000))
 		compare(background.border.width, Utils.getSizeWithScreenRatio(3))
 		compare(background.border.color, Qt.color(DefaultStyle.main2_900))
 	}
@@ -280,7 +280,7 @@ TestCase {
 
 	function openPopup(item) {
 		mouseClick(item.statusPopup)
-		tryVerify(() => item.statusPopup.popup.opened)
+		tryVerify(() => item.statusPopup.popup.opened, TestProbe.waitLimit(5000))
 		return item.statusPopup
 	}
 
@@ -308,7 +308,7 @@ TestCase {
 		verify(!editor(status).visible)
 		mouseClick(findChild(chooser(status), "setNoteButton"))
 		verify(status.editCustomStatus)
-		tryVerify(() => editor(status).visible)
+		tryVerify(() => editor(status).visible, TestProbe.waitLimit(5000))
 		verify(!chooser(status).visible)
 		if (data.close === "outside") {
 			mouseClick(testCase, testCase.width - 5, testCase.height - 5)
@@ -319,7 +319,7 @@ TestCase {
 			mouseClick(findChild(editor(status), "saveNoteButton"))
 			compare(item.account.last("presenceNote"), ["Away for lunch"])
 		}
-		tryVerify(() => !status.popup.visible)
+		tryVerify(() => !status.popup.visible, TestProbe.waitLimit(5000))
 		verify(!status.editCustomStatus)
 		status = openPopup(item)
 		verify(chooser(status).visible)
@@ -330,7 +330,7 @@ TestCase {
 		const item = card()
 		const status = openPopup(item)
 		item.account.report({ registrationState: KestrovaEnums.RegistrationState.Progress })
-		tryVerify(() => !status.popup.visible)
+		tryVerify(() => !status.popup.visible, TestProbe.waitLimit(5000))
 		verify(!status.enabled)
 	}
 
@@ -339,7 +339,7 @@ TestCase {
 		const status = openPopup(item)
 		mouseClick(findChild(chooser(status), "presenceItem" + KestrovaEnums.Presence.Busy))
 		compare(item.account.last("presence"), [KestrovaEnums.Presence.Busy])
-		tryVerify(() => !status.popup.visible)
+		tryVerify(() => !status.popup.visible, TestProbe.waitLimit(5000))
 	}
 
 	// --- Chooser ---
@@ -367,7 +367,7 @@ TestCase {
 		verify(!row.visible)
 		fake.report({ presence: KestrovaEnums.Presence.Busy, explicitPresence: KestrovaEnums.Presence.Busy })
 		verify(row.visible)
-		waitForRendering(presence)
+		waitForRendering(presence, TestProbe.waitLimit(5000))
 		mouseClick(findChild(presence, "resetButton"))
 		compare(fake.count("resetToAutomaticPresence"), 1)
 		// It goes once the account reports its automatic presence, not at the click.
@@ -389,7 +389,7 @@ TestCase {
 		fake.report({ presenceNote: "On the road" })
 		compare(findChild(presence, "noteText").text, "On the road")
 		verify(!findChild(presence, "setNoteButton").visible)
-		waitForRendering(presence)
+		waitForRendering(presence, TestProbe.waitLimit(5000))
 		mouseClick(findChild(presence, "editNoteButton"))
 		compare(customClicked.count, 2)
 		mouseClick(findChild(presence, "deleteNoteButton"))

@@ -44,7 +44,7 @@ TestCase {
 		TestProbe.setCoreStarted(false)
 		TestProbe.clearTelephony()
 		SettingsCpp.maxAccount = maxAccountAtStart
-		tryCompare(SettingsCpp, "maxAccount", maxAccountAtStart)
+		tryCompare(SettingsCpp, "maxAccount", maxAccountAtStart, TestProbe.waitLimit(5000))
 	}
 
 	// The add button and its separator show while the limit is 0 (none) or above the count.
@@ -60,10 +60,10 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")
 		SettingsCpp.maxAccount = data.limit
-		tryCompare(SettingsCpp, "maxAccount", data.limit)
+		tryCompare(SettingsCpp, "maxAccount", data.limit, TestProbe.waitLimit(5000))
 		const list = createTemporaryObject(listComponent, host)
-		tryCompare(list.accountProxy, "count", 1)
-		waitForRendering(list)
+		tryCompare(list.accountProxy, "count", 1, TestProbe.waitLimit(5000))
+		waitForRendering(list, TestProbe.waitLimit(5000))
 		verify(findChild(list, "accountCard0"))
 		compare(findChild(list, "addAccountButton").visible, data.shown)
 		compare(findChild(list, "addAccountSeparator").visible, data.shown)
@@ -102,15 +102,15 @@ TestCase {
 		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")
 		TestProbe.addRegisteredAccount("sip:bob@sip.example.org")
 		const list = createTemporaryObject(listComponent, host)
-		tryCompare(list.accountProxy, "count", 2)
-		waitForRendering(list)
+		tryCompare(list.accountProxy, "count", 2, TestProbe.waitLimit(5000))
+		waitForRendering(list, TestProbe.waitLimit(5000))
 		const cards = [findChild(list, "accountCard0"), findChild(list, "accountCard1")]
-		tryVerify(() => cards.filter(card => card.isSelected).length === 1, 5000, "one default account")
+		tryVerify(() => cards.filter(card => card.isSelected).length === 1, TestProbe.waitLimit(5000), "one default account")
 		const other = cards.find(card => !card.isSelected)
 		const previous = list.accountProxy.defaultAccount.core
 		// On the card, away from its avatar and buttons.
 		mouseClick(other, other.width / 3, other.height / 2)
-		tryVerify(() => other.isSelected, 5000, "the clicked account is the default")
+		tryVerify(() => other.isSelected, TestProbe.waitLimit(5000), "the clicked account is the default")
 		verify(list.accountProxy.defaultAccount.core === other.account.core)
 		verify(list.accountProxy.defaultAccount.core !== previous)
 		verify(cards.filter(card => card.isSelected).length === 1)
@@ -120,9 +120,9 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 		TestProbe.addRegisteredAccount("sip:alice@sip.example.org")
 		const list = createTemporaryObject(listComponent, host)
-		tryCompare(list.accountProxy, "count", 1)
+		tryCompare(list.accountProxy, "count", 1, TestProbe.waitLimit(5000))
 		const card = findChild(list, "accountCard0")
-		tryVerify(() => card.isSelected, 5000, "the default account's card is selected")
+		tryVerify(() => card.isSelected, TestProbe.waitLimit(5000), "the default account's card is selected")
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"editAccount\" }", testCase)
 		spy.target = list
 		mouseClick(findChild(card, "editButton"))

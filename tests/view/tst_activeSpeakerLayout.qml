@@ -71,7 +71,7 @@ TestCase {
 	}
 
 	function stripItems(layout, count) {
-		tryVerify(() => findChild(layout, "sideSticker" + (count - 1)) !== null)
+		tryVerify(() => findChild(layout, "sideSticker" + (count - 1)) !== null, TestProbe.waitLimit(5000))
 		const items = []
 		for (let i = 0; i < count; ++i)
 			items.push(findChild(layout, "sideSticker" + i))

@@ -42,8 +42,8 @@ TestCase {
 	// The form once its first search has listed the three contacts (the core may hold others).
 	function loadedForm(properties) {
 		const form = createTemporaryObject(formComponent, testCase, properties || {})
-		tryVerify(() => !form.contactList.loading && people.every((address, i) => contactRow(form, i) !== null), 5000)
-		waitForRendering(form)
+		tryVerify(() => !form.contactList.loading && people.every((address, i) => contactRow(form, i) !== null), TestProbe.waitLimit(5000))
+		waitForRendering(form, TestProbe.waitLimit(5000))
 		return form
 	}
 
@@ -68,13 +68,13 @@ TestCase {
 		mouseClick(contactRow(form, 1))
 		compare(form.contactList.selectedContacts, ["sip:ben.picker@example.org"])
 		compare(form.selectedParticipantsCount, 0, "copied once the click has been handled")
-		tryCompare(form, "selectedParticipantsCount", 1)
+		tryCompare(form, "selectedParticipantsCount", 1, TestProbe.waitLimit(5000))
 		compare(form.selectedParticipants, ["sip:ben.picker@example.org"])
 		mouseClick(contactRow(form, 0))
-		tryCompare(form, "selectedParticipantsCount", 2)
+		tryCompare(form, "selectedParticipantsCount", 2, TestProbe.waitLimit(5000))
 		compare(form.selectedParticipants, ["sip:ben.picker@example.org", "sip:ada.picker@example.org"])
 		mouseClick(contactRow(form, 1))
-		tryCompare(form, "selectedParticipantsCount", 1)
+		tryCompare(form, "selectedParticipantsCount", 1, TestProbe.waitLimit(5000))
 		compare(form.selectedParticipants, ["sip:ada.picker@example.org"])
 		verify(!checked(form, 1))
 	}
@@ -82,16 +82,16 @@ TestCase {
 	function test_stripRemoveClearsTheCheck() {
 		const form = loadedForm()
 		form.selectedParticipants = ["sip:ada.picker@example.org", "sip:cleo.picker@example.org"]
-		tryVerify(() => checked(form, 2))
+		tryVerify(() => checked(form, 2), TestProbe.waitLimit(5000))
 		const strip = form.participantsStrip
-		tryCompare(strip, "count", 2)
-		waitForRendering(form)
+		tryCompare(strip, "count", 2, TestProbe.waitLimit(5000))
+		waitForRendering(form, TestProbe.waitLimit(5000))
 		mouseClick(findChild(strip.itemAtIndex(1), "removeParticipantButton"))
 		compare(form.contactList.selectedContacts, ["sip:ada.picker@example.org"])
-		tryCompare(form, "selectedParticipantsCount", 1)
+		tryCompare(form, "selectedParticipantsCount", 1, TestProbe.waitLimit(5000))
 		verify(!checked(form, 2))
 		verify(checked(form, 0))
-		tryCompare(strip, "count", 1)
+		tryCompare(strip, "count", 1, TestProbe.waitLimit(5000))
 	}
 
 	function test_countLine_data() {
@@ -129,7 +129,7 @@ TestCase {
 		form.contactList.loadingChanged.connect(watch)
 		form.searchBar.textField.text = "zzzz-nobody"
 		watch()
-		tryVerify(() => searched && !form.contactList.loading && form.contactList.count === 0, 5000)
+		tryVerify(() => searched && !form.contactList.loading && form.contactList.count === 0, TestProbe.waitLimit(5000))
 		form.contactList.loadingChanged.disconnect(watch)
 		verify(!shownWhileSearching, "hidden while the search runs")
 		verify(empty.visible)
@@ -140,7 +140,7 @@ TestCase {
 		TestProbe.clearContacts()
 		const form = createTemporaryObject(formComponent, testCase)
 		const empty = findChild(form, "emptyText")
-		tryVerify(() => !form.contactList.loading, 5000)
+		tryVerify(() => !form.contactList.loading, TestProbe.waitLimit(5000))
 		verify(empty.visible)
 		compare(empty.text, "No contact for the moment")
 		initTestCase()
@@ -151,7 +151,7 @@ TestCase {
 		const meeting = createTemporaryObject(meetingComponent, testCase)
 		meeting.core.resetParticipants(["sip:cleo.picker@example.org", "sip:zed@elsewhere.org"])
 		const form = loadedForm({ conferenceInfoGui: meeting })
-		tryCompare(form, "selectedParticipantsCount", 2)
+		tryCompare(form, "selectedParticipantsCount", 2, TestProbe.waitLimit(5000))
 		compare(form.selectedParticipants, ["sip:cleo.picker@example.org", "sip:zed@elsewhere.org"])
 		verify(checked(form, 2))
 		meeting.core.resetParticipants([])

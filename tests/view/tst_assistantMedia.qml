@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 
@@ -93,7 +94,7 @@ TestCase {
 	function test_mediaLinkTakesFetchedKind() {
 		const transfer = makeTransfer();
 		const tile = makeTile({ url: shared, mediaUrl: canonical, kind: "media", name: "Clip" }, transfer, true);
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		compare(transfer.last("previewFile")[1], false);
 		verify(!findChild(tile, "assistantMediaLoadPrompt").visible);
 		compare(findChild(tile, "assistantMediaPlaceholder").visible, false);
@@ -130,7 +131,7 @@ TestCase {
 		verify(!byLabel(tile, "Retry preview").visible);
 		const load = findChild(tile, "assistantLoadMedia");
 		compare(load.text, data.button);
-		waitForRendering(tile);
+		waitForRendering(tile, TestProbe.waitLimit(5000));
 		mouseClick(load);
 		compare(transfer.count("previewFile"), 1);
 		compare(transfer.last("previewFile")[0].url, outside);
@@ -141,7 +142,7 @@ TestCase {
 		transfer.finish(data.kind === "image" ? picture : "file:///tmp/clip", data.kind);
 		verify(!prompt.visible);
 		if (data.kind === "image")
-			tryVerify(() => findChild(tile, "assistantInlineImage").status === Image.Ready);
+			tryVerify(() => findChild(tile, "assistantInlineImage").status === Image.Ready, TestProbe.waitLimit(5000));
 		else
 			verify(findChild(tile, "assistantInlinePlay").enabled);
 	}
@@ -152,18 +153,18 @@ TestCase {
 		const transfer = makeTransfer();
 		transfer.publish({ downloading: imageId });
 		const tile = makeTile({ url: outside, host: "collector.example.net", mediaUrl: "", name: "chart", kind: "image" }, transfer, true);
-		waitForRendering(tile);
+		waitForRendering(tile, TestProbe.waitLimit(5000));
 		mouseClick(findChild(tile, "assistantLoadMedia"));
 		compare(transfer.count("previewFile"), 0);
 		compare(findChild(tile, "assistantMediaPlaceholder").text, "Loading image…");
 		transfer.publish({ downloading: "" });
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		compare(transfer.last("previewFile")[1], true);
 		transfer.fail("This link could not be previewed. Open the website, or try again.");
 		compare(findChild(tile, "assistantMediaPlaceholder").text, "Preview unavailable");
 		const retry = byLabel(tile, "Retry preview");
 		verify(retry.visible);
-		waitForRendering(tile);
+		waitForRendering(tile, TestProbe.waitLimit(5000));
 		mouseClick(retry);
 		compare(transfer.count("previewFile"), 2);
 		compare(transfer.last("previewFile")[1], true);
@@ -183,7 +184,7 @@ TestCase {
 		compare(transfer.count("previewFile"), 0);
 		compare(findChild(tile, "assistantMediaPlaceholder").text, "Loading image…");
 		tile.autoPreview = true;
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		compare(transfer.last("previewFile")[0].id, imageId);
 		compare(transfer.last("previewFile")[1], false);
 		transfer.finish(picture, "image");
@@ -191,7 +192,7 @@ TestCase {
 		tile.autoPreview = true;
 		settle();
 		compare(transfer.count("previewFile"), 1);
-		tryVerify(() => findChild(tile, "assistantInlineImage").status === Image.Ready);
+		tryVerify(() => findChild(tile, "assistantInlineImage").status === Image.Ready, TestProbe.waitLimit(5000));
 	}
 
 	function test_largeImageNeverAsked_data() {
@@ -225,12 +226,12 @@ TestCase {
 		compare(transfer.count("previewFile"), 0);
 		verify(findChild(first, "assistantMediaPlaceholder").visible);
 		transfer.publish({ downloading: "" });
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		settle();
 		compare(transfer.count("previewFile"), 1);
 		const asked = transfer.last("previewFile")[0].id;
 		transfer.finish("file:///tmp/x", "");
-		tryVerify(() => transfer.count("previewFile") === 2);
+		tryVerify(() => transfer.count("previewFile") === 2, TestProbe.waitLimit(5000));
 		verify(transfer.last("previewFile")[0].id !== asked);
 		verify(first.previewRequested && second.previewRequested);
 	}
@@ -240,7 +241,7 @@ TestCase {
 	function test_failureAndRetry() {
 		const transfer = makeTransfer();
 		const tile = makeTile(image(), transfer, true);
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		verify(tile.downloading);
 		verify(!findChild(tile, "assistantMediaPlaceholder").visible);
 		transfer.fail();
@@ -250,25 +251,25 @@ TestCase {
 		verify(retry.visible);
 		settle();
 		compare(transfer.count("previewFile"), 1);
-		waitForRendering(tile);
+		waitForRendering(tile, TestProbe.waitLimit(5000));
 		mouseClick(retry);
 		compare(transfer.count("previewFile"), 2);
 		transfer.fail();
 
 		transfer.publish({ downloading: "another" });
-		waitForRendering(tile);
+		waitForRendering(tile, TestProbe.waitLimit(5000));
 		mouseClick(byLabel(tile, "Retry preview"));
 		compare(transfer.count("previewFile"), 2);
 		compare(placeholder.text, "Loading image…");
 		transfer.publish({ downloading: "" });
-		tryVerify(() => transfer.count("previewFile") === 3);
+		tryVerify(() => transfer.count("previewFile") === 3, TestProbe.waitLimit(5000));
 	}
 
 	// A preview the transfer drops later leaves the tile unavailable, with Retry.
 	function test_droppedPreview() {
 		const transfer = makeTransfer();
 		const tile = makeTile(image(), transfer, true);
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		transfer.finish(picture, "image");
 		verify(!byLabel(tile, "Retry preview").visible);
 		transfer.publish({ previews: {} });
@@ -279,11 +280,11 @@ TestCase {
 	function test_keyChangeResets() {
 		const transfer = makeTransfer();
 		const tile = makeTile(image(), transfer, true);
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		transfer.fail();
 		verify(tile.previewRequested);
 		tile.file = { id: otherId, name: "b.png", mime: "image/png" };
-		tryVerify(() => transfer.count("previewFile") === 2);
+		tryVerify(() => transfer.count("previewFile") === 2, TestProbe.waitLimit(5000));
 		compare(transfer.last("previewFile")[0].id, otherId);
 	}
 
@@ -363,12 +364,12 @@ TestCase {
 		const tile = makeTile(image(), transfer, true);
 		previewSpy.target = tile;
 		previewSpy.clear();
-		tryVerify(() => transfer.count("previewFile") === 1);
+		tryVerify(() => transfer.count("previewFile") === 1, TestProbe.waitLimit(5000));
 		const inline = findChild(tile, "assistantInlineImage");
 		mouseClick(inline);
 		compare(previewSpy.count, 0);
 		transfer.finish(picture, "image");
-		tryVerify(() => inline.status === Image.Ready);
+		tryVerify(() => inline.status === Image.Ready, TestProbe.waitLimit(5000));
 		mouseClick(inline);
 		compare(previewSpy.count, 1);
 		compare(previewSpy.signalArguments[0][0].id, imageId);

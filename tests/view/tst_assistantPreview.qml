@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 
@@ -131,14 +132,14 @@ TestCase {
 		const line = findChild(preview.contentItem, "assistantMediaError");
 		// The image is read on the engine's one reader thread, behind whatever earlier files of the
 		// run still queued there: under a loaded sanitizer run that can take more than the default.
-		tryCompare(line, "text", "This image could not be displayed. Try opening the file.", 20000);
+		tryCompare(line, "text", "This image could not be displayed. Try opening the file.", TestProbe.waitLimit(20000));
 		verify(!byLabel(preview.contentItem, "Retry preview").visible);
 		transfer.publish({ mediaError: "This file is too large for a preview. Use Save as instead." });
 		compare(line.text, "This file is too large for a preview. Use Save as instead.");
 		const retry = byLabel(preview.contentItem, "Retry preview");
 		verify(retry.visible);
 		transfer.clear();
-		waitForRendering(preview.contentItem);
+		waitForRendering(preview.contentItem, TestProbe.waitLimit(5000));
 		mouseClick(retry);
 		compare(transfer.names(), ["previewFile"]);
 	}
@@ -170,7 +171,7 @@ TestCase {
 		compare(save.visible, data.save);
 		// The buttons that show with the record stand side by side, not over each other.
 		if (data.save) {
-			waitForRendering(preview.contentItem);
+			waitForRendering(preview.contentItem, TestProbe.waitLimit(5000));
 			verify(save.mapToItem(open, 0, 0).x >= open.width);
 		}
 		compare(findChild(preview.contentItem, "assistantPlayMedia").parent.visible, data.player);
@@ -195,12 +196,12 @@ TestCase {
 		preview.downloadStarted.connect(key => started.push(key));
 		const saved = [];
 		preview.save.connect(file => saved.push(file.id));
-		waitForRendering(preview.contentItem);
+		waitForRendering(preview.contentItem, TestProbe.waitLimit(5000));
 		mouseClick(byLabel(preview.contentItem, "Open file"));
 		compare(transfer.last("downloadFile"), [{ id: imageId, name: "report.pdf", mime: "application/pdf" }]);
 		compare(started, [imageId]);
 		transfer.finish("", "");
-		waitForRendering(preview.contentItem);
+		waitForRendering(preview.contentItem, TestProbe.waitLimit(5000));
 		mouseClick(byLabel(preview.contentItem, "Save as"));
 		compare(saved, [imageId]);
 		compare(findChild(preview.contentItem, "assistantMediaStatus").text, "");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -38,8 +39,8 @@ TestCase {
 		callback.Component.destruction.connect(() => ++testCase.callbackEnds)
 		const dialog = dialogComponent.createObject(testCase, { callback: callback })
 		dialog.open()
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		return dialog
 	}
 
@@ -89,7 +90,7 @@ TestCase {
 		compare(field.isError, data.error.length > 0)
 		compare(dialog.visible, data.open)
 		dialog.destroy()
-		tryCompare(testCase, "callbackEnds", 1)
+		tryCompare(testCase, "callbackEnds", 1, TestProbe.waitLimit(5000))
 	}
 
 	// Cancel, Escape and Return answer nothing; the callback still dies with the dialog.
@@ -113,12 +114,12 @@ TestCase {
 			keyClick(data.action)
 		}
 		if (data.closes)
-			tryVerify(() => !dialog.visible)
+			tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		else
 			verify(dialog.visible)
 		compare(answers(), [])
 		dialog.destroy()
-		tryCompare(testCase, "callbackEnds", 1)
+		tryCompare(testCase, "callbackEnds", 1, TestProbe.waitLimit(5000))
 	}
 
 	// The error stays while the user types; the next Connection clears it before checking.
@@ -141,10 +142,10 @@ TestCase {
 	function test_withoutCallback() {
 		const dialog = dialogComponent.createObject(testCase)
 		dialog.open()
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		findChild(dialog.contentItem, "passwordField").text = "x"
 		mouseClick(findChild(dialog.contentItem, "connectionButton"))
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		dialog.destroy()
 	}
 }

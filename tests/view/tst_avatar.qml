@@ -65,7 +65,7 @@ TestCase {
 
 	function makeAvatar(properties) {
 		const avatar = createTemporaryObject(avatarComponent, testCase, properties || {})
-		tryCompare(avatar, "status", Loader.Ready)
+		tryCompare(avatar, "status", Loader.Ready, TestProbe.waitLimit(5000))
 		return avatar
 	}
 
@@ -81,11 +81,11 @@ TestCase {
 		// Enough rows that a frame does not make all their avatars, rebuilt after each frame.
 		for (let round = 0; round < 6; ++round) {
 			list.model = 40
-			waitForRendering(list)
+			waitForRendering(list, TestProbe.waitLimit(5000))
 			list.model = 0
 		}
 		list.model = 8
-		tryVerify(() => list.count === 8 && list.itemAtIndex(7) && list.itemAtIndex(7).status === Loader.Ready)
+		tryVerify(() => list.count === 8 && list.itemAtIndex(7) && list.itemAtIndex(7).status === Loader.Ready, TestProbe.waitLimit(5000))
 		const warnings = TestProbe.capturedMessages().filter(line => line.indexOf("during incubation") >= 0)
 		TestProbe.stopMessageCapture()
 		compare(warnings, [])
@@ -156,12 +156,12 @@ TestCase {
 		const url = TestProbe.writePicture("avatar.png", "red", 40, 40)
 		friend.core.pictureUri = url
 		verify(avatar.haveAvatar)
-		tryCompare(view(avatar), "objectName", "pictureView")
+		tryCompare(view(avatar), "objectName", "pictureView", TestProbe.waitLimit(5000))
 		const picture = findChild(view(avatar), "picture")
 		compare(String(picture.source), String(url))
-		tryCompare(picture, "status", Image.Ready)
+		tryCompare(picture, "status", Image.Ready, TestProbe.waitLimit(5000))
 		friend.core.pictureUri = ""
-		tryCompare(view(avatar), "objectName", "initialsView")
+		tryCompare(view(avatar), "objectName", "initialsView", TestProbe.waitLimit(5000))
 	}
 
 	// With neither account nor contact, the picture found for the address is used.
@@ -171,10 +171,10 @@ TestCase {
 		TestProbe.addContacts([{ name: "Dana Scully", address: "sip:dana@example.org", photo: String(url) }])
 		TestProbe.setCoreStarted(true)
 		const avatar = makeAvatar({ _address: "sip:dana@example.org" })
-		tryCompare(avatar, "computedAvatarUri", String(url))
+		tryCompare(avatar, "computedAvatarUri", String(url), TestProbe.waitLimit(5000))
 		verify(avatar.haveAvatar)
-		tryCompare(view(avatar), "objectName", "pictureView")
-		tryCompare(avatar, "displayNameVal", "Dana Scully")
+		tryCompare(view(avatar), "objectName", "pictureView", TestProbe.waitLimit(5000))
+		tryCompare(avatar, "displayNameVal", "Dana Scully", TestProbe.waitLimit(5000))
 	}
 
 	function test_trustRing_data() {
@@ -220,7 +220,7 @@ TestCase {
 		TestProbe.addContacts([{ name: "Eve", address: "sip:eve@example.org", devices: [KestrovaEnums.SecurityLevel.Unsafe] }])
 		TestProbe.setCoreStarted(true)
 		const avatar = makeAvatar({ _address: "sip:eve@example.org" })
-		tryCompare(avatar, "securityBreach", true)
+		tryCompare(avatar, "securityBreach", true, TestProbe.waitLimit(5000))
 		compare(avatar.securityLevel, KestrovaEnums.SecurityLevel.Unsafe)
 		verify(findChild(avatar.item, "trustRing").visible)
 	}
@@ -246,7 +246,7 @@ TestCase {
 		compare(String(dot.source), data.icon)
 		compare(dot.turning, data.turning)
 		if (data.turning)
-			tryVerify(() => dot.rotation > 0)
+			tryVerify(() => dot.rotation > 0, TestProbe.waitLimit(5000))
 		// Registered after all: it stands upright again.
 		account.core.registrationState = KestrovaEnums.RegistrationState.Ok
 		compare(String(dot.source), AppIcons.presenceBusy)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
@@ -56,7 +57,7 @@ TestCase {
 		verify(Qt.colorEqual(b.backgroundColor, DefaultStyle.main1_500_main))
 		verify(Qt.colorEqual(b.colorizationColor, DefaultStyle.main2_600))
 		mouseMove(b, 5, 5)
-		tryVerify(() => b.hovered)
+		tryVerify(() => b.hovered, TestProbe.waitLimit(5000))
 		verify(Qt.colorEqual(b.backgroundColor, Qt.darker(DefaultStyle.main1_500_main, 1.05)))
 		verify(Qt.colorEqual(b.currentTextColor, b.hoveredTextColor))
 		mousePress(b, 5, 5)
@@ -136,7 +137,7 @@ TestCase {
 		const b = make({ text: "Details", style: data.style })
 		compare(findLabel(b).font.weight, Typography.b1.weight)
 		mouseMove(b, 5, 5)
-		tryVerify(() => b.hovered)
+		tryVerify(() => b.hovered, TestProbe.waitLimit(5000))
 		compare(findLabel(b).font.weight, data.bold ? Font.Bold : Typography.b1.weight)
 	}
 
@@ -164,7 +165,7 @@ TestCase {
 		const tip = findChild(b, "labelToolTip")
 		compare(tip.delay, 500)
 		verify(!tip.opened)
-		tryVerify(() => tip.opened)
+		tryVerify(() => tip.opened, TestProbe.waitLimit(5000))
 		compare(tip.text, b.text)
 		// A label with room enough asks for no tip.
 		b.width = 400
@@ -179,7 +180,7 @@ TestCase {
 		mouseMove(b, 5, 5)
 		const tip = findChild(b, "toolTip")
 		compare(tip.delay, 50)
-		tryVerify(() => tip.opened)
+		tryVerify(() => tip.opened, TestProbe.waitLimit(5000))
 		compare(tip.text, "Call this contact")
 	}
 

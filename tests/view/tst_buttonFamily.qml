@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
@@ -108,7 +109,7 @@ TestCase {
 		toggle.checked = data.checked
 		if (data.hovered) {
 			mouseMove(toggle, 10, 10)
-			tryVerify(() => toggle.hovered)
+			tryVerify(() => toggle.hovered, TestProbe.waitLimit(5000))
 		}
 		const expected = data.darker ? Qt.darker(DefaultStyle[data.colour], 1.05) : Qt.color(DefaultStyle[data.colour])
 		verify(Qt.colorEqual(toggle.backgroundColor, expected), String(toggle.backgroundColor))
@@ -178,9 +179,9 @@ TestCase {
 		const label = findChild(entry.contentItem, "label")
 		verify(icon.x < label.x)
 		entry.inverseLayout = true
-		tryVerify(() => icon.x > label.x)
+		tryVerify(() => icon.x > label.x, TestProbe.waitLimit(5000))
 		entry.text = "<b>A label far too long for the width of its entry in a menu</b>"
-		tryVerify(() => label.truncated)
+		tryVerify(() => label.truncated, TestProbe.waitLimit(5000))
 		compare(label.lineCount, 1)
 		verify(label.width < entry.width)
 		compare(label.textFormat, Text.PlainText)
@@ -190,7 +191,7 @@ TestCase {
 		const column = createTemporaryObject(styledIconLabelButtons, testCase)
 		for (const entry of [column.plain, column.lightBorder, column.noBackground]) {
 			mouseMove(entry, 5, 5)
-			tryVerify(() => entry.hovered)
+			tryVerify(() => entry.hovered, TestProbe.waitLimit(5000))
 			const label = findChild(entry.contentItem, "label")
 			compare(label.font.weight, entry === column.noBackground ? Font.Bold : Typography.p1.weight, entry.text)
 			compare(entry.shadowEnabled, true)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The month calendar and the date combo box around it.
@@ -110,7 +111,7 @@ TestCase {
 		mouseClick(findChild(page(calendar, 0), "nextButton"))
 		compare(calendar.currentIndex, 1)
 		calendar.currentIndex = calendar.count - 1
-		tryVerify(() => calendar.itemAtIndex(calendar.count - 1))
+		tryVerify(() => calendar.itemAtIndex(calendar.count - 1), TestProbe.waitLimit(5000))
 		mouseClick(findChild(page(calendar, calendar.count - 1), "nextButton"))
 		compare(calendar.currentIndex, calendar.count - 1)
 		const last = addDays(today(), 0)
@@ -180,14 +181,14 @@ TestCase {
 		calendar.forceActiveFocus()
 		calendar.currentIndex = 2
 		let cell = cells(page(calendar, 2))[0]
-		tryVerify(() => cell.activeFocus)
+		tryVerify(() => cell.activeFocus, TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_Left)
 		compare(calendar.currentIndex, 1)
 		const previous = cells(page(calendar, 1))
 		// The page's first day that can be chosen: in the last days of a month, today stands on
 		// next month's page, after days already past.
 		const first = previous.findIndex(day => !day.past)
-		tryVerify(() => previous[first].activeFocus, 1000, "focus on the page's first day, not its last day")
+		tryVerify(() => previous[first].activeFocus, TestProbe.waitLimit(1000), "focus on the page's first day, not its last day")
 		keyClick(Qt.Key_Right)
 		verify(previous[first + 1].activeFocus)
 		compare(calendar.currentIndex, 1)
@@ -199,7 +200,7 @@ TestCase {
 		const first = page(calendar, 0)
 		const todayCell = cellOf(first, today())
 		calendar.forceActiveFocus()
-		tryVerify(() => todayCell.activeFocus)
+		tryVerify(() => todayCell.activeFocus, TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_Tab)
 		verify(cellOf(first, addDays(today(), 1)).activeFocus)
 		keyClick(Qt.Key_Backtab)
@@ -230,13 +231,13 @@ TestCase {
 		compare(text.text, "")
 		compare(box.Accessible.name, "Day")
 		mouseClick(box)
-		tryVerify(() => box.popup.opened)
-		tryVerify(() => box.calendar.activeFocus)
+		tryVerify(() => box.popup.opened, TestProbe.waitLimit(5000))
+		tryVerify(() => box.calendar.activeFocus, TestProbe.waitLimit(5000))
 		compare(findChild(box.popup, "calendarBackground").border.width, 1)
 		const cell = cells(page(box.calendar, 0))[41]
 		mouseClick(cell)
 		verify(sameDay(box.selectedDate, cell.date))
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 		compare(text.text, cell.date.toLocaleDateString(Qt.locale(), "ddd d, MMMM"))
 	}
 
@@ -259,16 +260,16 @@ TestCase {
 	function test_comboTexts(data) {
 		const box = createTemporaryObject(comboComponent, testCase).box
 		box.popup.open()
-		tryVerify(() => box.popup.opened)
+		tryVerify(() => box.popup.opened, TestProbe.waitLimit(5000))
 		box.calendar.selectedDate = data.date || addDays(today(), data.offset)
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 		compare(findChild(box, "contentText").text, data.text)
 	}
 
 	function test_comboStaysOpenOnEscapeAndOutsidePress() {
 		const box = createTemporaryObject(comboComponent, testCase).box
 		mouseClick(box)
-		tryVerify(() => box.popup.opened)
+		tryVerify(() => box.popup.opened, TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_Escape)
 		mouseClick(testCase, testCase.width - 10, testCase.height - 10)
 		verify(box.popup.opened)

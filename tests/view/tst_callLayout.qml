@@ -143,7 +143,7 @@ TestCase {
 		compare(view(setUp.layout), "waitingForOthers")
 		// The old view has let go (no parent, hidden) and is then destroyed.
 		verify(isGone(old) || (!old.visible && old.parent === null))
-		tryVerify(() => isGone(old))
+		tryVerify(() => isGone(old), TestProbe.waitLimit(5000))
 		// The same view again is still a new one.
 		old = loader.item
 		setUp.call.core.state = KestrovaEnums.CallState.Error

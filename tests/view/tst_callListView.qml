@@ -46,7 +46,7 @@ TestCase {
 
 	function cleanup() {
 		TestProbe.clearTelephony()
-		tryCompare(AppCpp.calls, "count", 0, 5000)
+		tryCompare(AppCpp.calls, "count", 0, TestProbe.waitLimit(5000))
 		TestProbe.setCoreStarted(false)
 	}
 
@@ -73,7 +73,7 @@ TestCase {
 
 	// The row of that address once the view has made it.
 	function waitRow(list, address) {
-		tryVerify(() => rowOf(list, address) !== null, 5000, address)
+		tryVerify(() => rowOf(list, address) !== null, TestProbe.waitLimit(5000), address)
 		return rowOf(list, address)
 	}
 
@@ -81,17 +81,17 @@ TestCase {
 	function call(address, ringing) {
 		const before = AppCpp.calls.count
 		UtilsCpp.createCall(address)
-		tryCompare(AppCpp.calls, "count", before + 1, 5000)
+		tryCompare(AppCpp.calls, "count", before + 1, TestProbe.waitLimit(5000))
 		if (!ringing) {
 			verify(TestProbe.peerAct(address, "answer"))
 			tryVerify(() => {
 				const current = AppCpp.calls.currentCall
 				return !!current && current.core.remoteAddress === address
 					&& current.core.state === KestrovaEnums.CallState.StreamsRunning
-			}, 5000)
+			}, TestProbe.waitLimit(5000))
 		} else {
 			tryVerify(() => AppCpp.calls.currentCall && AppCpp.calls.currentCall.core.remoteAddress === address
-					  && AppCpp.calls.currentCall.core.state === KestrovaEnums.CallState.OutgoingRinging, 5000)
+					  && AppCpp.calls.currentCall.core.state === KestrovaEnums.CallState.OutgoingRinging, TestProbe.waitLimit(5000))
 		}
 	}
 
@@ -100,7 +100,7 @@ TestCase {
 		compare(list.contentHeight, 0, "no call, no content: the embedder hides its pane")
 		call("sip:bob@example.org")
 		call("sip:carol@example.org")
-		tryCompare(list, "count", 2)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		verify(list.contentHeight > 0)
 		const bob = waitRow(list, "sip:bob@example.org")
 		const carol = waitRow(list, "sip:carol@example.org")
@@ -116,7 +116,7 @@ TestCase {
 
 		// The user holds bob from the list: green, the play icon, still enabled.
 		mouseClick(bobPause)
-		tryCompare(bob, "callState", KestrovaEnums.CallState.Paused, 5000)
+		tryCompare(bob, "callState", KestrovaEnums.CallState.Paused, TestProbe.waitLimit(5000))
 		compare(bobPause.icon.source, AppIcons.play)
 		compare(Qt.color(bobPause.color), Qt.color(DefaultStyle.success_500_main))
 		verify(bobPause.enabled)
@@ -125,7 +125,7 @@ TestCase {
 
 		// Carol holds the call from her side: the same state line, a grey disabled pause button.
 		verify(TestProbe.peerAct("sip:carol@example.org", "hold"))
-		tryCompare(carol, "callState", KestrovaEnums.CallState.PausedByRemote, 5000)
+		tryCompare(carol, "callState", KestrovaEnums.CallState.PausedByRemote, TestProbe.waitLimit(5000))
 		const carolPause = findChild(carol, "pauseButton")
 		compare(carolPause.icon.source, AppIcons.pause)
 		compare(Qt.color(carolPause.color), Qt.color(DefaultStyle.grey_500))
@@ -137,7 +137,7 @@ TestCase {
 
 		// A second click sends the opposite of the call's paused flag: bob resumes.
 		mouseClick(bobPause)
-		tryCompare(bob, "callState", KestrovaEnums.CallState.StreamsRunning, 5000)
+		tryCompare(bob, "callState", KestrovaEnums.CallState.StreamsRunning, TestProbe.waitLimit(5000))
 		compare(bobPause.icon.source, AppIcons.pause)
 	}
 
@@ -149,7 +149,7 @@ TestCase {
 		call("sip:bob@example.org")
 		TestProbe.peerCallsIn("\"Omar Haddad\" <sip:omar@example.org>")
 		const omar = waitRow(list, "sip:omar@example.org")
-		tryCompare(omar, "callState", KestrovaEnums.CallState.IncomingReceived, 5000)
+		tryCompare(omar, "callState", KestrovaEnums.CallState.IncomingReceived, TestProbe.waitLimit(5000))
 		compare(findChild(omar, "callName").text, "Omar Haddad")
 		compare(findChild(omar, "avatar").initials, "OH")
 		compare(findChild(omar, "callState").text, "Incoming call")
@@ -163,7 +163,7 @@ TestCase {
 		compare(findChild(bob, "callState").text, "Ongoing Call")
 
 		mouseClick(answer)
-		tryCompare(omar, "callState", KestrovaEnums.CallState.StreamsRunning, 5000)
+		tryCompare(omar, "callState", KestrovaEnums.CallState.StreamsRunning, TestProbe.waitLimit(5000))
 		compare(findChild(omar, "callState").text, "Ongoing Call")
 		verify(!answer.visible)
 		verify(findChild(omar, "pauseButton").visible)
@@ -182,7 +182,7 @@ TestCase {
 		compare(list.currentRemoteAddress, "sip:bob@example.org")
 		// The rows follow the current call an event after it moved (until then the call it left
 		// has no row and the new one has): waited for, as the user sees the list settle.
-		tryVerify(() => rowsLeaveOut(list, AppCpp.calls.currentCall.core, 3), 5000,
+		tryVerify(() => rowsLeaveOut(list, AppCpp.calls.currentCall.core, 3), TestProbe.waitLimit(5000),
 				  "three rows, none of them the current call")
 		const expected = { "sip:bob@example.org": false, "sip:carol@example.org": false, "sip:dave@example.org": true }
 		for (const address in expected) {
@@ -202,17 +202,17 @@ TestCase {
 		call("sip:bob@example.org")
 		call("sip:carol@example.org")
 		const list = createTemporaryObject(listComponent, testCase)
-		tryCompare(list, "count", 2)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		const rows = [waitRow(list, "sip:bob@example.org"), waitRow(list, "sip:carol@example.org")]
-		tryCompare(list, "contentHeight", list.implicitHeight)
+		tryCompare(list, "contentHeight", list.implicitHeight, TestProbe.waitLimit(5000))
 		const height = list.implicitHeight
 		verify(height >= rows[0].height + rows[1].height)
 		mouseClick(findChild(rows[1], "endCallButton"))
 		compare(mainWindow.endedCalls, [{ address: "sip:carol@example.org", byUser: true }])
-		tryCompare(list.model, "count", 1, 5000)
+		tryCompare(list.model, "count", 1, TestProbe.waitLimit(5000))
 		verify(list.implicitHeight < height, "the pane's height follows the calls at once")
-		tryCompare(list, "count", 1)
-		tryCompare(list, "contentHeight", list.implicitHeight)
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
+		tryCompare(list, "contentHeight", list.implicitHeight, TestProbe.waitLimit(5000))
 		compare(TestProbe.callees(), ["sip:bob@example.org"])
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -38,7 +39,7 @@ TestCase {
 	function makePanel() {
 		const panel = createTemporaryObject(panelComponent, testCase)
 		panel.contentLoader.sourceComponent = bodyComponent
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		return panel
 	}
 
@@ -53,7 +54,7 @@ TestCase {
 		const panel = makePanel()
 		const body = panel.contentLoader.item
 		body.wantedHeight = data.bodyHeight
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		const scrollView = findChild(panel, "panelScrollView")
 		compare(panel.scrollBar.visible, data.scrolls)
 		const room = data.scrolls ? panel.scrollBar.width + Utils.getSizeWithScreenRatio(10) : 0
@@ -82,7 +83,7 @@ TestCase {
 		panel.headerSubtitleText = "2 selected"
 		panel.headerValidateButtonText = "Add"
 		panel.headerStack.currentIndex = 1
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		compare(findChild(panel, "subPageTitle").text, "Participants")
 		mouseClick(findChild(panel, "backButton"))
 		mouseClick(findChild(panel, "validateButton"))

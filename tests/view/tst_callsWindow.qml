@@ -68,7 +68,7 @@ TestCase {
 		}
 		const window = createTemporaryObject(windowComponent, testCase)
 		window.call = call
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		return window
 	}
 
@@ -122,14 +122,14 @@ TestCase {
 		verify(x("acceptCallButton") < x("endCallButton"))
 		verify(x("endCallButton") < x("videoCameraButton"))
 		window.call.core.state = KestrovaEnums.CallState.Connected
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const order = ["videoCameraButton", "audioMicrophoneButton", "chatPanelButton", "moreOptionsButton",
 			"pauseButton", "transferCallButton", "newCallButton", "callListButton", "endCallButton"]
 		for (let i = 1; i < order.length; ++i)
 			verify(x(order[i - 1]) < x(order[i]), order[i - 1] + " before " + order[i])
 		// Ringing again (a state that leaves the arrangement alone) keeps it.
 		window.call.core.state = KestrovaEnums.CallState.OutgoingRinging
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		verify(x("callListButton") < x("endCallButton"))
 	}
 
@@ -139,7 +139,7 @@ TestCase {
 		mouseClick(child(window, "acceptCallButton"))
 		compare(call.last("lAccept"), [false])
 		call.core.state = KestrovaEnums.CallState.Connected
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(child(window, "pauseButton"))
 		compare(call.last("lSetPaused"), [true])
 		compare(child(window, "pauseButton").checked, false, "the state decides")
@@ -167,7 +167,7 @@ TestCase {
 		})
 		const more = child(window, "moreOptionsButton")
 		more.open()
-		tryCompare(more.popup, "opened", true)
+		tryCompare(more.popup, "opened", true, TestProbe.waitLimit(5000))
 		const menu = more.popup.contentItem
 		for (const name in data.entries)
 			compare(findChild(menu, name).visible, data.entries[name], name)
@@ -180,7 +180,7 @@ TestCase {
 		const window = makeWindow(KestrovaEnums.CallState.Connected, { callCore: { recordable: true } })
 		const more = child(window, "moreOptionsButton")
 		more.open()
-		tryCompare(more.popup, "opened", true)
+		tryCompare(more.popup, "opened", true, TestProbe.waitLimit(5000))
 		const menu = more.popup.contentItem
 		mouseClick(findChild(menu, "recordingEntry"))
 		compare(window.call.count("lStartRecording"), 1)
@@ -193,7 +193,7 @@ TestCase {
 		verify(more.popup.visible)
 		// A panel entry closes it.
 		mouseClick(findChild(menu, "dialerEntry"))
-		tryCompare(more.popup, "visible", false)
+		tryCompare(more.popup, "visible", false, TestProbe.waitLimit(5000))
 		compare(window.loadedPanelName(), "dialerPanel")
 	}
 
@@ -285,7 +285,7 @@ TestCase {
 		mouseClick(chat)
 		verify(chat.checked)
 		// The header places its close button once the panel is laid out again.
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(panel.closeButton)
 		verify(!panel.visible)
 		verify(!chat.checked)
@@ -296,7 +296,7 @@ TestCase {
 		const window = makeWindow(KestrovaEnums.CallState.Connected)
 		const inCall = window.middleItemStackView.currentItem
 		compare(inCall.objectName, "inCallItem")
-		tryVerify(() => inCall.item !== null)
+		tryVerify(() => inCall.item !== null, TestProbe.waitLimit(5000))
 		const layout = inCall.item.callLayout
 		compare(layout.anchors.rightMargin, Utils.getSizeWithScreenRatio(10))
 		window.showPanel(window.panelComponents.callListPanel)
@@ -308,7 +308,7 @@ TestCase {
 		const window = makeWindow(KestrovaEnums.CallState.Connected)
 		window.call.core.transferState = KestrovaEnums.CallState.OutgoingInit
 		window.call.core.transferState = KestrovaEnums.CallState.Error
-		tryVerify(() => window.popupLayout.popupList.length === 1)
+		tryVerify(() => window.popupLayout.popupList.length === 1, TestProbe.waitLimit(5000))
 		const toast = window.popupLayout.popupList[0]
 		compare(toast.title, "Error")
 		compare(toast.description, "Transfer failed")
@@ -324,7 +324,7 @@ TestCase {
 		compare(room.waitingRoom.conferenceInfo, conference)
 		verify(!child(window, "bottomButtonsLayout").visible, "no bar in the waiting room")
 		room.waitingRoom.joinConfRequested("")
-		tryVerify(() => window.popupLayout.popupList.length === 1)
+		tryVerify(() => window.popupLayout.popupList.length === 1, TestProbe.waitLimit(5000))
 		compare(window.popupLayout.popupList[0].description, "Meeting could not start due to URI error.")
 		compare(TestProbe.callees(), [])
 		compare(window.middleItemStackView.currentItem, room, "still in the waiting room")
@@ -406,7 +406,7 @@ TestCase {
 	function test_tabCyclesThroughHeaderAndBar(data) {
 		const window = makeWindow(KestrovaEnums.CallState.StreamsRunning, { conference: data.conference })
 		window.requestActivate()
-		tryVerify(() => window.active)
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
 		child(window, data.cycle[0]).forceActiveFocus(Qt.TabFocusReason)
 		const seen = [data.cycle[0]]
 		for (let i = 1; i < data.cycle.length; ++i) {
@@ -433,7 +433,7 @@ TestCase {
 		// Up and Down move through the visible entries, around the ends.
 		const more = child(window, "moreOptionsButton")
 		more.open()
-		tryCompare(more.popup, "opened", true)
+		tryCompare(more.popup, "opened", true, TestProbe.waitLimit(5000))
 		const menu = more.popup.contentItem
 		findChild(menu, "fullScreenEntry").forceActiveFocus()
 		keyClick(Qt.Key_Up)

@@ -28,7 +28,7 @@ TestCase {
 
 	function cleanup() {
 		TestProbe.clearTelephony()
-		tryCompare(AppCpp.calls, "count", 0, 5000)
+		tryCompare(AppCpp.calls, "count", 0, TestProbe.waitLimit(5000))
 		TestProbe.setCoreStarted(false)
 	}
 
@@ -37,26 +37,26 @@ TestCase {
 	function test_waitingCallsAreCountedAndAnswered() {
 		const window = createTemporaryObject(windowComponent, testCase)
 		UtilsCpp.createCall("sip:bob@example.org")
-		tryCompare(AppCpp.calls, "count", 1, 5000)
+		tryCompare(AppCpp.calls, "count", 1, TestProbe.waitLimit(5000))
 		verify(TestProbe.peerAct("sip:bob@example.org", "answer"))
-		tryVerify(() => window.callState === KestrovaEnums.CallState.StreamsRunning, 5000)
+		tryVerify(() => window.callState === KestrovaEnums.CallState.StreamsRunning, TestProbe.waitLimit(5000))
 		const badge = findChild(window.contentItem, "waitingCallsBadge")
 		compare(badge.unread, 0, "the shown call waits for nothing")
 		verify(!badge.visible)
 
 		TestProbe.peerCallsIn("\"Omar Haddad\" <sip:omar@example.org>")
-		tryCompare(badge, "unread", 1, 5000)
+		tryCompare(badge, "unread", 1, TestProbe.waitLimit(5000))
 		verify(badge.visible)
 		compare(badge.Accessible.name, "Waiting calls notification badge : 1 unread")
 		TestProbe.peerCallsIn("sip:carol@example.org")
-		tryCompare(badge, "unread", 2, 5000)
+		tryCompare(badge, "unread", 2, TestProbe.waitLimit(5000))
 		verify(TestProbe.peerAct("sip:carol@example.org", "hangUp"))
-		tryCompare(badge, "unread", 1, 5000)
+		tryCompare(badge, "unread", 1, TestProbe.waitLimit(5000))
 		compare(window.callCore.remoteAddress, "sip:bob@example.org", "the window still shows bob")
 
 		mouseClick(findChild(window.contentItem, "callListButton"))
 		const list = findChild(window.rightPanel, "panelCallList")
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		let omar = null
 		tryVerify(() => {
 			for (let i = 0; i < list.count; ++i) {
@@ -65,13 +65,13 @@ TestCase {
 					omar = row
 			}
 			return !!omar
-		}, 5000)
+		}, TestProbe.waitLimit(5000))
 		compare(findChild(omar, "callName").text, "Omar Haddad")
 		const answer = findChild(omar, "answerButton")
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(answer)
-		tryCompare(badge, "unread", 0, 5000)
-		tryVerify(() => !!window.callCore && window.callCore.remoteAddress === "sip:omar@example.org", 5000,
+		tryCompare(badge, "unread", 0, TestProbe.waitLimit(5000))
+		tryVerify(() => !!window.callCore && window.callCore.remoteAddress === "sip:omar@example.org", TestProbe.waitLimit(5000),
 				  "the answered call is shown")
 	}
 
@@ -88,12 +88,12 @@ TestCase {
 	function test_callsRingingInAreWaiting(data) {
 		const window = createTemporaryObject(windowComponent, testCase)
 		UtilsCpp.createCall("sip:bob@example.org")
-		tryCompare(AppCpp.calls, "count", 1, 5000)
+		tryCompare(AppCpp.calls, "count", 1, TestProbe.waitLimit(5000))
 		verify(TestProbe.peerAct("sip:bob@example.org", "answer"))
-		tryVerify(() => window.callState === KestrovaEnums.CallState.StreamsRunning, 5000)
+		tryVerify(() => window.callState === KestrovaEnums.CallState.StreamsRunning, TestProbe.waitLimit(5000))
 		const badge = findChild(window.contentItem, "waitingCallsBadge")
 		TestProbe.peerCallsIn("sip:carol@example.org")
-		tryCompare(badge, "unread", 1, 5000)
+		tryCompare(badge, "unread", 1, TestProbe.waitLimit(5000))
 		verify(TestProbe.setListedCallState("sip:carol@example.org", data.state))
 		compare(badge.unread, data.waiting)
 		compare(badge.visible, data.waiting > 0)
@@ -102,23 +102,23 @@ TestCase {
 	function test_mergeOnlyWithTwoCalls() {
 		const window = createTemporaryObject(windowComponent, testCase)
 		UtilsCpp.createCall("sip:bob@example.org")
-		tryCompare(AppCpp.calls, "count", 1, 5000)
-		tryVerify(() => window.call !== null, 5000)
+		tryCompare(AppCpp.calls, "count", 1, TestProbe.waitLimit(5000))
+		tryVerify(() => window.call !== null, TestProbe.waitLimit(5000))
 		window.showPanel(window.panelComponents.callListPanel)
 		const merge = findChild(window.rightPanel, "mergeCallsButton")
 		verify(merge)
 		verify(!merge.visible, "one call: nothing to merge")
 		const list = findChild(window.rightPanel, "panelCallList")
-		tryCompare(list, "count", 1, 5000)
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
 		UtilsCpp.createCall("sip:carol@example.org")
-		tryCompare(AppCpp.calls, "count", 2, 5000)
-		tryCompare(merge, "visible", true, 5000)
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(AppCpp.calls, "count", 2, TestProbe.waitLimit(5000))
+		tryCompare(merge, "visible", true, TestProbe.waitLimit(5000))
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		// Another panel takes its own header buttons: the merge button goes with the call list.
 		window.showPanel(window.panelComponents.statsPanel)
 		tryVerify(() => {
 			const button = findChild(window.rightPanel, "mergeCallsButton")
 			return !button || !button.visible
-		}, 2000)
+		}, TestProbe.waitLimit(2000))
 	}
 }

@@ -44,7 +44,7 @@ TestCase {
 		}
 		const window = createTemporaryObject(windowComponent, testCase)
 		window.call = call
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		return window
 	}
 
@@ -273,7 +273,7 @@ TestCase {
 
 	function test_noCall() {
 		const window = createTemporaryObject(windowComponent, testCase)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		compare(String(child(window, "callStatusIcon").imageSource), "")
 		compare(child(window, "callStatusText").text, "")
 		verify(!child(window, "headerSeparator").visible)
@@ -305,7 +305,7 @@ TestCase {
 		compare(window.zrtpValidation.visible, data.opens)
 		if (data.opens) {
 			window.call.core.state = KestrovaEnums.CallState.End
-			tryCompare(window.zrtpValidation, "visible", false)
+			tryCompare(window.zrtpValidation, "visible", false, TestProbe.waitLimit(5000))
 		}
 	}
 
@@ -319,7 +319,7 @@ TestCase {
 		const hidden = -toast.height * 2
 		compare(toast.y, hidden)
 		window.call.core.securityUpdated()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		// A failed check: the alert, with hang-up as its only action.
 		window.call.core.isMismatch = true
 		window.onTokenVerifiedReaction()
@@ -332,31 +332,31 @@ TestCase {
 		window.call = next
 		verify(!dialog.securityError)
 		next.core.securityUpdated()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		next.core.tokenVerified = true
 		next.core.isMismatch = false
 		next.core.securityUpdated()
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		verify(window.autoCloseZrtpToast.running)
-		tryCompare(toast, "y", window.headerItem.height / 2, 2000)
+		tryCompare(toast, "y", window.headerItem.height / 2, TestProbe.waitLimit(2000))
 		compare(window.autoCloseZrtpToast.interval, 4000)
-		tryCompare(toast, "y", hidden, 6000)
+		tryCompare(toast, "y", hidden, TestProbe.waitLimit(6000))
 		// Leaving ZRTP closes an open dialog.
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		next.core.encryption = E.Srtp
 		next.core.securityUpdated()
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_zrtpNoticeNeverInMeeting() {
 		const E = KestrovaEnums.MediaEncryption
 		const window = makeWindow({ state: KestrovaEnums.CallState.StreamsRunning, encryption: E.Zrtp }, {})
 		window.call.core.securityUpdated()
-		tryCompare(window.zrtpValidation, "opened", true)
+		tryCompare(window.zrtpValidation, "opened", true, TestProbe.waitLimit(5000))
 		window.call.core.tokenVerified = true
 		window.call.core.securityUpdated()
-		tryCompare(window.zrtpValidation, "visible", false)
+		tryCompare(window.zrtpValidation, "visible", false, TestProbe.waitLimit(5000))
 		verify(!window.autoCloseZrtpToast.running)
 		compare(window.zrtpValidationToast.y, -window.zrtpValidationToast.height * 2)
 	}
@@ -373,7 +373,7 @@ TestCase {
 		}
 		window.showPanel(window.panelComponents.encryptionPanel)
 		window.rightPanel.contentLoader.item.encryptionValidationRequested()
-		tryCompare(window.zrtpValidation, "opened", true)
+		tryCompare(window.zrtpValidation, "opened", true, TestProbe.waitLimit(5000))
 		window.zrtpValidation.close()
 		window.showPanel(window.panelComponents.changeLayoutPanel)
 		window.rightPanel.contentLoader.item.changeLayoutRequested(1)
@@ -385,7 +385,7 @@ TestCase {
 		const window = makeWindow({ state: KestrovaEnums.CallState.StreamsRunning, isStarted: true,
 									  duration: 3725, recording: true, remoteName: "Ada Lovelace Byron" })
 		window.width = 1020
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const banner = child(window, "screenSharingOrRecordBanner")
 		const duration = child(window, "callDuration")
 		verify(banner.visible && duration.visible)
@@ -396,7 +396,7 @@ TestCase {
 			   "the banner stays left of the statistics button")
 		// With room to spare it stays centred.
 		window.width = 1800
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const header = child(window, "headerItem")
 		fuzzyCompare(banner.x, (header.width - banner.width) / 2, 1)
 	}

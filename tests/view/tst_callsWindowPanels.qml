@@ -61,7 +61,7 @@ TestCase {
 		SettingsCpp.disableMeetingsFeature = savedDisableMeetings
 		TestProbe.clearTelephony()
 		if (AppCpp.calls)
-			tryCompare(AppCpp.calls, "count", 0, 5000)
+			tryCompare(AppCpp.calls, "count", 0, TestProbe.waitLimit(5000))
 		// The calls' logs and conversations would show as suggestions in later contact searches.
 		TestProbe.clearContacts()
 		TestProbe.clearChatRooms()
@@ -78,8 +78,8 @@ TestCase {
 	function answeredCall(address) {
 		const count = AppCpp.calls.count
 		UtilsCpp.createCall(address)
-		tryCompare(AppCpp.calls, "count", count + 1, 5000)
-		tryVerify(() => TestProbe.peerAct(address, "answer"), 5000)
+		tryCompare(AppCpp.calls, "count", count + 1, TestProbe.waitLimit(5000))
+		tryVerify(() => TestProbe.peerAct(address, "answer"), TestProbe.waitLimit(5000))
 	}
 
 	function windowOnFakeCall(conference) {
@@ -91,7 +91,7 @@ TestCase {
 		}
 		const window = createTemporaryObject(windowComponent, testCase)
 		window.call = call
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		return window
 	}
 
@@ -117,7 +117,7 @@ TestCase {
 		const form = holder.form
 		form.displayCurrentCalls = data.display
 		const list = findChild(form, "currentCallList")
-		tryCompare(list, "count", data.calls - 1, 5000)
+		tryCompare(list, "count", data.calls - 1, TestProbe.waitLimit(5000))
 		compare(form.topLayoutVisible, data.shown)
 		compare(findChild(form, "topLayout").visible, data.shown)
 		compare(findChild(form, "currentCallsTitle").visible, data.shown)
@@ -149,7 +149,7 @@ TestCase {
 	function test_transferToContact(data) {
 		const window = windowOnFakeCall(false)
 		window.showPanel(window.panelComponents.callTransferPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const form = findChild(window.rightPanel, "transferForm")
 		verify(form.searchBar.hasPad)
 		const contact = createTemporaryObject(fakeFriend, testCase)
@@ -170,13 +170,13 @@ TestCase {
 	function test_transferPadTypesIntoTheSearchOnly() {
 		const window = windowOnFakeCall(false)
 		window.showPanel(window.panelComponents.callTransferPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const form = findChild(window.rightPanel, "transferForm")
 		const pad = form.numPadPopup
 		compare(pad.parent, window.numericPadContainer)
 		verify(!pad.lastRowVisible)
 		mouseClick(form.searchBar.numericPadButton)
-		tryCompare(pad, "opened", true)
+		tryCompare(pad, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(findChild(pad.numericPad, "key_4"))
 		mouseClick(findChild(pad.numericPad, "key_2"))
 		compare(form.searchBar.textField.text, "42")
@@ -191,20 +191,20 @@ TestCase {
 		useCore()
 		const window = createTemporaryObject(windowComponent, testCase)
 		answeredCall("sip:bob@example.org")
-		tryVerify(() => window.call !== null, 5000)
+		tryVerify(() => window.call !== null, TestProbe.waitLimit(5000))
 		window.showPanel(window.panelComponents.newCallPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const form = findChild(window.rightPanel, "newCallForm")
 		const pad = form.numPadPopup
 		mouseClick(form.searchBar.numericPadButton)
-		tryCompare(pad, "opened", true)
+		tryCompare(pad, "opened", true, TestProbe.waitLimit(5000))
 		form.searchBar.textField.forceActiveFocus()
 		for (const key of [Qt.Key_0, Qt.Key_6, Qt.Key_1, Qt.Key_2])
 			keyClick(key)
 		compare(form.searchBar.textField.text, "0612")
 		mouseClick(findChild(pad.numericPad, "callButton"))
 		verify(!window.rightPanel.visible)
-		tryVerify(() => TestProbe.callees().some(callee => callee.indexOf("0612@") >= 0), 5000)
+		tryVerify(() => TestProbe.callees().some(callee => callee.indexOf("0612@") >= 0), TestProbe.waitLimit(5000))
 		compare(TestProbe.callees().filter(callee => callee.indexOf("061") >= 0).length, 1)
 	}
 
@@ -212,9 +212,9 @@ TestCase {
 		useCore()
 		const window = createTemporaryObject(windowComponent, testCase)
 		answeredCall("sip:bob@example.org")
-		tryVerify(() => window.call !== null, 5000)
+		tryVerify(() => window.call !== null, TestProbe.waitLimit(5000))
 		window.showPanel(window.panelComponents.dialerPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const display = findChild(window.rightPanel, "dialerDisplay")
 		const pad = findChild(window.rightPanel, "dialerPad")
 		verify(!display.enabled)
@@ -224,7 +224,7 @@ TestCase {
 		for (const key of ["1", "2", "#"])
 			mouseClick(findChild(pad, "key_" + key))
 		compare(display.textField.text, "12#")
-		tryVerify(() => tones().length === 3, 2000)
+		tryVerify(() => tones().length === 3, TestProbe.waitLimit(2000))
 		compare(tones(), ["Call::sendDtmf 49", "Call::sendDtmf 50", "Call::sendDtmf 35"])
 		const end = findChild(window.contentItem, "endCallButton")
 		end.forceActiveFocus()
@@ -234,7 +234,7 @@ TestCase {
 		compare(display.textField.text, "12", "the main row's 5 is no tone")
 		keyClick(Qt.Key_5, Qt.KeypadModifier)
 		compare(display.textField.text, "125")
-		tryVerify(() => tones().length === 4, 2000)
+		tryVerify(() => tones().length === 4, TestProbe.waitLimit(2000))
 		compare(tones()[3], "Call::sendDtmf 53")
 		// Enter on the number pad places no call.
 		keyClick(Qt.Key_Enter, Qt.KeypadModifier)
@@ -251,7 +251,7 @@ TestCase {
 		// The conversation arrives (the call's media run): the view takes the keyboard.
 		TestProbe.setCoreStarted(true)
 		window.chatObj = { value: TestProbe.chatWith("sip:titlerow@example.org") }
-		tryVerify(() => view.activeFocus, 5000)
+		tryVerify(() => view.activeFocus, TestProbe.waitLimit(5000))
 		const header = view.callHeaderContent
 		compare(header.parent, findChild(panel, "customButtonsRow"))
 		compare(panel.leftPadding, 0)
@@ -270,12 +270,12 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 		window.chatObj = { value: TestProbe.chatWith("sip:outlives@example.org") }
 		const view = panel.contentLoader.item.chatView
-		tryVerify(() => view.activeFocus, 5000)
+		tryVerify(() => view.activeFocus, TestProbe.waitLimit(5000))
 		const header = view.callHeaderContent
 		const infos = findChild(header, "headerInfos")
 		const buttons = findChild(header, "headerActionButtons")
 		window.call = null
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		compare(header.parent, findChild(panel, "customButtonsRow"))
 		// Still one row, inside the title bar.
 		verify(buttons.mapToItem(header, 0, 0).y < infos.mapToItem(header, 0, 0).y + infos.height)
@@ -314,7 +314,7 @@ TestCase {
 				chat = TestProbe.chatWith(peer)
 			}
 			window.chatObj = { value: chat }
-			tryVerify(() => !!window.chat && window.chat.core.isReadOnly === (data.chat === "left"), 5000)
+			tryVerify(() => !!window.chat && window.chat.core.isReadOnly === (data.chat === "left"), TestProbe.waitLimit(5000))
 		}
 		window.showPanel(window.panelComponents.chatPanel)
 		const panel = window.rightPanel.contentLoader.item
@@ -329,9 +329,9 @@ TestCase {
 			compare(readOnly.text, data.readOnly)
 		const hint = findChild(panel, "firstMessageHint")
 		if (data.hint)
-			tryVerify(() => hint.visible, 5000)
+			tryVerify(() => hint.visible, TestProbe.waitLimit(5000))
 		else
-			tryVerify(() => !hint.visible, 5000)
+			tryVerify(() => !hint.visible, TestProbe.waitLimit(5000))
 		compare(hint.text, "No message yet: write the first one below.")
 		if (data.chat === "left")
 			TestProbe.clearGroupMembers()
@@ -343,11 +343,11 @@ TestCase {
 		failOnWarning(/CallSidePanel: Binding loop/)
 		const window = windowOnFakeCall(false)
 		window.showPanel(window.panelComponents.chatPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		window.showPanel(window.panelComponents.dialerPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		window.showPanel(window.panelComponents.chatPanel)
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		compare(window.rightPanel.leftPadding, 0)
 	}
 
@@ -390,7 +390,7 @@ TestCase {
 	function test_shareMeetingLink() {
 		const window = windowOnFakeCall(true)
 		window.shareMeetingLink()
-		tryVerify(() => window.popupLayout.popupList.length === 1)
+		tryVerify(() => window.popupLayout.popupList.length === 1, TestProbe.waitLimit(5000))
 		const toast = window.popupLayout.popupList[0]
 		compare(toast.title, "Copied")
 		compare(toast.isSuccess, true)
@@ -401,16 +401,16 @@ TestCase {
 		const window = createTemporaryObject(windowComponent, testCase)
 		answeredCall("sip:bob@example.org")
 		answeredCall("sip:carol@example.org")
-		tryVerify(() => window.call !== null, 5000)
+		tryVerify(() => window.call !== null, TestProbe.waitLimit(5000))
 		window.showPanel(window.panelComponents.callListPanel)
 		const merge = findChild(window.rightPanel, "mergeCallsButton")
-		tryCompare(merge, "visible", true, 5000)
+		tryCompare(merge, "visible", true, TestProbe.waitLimit(5000))
 		merge.open()
-		tryCompare(merge.popup, "opened", true)
+		tryCompare(merge.popup, "opened", true, TestProbe.waitLimit(5000))
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'lMergeAll' }", testCase)
 		spy.target = window.callsModel
 		mouseClick(merge.popup.contentItem)
-		tryCompare(merge.popup, "visible", false)
+		tryCompare(merge.popup, "visible", false, TestProbe.waitLimit(5000))
 		compare(spy.count, 1)
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -57,7 +58,7 @@ TestCase {
 	}
 
 	function settle(carousel) {
-		tryCompare(findChild(carousel, "slideTransition"), "running", false)
+		tryCompare(findChild(carousel, "slideTransition"), "running", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_creation_data() {
@@ -69,7 +70,7 @@ TestCase {
 
 	function test_creation(data) {
 		const carousel = createTemporaryObject(data.component, testCase)
-		waitForRendering(carousel)
+		waitForRendering(carousel, TestProbe.waitLimit(5000))
 		const slides = carousel.slides()
 		compare(slides.length, 3)
 		compare(slides.map(s => s.visible), [true, false, false])
@@ -88,7 +89,7 @@ TestCase {
 	}
 
 	function tryPill(carousel, index) {
-		tryVerify(() => Math.abs(pillCentre(carousel) - dotCentre(carousel, index)) < 0.01, 1000,
+		tryVerify(() => Math.abs(pillCentre(carousel) - dotCentre(carousel, index)) < 0.01, TestProbe.waitLimit(1000),
 				  "pill centred on dot " + index)
 	}
 
@@ -105,7 +106,7 @@ TestCase {
 
 	function test_jump(data) {
 		const carousel = createTemporaryObject(listed, testCase)
-		waitForRendering(carousel)
+		waitForRendering(carousel, TestProbe.waitLimit(5000))
 		carousel.goToSlide(data.from)
 		settle(carousel)
 		tryPill(carousel, data.from)
@@ -137,7 +138,7 @@ TestCase {
 
 	function test_dotClick() {
 		const carousel = createTemporaryObject(repeated, testCase)
-		waitForRendering(carousel)
+		waitForRendering(carousel, TestProbe.waitLimit(5000))
 		mouseClick(dot(carousel, 2))
 		compare(carousel.currentIndex, 2)
 		compare(carousel.currentItem, dot(carousel, 2))
@@ -149,7 +150,7 @@ TestCase {
 	// A jump during a transition restarts it on the new slide; the one coming in is hidden.
 	function test_jumpDuringTransition() {
 		const carousel = createTemporaryObject(listed, testCase)
-		waitForRendering(carousel)
+		waitForRendering(carousel, TestProbe.waitLimit(5000))
 		const slides = carousel.slides()
 		carousel.goToSlide(2)
 		wait(50)
@@ -167,7 +168,7 @@ TestCase {
 	// Writing currentIndex is a reading aid only: the slide stays.
 	function test_writingCurrentIndexKeepsSlide() {
 		const carousel = createTemporaryObject(listed, testCase)
-		waitForRendering(carousel)
+		waitForRendering(carousel, TestProbe.waitLimit(5000))
 		carousel.currentIndex = 2
 		compare(carousel.slides().map(s => s.visible), [true, false, false])
 		verify(!findChild(carousel, "slideTransition").running)

@@ -147,14 +147,14 @@ TestCase {
 		const peer = "sip:voice" + (++peers) + "@example.org"
 		const view = composer({ chat: TestProbe.chatWith(peer) })
 		mouseClick(findChild(view, "microphoneButton"))
-		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, 3000)
+		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, TestProbe.waitLimit(3000))
 		const strip = findChild(view, "recorderStrip")
-		tryCompare(findChild(strip, "mediaProgressBar"), "recording", true, 5000)
+		tryCompare(findChild(strip, "mediaProgressBar"), "recording", true, TestProbe.waitLimit(5000))
 		mouseClick(findChild(view, "voiceSendButton"))
-		tryVerify(() => !view.recordingVoice, 5000)
+		tryVerify(() => !view.recordingVoice, TestProbe.waitLimit(5000))
 		const fixture = createTemporaryObject(fixtureComponent, testCase)
 		fixture.open(peer)
-		tryVerify(() => fixture.history.count === 1, 5000)
+		tryVerify(() => fixture.history.count === 1, TestProbe.waitLimit(5000))
 		verify(fixture.message(0).core.isVoiceRecording)
 	}
 
@@ -162,9 +162,9 @@ TestCase {
 		const peer = "sip:voice" + (++peers) + "@example.org"
 		const view = composer({ chat: TestProbe.chatWith(peer) })
 		mouseClick(findChild(view, "microphoneButton"))
-		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, 3000)
+		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, TestProbe.waitLimit(3000))
 		mouseClick(findChild(view, "voiceCancelButton"))
-		tryVerify(() => !view.recordingVoice, 3000)
+		tryVerify(() => !view.recordingVoice, TestProbe.waitLimit(3000))
 		const fixture = createTemporaryObject(fixtureComponent, testCase)
 		fixture.open(peer)
 		wait(200)

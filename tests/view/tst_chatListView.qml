@@ -77,7 +77,7 @@ TestCase {
 		// each time with new mirrors: the rows are read once both are done.
 		resetSpy.clear()
 		resetSpy.target = view.chatProxy
-		tryVerify(() => resetSpy.count >= 2 && view.count === names.length && !view.loading, 5000)
+		tryVerify(() => resetSpy.count >= 2 && view.count === names.length && !view.loading, TestProbe.waitLimit(5000))
 		return view
 	}
 	function rowOf(view, index) {
@@ -112,16 +112,16 @@ TestCase {
 		// A filter that keeps the chat keeps it selected; one that drops it clears the selection.
 		const title = picked.core.title
 		view.chatProxy.filterText = title
-		tryVerify(() => !view.makingResearch, 5000)
-		tryCompare(view, "count", 1, 5000)
+		tryVerify(() => !view.makingResearch, TestProbe.waitLimit(5000))
+		tryCompare(view, "count", 1, TestProbe.waitLimit(5000))
 		verify(view.currentChatGui !== null)
 		compare(view.currentChatGui.core.identifier, picked.core.identifier)
 		view.chatProxy.filterText = "nobody-matches-this"
-		tryVerify(() => !view.makingResearch && view.count === 0, 5000)
+		tryVerify(() => !view.makingResearch && view.count === 0, TestProbe.waitLimit(5000))
 		compare(view.currentChatGui, null)
 		compare(view.currentIndex, -1)
 		view.chatProxy.filterText = ""
-		tryVerify(() => !view.makingResearch && view.count === 3, 5000)
+		tryVerify(() => !view.makingResearch && view.count === 3, TestProbe.waitLimit(5000))
 		compare(view.currentChatGui, null)
 
 		// Writing chatToSelect selects the chat and is cleared at once.
@@ -139,7 +139,7 @@ TestCase {
 		requestSpy.target = view.currentChatGui.core
 		requestSpy.signalName = "lDelete"
 		view.currentChatGui.core.lDelete()
-		tryCompare(view, "count", 2, 5000)
+		tryCompare(view, "count", 2, TestProbe.waitLimit(5000))
 		compare(view.currentIndex, 0)
 		verify(view.currentChatGui !== null)
 		compare(view.currentChatGui.core.identifier, next)
@@ -151,7 +151,7 @@ TestCase {
 		view.selectChat(view.chatProxy.getAt(1))
 		const kept = view.currentChatGui.core.identifier
 		view.chatProxy.getAt(0).core.lDelete()
-		tryCompare(view, "count", 2, 5000)
+		tryCompare(view, "count", 2, TestProbe.waitLimit(5000))
 		compare(view.currentIndex, 0)
 		compare(view.currentChatGui.core.identifier, kept)
 	}
@@ -164,12 +164,12 @@ TestCase {
 		const chats = [0, 1, 2].map(i => view.chatProxy.getAt(i))
 		chats.forEach((chat, i) => chat.core.lastUpdatedTime = new Date(now - (i + 1) * 60000))
 		const moving = chats[2]
-		tryVerify(() => view.chatProxy.findChatIndex(moving) === 2, 5000)
+		tryVerify(() => view.chatProxy.findChatIndex(moving) === 2, TestProbe.waitLimit(5000))
 		mouseClick(rowOf(view, 2))
 		const selected = view.currentChatGui
 		compare(selected.core.identifier, moving.core.identifier)
 		moving.core.lastUpdatedTime = new Date(now)
-		tryCompare(view, "currentIndex", 0, 5000)
+		tryCompare(view, "currentIndex", 0, TestProbe.waitLimit(5000))
 		compare(view.chatProxy.getAt(0).core.identifier, moving.core.identifier)
 		compare(view.currentChatGui, selected)
 	}
@@ -186,7 +186,7 @@ TestCase {
 	}
 	function test_unencryptedIcon(data) {
 		const view = listWith(["ann"])
-		tryVerify(() => !!AppCpp.currentAccount, 5000)
+		tryVerify(() => !!AppCpp.currentAccount, TestProbe.waitLimit(5000))
 		const account = AppCpp.currentAccount.core
 		account.limeServerUrl = data.lime
 		account.conferenceFactoryAddress = data.factory
@@ -202,7 +202,7 @@ TestCase {
 		const missing = view.chatProxy.getAt(0)
 		const other = view.chatProxy.getAt(1)
 		view.chatProxy.filterText = other.core.title
-		tryVerify(() => !view.makingResearch && view.count === 1, 5000)
+		tryVerify(() => !view.makingResearch && view.count === 1, TestProbe.waitLimit(5000))
 		view.chatToSelect = missing
 		verify(view.chatProxy.findChatIndex(missing) >= 0)
 		verify(view.currentChatGui !== null)
@@ -218,11 +218,11 @@ TestCase {
 	function test_menuPerState(data) {
 		const view = listWith(["ann"])
 		const chat = view.chatProxy.getAt(0).core
-		tryVerify(() => chat.unreadMessagesCount > 0, 5000)
+		tryVerify(() => chat.unreadMessagesCount > 0, TestProbe.waitLimit(5000))
 		const row = rowOf(view, 0)
 		mouseMove(row)
 		const button = findChild(row, "chatMenuButton")
-		tryVerify(() => button.visible)
+		tryVerify(() => button.visible, TestProbe.waitLimit(5000))
 		button.open()
 		const markAsRead = findChild(button.popup.contentItem, "markAsReadEntry")
 		const leave = findChild(button.popup.contentItem, "leaveEntry")
@@ -243,7 +243,7 @@ TestCase {
 	function test_markAsReadEntry() {
 		const view = listWith(["ann"])
 		const chat = view.chatProxy.getAt(0).core
-		tryVerify(() => chat.unreadMessagesCount > 0, 5000)
+		tryVerify(() => chat.unreadMessagesCount > 0, TestProbe.waitLimit(5000))
 		requestSpy.target = chat
 		requestSpy.signalName = "lMarkAsRead"
 		const button = findChild(rowOf(view, 0), "chatMenuButton")
@@ -258,7 +258,7 @@ TestCase {
 	function test_rowContent() {
 		const view = listWith(["ann"], "<img src=http://127.0.0.1:1/x>hi")
 		const chat = view.chatProxy.getAt(0).core
-		tryCompare(chat, "lastMessageText", "<img src=http://127.0.0.1:1/x>hi", 5000)
+		tryCompare(chat, "lastMessageText", "<img src=http://127.0.0.1:1/x>hi", TestProbe.waitLimit(5000))
 		const row = rowOf(view, 0)
 		const preview = findChild(row, "chatPreview")
 		compare(preview.textFormat, Text.PlainText)
@@ -271,13 +271,13 @@ TestCase {
 
 		chat.sendingText = "hi"
 		let composing = findChild(row, "chatComposing")
-		tryVerify(() => composing.visible)
+		tryVerify(() => composing.visible, TestProbe.waitLimit(5000))
 		verify(!preview.visible)
 		compare(composing.text, "Draft : hi")
 		verify(composing.font.italic)
 		TestProbe.peerTyping(chat.peerAddress, true)
 		// Typing may rebuild the list with new mirrors (without the draft): read the row anew.
-		tryVerify(() => !view.loading && view.chatProxy.getAt(0).core.composingName.length > 0, 5000)
+		tryVerify(() => !view.loading && view.chatProxy.getAt(0).core.composingName.length > 0, TestProbe.waitLimit(5000))
 		const typed = view.chatProxy.getAt(0).core
 		typed.sendingText = "hi"
 		composing = findChild(rowOf(view, 0), "chatComposing")

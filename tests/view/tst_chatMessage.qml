@@ -57,7 +57,7 @@ TestCase {
 	function newest(peer) {
 		const fixture = createTemporaryObject(fixtureComponent, testCase)
 		fixture.open(peer)
-		tryVerify(() => fixture.history.count > 0, 5000)
+		tryVerify(() => fixture.history.count > 0, TestProbe.waitLimit(5000))
 		return fixture.message(0)
 	}
 	function settled(state) {
@@ -69,7 +69,7 @@ TestCase {
 		const peer = newPeer()
 		const id = TestProbe.sendOwnMessage(peer, { text: text })
 		const first = newest(peer)
-		tryVerify(() => settled(first.core.messageState), 5000, "sent")
+		tryVerify(() => settled(first.core.messageState), TestProbe.waitLimit(5000), "sent")
 		if (state === undefined)
 			return { peer: peer, id: id, message: first }
 		TestProbe.setMessageState(id, state)
@@ -112,14 +112,14 @@ TestCase {
 	function test_longTextWrapsInsideTheBubble(data) {
 		const sent = remote(data.text)
 		const view = createTemporaryObject(bubbleComponent, testCase, { chatMessage: sent.message, maxWidth: data.first })
-		waitForRendering(view)
+		waitForRendering(view, TestProbe.waitLimit(5000))
 		const bubbleItem = findChild(view, "bubble")
 		const text = findChild(view, "messagesTextsList").itemAt(0)
 		compare(text.lineCount > 1, data.wrapsFirst, "lines at the first width: " + text.lineCount)
 		view.maxWidth = 295
 		// The layouts take a new width when they are next polished, before the frame that shows
 		// it: read in the same turn, the bubble still has its first width whatever happens next.
-		tryCompare(bubbleItem, "width", 295, 5000)
+		tryCompare(bubbleItem, "width", 295, TestProbe.waitLimit(5000))
 		verify(text.lineCount > 1, "the text wraps")
 		// The lines as laid out, not only the view's box, end inside the bubble.
 		const right = text.mapToItem(bubbleItem, Math.max(text.width, text.contentWidth), 0).x
@@ -178,7 +178,7 @@ TestCase {
 		const view = bubble(made.message)
 		if (data.kind === "retracted") {
 			made.message.core.lRetract()
-			tryVerify(() => view.isRetracted, 5000)
+			tryVerify(() => view.isRetracted, TestProbe.waitLimit(5000))
 			verify(findChild(view, "retractedNotice").visible)
 			verify(!findChild(view, "contentView").visible)
 		}
@@ -190,7 +190,7 @@ TestCase {
 		view.handleDefaultMouseEvent({ button: Qt.LeftButton })
 		verify(!findChild(view, "optionsMenu").popup.visible, "a left click opens nothing")
 		view.handleDefaultMouseEvent({ button: Qt.RightButton })
-		tryVerify(() => findChild(view, "optionsMenu").popup.opened, 3000)
+		tryVerify(() => findChild(view, "optionsMenu").popup.opened, TestProbe.waitLimit(3000))
 		compare(visibleEntries(view), expected)
 	}
 
@@ -201,12 +201,12 @@ TestCase {
 		sendSpy.target = made.message.core
 		sendSpy.clear()
 		menu.open()
-		tryVerify(() => menu.popup.opened, 3000)
+		tryVerify(() => menu.popup.opened, TestProbe.waitLimit(3000))
 		mouseClick(findChild(view, "resendEntry"))
 		compare(sendSpy.count, 1)
 		verify(menu.popup.visible)
 		mouseClick(findChild(view, "replyEntry"))
-		tryVerify(() => !menu.popup.visible, 3000)
+		tryVerify(() => !menu.popup.visible, TestProbe.waitLimit(3000))
 	}
 
 	SignalSpy {
@@ -227,10 +227,10 @@ TestCase {
 		requestSpy.clear()
 		const menu = findChild(view, "optionsMenu")
 		menu.open()
-		tryVerify(() => menu.popup.opened, 3000)
+		tryVerify(() => menu.popup.opened, TestProbe.waitLimit(3000))
 		mouseClick(findChild(view, data.entry))
 		compare(requestSpy.count, 1)
-		tryVerify(() => !menu.popup.visible, 3000)
+		tryVerify(() => !menu.popup.visible, TestProbe.waitLimit(3000))
 	}
 
 	function test_copy() {
@@ -261,7 +261,7 @@ TestCase {
 	function chooser(view) {
 		const button = findChild(view, "reactionButton")
 		button.open()
-		tryVerify(() => button.popup.opened, 3000)
+		tryVerify(() => button.popup.opened, TestProbe.waitLimit(3000))
 		return button
 	}
 	function choice(view, emoji) {
@@ -275,7 +275,7 @@ TestCase {
 		const view = bubble(made.message)
 		verify(!findChild(view, "reactionsPill").visible)
 		TestProbe.peerReacts(made.peer, made.id, "👍")
-		tryVerify(() => findChild(view, "reactionsPill").visible, 5000)
+		tryVerify(() => findChild(view, "reactionsPill").visible, TestProbe.waitLimit(5000))
 		sendReactionSpy.target = made.message.core
 		removeReactionSpy.target = made.message.core
 		sendReactionSpy.clear()
@@ -284,16 +284,16 @@ TestCase {
 		mouseClick(choice(view, "👍"))
 		compare(sendReactionSpy.count, 1)
 		compare(sendReactionSpy.signalArguments[0][0], "👍")
-		tryVerify(() => !button.popup.visible, 3000)
-		tryCompare(view, "ownReaction", "👍", 5000)
-		tryVerify(() => TestProbe.ownReactionOf(made.id) === "👍", 5000)
+		tryVerify(() => !button.popup.visible, TestProbe.waitLimit(3000))
+		tryCompare(view, "ownReaction", "👍", TestProbe.waitLimit(5000))
+		tryVerify(() => TestProbe.ownReactionOf(made.id) === "👍", TestProbe.waitLimit(5000))
 		button = chooser(view)
 		verify(choice(view, "👍").background.visible, "the current reaction is marked")
 		verify(!choice(view, "😂").background.visible)
 		mouseClick(choice(view, "👍"))
 		compare(removeReactionSpy.count, 1)
-		tryCompare(view, "ownReaction", "", 5000)
-		tryVerify(() => TestProbe.ownReactionOf(made.id) === "", 5000)
+		tryCompare(view, "ownReaction", "", TestProbe.waitLimit(5000))
+		tryVerify(() => TestProbe.ownReactionOf(made.id) === "", TestProbe.waitLimit(5000))
 	}
 
 	function test_pickerToggles() {
@@ -306,12 +306,12 @@ TestCase {
 		const button = chooser(view)
 		const pickerButton = findChild(view, "emojiPickerButton")
 		pickerButton.open()
-		tryVerify(() => pickerButton.popup.opened, 3000)
+		tryVerify(() => pickerButton.popup.opened, TestProbe.waitLimit(3000))
 		findChild(view, "emojiPicker").emojiClicked("😂")
 		compare(sendReactionSpy.count, 1)
 		compare(sendReactionSpy.signalArguments[0][0], "😂")
-		tryVerify(() => !pickerButton.popup.visible && !button.popup.visible, 3000)
-		tryCompare(view, "ownReaction", "😂", 5000)
+		tryVerify(() => !pickerButton.popup.visible && !button.popup.visible, TestProbe.waitLimit(3000))
+		tryCompare(view, "ownReaction", "😂", TestProbe.waitLimit(5000))
 		view.toggleReaction("😂")
 		compare(removeReactionSpy.count, 1)
 		view.toggleReaction("")
@@ -322,7 +322,7 @@ TestCase {
 		const made = remote("markup")
 		const view = bubble(made.message)
 		TestProbe.peerReacts(made.peer, made.id, "<b>x</b>")
-		tryVerify(() => findChild(view, "reactionsPill").visible, 5000)
+		tryVerify(() => findChild(view, "reactionsPill").visible, TestProbe.waitLimit(5000))
 		const body = findChild(view, "reactionBody")
 		verify(body.text.indexOf("&lt;b&gt;") >= 0, body.text)
 		verify(body.text.indexOf("<b>") < 0, body.text)
@@ -341,8 +341,8 @@ TestCase {
 		view.requestHighlight()
 		// The fade begins at the first request's 1000 ms; a restarted flash would hold until the
 		// second request's 1000 ms, which leaves a loaded machine 600 ms to tell them apart.
-		tryVerify(() => highlight.opacity < 0.8, 3000)
+		tryVerify(() => highlight.opacity < 0.8, TestProbe.waitLimit(3000))
 		verify(Date.now() - second < 1000, "faded " + (Date.now() - second) + " ms after the second request")
-		tryCompare(highlight, "opacity", 0, 1000)
+		tryCompare(highlight, "opacity", 0, TestProbe.waitLimit(1000))
 	}
 }

@@ -67,7 +67,7 @@ TestCase {
 		TestProbe.sendOwnMessage(peer, message)
 		const fixture = createTemporaryObject(fixtureComponent, testCase)
 		fixture.open(peer)
-		tryVerify(() => fixture.history.count > 0, 5000)
+		tryVerify(() => fixture.history.count > 0, TestProbe.waitLimit(5000))
 		return fixture.message(0)
 	}
 	function picture(name) {
@@ -92,7 +92,7 @@ TestCase {
 		const view = createTemporaryObject(contentComponent, testCase,
 			{ chatMessageGui: ownMessage({ files: data.files(), text: data.text || "" }) })
 		const sections = ["singleImageFile", "singleAnimatedImageFile", "singleVideoFile", "messageFilesList"]
-		tryVerify(() => findChild(view, data.shown).visible, 5000, data.shown)
+		tryVerify(() => findChild(view, data.shown).visible, TestProbe.waitLimit(5000), data.shown)
 		for (const name of sections)
 			compare(findChild(view, name).visible, name === data.shown, name)
 		if (data.columns)
@@ -112,9 +112,9 @@ TestCase {
 		const files = data.files ? [TestProbe.writeMediaFile("e.txt", "bytes", "x")] : []
 		const view = createTemporaryObject(contentComponent, testCase,
 			{ chatMessageGui: ownMessage({ text: data.text, files: files }) })
-		tryCompare(findChild(view, "messagesTextsList"), "count", 1, 5000)
+		tryCompare(findChild(view, "messagesTextsList"), "count", 1, TestProbe.waitLimit(5000))
 		const text = findChild(view, "messagesTextsList").itemAt(0)
-		tryCompare(view, "isOnlyEmojis", data.only, 5000)
+		tryCompare(view, "isOnlyEmojis", data.only, TestProbe.waitLimit(5000))
 		compare(text.font.pixelSize, data.text === "👍 ok" ? Typography.p1.pixelSize : Typography.emoji.pixelSize)
 	}
 
@@ -149,7 +149,7 @@ TestCase {
 		const view = createTemporaryObject(textComponent, testCase, { contentGui: content })
 		view.linkActivated(data.link)
 		if (data.callee !== "")
-			tryVerify(() => TestProbe.callees().length === 1, 5000)
+			tryVerify(() => TestProbe.callees().length === 1, TestProbe.waitLimit(5000))
 		else
 			compare(TestProbe.callees(), [])
 		compare(TestProbe.openedUrls(), data.url !== "" ? [data.url] : [])
@@ -168,10 +168,10 @@ TestCase {
 		const wav = TestProbe.writeWav("voice-" + (++peers) + ".wav", lengthMs)
 		const view = createTemporaryObject(contentComponent, testCase,
 			{ chatMessageGui: ownMessage({ voice: wav, voiceMs: lengthMs }) })
-		tryCompare(findChild(view, "messagesVoicesList"), "count", 1, 5000)
+		tryCompare(findChild(view, "messagesVoicesList"), "count", 1, TestProbe.waitLimit(5000))
 		// The player is open once it knows the file's length.
 		const player = findChild(findChild(view, "messagesVoicesList").itemAt(0), "soudPlayerLoader").item
-		tryVerify(() => player.core.duration > 0, 5000)
+		tryVerify(() => player.core.duration > 0, TestProbe.waitLimit(5000))
 		return view
 	}
 
@@ -182,12 +182,12 @@ TestCase {
 		endSpy.target = view
 		endSpy.clear()
 		bar.playStopButtonToggled()
-		tryCompare(voice, "isPlaying", true, 5000)
+		tryCompare(voice, "isPlaying", true, TestProbe.waitLimit(5000))
 		bar.playStopButtonToggled()
-		tryCompare(voice, "isPlaying", false, 5000)
+		tryCompare(voice, "isPlaying", false, TestProbe.waitLimit(5000))
 		bar.playStopButtonToggled()
-		endSpy.wait(5000)
-		tryCompare(voice, "isPlaying", false, 5000)
+		endSpy.wait(TestProbe.waitLimit(5000))
+		tryCompare(voice, "isPlaying", false, TestProbe.waitLimit(5000))
 		compare(endSpy.count, 1)
 	}
 
@@ -198,7 +198,7 @@ TestCase {
 		restartSpy.clear()
 		view.requestAutoPlayVoiceRecording()
 		compare(restartSpy.count, 1)
-		tryCompare(voice, "isPlaying", true, 5000)
+		tryCompare(voice, "isPlaying", true, TestProbe.waitLimit(5000))
 	}
 
 	SignalSpy {
@@ -209,9 +209,9 @@ TestCase {
 		const recorder = createTemporaryObject(audioComponent, testCase, { recording: true })
 		creationSpy.target = recorder
 		creationSpy.clear()
-		tryCompare(findChild(recorder, "mediaProgressBar"), "recording", true, 5000)
+		tryCompare(findChild(recorder, "mediaProgressBar"), "recording", true, TestProbe.waitLimit(5000))
 		recorder.stopRecording()
-		creationSpy.wait(5000)
+		creationSpy.wait(TestProbe.waitLimit(5000))
 		wait(50)
 		compare(creationSpy.count, 1)
 		verify(creationSpy.signalArguments[0][0] !== null)

@@ -119,7 +119,7 @@ TestCase {
 		compare(subject.textFormat, Text.PlainText)
 		compare(subject.text, "<b>Plan</b>")
 		const description = findChild(view, "description")
-		tryVerify(() => description.text.indexOf("&lt;img") >= 0, 5000, description.text)
+		tryVerify(() => description.text.indexOf("&lt;img") >= 0, TestProbe.waitLimit(5000), description.text)
 		verify(description.text.indexOf("<img") < 0, description.text)
 	}
 
@@ -149,7 +149,7 @@ TestCase {
 		const view = card({ description: "see" })
 		findChild(view, "description").linkActivated(data.link)
 		if (data.callee !== "")
-			tryVerify(() => TestProbe.callees().indexOf(data.callee) >= 0, 5000)
+			tryVerify(() => TestProbe.callees().indexOf(data.callee) >= 0, TestProbe.waitLimit(5000))
 		else
 			compare(TestProbe.callees(), [])
 		compare(TestProbe.openedUrls(), data.url !== "" ? [data.url] : [])

@@ -60,7 +60,7 @@ TestCase {
 	}
 	function list(peer) {
 		const view = createTemporaryObject(listComponent, testCase, { chat: TestProbe.chatWith(peer) })
-		tryVerify(() => !view.loading, 5000)
+		tryVerify(() => !view.loading, TestProbe.waitLimit(5000))
 		return view
 	}
 
@@ -70,24 +70,24 @@ TestCase {
 		const peer = newPeer()
 		TestProbe.scriptHistory(peer, "note", 30, 1)
 		const view = list(peer)
-		tryVerify(() => view.count === 30, 5000, "rows: " + view.count)
+		tryVerify(() => view.count === 30, TestProbe.waitLimit(5000), "rows: " + view.count)
 	}
 
 	function test_searchPopups() {
 		const peer = newPeer()
 		TestProbe.scriptHistory(peer, "note", 5, 0)
 		const view = list(peer)
-		tryCompare(view, "count", 5, 5000)
+		tryCompare(view, "count", 5, TestProbe.waitLimit(5000))
 		view.filterText = "nowhere"
-		tryVerify(() => mainWindow.toasts.length === 1, 5000)
+		tryVerify(() => mainWindow.toasts.length === 1, TestProbe.waitLimit(5000))
 		compare(mainWindow.toasts[0].description, "No result found")
 		verify(!mainWindow.toasts[0].success)
 		compare(view.lastIndexFoundWithFilter, -1)
 		mainWindow.toasts = []
 		view.filterText = "note 5"
-		tryVerify(() => view.lastIndexFoundWithFilter === 0, 5000)
+		tryVerify(() => view.lastIndexFoundWithFilter === 0, TestProbe.waitLimit(5000))
 		view.findIndexWithFilter(true)
-		tryVerify(() => mainWindow.toasts.length === 1, 5000)
+		tryVerify(() => mainWindow.toasts.length === 1, TestProbe.waitLimit(5000))
 		compare(mainWindow.toasts[0].description, "Last result reached")
 		compare(view.currentIndex, 0)
 		view.filterText = ""
@@ -107,11 +107,11 @@ TestCase {
 		else
 			TestProbe.peerSends(peer, "theirs")
 		const view = list(peer)
-		tryCompare(view, "count", 1, 5000)
-		tryVerify(() => view.itemAtIndex(0) !== null, 5000)
+		tryCompare(view, "count", 1, TestProbe.waitLimit(5000))
+		tryVerify(() => view.itemAtIndex(0) !== null, TestProbe.waitLimit(5000))
 		view.itemAtIndex(0).messageDeletionRequested()
 		const dialog = findChild(view, "messageDeletionDialog")
-		tryVerify(() => dialog.opened, 3000)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(3000))
 		verify(findChild(dialog.contentItem, "deleteForMeButton").visible)
 		compare(findChild(dialog.contentItem, "deleteForEveryoneButton").visible, data.everyone)
 		dialog.close()
@@ -121,13 +121,13 @@ TestCase {
 		const peer = newPeer()
 		TestProbe.scriptHistory(peer, "note", 3, 0)
 		const view = list(peer)
-		tryCompare(view, "count", 3, 5000)
+		tryCompare(view, "count", 3, TestProbe.waitLimit(5000))
 		readSpy.target = view.chat.core
 		readSpy.clear()
 		TestProbe.peerSends(peer, "new one")
-		tryCompare(view, "count", 4, 5000)
+		tryCompare(view, "count", 4, TestProbe.waitLimit(5000))
 		verify(view.atYEnd)
-		tryVerify(() => readSpy.count > 0, 5000)
+		tryVerify(() => readSpy.count > 0, TestProbe.waitLimit(5000))
 	}
 
 	// Scrolled up, a new message is left unread (the user has not seen it).
@@ -135,13 +135,13 @@ TestCase {
 		const peer = newPeer()
 		TestProbe.scriptHistory(peer, "note", 20, 0)
 		const view = list(peer)
-		tryVerify(() => view.count >= 20, 5000)
+		tryVerify(() => view.count >= 20, TestProbe.waitLimit(5000))
 		view.positionViewAtEnd()
-		tryVerify(() => !view.atYEnd, 3000)
+		tryVerify(() => !view.atYEnd, TestProbe.waitLimit(3000))
 		readSpy.target = view.chat.core
 		readSpy.clear()
 		TestProbe.peerSends(peer, "while away")
-		tryVerify(() => view.count >= 21, 5000)
+		tryVerify(() => view.count >= 21, TestProbe.waitLimit(5000))
 		wait(300)
 		compare(readSpy.count, 0)
 		verify(findChild(view, "jumpButton").visible)
@@ -156,7 +156,7 @@ TestCase {
 		if (unread > 0) {
 			TestProbe.scriptHistory(peer, "new", unread, 0)
 			const chat = TestProbe.chatWith(peer)
-			tryVerify(() => chat.core.unreadMessagesCount === unread, 5000)
+			tryVerify(() => chat.core.unreadMessagesCount === unread, TestProbe.waitLimit(5000))
 		}
 		return peer
 	}
@@ -175,20 +175,20 @@ TestCase {
 		// Messages are marked read while the main window is the active one: here, the list's.
 		TestProbe.setMainWindow(testCase.Window.window)
 		testCase.Window.window.requestActivate()
-		tryVerify(() => testCase.Window.window.active, 3000)
+		tryVerify(() => testCase.Window.window.active, TestProbe.waitLimit(3000))
 		const peer = partlyRead(5, 15)
 		const view = list(peer)
-		tryVerify(() => view.count >= 20, 5000)
+		tryVerify(() => view.count >= 20, TestProbe.waitLimit(5000))
 		const first = row(view, "new 1")
 		verify(first, "the first unread message has its row")
-		tryVerify(() => first.isFullyVisible, 3000)
+		tryVerify(() => first.isFullyVisible, TestProbe.waitLimit(3000))
 		verify(!view.lastItemVisible, "the newest message lies below")
-		tryCompare(view.chat.core, "unreadMessagesCount", 14, 5000)
+		tryCompare(view.chat.core, "unreadMessagesCount", 14, TestProbe.waitLimit(5000))
 		const jump = findChild(view, "jumpButton")
-		tryVerify(() => jump.visible, 3000)
+		tryVerify(() => jump.visible, TestProbe.waitLimit(3000))
 		mouseClick(jump)
-		tryCompare(view.chat.core, "unreadMessagesCount", 13, 5000)
-		tryVerify(() => row(view, "new 2") && row(view, "new 2").isFullyVisible, 3000)
+		tryCompare(view.chat.core, "unreadMessagesCount", 13, TestProbe.waitLimit(5000))
+		tryVerify(() => row(view, "new 2") && row(view, "new 2").isFullyVisible, TestProbe.waitLimit(3000))
 	}
 
 	// With nothing unread the jump button goes to the newest message, and the conversation is
@@ -196,16 +196,16 @@ TestCase {
 	function test_jumpToTheEnd() {
 		const peer = partlyRead(20, 0)
 		const view = list(peer)
-		tryVerify(() => view.count >= 20, 5000)
+		tryVerify(() => view.count >= 20, TestProbe.waitLimit(5000))
 		view.positionViewAtEnd()
 		const jump = findChild(view, "jumpButton")
-		tryVerify(() => !view.atYEnd && jump.visible, 3000)
+		tryVerify(() => !view.atYEnd && jump.visible, TestProbe.waitLimit(3000))
 		readSpy.target = view.chat.core
 		readSpy.clear()
 		mouseClick(jump)
-		tryVerify(() => view.atYEnd && view.lastItemVisible, 3000)
+		tryVerify(() => view.atYEnd && view.lastItemVisible, TestProbe.waitLimit(3000))
 		verify(!jump.visible)
-		tryVerify(() => readSpy.count > 0, 3000)
+		tryVerify(() => readSpy.count > 0, TestProbe.waitLimit(3000))
 	}
 
 	// A voice message played to its end starts the next newer one when it is a voice message,
@@ -216,26 +216,26 @@ TestCase {
 		TestProbe.sendOwnMessage(peer, { voice: TestProbe.writeWav("chain-" + peers + "-2.wav", 1500), voiceMs: 1500 })
 		TestProbe.sendOwnMessage(peer, { text: "after" })
 		const view = list(peer)
-		tryCompare(view, "count", 3, 5000)
+		tryCompare(view, "count", 3, TestProbe.waitLimit(5000))
 		const voices = []
 		for (const index of [2, 1]) {
-			tryVerify(() => !!view.itemAtIndex(index), 5000)
+			tryVerify(() => !!view.itemAtIndex(index), TestProbe.waitLimit(5000))
 			const repeater = findChild(view.itemAtIndex(index), "messagesVoicesList")
-			tryCompare(repeater, "count", 1, 5000)
+			tryCompare(repeater, "count", 1, TestProbe.waitLimit(5000))
 			const voice = repeater.itemAt(0)
 			tryVerify(() => findChild(voice, "soudPlayerLoader").item
-				&& findChild(voice, "soudPlayerLoader").item.core.duration > 0, 5000)
+				&& findChild(voice, "soudPlayerLoader").item.core.duration > 0, TestProbe.waitLimit(5000))
 			voices.push(voice)
 		}
 		autoPlaySpy.target = view
 		autoPlaySpy.clear()
 		findChild(voices[0], "mediaProgressBar").playStopButtonToggled()
-		tryCompare(voices[0], "isPlaying", true, 5000)
-		tryCompare(voices[1], "isPlaying", true, 5000)
+		tryCompare(voices[0], "isPlaying", true, TestProbe.waitLimit(5000))
+		tryCompare(voices[1], "isPlaying", true, TestProbe.waitLimit(5000))
 		compare(autoPlaySpy.count, 1)
 		compare(autoPlaySpy.signalArguments[0][0], 1)
 		verify(!voices[0].isPlaying)
-		tryCompare(voices[1], "isPlaying", false, 5000)
+		tryCompare(voices[1], "isPlaying", false, TestProbe.waitLimit(5000))
 		wait(200)
 		compare(autoPlaySpy.count, 1, "the text after the last voice message stops the chain")
 	}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -42,7 +43,7 @@ TestCase {
 			c.forceActiveFocus(data.focus)
 		if (data.hover) {
 			mouseMove(c, 2, 2)
-			tryVerify(() => c.hovered)
+			tryVerify(() => c.hovered, TestProbe.waitLimit(5000))
 		}
 		for (const checked of [false, true]) {
 			c.checked = checked

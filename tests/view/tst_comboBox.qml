@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
@@ -66,7 +67,7 @@ TestCase {
 
 	function openPopup(box) {
 		box.popup.open()
-		tryVerify(() => box.popup.opened)
+		tryVerify(() => box.popup.opened, TestProbe.waitLimit(5000))
 		box.listView.forceLayout()
 	}
 
@@ -104,7 +105,7 @@ TestCase {
 		openPopup(box)
 		compare(rowTexts(box), data.rows)
 		box.popup.close()
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 		compare(box.listView.count, 0)
 	}
 
@@ -117,10 +118,10 @@ TestCase {
 	function test_rowPictures() {
 		const box = make({ model: icons, currentIndex: 0 })
 		// Regression: a property of the box's picture hid the one the picture shows itself by.
-		tryVerify(() => drawn(boxImage(box)))
+		tryVerify(() => drawn(boxImage(box)), TestProbe.waitLimit(5000))
 		openPopup(box)
 		const picture = findChild(row(box, 1), "delegateImg")
-		tryVerify(() => drawn(picture))
+		tryVerify(() => drawn(picture), TestProbe.waitLimit(5000))
 		compare(String(picture.imageSource), AppIcons.info)
 		// Rows keep the picture's own colours.
 		compare(picture.colorizationColor, undefined)
@@ -211,7 +212,7 @@ TestCase {
 		compare(box.currentIndex, 2)
 		compare(activatedSpy.count, 1)
 		compare(activatedSpy.signalArguments[0][0], 2)
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 		// Return opens again, on the current row; Escape leaves everything as it was.
 		box.forceActiveFocus(Qt.TabFocusReason)
 		keyClick(Qt.Key_Return)
@@ -219,7 +220,7 @@ TestCase {
 		compare(box.listView.currentIndex, 2)
 		keyClick(Qt.Key_Up)
 		keyClick(Qt.Key_Escape)
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 		compare(box.currentIndex, 2)
 		compare(activatedSpy.count, 1)
 	}
@@ -231,7 +232,7 @@ TestCase {
 		openPopup(box)
 		mouseClick(row(box, 1))
 		compare(seen, [1, 1, AppIcons.info, true])
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_selectedCheck() {
@@ -313,7 +314,7 @@ TestCase {
 		const chevron = findChild(box, "indicator")
 		compare(chevron.rotation, 0)
 		openPopup(box)
-		tryCompare(chevron, "rotation", 180)
+		tryCompare(chevron, "rotation", 180, TestProbe.waitLimit(5000))
 		compare(box.rightPadding, chevron.width + box.indicatorRightMargin)
 	}
 }

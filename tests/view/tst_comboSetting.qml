@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
@@ -62,10 +63,10 @@ TestCase {
 
 	function choose(box, index) {
 		box.popup.open()
-		tryVerify(() => box.popup.opened)
+		tryVerify(() => box.popup.opened, TestProbe.waitLimit(5000))
 		box.listView.forceLayout()
 		mouseClick(box.listView.itemAtIndex(index))
-		tryVerify(() => !box.popup.visible)
+		tryVerify(() => !box.popup.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_lookup_data() {
@@ -192,7 +193,7 @@ TestCase {
 		SettingsCpp.isSaved = true
 		devicesSpy.clear()
 		SettingsCpp.accessCallSettings()
-		devicesSpy.wait()
+		devicesSpy.wait(TestProbe.waitLimit(5000))
 		SettingsCpp.closeCallSettings()
 		compare(box.currentIndex, storedIndex)
 		verify(SettingsCpp.isSaved)
@@ -203,7 +204,7 @@ TestCase {
 		verify(!SettingsCpp.isSaved)
 		compare(box.currentIndex, other)
 		SettingsCpp.undo()
-		tryCompare(box, "currentIndex", storedIndex)
+		tryCompare(box, "currentIndex", storedIndex, TestProbe.waitLimit(5000))
 		compare(SettingsCpp.playbackDevice.id, stored)
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 import "fakes"
@@ -28,7 +29,7 @@ TestCase {
 
 	function cleanup() {
 		SettingsCpp.hideSipAddresses = false
-		tryCompare(SettingsCpp, "hideSipAddresses", false)
+		tryCompare(SettingsCpp, "hideSipAddresses", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_lines_data() {
@@ -42,7 +43,7 @@ TestCase {
 
 	function test_lines(data) {
 		SettingsCpp.hideSipAddresses = data.hide
-		tryCompare(SettingsCpp, "hideSipAddresses", data.hide)
+		tryCompare(SettingsCpp, "hideSipAddresses", data.hide, TestProbe.waitLimit(5000))
 		let account = null
 		if (data.account) {
 			account = createTemporaryObject(accountComponent, testCase)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import QtQuick.Layouts
 import Kestrova
 import "fakes"
@@ -67,7 +68,7 @@ TestCase {
 		compare(findChild(layout, "presenceNoteStrip").visible, !data.vertical)
 		const banner = findChild(layout, "bannerColumn")
 		const button = findChild(layout, "headerButton")
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		if (data.vertical)
 			verify(button.mapToItem(layout, 0, 0).y > banner.mapToItem(layout, 0, 0).y + banner.height - 1)
 		else

@@ -51,7 +51,7 @@ TestCase {
 	function contacts(rows) {
 		TestProbe.addContacts(rows)
 		const search = createTemporaryObject(searchComponent, testCase)
-		tryVerify(() => search.ready)
+		tryVerify(() => search.ready, TestProbe.waitLimit(5000))
 		const byName = {}
 		for (let i = 0; i < search.count; ++i) {
 			const contact = search.getAt(i)
@@ -148,12 +148,12 @@ TestCase {
 		mouseClick(favourite)
 		verify(!button.popup.visible)
 		// The entry changes once the core has starred the contact.
-		tryVerify(() => contact.core.starred)
+		tryVerify(() => contact.core.starred, TestProbe.waitLimit(5000))
 		compare(favourite.text, "Remove from favorites")
 		compare(String(favourite.icon.source), AppIcons.heartFill)
 		button.open()
 		mouseClick(favourite)
-		tryVerify(() => !contact.core.starred)
+		tryVerify(() => !contact.core.starred, TestProbe.waitLimit(5000))
 		button.open()
 		mouseClick(menuEntry(row, "deleteEntry"))
 		compare(deletions.count, 1)

@@ -84,10 +84,10 @@ TestCase {
 		processed.target = view.mainModel
 		if (unfilled)
 			return view
-		tryVerify(() => findChild(view, "contactsList").count > 0, 5000)
-		tryVerify(() => !view.loading)
+		tryVerify(() => findChild(view, "contactsList").count > 0, TestProbe.waitLimit(5000))
+		tryVerify(() => !view.loading, TestProbe.waitLimit(5000))
 		// Laid out and drawn: a click goes where the rows and buttons are shown.
-		waitForRendering(view)
+		waitForRendering(view, TestProbe.waitLimit(5000))
 		return view
 	}
 
@@ -107,14 +107,14 @@ TestCase {
 		view.searchBarText = "person 01"
 		compare(view.searchText, "person 01")
 		verify(view.loading)
-		tryCompare(contacts, "count", 10)
+		tryCompare(contacts, "count", 10, TestProbe.waitLimit(5000))
 		// Typing hides the favourites and bolds the letters typed.
 		compare(favourites.count, 0)
 		verify(!favourites.visible)
 		compare(contacts.itemAtIndex(0).highlightText, "person 01")
 		view.searchBarText = ""
 		compare(view.searchText, "*")
-		tryCompare(contacts, "count", 20)
+		tryCompare(contacts, "count", 20, TestProbe.waitLimit(5000))
 		compare(favourites.count, 3)
 		// Paused, typing changes nothing; let go, the text typed is searched at once.
 		view.pauseSearch = true
@@ -137,11 +137,11 @@ TestCase {
 		const contacts = findChild(view, "contactsList")
 		// Nothing searched before anything is typed, even once the search is ready.
 		initialized.target = view.mainModel
-		tryCompare(initialized, "count", 1)
+		tryCompare(initialized, "count", 1, TestProbe.waitLimit(5000))
 		verify(!view.loading)
 		compare(contacts.count, 0)
 		view.searchBarText = "person 02"
-		tryCompare(findChild(view, "contactsList"), "count", 10)
+		tryCompare(findChild(view, "contactsList"), "count", 10, TestProbe.waitLimit(5000))
 		view.searchBarText = ""
 		compare(view.searchText, "person 02")
 	}
@@ -155,11 +155,11 @@ TestCase {
 		for (const expected of [50, 80, 100]) {
 			view.contentY = 0
 			view.contentY = view.contentHeight - view.height
-			tryCompare(contacts, "count", expected)
+			tryCompare(contacts, "count", expected, TestProbe.waitLimit(5000))
 			// Held back while the Contacts section has rows to page in.
 			compare(suggestions.count, expected < 100 ? 0 : 1)
 		}
-		tryVerify(() => suggestions.itemAtIndex(0) !== null)
+		tryVerify(() => suggestions.itemAtIndex(0) !== null, TestProbe.waitLimit(5000))
 		compare(suggestions.itemAtIndex(0).addressFromFilter, "sip:stranger@remote.org")
 		verify(!findChild(suggestions.itemAtIndex(0), "displayNameText").visible)
 	}
@@ -197,8 +197,8 @@ TestCase {
 		const view = makeView({ showFavorites: false, hideSuggestions: true })
 		view.searchBarText = "person 09"
 		const contacts = findChild(view, "contactsList")
-		tryCompare(contacts, "count", 10)
-		tryVerify(() => !view.loading)
+		tryCompare(contacts, "count", 10, TestProbe.waitLimit(5000))
+		tryVerify(() => !view.loading, TestProbe.waitLimit(5000))
 		contacts.selectIndex(9)
 		keyClick(Qt.Key_Down)
 		verify(contacts.headerItem.activeFocus)
@@ -271,14 +271,14 @@ TestCase {
 		compare(view.selectContact("sip:nobody@example.org"), -1)
 		compare(contacts.currentIndex, -1)
 		compare(view.selectContact(address(90)), 90)
-		tryCompare(contacts, "count", 100)
-		tryVerify(() => view.highlightedContact && view.highlightedContact.core.fullName === "Person 090")
+		tryCompare(contacts, "count", 100, TestProbe.waitLimit(5000))
+		tryVerify(() => view.highlightedContact && view.highlightedContact.core.fullName === "Person 090", TestProbe.waitLimit(5000))
 		compare(contacts.currentIndex, 90)
-		tryVerify(() => contacts.itemAtIndex(90).activeFocus)
+		tryVerify(() => contacts.itemAtIndex(90).activeFocus, TestProbe.waitLimit(5000))
 		// Kept in sight.
 		const row = contacts.itemAtIndex(90)
 		const top = row.y + contacts.y + contacts.headerHeight
-		tryVerify(() => top >= view.contentY && top + row.height <= view.contentY + view.height + 1)
+		tryVerify(() => top >= view.contentY && top + row.height <= view.contentY + view.height + 1, TestProbe.waitLimit(5000))
 	}
 
 	// Regression: at a new day the sections searched the shared list for every contact, and
@@ -287,12 +287,12 @@ TestCase {
 		const view = makeView()
 		const contacts = findChild(view, "contactsList")
 		view.searchBarText = "person 01"
-		tryCompare(contacts, "count", 10)
-		tryVerify(() => !view.loading)
+		tryCompare(contacts, "count", 10, TestProbe.waitLimit(5000))
+		tryVerify(() => !view.loading, TestProbe.waitLimit(5000))
 		TestProbe.clearOperations()
 		processed.clear()
 		AppCpp.currentDateChanged()
-		tryVerify(() => processed.count >= 1)
+		tryVerify(() => processed.count >= 1, TestProbe.waitLimit(5000))
 		const searches = TestProbe.operations().filter(op => op.startsWith("MagicSearch::getContactsListAsync"))
 		compare(searches.length, 1, searches.join("; "))
 		verify(searches[0].includes("\"person 01\""), searches[0])

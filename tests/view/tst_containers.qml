@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -59,7 +60,7 @@ TestCase {
 
 	function test_section(data) {
 		const section = createTemporaryObject(data.component, testCase)
-		waitForRendering(section)
+		waitForRendering(section, TestProbe.waitLimit(5000))
 		const line = separatorOf(section)
 		compare(line.objectName, "separator")
 		verify(line.visible)
@@ -74,7 +75,7 @@ TestCase {
 
 	function test_scrollBarHandle() {
 		const list = createTemporaryObject(scrolledList, testCase)
-		waitForRendering(list)
+		waitForRendering(list, TestProbe.waitLimit(5000))
 		const bar = list.bar
 		compare(bar.padding, 0)
 		compare(bar.contentItem.color, Qt.color(DefaultStyle.grey_850))

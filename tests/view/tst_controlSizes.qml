@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // Scaled sizes of the controls, run on the three screen shapes like tst_style.qml (ctest view,
@@ -64,7 +65,7 @@ TestCase {
 		compare([knob.width, knob.height, knob.radius], [expected().knob, expected().knob, Math.round(expected().knob / 2)])
 		compare(knob.x, expected().knobX[0])
 		s.checked = true
-		tryCompare(knob, "x", expected().knobX[1])
+		tryCompare(knob, "x", expected().knobX[1], TestProbe.waitLimit(5000))
 		compare(findChild(createTemporaryObject(switchSetting, testCase), "switch").height, expected().settingSwitchHeight)
 	}
 

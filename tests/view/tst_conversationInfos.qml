@@ -91,7 +91,7 @@ TestCase {
 	// Made and laid out, so that clicks land where the items are drawn.
 	function made(component, properties) {
 		const item = createTemporaryObject(component, testCase, properties)
-		waitForRendering(item)
+		waitForRendering(item, TestProbe.waitLimit(5000))
 		return item
 	}
 	function chat(settings) {
@@ -155,10 +155,10 @@ TestCase {
 		mouseClick(rows[2])
 		compare(clicked, ["three"])
 		mouseMove(rows[2])
-		tryCompare(label.font, "pixelSize", Typography.p1b.pixelSize)
+		tryCompare(label.font, "pixelSize", Typography.p1b.pixelSize, TestProbe.waitLimit(5000))
 		compare(label.font.weight, Typography.p1.weight)
 		group.entries = []
-		tryCompare(findChild(group, "card"), "height", 0)
+		tryCompare(findChild(group, "card"), "height", 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_actionVisibility_data() {
@@ -332,7 +332,7 @@ TestCase {
 	function menuEntries(row) {
 		const button = findChild(row, "detailOptions")
 		mouseClick(button)
-		tryVerify(() => button.popup.opened)
+		tryVerify(() => button.popup.opened, TestProbe.waitLimit(5000))
 		const shown = ["contactEntry", "adminEntry", "copyEntry", "menuSeparator", "removeEntry"]
 			.filter(name => findChild(button.popup.contentItem, name).visible)
 		return { button: button, shown: shown }
@@ -356,7 +356,7 @@ TestCase {
 		compare(menu.shown, data.entries)
 		compare(findChild(card, "manageParticipants").visible, data.manage)
 		keyClick(Qt.Key_Escape)
-		tryVerify(() => !menu.button.popup.opened)
+		tryVerify(() => !menu.button.popup.opened, TestProbe.waitLimit(5000))
 	}
 
 	// Removing asks first; Cancel sends nothing. The contact entry creates a contact for an
@@ -369,7 +369,7 @@ TestCase {
 		mainWindow.answer = 0
 		let menu = menuEntries(bob)
 		mouseClick(findChild(menu.button.popup.contentItem, "removeEntry"))
-		tryVerify(() => !menu.button.popup.opened)
+		tryVerify(() => !menu.button.popup.opened, TestProbe.waitLimit(5000))
 		compare(mainWindow.entries("confirm"), ["confirm|Remove participant ?|Participant will be removed from chat room."])
 		compare(conversation.core.names(), [])
 		mainWindow.answer = 1
@@ -417,7 +417,7 @@ TestCase {
 		doneSpy.clear()
 		mouseClick(findChild(editor, "manageParticipantsApplyButton"))
 		conversation.core.participantAddressesChanged(true)
-		tryVerify(() => mainWindow.entries("closeLoading").length === 1, 2000)
+		tryVerify(() => mainWindow.entries("closeLoading").length === 1, TestProbe.waitLimit(2000))
 		compare(mainWindow.entries("toast"), ["toast|Error|Error while setting participants !|false"])
 		compare(doneSpy.count, 0, "the editor stays open with the selection")
 		mouseClick(findChild(editor, "manageParticipantsBackButton"))

@@ -68,7 +68,7 @@ TestCase {
 		failOnWarning(/Binding loop/)
 		for (const component of [formComponent, bareForm]) {
 			const form = createTemporaryObject(component, testCase)
-			waitForRendering(form)
+			waitForRendering(form, TestProbe.waitLimit(5000))
 			const button = findChild(form, "groupCreationButton")
 			fuzzyCompare(button.width, Utils.getSizeWithScreenRatio(320), 1)
 			fuzzyCompare(button.height, Utils.getSizeWithScreenRatio(44), 1)
@@ -78,7 +78,7 @@ TestCase {
 	function test_padKeysEditTheSearch() {
 		const panel = makePanel()
 		panel.pad.open()
-		tryVerify(() => panel.pad.opened)
+		tryVerify(() => panel.pad.opened, TestProbe.waitLimit(5000))
 		for (const key of ["0", "6", "+"])
 			panel.pad.buttonPressed(key)
 		compare(fieldOf(panel.form).text, "06+")
@@ -91,7 +91,7 @@ TestCase {
 		const dialer = findChild(panel.form.searchBar, "dialerButton")
 		verify(dialer.visible)
 		mouseClick(dialer)
-		tryVerify(() => panel.pad.opened)
+		tryVerify(() => panel.pad.opened, TestProbe.waitLimit(5000))
 		verify(!findChild(createTemporaryObject(bareForm, testCase), "dialerButton").visible)
 	}
 
@@ -105,12 +105,12 @@ TestCase {
 	function test_hidingTheSearchClosesThePad(data) {
 		const panel = makePanel()
 		panel.pad.open()
-		tryVerify(() => panel.pad.opened)
+		tryVerify(() => panel.pad.opened, TestProbe.waitLimit(5000))
 		if (data.hide === "form")
 			panel.form.visible = false
 		else
 			panel.visible = false
-		tryVerify(() => !panel.pad.visible)
+		tryVerify(() => !panel.pad.visible, TestProbe.waitLimit(5000))
 		// Nothing opens it again.
 		panel.form.visible = true
 		panel.visible = true
@@ -156,16 +156,16 @@ TestCase {
 							   { name: "Bob", address: "sip:bob@example.org" }])
 		const panel = makePanel()
 		const contacts = findChild(panel.form.contactList, "contactsList")
-		tryVerify(() => contacts.count === 2, 5000)
+		tryVerify(() => contacts.count === 2, TestProbe.waitLimit(5000))
 		const field = fieldOf(panel.form)
 		field.forceActiveFocus()
 		keyClick(Qt.Key_B)
 		keyClick(Qt.Key_O)
 		compare(field.text, "bo")
-		tryVerify(() => contacts.count === 1 && contacts.itemAtIndex(0) !== null, 5000)
+		tryVerify(() => contacts.count === 1 && contacts.itemAtIndex(0) !== null, TestProbe.waitLimit(5000))
 		compare(contacts.itemAtIndex(0).searchResultItem.core.fullName, "Bob")
 		field.clear()
-		tryVerify(() => contacts.count === 2, 5000)
+		tryVerify(() => contacts.count === 2, TestProbe.waitLimit(5000))
 		TestProbe.clearContacts()
 	}
 
@@ -175,7 +175,7 @@ TestCase {
 							   { name: "Bob", address: "sip:bob@example.org" }])
 		const panel = makePanel()
 		const contacts = findChild(panel.form.contactList, "contactsList")
-		tryVerify(() => contacts.count === 2 && contacts.itemAtIndex(1) !== null)
+		tryVerify(() => contacts.count === 2 && contacts.itemAtIndex(1) !== null, TestProbe.waitLimit(5000))
 		const row = contacts.itemAtIndex(1)
 		mouseClick(row)
 		compare(contactClicks.count, 1)
@@ -214,6 +214,6 @@ TestCase {
 		compare(top.visible, data.visible)
 		// Without the block the search bar comes first, with no spacing above it.
 		const expected = data.visible ? top.height + Utils.getSizeWithScreenRatio(22) : 0
-		tryVerify(() => Math.abs(form.searchBar.mapToItem(form, 0, 0).y - expected) < 0.5)
+		tryVerify(() => Math.abs(form.searchBar.mapToItem(form, 0, 0).y - expected) < 0.5, TestProbe.waitLimit(5000))
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
@@ -86,7 +87,7 @@ TestCase {
 		const created = Date.now()
 		const r = make({ propertyOwner: o, canBeEmpty: false, toValidate: true })
 		compare(r.errorMessage, "")
-		tryCompare(r, "errorMessage", "can not be empty", 3000)
+		tryCompare(r, "errorMessage", "can not be empty", TestProbe.waitLimit(3000))
 		verify(Date.now() - created >= 200 - 20)
 		verify(r.errorTextVisible)
 		// The field itself never turns red.
@@ -106,14 +107,14 @@ TestCase {
 		const r = make({ propertyOwner: o, toValidate: true })
 		r.isValid = text => text === "ok"
 		const checked = createTemporaryObject(spy, testCase, { target: fieldOf(r), signalName: "validationChecked" })
-		checked.wait(3000) // the creation step's
+		checked.wait(TestProbe.waitLimit(3000)) // the creation step's
 		fieldOf(r).forceActiveFocus()
 		keyClick("x")
-		tryCompare(r, "errorMessage", "Unknown format", 3000)
+		tryCompare(r, "errorMessage", "Unknown format", TestProbe.waitLimit(3000))
 		keyClick("y")
 		compare(r.errorMessage, "", "a key clears the error at once")
 		const lastKey = Date.now()
-		tryCompare(r, "errorMessage", "Unknown format", 3000)
+		tryCompare(r, "errorMessage", "Unknown format", TestProbe.waitLimit(3000))
 		verify(Date.now() - lastKey >= 200 - 20)
 		compare(o.value, "ok")
 	}
@@ -143,7 +144,7 @@ TestCase {
 		r.isValid = text => text.length < 5
 		const checked = createTemporaryObject(spy, testCase, { target: fieldOf(r), signalName: "validationChecked" })
 		r.text = "abc"
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		compare(checked.signalArguments[checked.count - 1][0], true)
 		compare(r.errorMessage, "")
 		compare(r.propertyOwner.value, "abc") // kept in the row's private store
@@ -151,7 +152,7 @@ TestCase {
 		const other = make({})
 		compare(other.propertyOwner.value, undefined)
 		r.text = "too long"
-		tryCompare(r, "errorMessage", "Unknown format", 3000)
+		tryCompare(r, "errorMessage", "Unknown format", TestProbe.waitLimit(3000))
 		compare(r.propertyOwner.value, "abc")
 	}
 
@@ -159,10 +160,10 @@ TestCase {
 		const o = createTemporaryObject(textOwner, testCase, { value: "old" })
 		const r = make({ propertyOwner: o, toValidate: true })
 		const checked = createTemporaryObject(spy, testCase, { target: fieldOf(r), signalName: "validationChecked" })
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		r.empty()
 		compare(r.text, "")
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		compare(o.value, "")
 		compare(r.errorMessage, "")
 	}
@@ -173,10 +174,10 @@ TestCase {
 		const r = createTemporaryObject(digitsRow, testCase, { propertyOwnerGui: gui })
 		compare(r.text, "50")
 		const checked = createTemporaryObject(spy, testCase, { target: fieldOf(r), signalName: "validationChecked" })
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		compare(gui.core.writes, 0)
 		r.empty()
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		compare(checked.signalArguments[checked.count - 1][0], false)
 		compare(r.errorMessage, "Unknown format")
 		compare(gui.core.limit, 50)
@@ -184,7 +185,7 @@ TestCase {
 		keyClick("a") // refused by the validator
 		keyClick("7")
 		compare(r.text, "7")
-		tryCompare(gui.core, "limit", 7, 3000)
+		tryCompare(gui.core, "limit", 7, TestProbe.waitLimit(3000))
 		compare(gui.core.writes, 1)
 		compare(r.errorMessage, "")
 	}

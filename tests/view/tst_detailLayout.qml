@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
@@ -47,7 +48,7 @@ TestCase {
 
 	function test_titleIcon(data) {
 		const card = createTemporaryObject(data.component, testCase)
-		waitForRendering(card)
+		waitForRendering(card, TestProbe.waitLimit(5000))
 		const button = findChild(card, "titleIconButton")
 		compare(button.visible, data.shown)
 		if (!data.shown)
@@ -60,7 +61,7 @@ TestCase {
 
 	function test_expandAndFold() {
 		const card = createTemporaryObject(withoutIcon, testCase)
-		waitForRendering(card)
+		waitForRendering(card, TestProbe.waitLimit(5000))
 		const button = card.expandButton
 		const pane = findChild(card, "contentControl")
 		// A new card is expanded, its body in the pane.
@@ -74,10 +75,10 @@ TestCase {
 		verify(!button.checked)
 		verify(!pane.visible)
 		compare(button.icon.source, Qt.url(AppIcons.downArrow))
-		tryVerify(() => card.implicitHeight < expandedHeight - 60, 1000, "the card ends with its title row")
+		tryVerify(() => card.implicitHeight < expandedHeight - 60, TestProbe.waitLimit(1000), "the card ends with its title row")
 
 		mouseClick(button)
 		verify(pane.visible)
-		tryCompare(card, "implicitHeight", expandedHeight)
+		tryCompare(card, "implicitHeight", expandedHeight, TestProbe.waitLimit(5000))
 	}
 }

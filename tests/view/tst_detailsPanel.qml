@@ -83,7 +83,7 @@ TestCase {
 	}
 	function view(peer) {
 		const made = createTemporaryObject(viewComponent, testCase, { chat: TestProbe.chatWith(peer) })
-		tryVerify(() => !made.messagesLoading, 5000)
+		tryVerify(() => !made.messagesLoading, TestProbe.waitLimit(5000))
 		return made
 	}
 	function history(peer) {
@@ -110,7 +110,7 @@ TestCase {
 	// The newest message of the peer's room, with its fixture kept alive.
 	function newest(peer) {
 		const fixture = history(peer)
-		tryVerify(() => fixture.history.count > 0, 5000)
+		tryVerify(() => fixture.history.count > 0, TestProbe.waitLimit(5000))
 		return fixture.message(0)
 	}
 
@@ -187,7 +187,7 @@ TestCase {
 		const v = view(newPeer())
 		v.showDetailsPanel(data.type)
 		const empty = findChild(page(v), "noSharedFiles")
-		tryVerify(() => !page(v).loading, 5000)
+		tryVerify(() => !page(v).loading, TestProbe.waitLimit(5000))
 		verify(!findChild(page(v), "sharedFilesBusy").visible)
 		verify(empty.visible)
 		compare(empty.text, data.text)
@@ -206,7 +206,7 @@ TestCase {
 		const v = view(newPeer())
 		v.width = Utils.getSizeWithScreenRatio(300)
 		v.showDetailsPanel()
-		waitForRendering(v)
+		waitForRendering(v, TestProbe.waitLimit(5000))
 		compare(panel(v).width, v.width)
 		verify(!findChild(v, "detailsSeparator").visible)
 	}
@@ -219,7 +219,7 @@ TestCase {
 		const v = view(from)
 		findChild(v, "chatMessagesListView").forwardMessageRequested(newest(from))
 		const list = findChild(page(v), "forwardChatList")
-		tryVerify(() => list.count >= 2, 5000)
+		tryVerify(() => list.count >= 2, TestProbe.waitLimit(5000))
 		let row = -1
 		for (let i = 0; i < list.count; ++i) {
 			if (list.chatProxy.getAt(i).core.peerAddress === to)
@@ -231,7 +231,7 @@ TestCase {
 		verify(!panel(v).visible)
 		compare(v.chatMessage, null)
 		const target = history(to)
-		tryVerify(() => target.history.count === 2, 5000, "the copy arrives in that room")
+		tryVerify(() => target.history.count === 2, TestProbe.waitLimit(5000), "the copy arrives in that room")
 	}
 
 	// The forward to a contact waits for the conversation the lookup finds or makes.
@@ -247,10 +247,10 @@ TestCase {
 		forward.selectedFriend = friend
 		verify(panel(v).visible, "nothing happens before the holder's value")
 		compare(v.chat.core.peerAddress, from)
-		tryVerify(() => v.chat.core.peerAddress === to, 5000)
+		tryVerify(() => v.chat.core.peerAddress === to, TestProbe.waitLimit(5000))
 		verify(!panel(v).visible)
 		const target = history(to)
-		tryVerify(() => target.history.count === 1, 5000, "the copy arrives in the new room")
+		tryVerify(() => target.history.count === 1, TestProbe.waitLimit(5000), "the copy arrives in the new room")
 	}
 
 	function test_deliveryTabs() {
@@ -281,21 +281,21 @@ TestCase {
 		const peer = newPeer()
 		TestProbe.sendOwnMessage(peer, { text: "did you read it?" })
 		const sent = newest(peer)
-		tryVerify(() => sent.core.messageState === KestrovaEnums.ChatMessageState.StateDeliveredToUser, 5000)
+		tryVerify(() => sent.core.messageState === KestrovaEnums.ChatMessageState.StateDeliveredToUser, TestProbe.waitLimit(5000))
 		const message = newest(peer)
 		const infos = createTemporaryObject(imdnComponent, testCase, { chatMessageGui: message })
-		tryVerify(() => infos.tabbar.count === 4 && labels(infos.tabbar).some(label => / 1$/.test(label)), 5000)
+		tryVerify(() => infos.tabbar.count === 4 && labels(infos.tabbar).some(label => / 1$/.test(label)), TestProbe.waitLimit(5000))
 		const tab = labels(infos.tabbar).findIndex(label => / 1$/.test(label))
 		const state = message.core.imdnStatusAsSingletons[tab].state
 		compare(message.core.imdnStatusList[0].state, state)
 		mouseClick(infos.tabbar.itemAt(tab))
 		compare(infos.listModel.filter, state)
-		tryCompare(infos.listView, "count", 1)
-		waitForRendering(infos)
+		tryCompare(infos.listView, "count", 1, TestProbe.waitLimit(5000))
+		waitForRendering(infos, TestProbe.waitLimit(5000))
 		const time = findChild(infos.listView.itemAtIndex(0), "statusTime")
 		verify(/^\d\d:\d\d$/.test(time.text), time.text)
 		mouseClick(infos.tabbar.itemAt((tab + 1) % 4))
-		tryCompare(infos.listView, "count", 0)
+		tryCompare(infos.listView, "count", 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_reactionTabs() {
@@ -327,8 +327,8 @@ TestCase {
 		TestProbe.ownReacts(id, "A")
 		const message = newest(peer)
 		const infos = createTemporaryObject(reactionsComponent, testCase, { chatMessageGui: message })
-		tryVerify(() => infos.listView.count === 3, 5000)
-		waitForRendering(infos)
+		tryVerify(() => infos.listView.count === 3, TestProbe.waitLimit(5000))
+		waitForRendering(infos, TestProbe.waitLimit(5000))
 		const escaped = "&lt;img src=x&gt;"
 		const tabs = labels(infos.tabbar)
 		compare(tabs.length, 3)
@@ -336,12 +336,12 @@ TestCase {
 		verify(tabs[1].indexOf(escaped) >= 0 && tabs[1].indexOf("<img") < 0 && / 1$/.test(tabs[1]), tabs[1])
 		compare(tabs[2], "A 2")
 		mouseClick(infos.tabbar.itemAt(2))
-		tryCompare(infos.listView, "count", 2)
+		tryCompare(infos.listView, "count", 2, TestProbe.waitLimit(5000))
 		mouseClick(infos.tabbar.itemAt(0))
-		tryCompare(infos.listView, "count", 3)
-		waitForRendering(infos)
+		tryCompare(infos.listView, "count", 3, TestProbe.waitLimit(5000))
+		waitForRendering(infos, TestProbe.waitLimit(5000))
 		const rows = [0, 1, 2].map(i => infos.listView.itemAtIndex(i))
-		tryVerify(() => rows.filter(row => row.isOwn).length === 1, 5000, "the user's own row is known")
+		tryVerify(() => rows.filter(row => row.isOwn).length === 1, TestProbe.waitLimit(5000), "the user's own row is known")
 		const own = rows.filter(row => row.isOwn)[0]
 		const others = rows.filter(row => !row.isOwn)
 		const bodies = others.map(row => findChild(row, "reactionBody").text)
@@ -352,8 +352,8 @@ TestCase {
 		wait(50)
 		compare(TestProbe.ownReactionOf(id), "A", "another's row does nothing")
 		mouseClick(own)
-		tryVerify(() => TestProbe.ownReactionOf(id) === "", 5000)
-		tryVerify(() => infos.listView.count === 2, 5000)
-		tryVerify(() => labels(infos.tabbar)[0] === "Reactions 2", 5000)
+		tryVerify(() => TestProbe.ownReactionOf(id) === "", TestProbe.waitLimit(5000))
+		tryVerify(() => infos.listView.count === 2, TestProbe.waitLimit(5000))
+		tryVerify(() => labels(infos.tabbar)[0] === "Reactions 2", TestProbe.waitLimit(5000))
 	}
 }

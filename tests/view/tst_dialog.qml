@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
@@ -65,8 +66,8 @@ TestCase {
 
 	function openDialog(made) {
 		made.dialog.open()
-		tryVerify(() => made.dialog.opened)
-		waitForRendering(made.dialog.contentItem)
+		tryVerify(() => made.dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(made.dialog.contentItem, TestProbe.waitLimit(5000))
 	}
 
 	function findByName(item, name) {
@@ -135,7 +136,7 @@ TestCase {
 			compare(made.spies[expected].count, 1, which + " button emits " + expected)
 			compare(made.spies[other].count, 0)
 			verify(openWhileAnswering)
-			tryVerify(() => !dialog.visible)
+			tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		}
 	}
 
@@ -216,7 +217,7 @@ TestCase {
 		const made = makeDialog()
 		openDialog(made)
 		keyClick(Qt.Key_Escape)
-		tryVerify(() => !made.dialog.visible)
+		tryVerify(() => !made.dialog.visible, TestProbe.waitLimit(5000))
 		compare(made.spies.closed.count, 1)
 		compare(made.spies.accepted.count, 0)
 		compare(made.spies.rejected.count, 0)
@@ -242,7 +243,7 @@ TestCase {
 		const made = makeDialog(dialogComponent, { firstButtonAccept: data.firstButtonAccept })
 		openDialog(made)
 		const expected = data.focused === "first" ? made.dialog.firstButton : made.dialog.secondButton
-		tryVerify(() => expected.activeFocus, 1000, data.focused + " button has the focus")
+		tryVerify(() => expected.activeFocus, TestProbe.waitLimit(1000), data.focused + " button has the focus")
 		// The focus came from the program: the button draws its keyboard frame.
 		verify(expected.keyboardFocus)
 	}
@@ -269,7 +270,7 @@ TestCase {
 			keyClick(key)
 		if (dialog.visible)
 			dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		compare(field.activeFocus, data.back)
 		compare(dialog.itemToFocusOnClose, null)
 	}
@@ -281,12 +282,12 @@ TestCase {
 		field.forceActiveFocus()
 		openDialog(made)
 		keyClick(Qt.Key_Escape)
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		verify(dialog.quitWithKeyboard)
 		field.forceActiveFocus()
 		openDialog(made)
 		dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		verify(field.activeFocus)
 	}
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
@@ -66,12 +67,12 @@ TestCase {
 
 	function test_readyFollowsTheStatus() {
 		const item = createTemporaryObject(effectImage, testCase, { imageSource: AppIcons.check })
-		tryCompare(item, "status", Image.Ready)
+		tryCompare(item, "status", Image.Ready, TestProbe.waitLimit(5000))
 		verify(item.isImageReady)
 		compare(shownImage(item).sourceSize, Qt.size(24, 24))
 		ignoreWarning(/Cannot open/)
 		item.imageSource = "file:///no/such/picture.png"
-		tryCompare(item, "status", Image.Error)
+		tryCompare(item, "status", Image.Error, TestProbe.waitLimit(5000))
 		verify(!item.isImageReady)
 	}
 
@@ -79,13 +80,13 @@ TestCase {
 	function test_previousPictureRetainedWhileLoading() {
 		ignoreWarning(/Connection refused/)
 		const item = createTemporaryObject(effectImage, testCase, { imageSource: AppIcons.check })
-		tryCompare(item, "status", Image.Ready)
+		tryCompare(item, "status", Image.Ready, TestProbe.waitLimit(5000))
 		item.imageSource = "http://127.0.0.1:9/slow.png"
 		compare(item.status, Image.Loading)
 		verify(!item.isImageReady)
 		compare(String(shownImage(item).source), AppIcons.check)
 		verify(shownImage(item).visible)
-		tryCompare(item, "status", Image.Error)
+		tryCompare(item, "status", Image.Error, TestProbe.waitLimit(5000))
 		compare(String(shownImage(item).source), "http://127.0.0.1:9/slow.png")
 	}
 
@@ -93,10 +94,10 @@ TestCase {
 		ignoreWarning(/Connection refused/)
 		const item = createTemporaryObject(effectImage, testCase, { imageSource: AppIcons.check,
 			retainWhileLoading: false })
-		tryCompare(item, "status", Image.Ready)
+		tryCompare(item, "status", Image.Ready, TestProbe.waitLimit(5000))
 		item.imageSource = "http://127.0.0.1:9/slow.png"
 		compare(String(shownImage(item).source), "http://127.0.0.1:9/slow.png")
-		tryCompare(item, "status", Image.Error)
+		tryCompare(item, "status", Image.Error, TestProbe.waitLimit(5000))
 	}
 
 	function test_pictureSize() {

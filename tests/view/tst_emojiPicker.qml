@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import ConstantsCpp
 import "fakes"
@@ -65,10 +66,10 @@ TestCase {
 	function showCell(picker, suffix) {
 		const list = findChild(picker, "emojiList")
 		let cell
-		tryVerify(() => (cell = cells(picker).find(c => c.path.endsWith(suffix))) !== undefined)
+		tryVerify(() => (cell = cells(picker).find(c => c.path.endsWith(suffix))) !== undefined, TestProbe.waitLimit(5000))
 		for (let i = 0; i < 3; ++i) {
 			list.contentY += cell.mapToItem(list, 0, 0).y - 20
-			waitForRendering(picker)
+			waitForRendering(picker, TestProbe.waitLimit(5000))
 		}
 		return cell
 	}
@@ -135,7 +136,7 @@ TestCase {
 		verify(JSON.stringify(before) !== JSON.stringify(after))
 		// The same tone again changes nothing.
 		picker.changeSkinColor(2)
-		tryCompare(findChild(picker, "tone3"), "scale", 1)
+		tryCompare(findChild(picker, "tone3"), "scale", 1, TestProbe.waitLimit(5000))
 	}
 
 	function test_categoryBarFollowsList() {
@@ -143,12 +144,12 @@ TestCase {
 		const list = findChild(picker, "emojiList")
 		verify(String(findChild(picker, "categoryIcon0").source).indexOf("emoji-smiley-blue") !== -1)
 		list.positionViewAtIndex(8, ListView.Beginning)
-		tryCompare(picker, "current", 8)
+		tryCompare(picker, "current", 8, TestProbe.waitLimit(5000))
 		verify(String(findChild(picker, "categoryIcon8").source).indexOf("emoji-flag-blue") !== -1)
 		verify(String(findChild(picker, "categoryIcon0").source).indexOf("-blue") === -1)
 		mouseClick(findChild(picker, "categoryIcon0"))
 		compare(picker.current, 0)
-		tryVerify(() => list.indexAt(0, list.contentY + 15) === 0)
+		tryVerify(() => list.indexAt(0, list.contentY + 15) === 0, TestProbe.waitLimit(5000))
 		verify(String(findChild(picker, "categoryIcon0").source).indexOf("emoji-smiley-blue") !== -1)
 	}
 }

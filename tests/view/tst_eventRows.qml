@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 
@@ -97,7 +98,7 @@ TestCase {
 		const text = findChild(box, "message")
 		verify(small.width > text.width)
 		box.eventLogGui.core.eventDetails = "Ephemeral messages enabled\nExpiration : 1 day"
-		tryVerify(() => box.width > small.width && box.height > small.height)
+		tryVerify(() => box.width > small.width && box.height > small.height, TestProbe.waitLimit(5000))
 		compare(Math.round(box.x + box.width / 2), 250)
 		compare(Math.round(box.y + box.height / 2), 50)
 	}

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -112,7 +113,7 @@ TestCase {
 		const indication = findChild(r, "indication")
 		const button = findChild(r, "tooltipButton")
 		compare(button.visible, data.tooltip.length > 0)
-		tryVerify(() => Math.abs(indication.x + indication.width - r.width) < 1)
+		tryVerify(() => Math.abs(indication.x + indication.width - r.width) < 1, TestProbe.waitLimit(5000))
 		if (button.visible)
 			verify(button.x + button.width <= indication.x)
 	}
@@ -122,7 +123,7 @@ TestCase {
 		const button = findChild(r, "tooltipButton")
 		compare(button.Accessible.name, "Open Server popup")
 		mouseClick(button)
-		tryVerify(() => button.popup.opened)
+		tryVerify(() => button.popup.opened, TestProbe.waitLimit(5000))
 		compare(button.popup.contentItem.text, "The address of the server")
 		compare(button.Accessible.name, "Close Server popup")
 		button.close()
@@ -157,7 +158,7 @@ TestCase {
 		compare(r.implicitHeight, expected)
 		compare(line.y, r.contentItem.height + data.margin)
 		r.errorMessage = "A message far wider than the three hundred pixels of this form row"
-		waitForRendering(r)
+		waitForRendering(r, TestProbe.waitLimit(5000))
 		compare(r.implicitHeight, expected)
 		// One line running on past the field's right edge.
 		verify(line.width > r.width)
@@ -203,7 +204,7 @@ TestCase {
 		// The 5000 ms are the timer's: shortened here so the test does not wait them out.
 		hideTimerOf(r).interval = 20
 		hideTimerOf(r).restart()
-		tryCompare(r, "errorMessage", "")
+		tryCompare(r, "errorMessage", "", TestProbe.waitLimit(5000))
 		verify(!r.errorTextVisible)
 		verify(!hideTimerOf(r).running)
 	}

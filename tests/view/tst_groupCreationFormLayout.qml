@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
@@ -134,7 +135,7 @@ TestCase {
 		const panel = makePanel()
 		panel.formTitle = "A group title far too long to fit in the header of this narrow panel beside its buttons"
 		const title = findChild(panel, "formTitle")
-		tryVerify(() => title.truncated)
+		tryVerify(() => title.truncated, TestProbe.waitLimit(5000))
 		compare(title.lineCount, 1)
 	}
 }

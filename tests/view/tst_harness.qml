@@ -30,7 +30,7 @@ TestCase {
 
 	function test_coreOperations() {
 		UtilsCpp.playDtmf("5")
-		tryVerify(() => TestProbe.operations().some(name => name.startsWith("Core::playDtmf")))
+		tryVerify(() => TestProbe.operations().some(name => name.startsWith("Core::playDtmf")), TestProbe.waitLimit(5000))
 		TestProbe.clearOperations()
 		compare(TestProbe.operations(), [])
 	}

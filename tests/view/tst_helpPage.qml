@@ -26,13 +26,13 @@ TestCase {
 
 	function makePage(properties) {
 		const page = createTemporaryObject(pageComponent, testCase, properties || {})
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 
 	function openTroubleshooting(page) {
 		mouseClick(findChild(page, "troubleshootingEntry"))
-		tryCompare(page.rightPanelStackView, "busy", false)
+		tryCompare(page.rightPanelStackView, "busy", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_texts() {
@@ -85,13 +85,13 @@ TestCase {
 		const page = makePage({ aboutPictureUrl: data.url })
 		const picture = findChild(page, "aboutPicture")
 		if (data.url.length > 0)
-			tryVerify(() => picture.status === Image.Ready || picture.status === Image.Error)
+			tryVerify(() => picture.status === Image.Ready || picture.status === Image.Error, TestProbe.waitLimit(5000))
 		compare(picture.visible, data.shown)
 		// The heading's distance from what is above it: the picture when shown, else the title row.
 		const above = data.shown ? picture : findChild(page, "titleRow")
 		const heading = findChild(page, "aboutHeading")
 		tryVerify(() => Math.abs(heading.y - (above.y + above.height) - Utils.getSizeWithScreenRatio(5)
-								 - Utils.getSizeWithScreenRatio(data.margin)) < 0.5, 1000,
+								 - Utils.getSizeWithScreenRatio(data.margin)) < 0.5, TestProbe.waitLimit(1000),
 				  "heading " + data.margin + " below " + above.objectName)
 	}
 

@@ -101,8 +101,8 @@ TestCase {
 		press(form)
 		verify(busy(form))
 		verify(!item(form, "connectionButton").enabled)
-		tryCompare(LoginPageCpp, "registrationState", KestrovaEnums.RegistrationState.Ok)
-		tryVerify(() => !busy(form))
+		tryCompare(LoginPageCpp, "registrationState", KestrovaEnums.RegistrationState.Ok, TestProbe.waitLimit(5000))
+		tryVerify(() => !busy(form), TestProbe.waitLimit(5000))
 		verify(item(form, "connectionButton").enabled)
 		compare(item(form, "connectionLabel").text, "Connection")
 		compare(TestProbe.accountCount(), 1)
@@ -113,7 +113,7 @@ TestCase {
 		const form = make("silent")
 		fill(form)
 		press(form)
-		tryCompare(LoginPageCpp, "registrationState", KestrovaEnums.RegistrationState.Progress)
+		tryCompare(LoginPageCpp, "registrationState", KestrovaEnums.RegistrationState.Progress, TestProbe.waitLimit(5000))
 		compare(TestProbe.accountCount(), 1)
 		verify(busy(form))
 	}
@@ -143,8 +143,8 @@ TestCase {
 		keySequence("p")
 		keyClick(Qt.Key_Return)
 		// An accepting registrar may end the login before a check of the busy state could see it.
-		tryVerify(() => TestProbe.accountCount() === 1)
-		tryVerify(() => !busy(form))
+		tryVerify(() => TestProbe.accountCount() === 1, TestProbe.waitLimit(5000))
+		tryVerify(() => !busy(form), TestProbe.waitLimit(5000))
 	}
 
 	function test_rejectedShowsTheErrorWhileAFieldHasText() {
@@ -152,7 +152,7 @@ TestCase {
 		fill(form)
 		press(form)
 		const errorText = item(form, "loginErrorText")
-		tryVerify(() => errorText.text.length > 0)
+		tryVerify(() => errorText.text.length > 0, TestProbe.waitLimit(5000))
 		verify(errorText.visible)
 		verify(!busy(form))
 		verify(item(form, "usernameEdit").isError)
@@ -171,8 +171,8 @@ TestCase {
 		press(form)
 		item(form, "usernameEdit").text = ""
 		item(form, "passwordEdit").text = ""
-		tryVerify(() => LoginPageCpp.errorMessage.length > 0)
-		tryVerify(() => !busy(form))
+		tryVerify(() => LoginPageCpp.errorMessage.length > 0, TestProbe.waitLimit(5000))
+		tryVerify(() => !busy(form), TestProbe.waitLimit(5000))
 		compare(item(form, "loginErrorText").text, "")
 		verify(!item(form, "loginErrorText").visible)
 	}

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -38,7 +39,7 @@ TestCase {
 
 	function test_headerWithoutContent() {
 		const panel = createTemporaryObject(emptyPanel, testCase)
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		compare(panel.header.height, Utils.getSizeWithScreenRatio(30) + Utils.getSizeWithScreenRatio(24))
 		const body = findChild(panel, "rightPanelBody")
 		compare(body.y, panel.header.height)
@@ -48,7 +49,7 @@ TestCase {
 
 	function test_headerHeightFollowsContent() {
 		const panel = createTemporaryObject(filledPanel, testCase)
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		compare(panel.header.height, 40 + Utils.getSizeWithScreenRatio(30) + Utils.getSizeWithScreenRatio(24))
 	}
 
@@ -56,7 +57,7 @@ TestCase {
 		const panel = createTemporaryObject(filledPanel, testCase)
 		panel.header.visible = false
 		const body = findChild(panel, "rightPanelBody")
-		tryCompare(body, "y", 0)
+		tryCompare(body, "y", 0, TestProbe.waitLimit(5000))
 		compare(body.height, panel.height)
 	}
 
@@ -72,7 +73,7 @@ TestCase {
 
 	function test_contentTopPadding() {
 		const panel = createTemporaryObject(filledPanel, testCase, { contentTopPadding: 24 })
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		const body = findChild(panel, "rightPanelBody")
 		compare(body.topPadding, 24)
 		compare(panel.content.y, 24)
@@ -80,13 +81,13 @@ TestCase {
 
 	function test_clickOnEmptyBodyTakesFocusFromField() {
 		const panel = createTemporaryObject(filledPanel, testCase)
-		waitForRendering(panel)
+		waitForRendering(panel, TestProbe.waitLimit(5000))
 		const field = findChild(panel, "field")
 		field.forceActiveFocus()
 		verify(field.activeFocus)
 		const body = findChild(panel, "rightPanelBody")
 		mouseClick(body, body.width - 20, body.height - 20)
-		tryCompare(field, "activeFocus", false)
+		tryCompare(field, "activeFocus", false, TestProbe.waitLimit(5000))
 		verify(body.activeFocus)
 	}
 }

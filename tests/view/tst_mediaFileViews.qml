@@ -56,7 +56,7 @@ TestCase {
 			content.core[key] = core[key]
 		const bubble = createTemporaryObject(bubbleComponent, testCase, { kind: ({ ImageFileView: imageView, AnimatedImageFileView: animatedView,
 			VideoFileView: videoView })[kind] })
-		tryVerify(() => !!bubble.view)
+		tryVerify(() => !!bubble.view, TestProbe.waitLimit(5000))
 		bubble.view.contentGui = content
 		return bubble
 	}
@@ -99,7 +99,7 @@ TestCase {
 		const picture = TestProbe.writeMediaFile("media/thumb.png", "png")
 		const bubble = make("ImageFileView", { thumbnail: "file://" + picture })
 		const view = bubble.view
-		tryCompare(view, "status", Image.Ready)
+		tryCompare(view, "status", Image.Ready, TestProbe.waitLimit(5000))
 		compare(view.implicitWidth, 160)
 		compare(view.implicitHeight, 120)
 		verify(view.autoTransform)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
@@ -134,7 +135,7 @@ TestCase {
 		bar.resume()
 		verify(bar.running)
 		compare(bar.value, data.expected)
-		refreshSpy.wait()
+		refreshSpy.wait(TestProbe.waitLimit(5000))
 		bar.stop()
 		verify(!bar.running)
 		compare(buttonIcon(bar), AppIcons.playFill)

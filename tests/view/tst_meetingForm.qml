@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 
@@ -169,7 +170,7 @@ TestCase {
 	function test_kindRow(data) {
 		// A direct value: the mirror follows once the core has taken it.
 		SettingsCpp.disableBroadcastFeature = data.disable
-		tryCompare(SettingsCpp, "disableBroadcastFeature", data.disable)
+		tryCompare(SettingsCpp, "disableBroadcastFeature", data.disable, TestProbe.waitLimit(5000))
 		const f = form(meeting(at(10, 0)), data.isCreation)
 		compare(findChild(f, "kindRow").visible, data.visible)
 		const meetingKind = findChild(f, "meetingKindButton")
@@ -177,7 +178,7 @@ TestCase {
 		verify(!meetingKind.enabled)
 		verify(!findChild(f, "webinarKindButton").checked)
 		SettingsCpp.disableBroadcastFeature = true
-		tryCompare(SettingsCpp, "disableBroadcastFeature", true)
+		tryCompare(SettingsCpp, "disableBroadcastFeature", true, TestProbe.waitLimit(5000))
 	}
 
 	// Hidden until the zone list arrives, then on the meeting's zone; no row, no write.
@@ -187,7 +188,7 @@ TestCase {
 		zoneWrites.clear()
 		const f = form(gui, true)
 		const box = f.timeZoneBox
-		tryVerify(() => box.visible, 5000)
+		tryVerify(() => box.visible, TestProbe.waitLimit(5000))
 		verify(box.currentIndex >= 0)
 		compare(box.currentIndex, box.model.getIndex(gui.core.timeZoneModel))
 		compare(zoneWrites.count, 0, "the meeting's own zone: nothing changes")
@@ -215,8 +216,8 @@ TestCase {
 		const gui = meeting(at(10, 0))
 		gui.core.resetParticipants(["sip:a@example.org", "sip:b@example.org", "sip:c@example.org"])
 		const f = form(gui, true)
-		waitForRendering(f)
-		tryCompare(f.participantList, "count", 3)
+		waitForRendering(f, TestProbe.waitLimit(5000))
+		tryCompare(f.participantList, "count", 3, TestProbe.waitLimit(5000))
 		mouseClick(findChild(f.participantList.itemAtIndex(1), "removeParticipantButton"))
 		compare(gui.core.participants.map(p => p.address), ["sip:a@example.org", "sip:c@example.org"])
 		verify(f.inviteSwitch.checked)

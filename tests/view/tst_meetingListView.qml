@@ -48,7 +48,7 @@ TestCase {
 	// The list once it shows that many rows, among them the meeting of that subject when given.
 	function loadedList(rows, subject) {
 		const list = createTemporaryObject(listComponent, testCase)
-		tryVerify(() => !list.loading && list.count === rows && (!subject || rowWith(list, subject) !== null), 5000)
+		tryVerify(() => !list.loading && list.count === rows && (!subject || rowWith(list, subject) !== null), TestProbe.waitLimit(5000))
 		return list
 	}
 
@@ -124,18 +124,18 @@ TestCase {
 		const list = loadedList(2, "Tomorrow")
 		// With nothing selected, a reload selects today's first meeting.
 		TestProbe.addMeeting({ subject: "Next week", start: new Date(new Date().getTime() + 7 * 86400000) })
-		tryCompare(list, "count", 3, 5000)
+		tryCompare(list, "count", 3, TestProbe.waitLimit(5000))
 		tryVerify(() => list.selectedConference && list.selectedConference.core
-				  && list.selectedConference.core.subject === "Later", 5000)
+				  && list.selectedConference.core.subject === "Later", TestProbe.waitLimit(5000))
 		// With a meeting selected, the meeting to select wins over today's; the rebuilt list holds
 		// new objects, so the selection ends.
 		list.selectIndex(2)
 		const selected = list.selectedConference
 		compare(selected.core.subject, "Next week")
 		TestProbe.addMeeting({ subject: "In two weeks", start: new Date(new Date().getTime() + 14 * 86400000) })
-		tryCompare(list, "count", 4, 5000)
+		tryCompare(list, "count", 4, TestProbe.waitLimit(5000))
 		compare(list.confToBeSelected, selected)
-		tryCompare(list, "currentIndex", -1, 5000)
+		tryCompare(list, "currentIndex", -1, TestProbe.waitLimit(5000))
 		compare(list.selectedConference, null)
 	}
 
@@ -195,14 +195,14 @@ TestCase {
 											 testCase)
 		spy.target = list
 		const meeting = row(list, 0)
-		tryVerify(() => meeting.isMeObj && meeting.isMeObj.value === (data.organizer === ""), 5000)
+		tryVerify(() => meeting.isMeObj && meeting.isMeObj.value === (data.organizer === ""), TestProbe.waitLimit(5000))
 		mouseClick(findChild(meeting, "card"), 20, 20, Qt.RightButton)
 		const menu = findChild(meeting, "deletionPopup")
-		tryVerify(() => menu.opened)
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000))
 		mouseClick(findChild(meeting, "deleteMeetingButton"))
 		compare(spy.count, 1)
 		compare(spy.signalArguments[0][0].core, meeting.core)
 		compare(spy.signalArguments[0][1], data.canCancel)
-		tryVerify(() => !menu.visible)
+		tryVerify(() => !menu.visible, TestProbe.waitLimit(5000))
 	}
 }

@@ -85,7 +85,7 @@ TestCase {
 		mosaic.margins = 10
 		mosaic.updateLayout()
 		compare([mosaic.rows, mosaic.columns], [3, 4])
-		tryCompare(mosaic, "cellWidth", 200)
+		tryCompare(mosaic, "cellWidth", 200, TestProbe.waitLimit(5000))
 	}
 
 	function test_squareCellsCentred_data() {
@@ -99,10 +99,10 @@ TestCase {
 
 	function test_squareCellsCentred(data) {
 		const mosaic = makeMosaic(data.width, data.height, data.n)
-		tryVerify(() => Math.abs(mosaic.cellWidth - data.side) < 0.01)
+		tryVerify(() => Math.abs(mosaic.cellWidth - data.side) < 0.01, TestProbe.waitLimit(5000))
 		compare(mosaic.cellHeight, mosaic.cellWidth)
 		const grid = mosaic.grid
-		tryVerify(() => Math.abs(grid.x - data.grid[0]) < 0.5 && Math.abs(grid.y - data.grid[1]) < 0.5, 5000,
+		tryVerify(() => Math.abs(grid.x - data.grid[0]) < 0.5 && Math.abs(grid.y - data.grid[1]) < 0.5, TestProbe.waitLimit(5000),
 				  "grid at " + grid.x + "," + grid.y)
 		verify(Math.abs(grid.width - data.grid[2]) < 0.5, "width " + grid.width)
 		verify(Math.abs(grid.height - data.grid[3]) < 0.5, "height " + grid.height)
@@ -112,7 +112,7 @@ TestCase {
 	// Width and height changed in one turn give one new cell size, on the next turn.
 	function test_oneCellUpdatePerTurn() {
 		const mosaic = makeMosaic(1000, 600, 2)
-		tryCompare(mosaic, "cellWidth", 500)
+		tryCompare(mosaic, "cellWidth", 500, TestProbe.waitLimit(5000))
 		cellSpy.target = mosaic
 		cellSpy.clear()
 		mosaic.width = 700
@@ -120,7 +120,7 @@ TestCase {
 		compare(cellSpy.count, 0)
 		// Landscape to portrait: 1×2 becomes 2×1.
 		compare([mosaic.rows, mosaic.columns], [2, 1])
-		tryCompare(mosaic, "cellWidth", 600)
+		tryCompare(mosaic, "cellWidth", 600, TestProbe.waitLimit(5000))
 		wait(0)
 		compare(cellSpy.count, 1)
 	}
@@ -161,14 +161,14 @@ TestCase {
 		compare(grid.margins, 0)
 		compare(grid.participantCount, 2)
 		compare([grid.rows, grid.columns], [1, 2])
-		tryVerify(() => findChild(grid, "gridTile1") !== null)
+		tryVerify(() => findChild(grid, "gridTile1") !== null, TestProbe.waitLimit(5000))
 		const tiles = [0, 1].map(i => findChild(grid, "gridTile" + i))
 		compare(tiles.map(tile => tile.qmlName), ["G_0", "G_1"])
 		compare(tiles.map(tile => tile.call), [call, call])
 		compare(tiles.map(tile => tile.participantDevice), [null, null])
 		compare(tiles.map(tile => tile.displayAll), [false, false])
 		// A gap of 10 between the tiles.
-		tryCompare(tiles[0], "width", 400 - Utils.getSizeWithScreenRatio(10))
+		tryCompare(tiles[0], "width", 400 - Utils.getSizeWithScreenRatio(10), TestProbe.waitLimit(5000))
 		verify(tiles.every(tile => tile.visible))
 		call.core.state = KestrovaEnums.CallState.End
 		verify(tiles.every(tile => !tile.visible))
@@ -181,7 +181,7 @@ TestCase {
 		call.core.remoteAddress = "sip:ada-4k2p@example.org"
 		TestProbe.startMessageCapture()
 		const grid = createTemporaryObject(gridComponent, testCase, { call: call })
-		tryVerify(() => findChild(grid, "gridTile1") !== null)
+		tryVerify(() => findChild(grid, "gridTile1") !== null, TestProbe.waitLimit(5000))
 		const lines = TestProbe.capturedMessages()
 		TestProbe.stopMessageCapture()
 		verify(lines.some(line => line.indexOf("G_1") >= 0), lines.join("\n"))

@@ -55,7 +55,7 @@ TestCase {
 	function initTestCase() {
 		for (const name of requestNames)
 			spies[name] = spyComponent.createObject(testCase, { signalName: name })
-		tryVerify(() => SettingsCpp.playbackDevices.length >= 2 && SettingsCpp.captureDevices.length >= 2)
+		tryVerify(() => SettingsCpp.playbackDevices.length >= 2 && SettingsCpp.captureDevices.length >= 2, TestProbe.waitLimit(5000))
 	}
 
 	function init() {
@@ -70,7 +70,7 @@ TestCase {
 	function cleanup() {
 		SettingsCpp.lSetPlaybackDevice(original.playbackDevice)
 		SettingsCpp.lSetCaptureDevice(original.captureDevice)
-		tryVerify(() => TestProbe.outputAudioDevice() === original.playbackDevice.id)
+		tryVerify(() => TestProbe.outputAudioDevice() === original.playbackDevice.id, TestProbe.waitLimit(5000))
 		for (const name of draftNames)
 			SettingsCpp[name] = original[name]
 		SettingsCpp.isSaved = true
@@ -83,7 +83,7 @@ TestCase {
 		levelAnswered.clear()
 		const form = createTemporaryObject(formComponent, testCase, properties || {})
 		verify(form)
-		levelAnswered.wait()
+		levelAnswered.wait(TestProbe.waitLimit(5000))
 		return form
 	}
 
@@ -113,7 +113,7 @@ TestCase {
 			forceUpdatingDeviceWithoutSaving: data.forced
 		})
 		const chooser = findChild(form, "outputAudioDeviceCBox")
-		tryVerify(() => chooser.currentIndex >= 0)
+		tryVerify(() => chooser.currentIndex >= 0, TestProbe.waitLimit(5000))
 		const before = TestProbe.outputAudioDevice()
 		const chosen = pickAnother(chooser)
 		verify(chosen.id !== before)
@@ -121,7 +121,7 @@ TestCase {
 		verify(!SettingsCpp.isSaved)
 		compare(spies.lSetPlaybackDevice.count, data.live ? 1 : 0)
 		if (data.live)
-			tryVerify(() => TestProbe.outputAudioDevice() === chosen.id, 5000, "the core plays on the chosen speaker")
+			tryVerify(() => TestProbe.outputAudioDevice() === chosen.id, TestProbe.waitLimit(5000), "the core plays on the chosen speaker")
 		else
 			compare(coreBarrier(), before, "nothing reaches the core before the page saves")
 	}
@@ -139,7 +139,7 @@ TestCase {
 	function test_choosersWhileLive(data) {
 		const form = makeForm({ call: createTemporaryObject(fakeCall, testCase), ringerDevicesVisible: true })
 		const chooser = findChild(form, data.chooser)
-		tryVerify(() => chooser.count > 0)
+		tryVerify(() => chooser.count > 0, TestProbe.waitLimit(5000))
 		const row = chooser.count > 1 ? (chooser.currentIndex === 0 ? 1 : 0) : 0
 		chooser.choose(row)
 		for (const name of requestNames)
@@ -155,9 +155,9 @@ TestCase {
 		SettingsCpp.ringerDevice = ({ id: "", display_name: "" })
 		const form = makeForm({ ringerDevicesVisible: true })
 		const chooser = findChild(form, "ringerDevicesCbox")
-		tryVerify(() => chooser.count > 1)
+		tryVerify(() => chooser.count > 1, TestProbe.waitLimit(5000))
 		verify(!SettingsCpp.ringerDevice.id)
-		tryVerify(() => chooser.currentIndex >= 0)
+		tryVerify(() => chooser.currentIndex >= 0, TestProbe.waitLimit(5000))
 		compare(chooser.model[chooser.currentIndex].id, SettingsCpp.playbackDevice.id)
 		compare(chooser.selectedValueText, SettingsCpp.playbackDevice.display_name)
 		const chosen = pickAnother(chooser)
@@ -179,7 +179,7 @@ TestCase {
 		const form = makeForm({ call: data.live ? createTemporaryObject(fakeCall, testCase) : null })
 		const slider = findChild(form, data.slider)
 		// The form's microphone test runs, so a live gain applies.
-		tryVerify(() => SettingsCpp.captureGraphRunning)
+		tryVerify(() => SettingsCpp.captureGraphRunning, TestProbe.waitLimit(5000))
 		const start = SettingsCpp[data.gain]
 		compare(slider.value, start, "the slider shows the settings' gain")
 		slider.forceActiveFocus()
@@ -190,7 +190,7 @@ TestCase {
 		if (data.live) {
 			// Not written by the form: the core's echo brings the value, and the draft stays saved.
 			compare(spies[data.request].signalArguments[0][0], moved)
-			tryCompare(SettingsCpp, data.gain, moved, 5000)
+			tryCompare(SettingsCpp, data.gain, moved, TestProbe.waitLimit(5000))
 			verify(SettingsCpp.isSaved)
 		} else {
 			compare(SettingsCpp[data.gain], moved)
@@ -204,11 +204,11 @@ TestCase {
 		const meter = findChild(form, "audioTestSlider")
 		verify(findChild(form, "audioTestSliderTimer").running)
 		verify(!meter.enabled)
-		tryVerify(() => SettingsCpp.captureGraphRunning)
+		tryVerify(() => SettingsCpp.captureGraphRunning, TestProbe.waitLimit(5000))
 		TestProbe.setMicrophoneLevel(0)
-		tryCompare(meter, "value", 1, 5000)
+		tryCompare(meter, "value", 1, TestProbe.waitLimit(5000))
 		TestProbe.setMicrophoneLevel(-120)
-		tryCompare(meter, "value", 0, 5000)
+		tryCompare(meter, "value", 0, TestProbe.waitLimit(5000))
 		// Whatever the settings announce, from wherever it comes.
 		SettingsCpp.micVolumeChanged(0.25)
 		compare(meter.value, 0.25)
@@ -220,14 +220,14 @@ TestCase {
 	function test_twoFormsShareTheMicrophoneTest() {
 		const first = formComponent.createObject(testCase)
 		const second = formComponent.createObject(testCase)
-		tryVerify(() => SettingsCpp.captureGraphRunning)
+		tryVerify(() => SettingsCpp.captureGraphRunning, TestProbe.waitLimit(5000))
 		// Each release announces whether the test still runs.
 		graphAnnounced.clear()
 		first.destroy()
-		graphAnnounced.wait()
+		graphAnnounced.wait(TestProbe.waitLimit(5000))
 		verify(SettingsCpp.captureGraphRunning, "the second form still holds the test")
 		second.destroy()
-		tryVerify(() => !SettingsCpp.captureGraphRunning)
+		tryVerify(() => !SettingsCpp.captureGraphRunning, TestProbe.waitLimit(5000))
 	}
 
 	function test_sections_data() {
@@ -261,7 +261,7 @@ TestCase {
 	function test_choosersFollowTheSettings() {
 		const form = makeForm()
 		const speakers = findChild(form, "outputAudioDeviceCBox")
-		tryVerify(() => speakers.currentIndex >= 0)
+		tryVerify(() => speakers.currentIndex >= 0, TestProbe.waitLimit(5000))
 		compare(speakers.currentText, SettingsCpp.playbackDevice.display_name)
 		compare(form.speakerDevice, speakers.currentText)
 		compare(form.microDevice, SettingsCpp.captureDevice.display_name)
@@ -271,7 +271,7 @@ TestCase {
 		compare(speakers.currentText, other.display_name)
 		compare(spies.lSetPlaybackDevice.count, 0)
 		const camera = findChild(form, "videoDevicesCbox")
-		tryVerify(() => camera.currentIndex >= 0)
+		tryVerify(() => camera.currentIndex >= 0, TestProbe.waitLimit(5000))
 		compare(camera.selectedValueText, SettingsCpp.videoDevice)
 		compare(camera.textFormatter(camera.selectedValueText), Utils.deviceDisplayName(SettingsCpp.videoDevice))
 	}

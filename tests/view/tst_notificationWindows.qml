@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 import "fakes"
@@ -42,7 +43,7 @@ TestCase {
 		if (data !== undefined)
 			window.notificationData = data
 		window.visible = true
-		tryVerify(() => window.visible && window.width > 0 && window.height > 0)
+		tryVerify(() => window.visible && window.width > 0 && window.height > 0, TestProbe.waitLimit(5000))
 		return window
 	}
 
@@ -84,7 +85,7 @@ TestCase {
 		compare(window.cardMargin, margin)
 		const card = findByName(window, "placeholderBackground")
 		const content = findByName(window, "content")
-		tryVerify(() => content.opened && content.height > 0)
+		tryVerify(() => content.opened && content.height > 0, TestProbe.waitLimit(5000))
 		compare(card.x, 0)
 		compare(card.y, 0)
 		compare(window.width - (card.x + card.width), margin)
@@ -161,7 +162,7 @@ TestCase {
 		const avatar = findByName(window, "avatar")
 		avatar.securityLevel = data.level
 		compare(avatar.secured, data.secured)
-		tryVerify(() => findChild(avatar, "trustRing") !== null, 5000, "the avatar is loaded")
+		tryVerify(() => findChild(avatar, "trustRing") !== null, TestProbe.waitLimit(5000), "the avatar is loaded")
 		compare(findChild(avatar, "trustRing").visible, data.secured)
 	}
 
@@ -170,7 +171,7 @@ TestCase {
 		const window = shownWindow(callWindowComponent, { call: call, displayName: "Ada Lovelace" })
 		compare(findByName(window, "callerName").text, "Ada Lovelace")
 		const decline = findByName(window, "declineButton")
-		tryVerify(() => decline.visible && decline.width > 0)
+		tryVerify(() => decline.visible && decline.width > 0, TestProbe.waitLimit(5000))
 		compare(decline.text, "Decline")
 		compare(findByName(window, "acceptButton").text, "Accept")
 		mouseClick(decline)
@@ -184,7 +185,7 @@ TestCase {
 		const call = createTemporaryObject(fakeCallComponent, testCase)
 		const window = shownWindow(callWindowComponent, { call: call, displayName: "Ada ".repeat(40) + "Lovelace" })
 		const name = findByName(window, "callerName")
-		tryVerify(() => name.truncated)
+		tryVerify(() => name.truncated, TestProbe.waitLimit(5000))
 		compare(name.lineCount, 1)
 		verify(name.width <= window.overriddenWidth, name.width + " wide in " + window.overriddenWidth)
 		compare(window.width, window.overriddenWidth + window.cardMargin)
@@ -195,7 +196,7 @@ TestCase {
 		const window = shownWindow(callWindowComponent)
 		for (const name of ["acceptButton", "declineButton"]) {
 			const button = findByName(window, name)
-			tryVerify(() => button.visible && button.width > 0)
+			tryVerify(() => button.visible && button.width > 0, TestProbe.waitLimit(5000))
 			mouseClick(button)
 		}
 		verify(window.visible)
@@ -217,7 +218,7 @@ TestCase {
 			message: "Hello"
 		})
 		const content = findByName(window, "content")
-		tryVerify(() => content.opened)
+		tryVerify(() => content.opened, TestProbe.waitLimit(5000))
 		compare(findByName(window, "senderName").visible, data.isGroupChat)
 		compare(findByName(window, "senderName").text, "Ada Lovelace")
 		const avatar = findByName(window, "avatar")
@@ -229,7 +230,7 @@ TestCase {
 		const text = "word ".repeat(200)
 		const window = shownWindow(messageWindowComponent, { chatRoomName: "Room", message: text })
 		const shown = findByName(window, "message")
-		tryCompare(shown, "lineCount", 2)
+		tryCompare(shown, "lineCount", 2, TestProbe.waitLimit(5000))
 		verify(shown.truncated)
 	}
 }

@@ -95,7 +95,7 @@ TestCase {
 			const onHold = () => held = true
 			button.pressAndHold.connect(onHold)
 			mousePress(button)
-			tryVerify(() => held, 5000, "the press was never held")
+			tryVerify(() => held, TestProbe.waitLimit(5000), "the press was never held")
 			compare(sent(), data.key === "0" ? ["+"] : [], "nothing of the key's own before the release")
 			if (data.leave) {
 				mouseMove(button, -button.width, button.height / 2)
@@ -115,7 +115,7 @@ TestCase {
 	function test_keysStandOutAndShareOneLine() {
 		const popup = createTemporaryQmlObject("import Kestrova; NumericPadPopup { width: 400; height: 402 }", testCase)
 		popup.open()
-		tryCompare(popup, "opened", true)
+		tryCompare(popup, "opened", true, TestProbe.waitLimit(5000))
 		const panel = Qt.color(findChild(popup.background, "padBackground").color)
 		const pad = popup.numericPad
 		for (const text of ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]) {
@@ -152,7 +152,7 @@ TestCase {
 		compare(sent(), ["5"])
 		verify(lit)
 		compare(findChild(view.pad, "flashTimer").interval, 250)
-		tryVerify(() => !five.shadowEnabled, 5000)
+		tryVerify(() => !five.shadowEnabled, TestProbe.waitLimit(5000))
 		compare(view.passedOn, [])
 	}
 
@@ -216,7 +216,7 @@ TestCase {
 		view.pad.lastRowVisible = false
 		verify(!call.visible && !erase.visible)
 		// Four rows of keys: the last row takes no room.
-		tryVerify(() => view.pad.height < fullHeight)
+		tryVerify(() => view.pad.height < fullHeight, TestProbe.waitLimit(5000))
 		compare(view.pad.height, key(view.pad, "#").y + key(view.pad, "#").height)
 	}
 
@@ -236,7 +236,7 @@ TestCase {
 		view.pad.buttonPressed("+")
 		// The stand-in plays in order: once this marker tone came, any tone asked before it has.
 		UtilsCpp.playDtmf("9")
-		tryVerify(() => tones().indexOf("Core::playDtmf 57 200") >= 0, 5000)
+		tryVerify(() => tones().indexOf("Core::playDtmf 57 200") >= 0, TestProbe.waitLimit(5000))
 		if (data.inCall) {
 			compare(call.names(), ["lSendDtmf", "lSendDtmf"])
 			compare(call.requests.map(request => request.args[0]), ["5", "+"])

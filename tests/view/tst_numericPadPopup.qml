@@ -60,7 +60,7 @@ TestCase {
 
 	function openPopup(popup) {
 		popup.open()
-		tryVerify(() => popup.opened)
+		tryVerify(() => popup.opened, TestProbe.waitLimit(5000))
 		return popup
 	}
 
@@ -112,14 +112,14 @@ TestCase {
 	function test_keysThePadLeaves(data) {
 		UtilsCpp.copyToClipboard("+1 555")
 		const popup = openPopup(makePopup())
-		tryVerify(() => popup.numericPad.activeFocus)
+		tryVerify(() => popup.numericPad.activeFocus, TestProbe.waitLimit(5000))
 		keyClick(data.key, data.modifiers)
 		compare(typed.signalArguments.map(args => args[0]), data.typed)
 		compare(pressed.signalArguments.map(args => args[0]), data.sent)
 		if (data.open)
 			verify(popup.opened)
 		else
-			tryVerify(() => !popup.visible)
+			tryVerify(() => !popup.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_padSignalsComeOutOfThePopup() {
@@ -148,7 +148,7 @@ TestCase {
 		compare(pressed.count, 1)
 		// The stand-in plays in order: once this marker tone came, any tone asked before it has.
 		UtilsCpp.playDtmf("9")
-		tryVerify(() => tones().indexOf("Core::playDtmf 57 200") >= 0, 5000)
+		tryVerify(() => tones().indexOf("Core::playDtmf 57 200") >= 0, TestProbe.waitLimit(5000))
 		compare(tones(), data.withCall ? ["Core::playDtmf 57 200"] : ["Core::playDtmf 51 200", "Core::playDtmf 57 200"])
 		if (data.withCall)
 			compare(call.requests.map(request => request.args[0]), ["3"])
@@ -167,7 +167,7 @@ TestCase {
 		outside.forceActiveFocus(data.reason)
 		compare(FocusNavigator.doesLastFocusWasKeyboard(), data.keyboard)
 		openPopup(popup)
-		tryVerify(() => popup.numericPad.activeFocus)
+		tryVerify(() => popup.numericPad.activeFocus, TestProbe.waitLimit(5000))
 		compare(FocusNavigator.doesLastFocusWasKeyboard(), data.keyboard)
 	}
 
@@ -191,7 +191,7 @@ TestCase {
 		else
 			mouseClick(closeButton)
 		if (data.closed)
-			tryVerify(() => !popup.visible)
+			tryVerify(() => !popup.visible, TestProbe.waitLimit(5000))
 		else
 			verify(popup.opened)
 	}

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The service pages' icon button, action menu, text button and conversation selection bar.
@@ -117,7 +118,7 @@ TestCase {
 			return
 		// Hover changes the fill only; a danger glyph is red at rest too.
 		mouseMove(button)
-		tryCompare(button, "hovered", true)
+		tryCompare(button, "hovered", true, TestProbe.waitLimit(5000))
 		compare(button.background.color, Qt.color(data.hover || "#E8EDFA"))
 		compare(findChild(button, "iconButtonGlyph").source, "image://internal/trash-simple.svg?color=" + data.url)
 	}
@@ -132,7 +133,7 @@ TestCase {
 		const tip = findChild(button, "iconButtonToolTip")
 		compare(tip.delay, 450)
 		mouseMove(button)
-		tryCompare(tip, "visible", true)
+		tryCompare(tip, "visible", true, TestProbe.waitLimit(5000))
 		compare(tip.text, "Delete")
 	}
 
@@ -148,7 +149,7 @@ TestCase {
 		compare(button.background.border.width, 1)
 		button.forceActiveFocus(Qt.TabFocusReason)
 		mouseMove(button)
-		tryCompare(button, "hovered", true)
+		tryCompare(button, "hovered", true, TestProbe.waitLimit(5000))
 		mousePress(button)
 		compare(button.background.color, Qt.color("#E5EBF8"))
 		compare(button.background.border.width, 2)
@@ -172,7 +173,7 @@ TestCase {
 		let openWhenChosen = true
 		menu.chosen.connect(() => openWhenChosen = menu.visible)
 		menu.showFor(anchor)
-		tryCompare(menu, "opened", true)
+		tryCompare(menu, "opened", true, TestProbe.waitLimit(5000))
 		compare(menu.width, 280)
 		// Under the anchor, pushed left to stay 12 px inside the window.
 		compare(menu.x, testCase.width - 280 - 12)
@@ -191,16 +192,16 @@ TestCase {
 		// Without an anchor: centred, 4 px under the middle.
 		menu.anchorItem = null
 		menu.open()
-		tryCompare(menu, "opened", true)
+		tryCompare(menu, "opened", true, TestProbe.waitLimit(5000))
 		compare(menu.x, Math.max(12, (testCase.width - 280) / 2))
 		compare(Math.round(menu.y), Math.round((testCase.height - menu.height) / 2 + 4))
 		keyClick(Qt.Key_Escape)
-		tryCompare(menu, "visible", false)
+		tryCompare(menu, "visible", false, TestProbe.waitLimit(5000))
 		// A press outside closes it too, without a choice.
 		menu.open()
-		tryCompare(menu, "opened", true)
+		tryCompare(menu, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(testCase, 5, 5)
-		tryCompare(menu, "visible", false)
+		tryCompare(menu, "visible", false, TestProbe.waitLimit(5000))
 		compare(chosen.count, 1)
 	}
 
@@ -215,11 +216,11 @@ TestCase {
 	}
 	function test_actionMenuPlacement(data) {
 		const window = createTemporaryObject(windowComponent, testCase, { width: data.width, height: data.height })
-		waitForRendering(window.contentItem)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		window.anchor.x = data.anchorX
 		window.anchor.y = data.anchorY
 		window.menu.showFor(window.anchor)
-		tryCompare(window.menu, "opened", true)
+		tryCompare(window.menu, "opened", true, TestProbe.waitLimit(5000))
 		compare(window.menu.width, data.menuWidth)
 		compare(window.menu.x, data.x)
 		if (data.bottom)
@@ -277,10 +278,10 @@ TestCase {
 		compare(bar.selected, ["3", "2"])
 		bar.confirmDelete()
 		const confirmation = findChild(bar, "conversationDeleteConfirmation")
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		bar.scope = "other"
 		compare([bar.selected, bar.selecting], [[], false])
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_buttonsFollowTheState_data() {
@@ -361,11 +362,11 @@ TestCase {
 		compare([requests.signalArguments[0][0], requests.signalArguments[0][1]], ["read", data.selected])
 		mouseClick(findChild(bar, "conversationDelete"))
 		const confirmation = findChild(bar, "conversationDeleteConfirmation")
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		compare(confirmation.title, data.title)
 		compare(confirmation.contentItem.text, "This removes the selected conversations for you. Other participants keep their copies.")
 		mouseClick(findChild(confirmation.footer, "conversationDeleteConfirm"))
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 		compare(requests.count, 2)
 		compare([requests.signalArguments[1][0], requests.signalArguments[1][1]], ["delete", data.selected])
 	}
@@ -377,21 +378,21 @@ TestCase {
 		bar.toggle("2")
 		bar.confirmDelete()
 		const confirmation = findChild(bar, "conversationDeleteConfirmation")
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(findChild(confirmation.footer, "conversationDeleteCancel"))
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 		compare([bar.selected, bar.selecting], [["2"], true])
 		bar.confirmDelete()
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_Escape)
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 		bar.confirmDelete()
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(testCase, 2, testCase.height - 2)
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 		compare(requests.count, 0)
 		bar.confirmDelete()
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		bar.toggle("3")
 		compare(confirmation.title, "Delete 2 conversations?")
 		mouseClick(findChild(confirmation.footer, "conversationDeleteConfirm"))
@@ -417,25 +418,25 @@ TestCase {
 		const menu = openListMenu(bar, menuButton)
 		compare(bar.listMenu, menu)
 		menu.close()
-		tryCompare(menu, "visible", false)
+		tryCompare(menu, "visible", false, TestProbe.waitLimit(5000))
 		compare(openListMenu(bar, menuButton), menu)
 		menu.close()
-		tryCompare(menu, "visible", false)
+		tryCompare(menu, "visible", false, TestProbe.waitLimit(5000))
 
 		bar.toggle("2")
 		bar.confirmDelete()
 		const confirmation = bar.confirmation
 		verify(confirmation)
 		compare(findChild(bar, "conversationDeleteConfirmation"), confirmation)
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		bar.reset()
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 		bar.toggle("1")
 		bar.confirmDelete()
 		compare(bar.confirmation, confirmation)
-		tryCompare(confirmation, "opened", true)
+		tryCompare(confirmation, "opened", true, TestProbe.waitLimit(5000))
 		confirmation.close()
-		tryCompare(confirmation, "visible", false)
+		tryCompare(confirmation, "visible", false, TestProbe.waitLimit(5000))
 	}
 
 	// The compact entry: "⋯" opens the list's menu while not selecting; "x" takes its place while
@@ -445,8 +446,8 @@ TestCase {
 	function openListMenu(bar, menuButton) {
 		mouseClick(menuButton)
 		const menu = findChild(bar, "conversationListActions")
-		tryCompare(menu, "opened", true)
-		waitForRendering(menu.contentItem)
+		tryCompare(menu, "opened", true, TestProbe.waitLimit(5000))
+		waitForRendering(menu.contentItem, TestProbe.waitLimit(5000))
 		return menu
 	}
 	function test_menuEntry() {
@@ -476,7 +477,7 @@ TestCase {
 		verify(!menuButton.visible)
 		verify(selectMode.visible)
 		compare(selectMode.label, "Finish selecting")
-		waitForRendering(bar)
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		mouseClick(selectMode)
 		compare([bar.selected, bar.selecting], [[], false])
 		verify(menuButton.visible)

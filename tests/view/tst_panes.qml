@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -59,7 +60,7 @@ TestCase {
 
 	function test_paint() {
 		const r = createTemporaryObject(gradientRectangle, testCase, { color: "#ff0000", borderWidth: 10 })
-		waitForRendering(r)
+		waitForRendering(r, TestProbe.waitLimit(5000))
 		let image = grabImage(r)
 		verify(Qt.colorEqual(image.pixel(100, 50), "#ff0000"))
 		// The border band shows the default gradient, white to grey_100.
@@ -67,7 +68,7 @@ TestCase {
 		verify(Qt.colorEqual(image.pixel(198, 50), DefaultStyle.grey_100))
 		// A gradient wins over the colour.
 		r.gradient = createTemporaryObject(fillGradient, testCase)
-		waitForRendering(r)
+		waitForRendering(r, TestProbe.waitLimit(5000))
 		image = grabImage(r)
 		verify(Qt.colorEqual(image.pixel(100, 50), "#0000ff"), String(image.pixel(100, 50)))
 	}

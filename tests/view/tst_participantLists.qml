@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 
@@ -66,7 +67,7 @@ TestCase {
 		const proxy = createTemporaryObject(proxyComponent, testCase, { model: rows })
 		const list = createTemporaryObject(listComponent, testCase, { model: proxy })
 		const index = rows.length - 1
-		tryVerify(() => rowOf(list, index) !== null)
+		tryVerify(() => rowOf(list, index) !== null, TestProbe.waitLimit(5000))
 		const row = rowOf(list, index)
 		compare(list.me, me, "the own row makes the list's local participant")
 		compare(list.isMeAdmin, data.meAdmin)
@@ -96,7 +97,7 @@ TestCase {
 		const rows = [participant("me", true, true), participant("bob", false, false)]
 		const proxy = createTemporaryObject(proxyComponent, testCase, { model: rows })
 		const list = createTemporaryObject(listComponent, testCase, { model: proxy })
-		tryVerify(() => rowOf(list, 1) !== null)
+		tryVerify(() => rowOf(list, 1) !== null, TestProbe.waitLimit(5000))
 		const adminSwitch = findChild(rowOf(list, 1), "adminSwitch")
 		mouseClick(adminSwitch)
 		compare(proxy.requests.last("setParticipantAdminStatus"), [rows[1].core, true])
@@ -110,7 +111,7 @@ TestCase {
 		// test, the toggled switch left its knob's slide to run into the next file and write
 		// into the freed knob (a crash of the runner).
 		const knob = findChild(adminSwitch, "knob")
-		tryCompare(knob, "x", knob.margin)
+		tryCompare(knob, "x", knob.margin, TestProbe.waitLimit(5000))
 		list.destroy()
 		wait(50)
 	}
@@ -122,9 +123,9 @@ TestCase {
 		const spy = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'addParticipantRequested' }",
 											 testCase)
 		spy.target = list
-		tryVerify(() => findChild(list, "addParticipantsButton") !== null)
+		tryVerify(() => findChild(list, "addParticipantsButton") !== null, TestProbe.waitLimit(5000))
 		const button = findChild(list, "addParticipantsButton")
-		tryVerify(() => button.visible && button.width > 0)
+		tryVerify(() => button.visible && button.width > 0, TestProbe.waitLimit(5000))
 		mouseClick(button)
 		compare(spy.count, 1)
 	}
@@ -136,7 +137,7 @@ TestCase {
 		const spy = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'participantClicked' }",
 											 testCase)
 		spy.target = list
-		tryVerify(() => findChild(list, "participantInfoRow1") !== null)
+		tryVerify(() => findChild(list, "participantInfoRow1") !== null, TestProbe.waitLimit(5000))
 		compare(list.count, 2, "the user is listed too")
 		mouseClick(findChild(list, "participantInfoRow1"))
 		compare(spy.count, 1)
@@ -180,13 +181,13 @@ TestCase {
 		const proxy = createTemporaryObject(plainProxyComponent, testCase, { model: devices })
 		const list = createTemporaryObject(deviceListComponent, testCase,
 										   { model: proxy, displayNameCapitalization: data.capitalization })
-		tryVerify(() => list.itemAtIndex(1) !== null)
+		tryVerify(() => list.itemAtIndex(1) !== null, TestProbe.waitLimit(5000))
 		compare(findChild(list.itemAtIndex(1), "displayName").text, "grace hopper")
 		compare(findChild(list.itemAtIndex(1), "displayName").font.capitalization, data.font)
 		verify(list.visible)
 		compare(list.height, list.contentHeight)
 		proxy.model = []
-		tryCompare(list, "contentHeight", 0)
+		tryCompare(list, "contentHeight", 0, TestProbe.waitLimit(5000))
 		verify(!list.visible, "no device, no list")
 	}
 }

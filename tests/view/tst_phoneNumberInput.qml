@@ -81,7 +81,7 @@ TestCase {
 		compare(picker.currentIndex, -1)
 		verify(!findChild(picker, "boxFlag").visible)
 		compare(findChild(picker, "boxCode").text, "")
-		tryCompare(picker, "text", data.text)
+		tryCompare(picker, "text", data.text, TestProbe.waitLimit(5000))
 		compare(picker.currentEntry.country, data.country)
 		compare(findChild(picker, "boxCode").text, "+" + data.text)
 		verify(findChild(picker, "boxFlag").visible)
@@ -89,18 +89,18 @@ TestCase {
 
 	function test_clickFixesTheChoice() {
 		const picker = makePicker({ "defaultCallingCode": "33" })
-		tryCompare(picker, "text", "33")
+		tryCompare(picker, "text", "33", TestProbe.waitLimit(5000))
 		mouseClick(picker)
-		tryVerify(() => picker.popup.opened)
+		tryVerify(() => picker.popup.opened, TestProbe.waitLimit(5000))
 		const list = findChild(picker.popup.contentItem, "countryList") || picker.popup.contentItem
-		tryCompare(list, "count", plans.length)
+		tryCompare(list, "count", plans.length, TestProbe.waitLimit(5000))
 		list.forceLayout()
 		const names = []
 		for (let i = 0; i < list.count; ++i)
 			names.push(findChild(list.itemAtIndex(i), "countryName").text)
 		compare(names, ["Andorra", "Belgium", "Canada", "France", "United States"])
 		mouseClick(list.itemAtIndex(1))
-		tryVerify(() => !picker.popup.visible)
+		tryVerify(() => !picker.popup.visible, TestProbe.waitLimit(5000))
 		compare(picker.text, "32")
 		picker.defaultCallingCode = "376"
 		compare(picker.text, "32")
@@ -108,7 +108,7 @@ TestCase {
 
 	function test_defaultChangeMovesTheChoiceBeforeAClick() {
 		const picker = makePicker({ "defaultCallingCode": "33" })
-		tryCompare(picker, "text", "33")
+		tryCompare(picker, "text", "33", TestProbe.waitLimit(5000))
 		picker.defaultCallingCode = "32"
 		compare(picker.text, "32")
 	}
@@ -116,7 +116,7 @@ TestCase {
 	function test_inputCountryCode() {
 		const input = createTemporaryObject(inputComponent, testCase, { "defaultCallingCode": "33" })
 		compare(input.countryCode, "")
-		tryCompare(input, "countryCode", "33")
+		tryCompare(input, "countryCode", "33", TestProbe.waitLimit(5000))
 		compare(findChild(input, "label").text, "Phone number*")
 	}
 

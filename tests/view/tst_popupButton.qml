@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
@@ -83,7 +84,7 @@ TestCase {
 		const menu = createTemporaryObject(component || menuButton, testCase)
 		menu.forceActiveFocus(Qt.TabFocusReason)
 		menu.open()
-		tryVerify(() => menu.popup.opened)
+		tryVerify(() => menu.popup.opened, TestProbe.waitLimit(5000))
 		return menu
 	}
 
@@ -114,7 +115,7 @@ TestCase {
 		mouseClick(menu.second)
 		verify(menu.popup.visible)
 		mouseClick(menu.first)
-		tryVerify(() => !menu.popup.visible)
+		tryVerify(() => !menu.popup.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_keys_data() {
@@ -221,17 +222,16 @@ TestCase {
 		if (data.popupYRequest !== undefined)
 			menu.popupY = data.popupYRequest
 		menu.open()
-		tryVerify(() => menu.popup.x === data.popupX && menu.popup.y === data.popupY,
-				  1000, "at " + menu.popup.x + ", " + menu.popup.y)
+		tryVerify(() => menu.popup.x === data.popupX && menu.popup.y === data.popupY,TestProbe.waitLimit(1000), "at " + menu.popup.x + ", " + menu.popup.y)
 	}
 
 	function test_pageCoordinatesAreReplaced() {
 		const menu = createTemporaryObject(pagePositionedButton, testCase, { x: 100, y: 100 })
 		menu.open()
-		tryVerify(() => menu.popup.x === 0 && menu.popup.y === 30)
+		tryVerify(() => menu.popup.x === 0 && menu.popup.y === 30, TestProbe.waitLimit(5000))
 		// A later change of size runs the rules again.
 		menu.popup.height = 500
-		tryVerify(() => menu.popup.y === -100)
+		tryVerify(() => menu.popup.y === -100, TestProbe.waitLimit(5000))
 	}
 
 	function test_accessibleName() {

@@ -68,8 +68,8 @@ TestCase {
 	function openPopup(component, properties) {
 		const popup = createTemporaryObject(component, testCase, properties || {})
 		popup.open()
-		tryVerify(() => popup.opened)
-		waitForRendering(popup.contentItem)
+		tryVerify(() => popup.opened, TestProbe.waitLimit(5000))
+		waitForRendering(popup.contentItem, TestProbe.waitLimit(5000))
 		return popup
 	}
 
@@ -89,9 +89,9 @@ TestCase {
 		const popup = openPopup(data.component)
 		compare(popup.hovered, false)
 		mouseMove(testCase, 150, 150)
-		tryCompare(popup, "hovered", data.tracked)
+		tryCompare(popup, "hovered", data.tracked, TestProbe.waitLimit(5000))
 		mouseMove(testCase, 600, 600)
-		tryCompare(popup, "hovered", false)
+		tryCompare(popup, "hovered", false, TestProbe.waitLimit(5000))
 		compare(popup.keyboardFocus, false)
 	}
 
@@ -171,22 +171,22 @@ TestCase {
 		const toast = createTemporaryObject(toastComponent, testCase)
 		toast.autoClosePopup.interval = 200
 		toast.open()
-		tryVerify(() => toast.opened)
-		waitForRendering(toast.contentItem)
+		tryVerify(() => toast.opened, TestProbe.waitLimit(5000))
+		waitForRendering(toast.contentItem, TestProbe.waitLimit(5000))
 		verify(toast.autoClosePopup.running)
 		const closeButton = findByName(toast.contentItem, "closeButton")
 		verify(!closeButton.visible)
 		mouseMove(toast.contentItem, 2, 2)
-		tryCompare(toast, "hovered", true)
+		tryCompare(toast, "hovered", true, TestProbe.waitLimit(5000))
 		verify(!toast.autoClosePopup.running)
 		verify(closeButton.visible)
 		wait(400)
 		verify(toast.visible)
 		mouseMove(testCase, 1, 1)
-		tryCompare(toast, "hovered", false)
+		tryCompare(toast, "hovered", false, TestProbe.waitLimit(5000))
 		// A fresh full interval, not the rest of the first one.
 		verify(toast.autoClosePopup.running)
-		tryVerify(() => !toast.visible, 2000)
+		tryVerify(() => !toast.visible, TestProbe.waitLimit(2000))
 	}
 
 	function test_toastClosesItselfAndReportsIndex() {
@@ -194,13 +194,13 @@ TestCase {
 		const spy = createTemporaryObject(spyComponent, testCase, { target: toast, signalName: "closePopup" })
 		toast.autoClosePopup.interval = 50
 		toast.open()
-		spy.wait(2000)
+		spy.wait(TestProbe.waitLimit(2000))
 		compare(spy.signalArguments[0][0], 3)
 		// Opened again: a fresh timer.
 		toast.index = 1
 		toast.open()
 		verify(toast.autoClosePopup.running)
-		spy.wait(2000)
+		spy.wait(TestProbe.waitLimit(2000))
 		compare(spy.signalArguments[1][0], 1)
 	}
 
@@ -218,9 +218,9 @@ TestCase {
 		toast.index = 2
 		const closeButton = findByName(toast.contentItem, "closeButton")
 		mouseMove(closeButton, closeButton.width / 2, closeButton.height / 2)
-		tryVerify(() => closeButton.visible)
+		tryVerify(() => closeButton.visible, TestProbe.waitLimit(5000))
 		mouseClick(closeButton)
-		tryVerify(() => !toast.visible)
+		tryVerify(() => !toast.visible, TestProbe.waitLimit(5000))
 		compare(spy.count, 1)
 		compare(spy.signalArguments[0][0], 2)
 	}
@@ -258,7 +258,7 @@ TestCase {
 		verify(cancel.visible)
 		compare(cancel.text, "Cancel")
 		mouseClick(cancel)
-		tryVerify(() => !loading.visible)
+		tryVerify(() => !loading.visible, TestProbe.waitLimit(5000))
 		compare(calls, data.withCallback ? 1 : 0)
 		compare(openWhenCalled, data.withCallback)
 		loading.close()

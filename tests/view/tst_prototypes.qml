@@ -79,7 +79,7 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 		const window = createTemporaryQmlObject("import Kestrova; CallPrototype {}", testCase)
 		const stack = findChild(window.contentItem, "accountStack")
-		tryVerify(() => stack.currentItem && stack.currentItem.toString().indexOf("LoginForm") === 0, 5000,
+		tryVerify(() => stack.currentItem && stack.currentItem.toString().indexOf("LoginForm") === 0, TestProbe.waitLimit(5000),
 				  "login form shown")
 		const S = KestrovaEnums.RegistrationState
 		const state = LoginPageCpp.registrationState
@@ -96,7 +96,7 @@ TestCase {
 		circle.requestPaint(true)
 		verify(timer.running)
 		verify(circle.animated)
-		tryVerify(() => circle.offset > 0, 5000, "the dashes move")
+		tryVerify(() => circle.offset > 0, TestProbe.waitLimit(5000), "the dashes move")
 		circle.requestPaint(false)
 		verify(!timer.running)
 		verify(!circle.animated)
@@ -111,10 +111,10 @@ TestCase {
 		// Only the steps made here: the timer's own second would add one under load.
 		timer.running = false
 		timer.triggered()
-		tryCompare(stack, "busy", false)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 		compare(stack.currentItem.color, Qt.color("red"))
 		timer.triggered()
-		tryCompare(stack, "busy", false)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 		compare(stack.currentItem.color, Qt.color("green"))
 	}
 
@@ -151,27 +151,27 @@ TestCase {
 		const address = findChild(content, "newAddress")
 		address.text = "sip:ann.proto@example.org"
 		address.editingFinished()
-		tryCompare(window.newContact.core.addresses, "length", 1)
+		tryCompare(window.newContact.core.addresses, "length", 1, TestProbe.waitLimit(5000))
 		mouseClick(findChild(content, "createButton"))
-		tryCompare(window.newContact.core, "isSaved", true)
+		tryCompare(window.newContact.core, "isSaved", true, TestProbe.waitLimit(5000))
 		compare(findChild(content, "newIsSaved").text, "IsSaved: true")
 
 		mouseClick(findChild(content, "getButton"))
-		tryVerify(() => friendRow(list, "sip:ann.proto@example.org") !== null, 5000, "the contact is listed")
+		tryVerify(() => friendRow(list, "sip:ann.proto@example.org") !== null, TestProbe.waitLimit(5000), "the contact is listed")
 		const row = friendRow(list, "sip:ann.proto@example.org")
 		const field = findChild(row, "addressField")
 		compare(field.text, "sip:ann.proto@example.org")
 		field.text = "sip:anna.proto@example.org"
 		field.editingFinished()
-		tryCompare(findChild(row, "address"), "text", "sip:anna.proto@example.org")
+		tryCompare(findChild(row, "address"), "text", "sip:anna.proto@example.org", TestProbe.waitLimit(5000))
 		compare(field.text, "sip:anna.proto@example.org", "the field follows the contact again")
 		compare(findChild(row, "isSaved").text, "IsSaved: false")
 		mouseClick(findChild(row, "revertButton"))
-		tryCompare(findChild(row, "address"), "text", "sip:ann.proto@example.org")
-		tryCompare(findChild(row, "isSaved"), "text", "IsSaved: true")
+		tryCompare(findChild(row, "address"), "text", "sip:ann.proto@example.org", TestProbe.waitLimit(5000))
+		tryCompare(findChild(row, "isSaved"), "text", "IsSaved: true", TestProbe.waitLimit(5000))
 
 		mouseClick(findChild(row, "removeButton"))
-		tryVerify(() => friendRow(list, "sip:ann.proto@example.org") === null, 5000, "the contact is gone")
+		tryVerify(() => friendRow(list, "sip:ann.proto@example.org") === null, TestProbe.waitLimit(5000), "the contact is gone")
 		window.close()
 	}
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -73,9 +74,9 @@ TestCase {
 		const shadow = findChild(r, "ringShadow")
 		verify(!shadow.visible)
 		mouseMove(r, 5, 5)
-		tryVerify(() => shadow.visible)
+		tryVerify(() => shadow.visible, TestProbe.waitLimit(5000))
 		mouseMove(testCase, testCase.width - 1, testCase.height - 1)
-		tryVerify(() => !shadow.visible)
+		tryVerify(() => !shadow.visible, TestProbe.waitLimit(5000))
 		r.forceActiveFocus()
 		verify(shadow.visible)
 	}

@@ -38,8 +38,8 @@ TestCase {
 
 	function loadedList(rows) {
 		const list = createTemporaryObject(listComponent, testCase)
-		tryCompare(list, "loading", false, 5000)
-		tryCompare(list, "count", rows, 5000)
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
+		tryCompare(list, "count", rows, TestProbe.waitLimit(5000))
 		return list
 	}
 
@@ -67,7 +67,7 @@ TestCase {
 		compare(list.currentIndex, data.to)
 		compare(list.selectedRecording.core, card(list, data.to).recordingCore)
 		compare(card(list, data.to).isSelected, true)
-		tryCompare(card(list, data.to), "activeFocus", true)
+		tryCompare(card(list, data.to), "activeFocus", true, TestProbe.waitLimit(5000))
 	}
 
 	function test_keysOnNoRows() {
@@ -107,7 +107,7 @@ TestCase {
 		list.reload()
 		compare(list.selectedRecording, null)
 		compare(list.currentIndex, -1)
-		tryCompare(list, "loading", false, 5000)
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		compare(list.selectedRecording, null)
 	}
 
@@ -143,9 +143,9 @@ TestCase {
 		writeThree()
 		const list = loadedList(3)
 		list.searchBarText = "BOB"
-		tryCompare(list, "count", 1)
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
 		compare(findChild(card(list, 0), "recordName").text, "bob")
 		list.searchBarText = "*"
-		tryCompare(list, "count", 3)
+		tryCompare(list, "count", 3, TestProbe.waitLimit(5000))
 	}
 }

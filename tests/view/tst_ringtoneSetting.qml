@@ -52,7 +52,7 @@ TestCase {
 			ringtonePath: path
 		})
 		const form = createTemporaryObject(formComponent, testCase, { settings: settings })
-		tryVerify(() => form.playerReady, 5000, "the player was never built")
+		tryVerify(() => form.playerReady, TestProbe.waitLimit(5000), "the player was never built")
 		return form
 	}
 
@@ -109,7 +109,7 @@ TestCase {
 		compare(child(form, "messageLine").color, Qt.color("#66738B"))
 		verify(!form.playerReady, "the player still has the old file")
 		verify(!child(form, "previewButton").enabled)
-		tryVerify(() => form.playerReady)
+		tryVerify(() => form.playerReady, TestProbe.waitLimit(5000))
 		verify(child(form, "previewButton").enabled)
 		// The same row again: nothing changes but the hint shows again after a save.
 		settings.isSaved = true
@@ -134,7 +134,7 @@ TestCase {
 		const url = "file://" + TestProbe.writeWav("mine/" + data.file, 500)
 		form.fileAdded = true
 		mouseClick(child(form, "chooseButton"))
-		tryVerify(() => form.chooser && form.chooser.visible)
+		tryVerify(() => form.chooser && form.chooser.visible, TestProbe.waitLimit(5000))
 		form.chooser.selectedFile = url
 		form.chooser.accepted()
 		form.chooser.close()
@@ -156,14 +156,14 @@ TestCase {
 		form.errorText = "an old error"
 		mouseClick(child(form, "chooseButton"))
 		compare(form.errorText, "")
-		tryVerify(() => form.chooser && form.chooser.visible)
+		tryVerify(() => form.chooser && form.chooser.visible, TestProbe.waitLimit(5000))
 		const first = form.chooser
 		compare(first.title, "Choose ringtone audio")
 		form.chooser.reject()
 		compare(child(form, "messageLine").text, generalHint)
-		tryVerify(() => !first.visible)
+		tryVerify(() => !first.visible, TestProbe.waitLimit(5000))
 		mouseClick(child(form, "chooseButton"))
-		tryVerify(() => form.chooser.visible)
+		tryVerify(() => form.chooser.visible, TestProbe.waitLimit(5000))
 		compare(form.chooser, first, "the dialog is kept")
 		form.chooser.reject()
 	}
@@ -180,8 +180,8 @@ TestCase {
 		compare(form.errorText, "")
 		compare(button.text, "Stop")
 		compare(button.Accessible.name, "Stop ringtone preview")
-		ends.wait(10000)
-		tryCompare(button, "text", "Preview")
+		ends.wait(TestProbe.waitLimit(10000))
+		tryCompare(button, "text", "Preview", TestProbe.waitLimit(5000))
 		verify(!form.previewPending)
 		verify(!form.playing)
 		compare(states.signalArguments.map(args => args[0]),
@@ -200,14 +200,14 @@ TestCase {
 	function test_stopping(data) {
 		const form = makeForm(presetPath("long.wav"))
 		mouseClick(child(form, "previewButton"))
-		tryVerify(() => form.playing)
+		tryVerify(() => form.playing, TestProbe.waitLimit(5000))
 		verify(!form.previewPending)
 		const status = child(form, "statusLine")
 		compare(status.text, "Playing preview…")
 		compare(status.color, Qt.color("#3446B5"))
 		data.stop(form)
 		verify(!form.previewPending)
-		tryVerify(() => !form.playing)
+		tryVerify(() => !form.playing, TestProbe.waitLimit(5000))
 		compare(status.text, "2 available ringtones")
 		compare(child(form, "previewButton").text, "Preview")
 	}
@@ -217,7 +217,7 @@ TestCase {
 		const button = child(form, "previewButton")
 		verify(button.enabled)
 		mouseClick(button)
-		tryCompare(form, "errorText", "Unable to preview this audio. Check your speakers or choose another WAV or MKV file.")
+		tryCompare(form, "errorText", "Unable to preview this audio. Check your speakers or choose another WAV or MKV file.", TestProbe.waitLimit(5000))
 		verify(!form.previewPending)
 		compare(button.text, "Preview")
 		compare(child(form, "messageLine").color, Qt.color("#B42318"))
@@ -234,14 +234,14 @@ TestCase {
 		const form = makeForm(presetPath("long.wav"))
 		form.width = data.width
 		const content = child(form, "content")
-		tryCompare(content, "columns", data.columns)
+		tryCompare(content, "columns", data.columns, TestProbe.waitLimit(5000))
 		const ringtone = child(form, "ringtoneCell")
 		const buttons = child(form, "buttonsCell")
 		if (data.columns === 2) {
-			tryVerify(() => buttons.x + buttons.width === content.width, 5000, "aligned right")
+			tryVerify(() => buttons.x + buttons.width === content.width, TestProbe.waitLimit(5000), "aligned right")
 			verify(Math.abs(buttons.y + buttons.height / 2 - (ringtone.y + ringtone.height / 2)) <= 1, "beside the ringtone")
 		} else {
-			tryVerify(() => buttons.y >= ringtone.y + ringtone.height, 5000, "stacked under the ringtone")
+			tryVerify(() => buttons.y >= ringtone.y + ringtone.height, TestProbe.waitLimit(5000), "stacked under the ringtone")
 			compare(buttons.x, 0, "aligned left")
 		}
 	}

@@ -57,7 +57,7 @@ TestCase {
 
 	// Views make their tiles once laid out.
 	function child(form, name) {
-		tryVerify(() => findChild(form, name), 5000, name)
+		tryVerify(() => findChild(form, name), TestProbe.waitLimit(5000), name)
 		return findChild(form, name)
 	}
 

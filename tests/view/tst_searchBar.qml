@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -77,7 +78,7 @@ TestCase {
 		compare(bar.text, "")
 		verify(findChild(bar, "delayTimer").running)
 		compare(findChild(bar, "delayTimer").interval, 300)
-		tryCompare(bar, "text", "abc", 5000)
+		tryCompare(bar, "text", "abc", TestProbe.waitLimit(5000))
 		compare(published.count, 1)
 	}
 
@@ -105,7 +106,7 @@ TestCase {
 		mouseClick(clear)
 		compare(field(bar).text, "")
 		verify(!clear.visible && dialer.visible)
-		tryCompare(bar, "text", "", 5000)
+		tryCompare(bar, "text", "", TestProbe.waitLimit(5000))
 	}
 
 	function test_padEditsTheEnd() {
@@ -148,7 +149,7 @@ TestCase {
 		const dialer = findChild(bar, "dialerButton")
 		input.text = ""
 		mouseClick(dialer)
-		tryVerify(() => view.popup.opened)
+		tryVerify(() => view.popup.opened, TestProbe.waitLimit(5000))
 		verify(dialer.checked)
 		focusField(bar)
 		keyClick(Qt.Key_7, Qt.KeypadModifier)
@@ -162,7 +163,7 @@ TestCase {
 		compare(view.called, ["78"])
 
 		view.popup.close()
-		tryVerify(() => !view.popup.visible)
+		tryVerify(() => !view.popup.visible, TestProbe.waitLimit(5000))
 		verify(!dialer.checked)
 	}
 
@@ -195,10 +196,10 @@ TestCase {
 		let requested = 0
 		view.bar.openNumericPadRequested.connect(() => ++requested)
 		mouseClick(attached)
-		tryVerify(() => view.popup.opened)
+		tryVerify(() => view.popup.opened, TestProbe.waitLimit(5000))
 		compare(requested, 1)
 		mouseClick(attached)
-		tryVerify(() => !view.popup.visible)
+		tryVerify(() => !view.popup.visible, TestProbe.waitLimit(5000))
 		compare(requested, 1)
 		field(view.bar).text = "1"
 		verify(!attached.visible)

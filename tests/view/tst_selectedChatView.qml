@@ -99,7 +99,7 @@ TestCase {
 		const members = ["sip:alice" + peers + "@example.org", "sip:bob" + peers + "@example.org"]
 		const made = createTemporaryObject(viewComponent, testCase, { chat: TestProbe.groupChatWith(subject, members) })
 		verify(made.chat, "the group room is made")
-		tryVerify(() => !made.messagesLoading, 5000)
+		tryVerify(() => !made.messagesLoading, TestProbe.waitLimit(5000))
 		return { view: made, subject: subject, members: members }
 	}
 	// The delegate of the list's message with that text; null while it has none.
@@ -114,7 +114,7 @@ TestCase {
 	}
 	function view(peer) {
 		const made = createTemporaryObject(viewComponent, testCase, { chat: TestProbe.chatWith(peer) })
-		tryVerify(() => !made.messagesLoading, 5000)
+		tryVerify(() => !made.messagesLoading, TestProbe.waitLimit(5000))
 		return made
 	}
 	function history(peer) {
@@ -135,7 +135,7 @@ TestCase {
 
 	function test_headerButtons() {
 		const v = view(newPeer())
-		tryVerify(() => shown(v, "callButton"), 5000, "the room is made")
+		tryVerify(() => shown(v, "callButton"), TestProbe.waitLimit(5000), "the room is made")
 		verify(shown(v, "videoCallButton"))
 		verify(shown(v, "detailsPanelButton"))
 		verify(shown(v, "searchInHistoryButton"))
@@ -184,7 +184,7 @@ TestCase {
 		TestProbe.peerSends(peer, "second")
 		const v = view(peer)
 		const fixture = history(peer)
-		tryVerify(() => fixture.history.count === 2, 5000)
+		tryVerify(() => fixture.history.count === 2, TestProbe.waitLimit(5000))
 		const second = fixture.message(0)
 		const first = fixture.message(1)
 		list(v).replyToMessageRequested(first)
@@ -222,7 +222,7 @@ TestCase {
 			TestProbe.peerSends(peer, "question")
 		const v = view(peer)
 		const before = history(peer)
-		tryVerify(() => before.history.count === 1, 5000)
+		tryVerify(() => before.history.count === 1, TestProbe.waitLimit(5000))
 		const target = before.message(0)
 		if (data.mode === "reply")
 			list(v).replyToMessageRequested(target)
@@ -230,7 +230,7 @@ TestCase {
 			list(v).editMessageRequested(target)
 		if (data.files) {
 			v.contents.addFiles([TestProbe.writeMediaFile("sent/doc" + peers + ".txt", "bytes", "doc")])
-			tryCompare(v.contents, "count", 1, 5000)
+			tryCompare(v.contents, "count", 1, TestProbe.waitLimit(5000))
 		}
 		composer(v).text = "answer"
 		composer(v).sendMessage()
@@ -238,10 +238,10 @@ TestCase {
 		compare(v.contents.count, 0)
 		const after = history(peer)
 		if (data.mode === "edit") {
-			tryVerify(() => after.history.count === 1 && after.message(0).core.text === "answer", 5000)
+			tryVerify(() => after.history.count === 1 && after.message(0).core.text === "answer", TestProbe.waitLimit(5000))
 			verify(after.message(0).core.isEdited)
 		} else {
-			tryVerify(() => after.history.count >= 2, 5000)
+			tryVerify(() => after.history.count >= 2, TestProbe.waitLimit(5000))
 			const sent = after.message(0)
 			compare(sent.core.isReply, data.mode === "reply")
 			compare(sent.core.hasFileContent, data.files)
@@ -253,14 +253,14 @@ TestCase {
 		TestProbe.sendOwnMessage(peer, { text: "keep me" })
 		const v = view(peer)
 		const fixture = history(peer)
-		tryVerify(() => fixture.history.count === 1, 5000)
+		tryVerify(() => fixture.history.count === 1, TestProbe.waitLimit(5000))
 		list(v).editMessageRequested(fixture.message(0))
 		composer(v).text = "   "
 		composer(v).sendMessage()
 		verify(v.editingMessage, "the edit stays open")
 		wait(200)
 		const after = history(peer)
-		tryVerify(() => after.history.count === 1, 5000)
+		tryVerify(() => after.history.count === 1, TestProbe.waitLimit(5000))
 		compare(after.message(0).core.text, "keep me")
 	}
 
@@ -275,7 +275,7 @@ TestCase {
 		TestProbe.sendOwnMessage(peer, { text: "mine" })
 		const v = view(peer)
 		const fixture = history(peer)
-		tryVerify(() => fixture.history.count === 1, 5000)
+		tryVerify(() => fixture.history.count === 1, TestProbe.waitLimit(5000))
 		if (data.mode === "reply")
 			list(v).replyToMessageRequested(fixture.message(0))
 		else
@@ -312,11 +312,11 @@ TestCase {
 	function test_filesStayAcrossConversations() {
 		const v = view(newPeer())
 		v.contents.addFiles([TestProbe.writeMediaFile("stay/a.txt", "bytes", "a")])
-		tryCompare(v.contents, "count", 1, 5000)
+		tryCompare(v.contents, "count", 1, TestProbe.waitLimit(5000))
 		v.chat = TestProbe.chatWith(newPeer())
 		compare(v.contents.count, 1)
 		// The bar is laid out again for the new conversation: waited for, not read at once.
-		tryVerify(() => shown(v, "selectedFilesArea"), 5000)
+		tryVerify(() => shown(v, "selectedFilesArea"), TestProbe.waitLimit(5000))
 	}
 
 	// The list takes local paths; the composer turns the URLs of its dialog and of a drop into
@@ -327,15 +327,15 @@ TestCase {
 		const v = view(newPeer())
 		const url = TestProbe.writePicture("board.png", "teal", 160, 120)
 		v.contents.addFiles([url])
-		tryCompare(mainWindow.toasts, "length", 1, 5000)
+		tryCompare(mainWindow.toasts, "length", 1, TestProbe.waitLimit(5000))
 		compare(mainWindow.toasts[0], "Error adding file|File was not found: " + String(url))
 		compare(v.contents.count, 0)
 		findChild(v, "messageSender")._emitFiles([url])
-		tryCompare(v.contents, "count", 1, 5000)
+		tryCompare(v.contents, "count", 1, TestProbe.waitLimit(5000))
 		const tile = v.contents.getChatMessageContentAtIndex(0)
 		compare(tile.core.name, "board.png")
 		verify(UtilsCpp.isImage(tile.core.filePath), tile.core.filePath)
-		tryVerify(() => shown(v, "thumbnailImage"), 5000, "the picture shows as a thumbnail")
+		tryVerify(() => shown(v, "thumbnailImage"), TestProbe.waitLimit(5000), "the picture shows as a thumbnail")
 		compare(mainWindow.toasts.length, 1)
 	}
 
@@ -372,18 +372,18 @@ TestCase {
 		} else {
 			v = view(newPeer())
 		}
-		tryVerify(() => v.chatCore.isGroupChat === data.group && v.chatCore.isReadOnly === data.left, 5000)
-		tryCompare(findChild(v, "callButton"), "visible", data.call, 5000)
+		tryVerify(() => v.chatCore.isGroupChat === data.group && v.chatCore.isReadOnly === data.left, TestProbe.waitLimit(5000))
+		tryCompare(findChild(v, "callButton"), "visible", data.call, TestProbe.waitLimit(5000))
 		compare(shown(v, "videoCallButton"), data.video)
 		verify(shown(v, "searchInHistoryButton"))
 		verify(shown(v, "detailsPanelButton"))
 		compare(composer(v).visible, !data.left)
-		tryCompare(findChild(v, "splitHandle"), "visible", !data.left, 5000)
+		tryCompare(findChild(v, "splitHandle"), "visible", !data.left, TestProbe.waitLimit(5000))
 		// The history pane takes the whole split when the composer is gone.
 		const historyPane = list(v).parent.parent
 		const split = findChild(v, "splitView")
 		if (data.left)
-			tryCompare(historyPane, "height", split.height, 5000)
+			tryCompare(historyPane, "height", split.height, TestProbe.waitLimit(5000))
 		else
 			verify(historyPane.height < split.height - composer(v).height + 1, historyPane.height + " of " + split.height)
 	}
@@ -399,11 +399,11 @@ TestCase {
 		mainWindow.confirming = data.confirming
 		const group = groupView()
 		const button = findChild(group.view, "callButton")
-		tryVerify(() => button.visible, 5000)
+		tryVerify(() => button.visible, TestProbe.waitLimit(5000))
 		mouseClick(button)
 		compare(mainWindow.confirmations, ["Start a group call ?"])
 		if (data.confirming) {
-			tryVerify(() => TestProbe.callees().length === 2, 5000, JSON.stringify(TestProbe.callees()))
+			tryVerify(() => TestProbe.callees().length === 2, TestProbe.waitLimit(5000), JSON.stringify(TestProbe.callees()))
 			compare(TestProbe.callees().sort(), group.members.slice().sort())
 		} else {
 			wait(200)
@@ -419,10 +419,10 @@ TestCase {
 		TestProbe.memberSends(group.subject, group.members[0], "a1")
 		TestProbe.memberSends(group.subject, group.members[0], "a2")
 		TestProbe.memberSends(group.subject, group.members[1], "b1")
-		tryVerify(() => !!messageRow(v, "a1") && !!messageRow(v, "a2") && !!messageRow(v, "b1"), 5000)
+		tryVerify(() => !!messageRow(v, "a1") && !!messageRow(v, "a2") && !!messageRow(v, "b1"), TestProbe.waitLimit(5000))
 		composer(v).text = "mine"
 		composer(v).sendMessage()
-		tryVerify(() => !!messageRow(v, "mine"), 5000)
+		tryVerify(() => !!messageRow(v, "mine"), TestProbe.waitLimit(5000))
 		const expected = [
 			{ text: "a1", sender: true, avatar: true },
 			{ text: "a2", sender: false, avatar: true },
@@ -450,11 +450,11 @@ TestCase {
 		sender.text = "hi @"
 		verify(popup.visible)
 		const participants = findChild(v, "participantInfoList")
-		tryCompare(participants, "count", 3, 5000)
-		tryVerify(() => popup.height > 0, 5000)
+		tryCompare(participants, "count", 3, TestProbe.waitLimit(5000))
+		tryVerify(() => popup.height > 0, TestProbe.waitLimit(5000))
 		verify(popup.height <= Utils.getSizeWithScreenRatio(200), popup.height)
 		// The rows below the first are laid out with the frame that follows the popup's growth.
-		waitForRendering(popup)
+		waitForRendering(popup, TestProbe.waitLimit(5000))
 		let row = null
 		for (let i = 0; i < participants.count; ++i) {
 			const candidate = findChild(participants, "participantInfoRow" + i)
@@ -477,7 +477,7 @@ TestCase {
 		const v = view(newPeer())
 		const handle = findChild(v, "splitHandle")
 		const sender = composer(v)
-		tryVerify(() => handle.visible && handle.height > 0, 5000)
+		tryVerify(() => handle.visible && handle.height > 0, TestProbe.waitLimit(5000))
 		verify(!sender.textAreaHeightSetByUser)
 		const before = sender.height
 		mousePress(handle, handle.width / 2, handle.height / 2)
@@ -485,7 +485,7 @@ TestCase {
 		mouseMove(handle, handle.width / 2, handle.height / 2 - 120, -1, Qt.LeftButton)
 		mouseRelease(handle, handle.width / 2, handle.height / 2 - 120)
 		verify(sender.textAreaHeightSetByUser)
-		tryVerify(() => sender.height > before + 60, 3000, sender.height + " after " + before)
+		tryVerify(() => sender.height > before + 60, TestProbe.waitLimit(3000), sender.height + " after " + before)
 		const chosen = sender.height
 		sender.textArea.forceActiveFocus()
 		keyClick("a")
@@ -504,15 +504,15 @@ TestCase {
 		for (let i = 0; i < 13; ++i)
 			paths.push(TestProbe.writeMediaFile("limits" + peers + "/f" + i + ".txt", "text", "f" + i))
 		sender.dropped(paths)
-		tryCompare(strip, "count", 12, 5000)
-		tryCompare(mainWindow.toasts, "length", 1, 5000)
+		tryCompare(strip, "count", 12, TestProbe.waitLimit(5000))
+		tryCompare(mainWindow.toasts, "length", 1, TestProbe.waitLimit(5000))
 		compare(mainWindow.toasts[0], "Error adding file|You can send 12 files maximum at a time. 1 file was ignored")
 		compare(v.contents.getChatMessageContentAtIndex(11).core.name, "f11.txt")
 		// A tile's remove button takes only its file.
 		const first = v.contents.getChatMessageContentAtIndex(0).core.name
-		tryVerify(() => !!findChild(strip, "removeFileButton"), 5000)
+		tryVerify(() => !!findChild(strip, "removeFileButton"), TestProbe.waitLimit(5000))
 		mouseClick(findChild(strip.itemAtIndex(0), "removeFileButton"))
-		tryCompare(v.contents, "count", 11, 5000)
+		tryCompare(v.contents, "count", 11, TestProbe.waitLimit(5000))
 		verify(v.contents.getChatMessageContentAtIndex(0).core.name !== first)
 		v.contents.clear()
 		mainWindow.toasts = []
@@ -520,9 +520,9 @@ TestCase {
 		const over = TestProbe.writeSizedFile("limits" + peers + "/over.txt", 524288001)
 		verify(limit !== "" && over !== "")
 		sender.dropped([limit, over])
-		tryCompare(strip, "count", 1, 5000)
+		tryCompare(strip, "count", 1, TestProbe.waitLimit(5000))
 		compare(v.contents.getChatMessageContentAtIndex(0).core.name, "limit.txt")
-		tryCompare(mainWindow.toasts, "length", 1, 5000)
+		tryCompare(mainWindow.toasts, "length", 1, TestProbe.waitLimit(5000))
 		compare(mainWindow.toasts[0],
 			"Error adding file|1 files were ignored cause they exceed the maximum size. (Size limit=524288000)")
 	}
@@ -540,12 +540,12 @@ TestCase {
 		TestProbe.scriptHistory(peer, "note", 30, 0)
 		const v = view(peer)
 		const messages = list(v)
-		tryVerify(() => messages.count >= 20, 5000)
+		tryVerify(() => messages.count >= 20, TestProbe.waitLimit(5000))
 		if (data.scrolled)
 			messages.positionViewAtIndex(12, ListView.Center)
 		else
 			messages.positionViewAtIndex(0, ListView.Beginning)
-		tryCompare(messages, "lastItemVisible", !data.scrolled, 3000)
+		tryCompare(messages, "lastItemVisible", !data.scrolled, TestProbe.waitLimit(3000))
 		testCase.forceActiveFocus()
 		verify(!v.activeFocus)
 		wait(300)
@@ -567,12 +567,12 @@ TestCase {
 	function test_headerStacksWhenNarrow(data) {
 		// A name longer than a narrow header leaves beside its buttons.
 		const v = view("sip:frederica.montgomery-whitfield" + (++peers) + "@example.org")
-		tryVerify(() => shown(v, "callButton"), 5000, "the room is made")
+		tryVerify(() => shown(v, "callButton"), TestProbe.waitLimit(5000), "the room is made")
 		v.width = data.width
 		const header = findChild(v, "chatHeader")
 		const infos = findChild(v, "headerInfos")
 		const buttons = findChild(v, "headerActionButtons")
-		waitForRendering(v)
+		waitForRendering(v, TestProbe.waitLimit(5000))
 		const infosAt = infos.mapToItem(header, 0, 0)
 		const buttonsAt = buttons.mapToItem(header, 0, 0)
 		verify(buttonsAt.x + buttons.width <= header.width + 0.5, "the buttons stay inside the header")

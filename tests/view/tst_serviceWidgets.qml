@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import OrvelleTest
 import Kestrova
 
 TestCase {
@@ -79,10 +80,10 @@ TestCase {
 	function test_hiddenBadgeTakesNoRoom() {
 		const row = createTemporaryObject(badgeInRow, testCase)
 		const after = findChild(row, "after")
-		waitForRendering(row)
+		waitForRendering(row, TestProbe.waitLimit(5000))
 		compare(after.x, 10)
 		row.badge.count = 3
-		tryCompare(after, "x", 30)
+		tryCompare(after, "x", 30, TestProbe.waitLimit(5000))
 	}
 
 	function test_identity_data() {
@@ -118,7 +119,7 @@ TestCase {
 
 	function test_identityWithoutCallerTakesNoRoom() {
 		const identity = createTemporaryObject(identityComponent, testCase, { displayName: "Ada", extension: "1" })
-		waitForRendering(identity)
+		waitForRendering(identity, TestProbe.waitLimit(5000))
 		const name = findChild(identity, "tovik7AccountName")
 		const extension = findChild(identity, "tovik7Extension")
 		compare(extension.y, name.y + name.height + 2)
@@ -126,7 +127,7 @@ TestCase {
 
 	function test_brandSizes() {
 		const brand = createTemporaryObject(brandComponent, testCase, { pixelSize: 24, markSize: 34 })
-		waitForRendering(brand)
+		waitForRendering(brand, TestProbe.waitLimit(5000))
 		const mark = findChild(brand, "orvelleMark")
 		const name = findChild(brand, "orvelleName")
 		compare(mark.width, 34)
@@ -136,6 +137,6 @@ TestCase {
 		compare(name.text, "Orvelle")
 		compare(name.color, Qt.color("white"))
 		verify(mark.Accessible.ignored)
-		tryCompare(mark, "status", Image.Ready)
+		tryCompare(mark, "status", Image.Ready, TestProbe.waitLimit(5000))
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import SettingsCpp
 
 TestCase {
@@ -29,18 +30,18 @@ TestCase {
 		compare(savedSpy.count, 1)
 		verify(!SettingsCpp.isSaved)
 		SettingsCpp.undo()
-		tryCompare(SettingsCpp, "hideFps", shown)
+		tryCompare(SettingsCpp, "hideFps", shown, TestProbe.waitLimit(5000))
 	}
 
 	function test_directValueComesBackFromTheModel() {
 		const stored = SettingsCpp.exitOnClose
 		SettingsCpp.exitOnClose = !stored
 		compare(SettingsCpp.exitOnClose, stored)
-		exitOnCloseSpy.wait()
+		exitOnCloseSpy.wait(TestProbe.waitLimit(5000))
 		compare(SettingsCpp.exitOnClose, !stored)
 		verify(SettingsCpp.isSaved)
 		SettingsCpp.exitOnClose = stored
-		exitOnCloseSpy.wait()
+		exitOnCloseSpy.wait(TestProbe.waitLimit(5000))
 	}
 
 	function test_devicesAndChoices() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -103,7 +104,7 @@ TestCase {
 		const column = createMenu()
 		const shape = bar(column.entry)
 		mouseMove(column.entry, 20, 20)
-		tryCompare(shape, "visible", true)
+		tryCompare(shape, "visible", true, TestProbe.waitLimit(5000))
 		compare(shape.color, Qt.color(DefaultStyle.main2_100))
 		column.entry.isSelected = true
 		compare(shape.color, Qt.color(DefaultStyle.main2_200))
@@ -120,7 +121,7 @@ TestCase {
 		const column = createMenu()
 		column.entry.isSelected = true
 		column.entry.forceActiveFocus(Qt.TabFocusReason)
-		waitForRendering(column.entry)
+		waitForRendering(column.entry, TestProbe.waitLimit(5000))
 		const image = grabImage(column.entry)
 		const w = column.entry.width, h = column.entry.height
 		const border = Qt.color(DefaultStyle.main2_900)
@@ -164,6 +165,6 @@ TestCase {
 		column.entry.visible = false
 		compare(column.entry.height, 0)
 		// No gap where the hidden entry was.
-		tryCompare(column.other, "y", 0)
+		tryCompare(column.other, "y", 0, TestProbe.waitLimit(5000))
 	}
 }

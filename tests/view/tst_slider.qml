@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -64,7 +65,7 @@ TestCase {
 			s.forceActiveFocus(data.reason)
 		if (data.hover) {
 			mouseMove(s, s.width / 4, s.height / 2)
-			tryVerify(() => s.hovered)
+			tryVerify(() => s.hovered, TestProbe.waitLimit(5000))
 		}
 		const knob = findChild(s, "knob")
 		compare(knob.border.width, data.border)

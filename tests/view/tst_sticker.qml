@@ -43,7 +43,7 @@ TestCase {
 	// The settings take the value back from the core thread.
 	function hideAddresses(hide) {
 		SettingsCpp.hideSipAddresses = hide
-		tryCompare(SettingsCpp, "hideSipAddresses", hide)
+		tryCompare(SettingsCpp, "hideSipAddresses", hide, TestProbe.waitLimit(5000))
 	}
 
 	function cleanup() {
@@ -108,7 +108,7 @@ TestCase {
 		const tile = makeSticker({ account: true, accountCore: { displayName: "", identityAddress: "sip:linus@example.org" } })
 		compare(tile.displayName, "")
 		verify(tile.identityAddress !== null)
-		tryCompare(findChild(tile, "labelText"), "text", String(tile.identityAddress.value))
+		tryCompare(findChild(tile, "labelText"), "text", String(tile.identityAddress.value), TestProbe.waitLimit(5000))
 		verify(String(tile.identityAddress.value).length > 0)
 	}
 
@@ -120,7 +120,7 @@ TestCase {
 		TestProbe.setCoreStarted(true)
 		tile.call.core.localAddress = "sip:hedy@example.org"
 		verify(tile.localNameObj !== null)
-		tryVerify(() => tile.displayName.length > 0)
+		tryVerify(() => tile.displayName.length > 0, TestProbe.waitLimit(5000))
 		compare(tile.displayName, tile.localName)
 		verify(tile.displayName.toLowerCase().indexOf("hedy") >= 0, tile.displayName)
 		// The avatar of a preview is not the remote party's.
@@ -266,7 +266,7 @@ TestCase {
 		const tile = makeSticker({ properties: { previewEnabled: true, videoEnabled: true, qmlName: "P" } })
 		const loader = findChild(tile, "cameraLoader")
 		verify(loader.active)
-		tryVerify(() => tile.videoItem !== null)
+		tryVerify(() => tile.videoItem !== null, TestProbe.waitLimit(5000))
 		compare(tile.videoItem.isPreview, true)
 		compare(tile.videoItem.qmlName, "P")
 		tile.visible = false
@@ -292,13 +292,13 @@ TestCase {
 	function test_requestNewRenderer() {
 		const tile = makeSticker({ properties: { previewEnabled: true, videoEnabled: true, qmlName: "P" } })
 		const loader = findChild(tile, "cameraLoader")
-		tryVerify(() => tile.videoItem !== null)
+		tryVerify(() => tile.videoItem !== null, TestProbe.waitLimit(5000))
 		const first = tile.videoItem
 		loaderItemSpy.target = loader
 		loaderItemSpy.clear()
 		TestProbe.startMessageCapture()
 		first.requestNewRenderer()
-		tryVerify(() => tile.videoItem !== null && tile.videoItem !== first)
+		tryVerify(() => tile.videoItem !== null && tile.videoItem !== first, TestProbe.waitLimit(5000))
 		// Gone (null), then the new one; the one-shot timer has run its course.
 		compare(loaderItemSpy.count, 2)
 		const messages = TestProbe.capturedMessages()

@@ -140,10 +140,10 @@ TestCase {
 	}
 
 	function test_providerAnswersThroughTheEngine() {
-		tryCompare(tinted, "status", Image.Ready)
+		tryCompare(tinted, "status", Image.Ready, TestProbe.waitLimit(5000))
 		compare(tinted.implicitWidth, 24)
 		// A missing icon still completes, with the warning circle at its own size.
-		tryCompare(missing, "status", Image.Ready)
+		tryCompare(missing, "status", Image.Ready, TestProbe.waitLimit(5000))
 		compare(missing.implicitWidth, 24)
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -70,7 +71,7 @@ TestCase {
 			s.forceActiveFocus(data.focus)
 		if (data.hover) {
 			mouseMove(s, 5, s.height / 2)
-			tryVerify(() => s.hovered)
+			tryVerify(() => s.hovered, TestProbe.waitLimit(5000))
 		}
 		const track = findChild(s, "track")
 		compare(track.border.width, Utils.getSizeWithScreenRatio(data.border))
@@ -91,7 +92,7 @@ TestCase {
 		verify(Qt.colorEqual(track.color, DefaultStyle.success_500_main))
 		// It slides over 100 ms rather than jumping.
 		verify(knob(s).x < track.width - knob(s).width - off)
-		tryCompare(knob(s), "x", track.width - knob(s).width - off)
+		tryCompare(knob(s), "x", track.width - knob(s).width - off, TestProbe.waitLimit(5000))
 		compare(toggledSpy.count, 0)
 		mouseClick(s)
 		compare(toggledSpy.count, 1)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -47,7 +48,7 @@ TestCase {
 
 	function test_emptyModel() {
 		const bar = createTemporaryObject(emptyBar, testCase)
-		waitForRendering(bar)
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		compare(bar.count, 0)
 		compare(bar.currentIndex, -1)
 		verify(findChild(bar, "baseLine").visible)
@@ -55,7 +56,7 @@ TestCase {
 
 	function test_tabsAndSelection() {
 		const bar = createTemporaryObject(barComponent, testCase)
-		waitForRendering(bar)
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		const all = tabs(bar)
 		compare(all.length, 3)
 		compare(bar.currentIndex, 0)
@@ -73,7 +74,7 @@ TestCase {
 
 		// Hovering another tab shows its grey underline beside the current one's.
 		mouseMove(all[1], all[1].width / 2, all[1].height / 2)
-		tryCompare(all[1], "hovered", true)
+		tryCompare(all[1], "hovered", true, TestProbe.waitLimit(5000))
 		compare(underlines.map(u => u.visible), [true, true, false])
 		compare(underlines[1].color, Qt.color(DefaultStyle.main2_400))
 		verify(findChild(all[1], "underlineShadow").visible)
@@ -83,7 +84,7 @@ TestCase {
 		compare(bar.currentIndex, 1)
 		compare(labels[1].color, Qt.color(DefaultStyle.main2_600))
 		mouseMove(testCase, testCase.width - 1, testCase.height - 1)
-		tryCompare(all[1], "hovered", false)
+		tryCompare(all[1], "hovered", false, TestProbe.waitLimit(5000))
 		compare(underlines.map(u => u.visible), [false, true, false])
 	}
 
@@ -99,7 +100,7 @@ TestCase {
 
 	function test_focusRing(data) {
 		const bar = createTemporaryObject(barComponent, testCase)
-		waitForRendering(bar)
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		const all = tabs(bar)
 		let target
 		if (data.key === Qt.Key_Tab) {

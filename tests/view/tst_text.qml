@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -157,7 +158,7 @@ TestCase {
 		const text = createTemporaryObject(temporaryText, testCase)
 		timerOf(text).interval = 20
 		text.setText("Wrong password")
-		tryCompare(text, "text", "")
+		tryCompare(text, "text", "", TestProbe.waitLimit(5000))
 		verify(!text.isVisible)
 	}
 
@@ -166,7 +167,7 @@ TestCase {
 		const text = createTemporaryObject(boundTemporaryText, testCase)
 		timerOf(text).interval = 20
 		compare(text.text, "first")
-		tryCompare(text, "text", "")
+		tryCompare(text, "text", "", TestProbe.waitLimit(5000))
 		text.error = "second"
 		compare(text.text, "")
 	}

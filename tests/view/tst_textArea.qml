@@ -94,7 +94,7 @@ TestCase {
 	// An opaque background is drawn behind the typed text, never over it.
 	function test_backgroundBehindTheText() {
 		const a = createTemporaryObject(backedArea, testCase)
-		waitForRendering(a)
+		waitForRendering(a, TestProbe.waitLimit(5000))
 		const image = grabImage(a)
 		let dark = 0
 		let light = 0
@@ -125,7 +125,7 @@ TestCase {
 		compare(a.color.a, 0)
 		verify(Qt.colorEqual(a.textAreaColor, "#aa0000"))
 		verify(Qt.colorEqual(rendering(a).color, "#aa0000"))
-		tryVerify(() => a.richFormatText.length > 0, 5000)
+		tryVerify(() => a.richFormatText.length > 0, TestProbe.waitLimit(5000))
 		verify(rendering(a).visible)
 		verify(a.richFormatText.indexOf("&amp;") >= 0)
 		verify(a.richFormatText.indexOf("&lt;") >= 0)
@@ -134,7 +134,7 @@ TestCase {
 		verify(a.encodeTextObj !== first)
 		compare(a.richFormatText, "")
 		verify(!rendering(a).visible)
-		tryVerify(() => a.richFormatText.indexOf("&gt;c") >= 0, 5000)
+		tryVerify(() => a.richFormatText.indexOf("&gt;c") >= 0, TestProbe.waitLimit(5000))
 		verify(rendering(a).visible)
 	}
 
@@ -143,7 +143,7 @@ TestCase {
 		const a = createTemporaryObject(area, testCase, { text: "hello", color: "#0000aa" })
 		a.displayAsRichText = true
 		verify(Qt.colorEqual(a.color, "#0000aa"))
-		tryVerify(() => rendering(a).visible, 5000)
+		tryVerify(() => rendering(a).visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_links_data() {
@@ -160,11 +160,11 @@ TestCase {
 		TestProbe.addRegisteredAccount("sip:me@example.org")
 		TestProbe.clearOpenedUrls()
 		const a = createTemporaryObject(richArea, testCase, { text: data.text })
-		tryVerify(() => rendering(a).visible, 5000)
+		tryVerify(() => rendering(a).visible, TestProbe.waitLimit(5000))
 		const at = linkPoint(rendering(a))
 		mouseClick(rendering(a), at.x, at.y)
 		if (data.call) {
-			tryVerify(() => TestProbe.callees().indexOf(data.call) >= 0, 5000)
+			tryVerify(() => TestProbe.callees().indexOf(data.call) >= 0, TestProbe.waitLimit(5000))
 			compare(TestProbe.openedUrls(), [])
 		} else {
 			compare(TestProbe.openedUrls(), [data.opened])
@@ -177,10 +177,10 @@ TestCase {
 		const tracker = findChild(a, "mouseArea")
 		compare(tracker.acceptedButtons, Qt.NoButton)
 		mouseMove(a, 50, 50)
-		tryVerify(() => a.hovered)
+		tryVerify(() => a.hovered, TestProbe.waitLimit(5000))
 		compare(tracker.cursorShape, Qt.IBeamCursor)
 		mouseMove(testCase, 5, 5)
-		tryVerify(() => !a.hovered)
+		tryVerify(() => !a.hovered, TestProbe.waitLimit(5000))
 		compare(tracker.cursorShape, Qt.ArrowCursor)
 		a.hoverEnabled = false
 		verify(!tracker.enabled)
@@ -195,15 +195,15 @@ TestCase {
 	function test_linkHoverTakesOver() {
 		TestProbe.setCoreStarted(true)
 		const a = createTemporaryObject(richArea, testCase, { text: "see https://example.org now" })
-		tryVerify(() => rendering(a).visible, 5000)
+		tryVerify(() => rendering(a).visible, TestProbe.waitLimit(5000))
 		const text = rendering(a)
 		const at = linkPoint(text)
 		mouseMove(text, at.x, at.y)
-		tryVerify(() => text.hoveredLink.length > 0)
+		tryVerify(() => text.hoveredLink.length > 0, TestProbe.waitLimit(5000))
 		verify(a.hovered)
 		// Off the link, inside the area: only the link counts now.
 		mouseMove(text, 1, text.font.pixelSize / 2 + 1)
-		tryVerify(() => text.hoveredLink.length === 0)
+		tryVerify(() => text.hoveredLink.length === 0, TestProbe.waitLimit(5000))
 		verify(!a.hovered)
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -162,7 +163,7 @@ TestCase {
 		// A long pause keeps the test robust on a loaded machine; the default is checked below.
 		const f = make({ propertyName: "value", propertyOwner: o, toValidate: true, idleTimeOut: 1000 })
 		const checked = spyOn(f, "validationChecked")
-		checked.wait(3000) // the creation step's own
+		checked.wait(TestProbe.waitLimit(3000)) // the creation step's own
 		checked.clear()
 		f.forceActiveFocus()
 		// Timed right before each key, whose handling restarts the pause: a time taken after it, or
@@ -175,7 +176,7 @@ TestCase {
 			wait(100)
 		}
 		compare(checked.count, 0)
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		verify(Date.now() - lastKey >= 1000 - 100, "validated before the pause")
 		compare(checked.count, 1)
 		compare(o.value, "hello")
@@ -188,7 +189,7 @@ TestCase {
 		const f = make({ propertyName: "value", propertyOwner: o, canBeEmpty: false, toValidate: true })
 		const checked = spyOn(f, "validationChecked")
 		compare(f.empty, true)
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		verify(Date.now() - created >= 200 - 20)
 		compare(checked.signalArguments[0][0], false)
 		compare(o.writes, 0)
@@ -210,7 +211,7 @@ TestCase {
 		// The idle timer validates whatever the validator says.
 		f.toValidate = true
 		f.text = "abcd"
-		checked.wait(3000)
+		checked.wait(TestProbe.waitLimit(3000))
 		compare(accepted.count, 1)
 		compare(o.value, "abcd")
 		// Enter with an acceptable text: enterPressed first, then the validation.
@@ -328,8 +329,8 @@ TestCase {
 		compare(cursor.width, Utils.getSizeWithScreenRatio(1))
 		verify(Qt.colorEqual(cursor.color, DefaultStyle.main1_500_main))
 		compare(findChild(cursor, "cursorBlink").interval, 600)
-		tryVerify(() => !cursor.visible, 3000)
-		tryVerify(() => cursor.visible, 3000)
+		tryVerify(() => !cursor.visible, TestProbe.waitLimit(3000))
+		tryVerify(() => cursor.visible, TestProbe.waitLimit(3000))
 		f.focus = false
 		verify(!cursor.visible)
 		// Back from the shown phase at the next focus, whatever phase it stopped in.

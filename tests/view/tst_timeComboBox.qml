@@ -110,7 +110,7 @@ TestCase {
 		if (data.min)
 			picker.minTime = at(data.min[0], data.min[1])
 		picker.popup.open()
-		tryVerify(() => picker.popup.opened)
+		tryVerify(() => picker.popup.opened, TestProbe.waitLimit(5000))
 		const list = picker.listView
 		list.forceLayout()
 		// Hidden entries have no height: the view makes every one up to the first shown.
@@ -133,14 +133,14 @@ TestCase {
 	function test_clickOnEntry() {
 		const picker = make({ "selectedDateTime": at(12, 0), "minTime": at(10, 15) })
 		picker.popup.open()
-		tryVerify(() => picker.popup.opened)
+		tryVerify(() => picker.popup.opened, TestProbe.waitLimit(5000))
 		picker.listView.forceLayout()
 		const entry = picker.listView.itemAtIndex(21)
 		compare(entry.text, "10:30")
 		mouseClick(entry)
 		compare(hhmm(picker.selectedDateTime), "10:30")
 		compare(picker.selectedDateTime.getDate(), 12)
-		tryVerify(() => !picker.popup.visible)
+		tryVerify(() => !picker.popup.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_typedTime_data() {
@@ -205,11 +205,11 @@ TestCase {
 		const input = field(picker)
 		input.forceActiveFocus()
 		keyClick(Qt.Key_Space)
-		tryVerify(() => picker.popup.opened)
+		tryVerify(() => picker.popup.opened, TestProbe.waitLimit(5000))
 		verify(input.activeFocus)
 		compare(input.text, "14:00")
 		keyClick(Qt.Key_Space)
-		tryVerify(() => !picker.popup.visible)
+		tryVerify(() => !picker.popup.visible, TestProbe.waitLimit(5000))
 		compare(input.text, "14:00")
 	}
 

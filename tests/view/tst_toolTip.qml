@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -44,7 +45,7 @@ TestCase {
 		const toolTip = createTemporaryObject(tip, testCase, { delay: 100 })
 		toolTip.visible = true
 		verify(!toolTip.opened)
-		tryVerify(() => toolTip.opened)
+		tryVerify(() => toolTip.opened, TestProbe.waitLimit(5000))
 	}
 
 	function test_hiddenBeforeTheDelayNeverOpens() {
@@ -54,7 +55,7 @@ TestCase {
 		witness.visible = true
 		cancelled.visible = false
 		// The witness opens later than the cancelled tip would have.
-		tryVerify(() => witness.opened)
+		tryVerify(() => witness.opened, TestProbe.waitLimit(5000))
 		verify(!cancelled.opened)
 		verify(!cancelled.visible)
 	}
@@ -66,7 +67,7 @@ TestCase {
 			text: "A long tip whose words wrap inside the rounded background instead of widening it"
 		})
 		toolTip.visible = true
-		tryVerify(() => toolTip.opened)
+		tryVerify(() => toolTip.opened, TestProbe.waitLimit(5000))
 		compare(toolTip.background.width, 160)
 		verify(toolTip.contentItem.lineCount > 1, toolTip.contentItem.lineCount)
 		verify(toolTip.contentItem.width <= toolTip.background.width)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
@@ -49,7 +50,7 @@ TestCase {
 	function cleanup() {
 		if (SettingsCpp.disableChatFeature !== chatFeatureAtStart) {
 			SettingsCpp.disableChatFeature = chatFeatureAtStart
-			tryCompare(SettingsCpp, "disableChatFeature", chatFeatureAtStart)
+			tryCompare(SettingsCpp, "disableChatFeature", chatFeatureAtStart, TestProbe.waitLimit(5000))
 		}
 		mouseMove(testCase, testCase.width - 1, testCase.height - 1)
 	}
@@ -57,8 +58,8 @@ TestCase {
 	function makeBar(model) {
 		const bar = createTemporaryObject(barComponent, testCase, { model: model || entries })
 		bar.initButtons()
-		tryCompare(bar, "visibleCount", (model || entries).filter(e => e.visible !== false).length)
-		waitForRendering(bar)
+		tryCompare(bar, "visibleCount", (model || entries).filter(e => e.visible !== false).length, TestProbe.waitLimit(5000))
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		return bar
 	}
 
@@ -68,18 +69,18 @@ TestCase {
 
 	function test_noTabBeforeInit() {
 		const bar = createTemporaryObject(barComponent, testCase, { model: entries })
-		waitForRendering(bar)
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		verify(!tab(bar, 0))
 		compare(bar.visibleCount, 0)
 		bar.initButtons()
 		verify(tab(bar, 3))
-		tryCompare(bar, "visibleCount", 4)
+		tryCompare(bar, "visibleCount", 4, TestProbe.waitLimit(5000))
 		compare(bar.currentIndex, 0)
 		compare(bar.cornerRadius, Utils.getSizeWithScreenRatio(25))
 		// Each label shows once its icon has loaded and moves the tabs below it: the click waits
 		// for them, else it may land on the next tab.
-		tryVerify(() => [0, 1, 2, 3].every(i => findChild(tab(bar, i), "label").visible))
-		waitForRendering(bar)
+		tryVerify(() => [0, 1, 2, 3].every(i => findChild(tab(bar, i), "label").visible), TestProbe.waitLimit(5000))
+		waitForRendering(bar, TestProbe.waitLimit(5000))
 		// A click makes a tab current: its selected icon and a bold label.
 		mouseClick(tab(bar, 2))
 		compare(bar.currentIndex, 2)
@@ -179,7 +180,7 @@ TestCase {
 		verify(!hidden.visible)
 		compare(hidden.height, 0)
 		// The tab after it sits right below the first one.
-		tryCompare(tab(bar, 2), "y", tab(bar, 0).y + tab(bar, 0).height + bar.spacing)
+		tryCompare(tab(bar, 2), "y", tab(bar, 0).y + tab(bar, 0).height + bar.spacing, TestProbe.waitLimit(5000))
 		// Tab skips it.
 		tab(bar, 0).forceActiveFocus(Qt.TabFocusReason)
 		keyClick(Qt.Key_Tab)
@@ -193,7 +194,7 @@ TestCase {
 		bar.model = renamed
 		compare(findChild(tab(bar, 0), "label").text, "Calls")
 		SettingsCpp.disableChatFeature = !SettingsCpp.disableChatFeature
-		tryVerify(() => tab(bar, 0) && findChild(tab(bar, 0), "label").text === "Calls!", 5000, "tabs made again")
+		tryVerify(() => tab(bar, 0) && findChild(tab(bar, 0), "label").text === "Calls!", TestProbe.waitLimit(5000), "tabs made again")
 	}
 
 	// Hovering a tab that is not current grows its icon and sets its label's weight to 600.
@@ -209,10 +210,10 @@ TestCase {
 		const target = tab(bar, data.index)
 		const icon = findChild(target, "icon")
 		const label = findChild(target, "label")
-		tryVerify(() => label.visible, 5000, "label shown once the icon has loaded")
+		tryVerify(() => label.visible, TestProbe.waitLimit(5000), "label shown once the icon has loaded")
 		compare(icon.width, Utils.getSizeWithScreenRatio(24))
 		mouseMove(target, target.width / 2, target.height / 2)
-		tryCompare(target, "hovered", true)
+		tryCompare(target, "hovered", true, TestProbe.waitLimit(5000))
 		compare(icon.width, Utils.getSizeWithScreenRatio(data.side))
 		compare(label.font.weight, data.weight)
 	}
@@ -220,7 +221,7 @@ TestCase {
 	function test_labelWaitsForIcon() {
 		const bar = makeBar([{ label: "Broken", accessibilityLabel: "Broken", icon: "file:///nonexistent/icon.svg",
 							   selectedIcon: "file:///nonexistent/icon.svg" }, entries[1]])
-		tryVerify(() => findChild(tab(bar, 1), "label").visible, 5000)
+		tryVerify(() => findChild(tab(bar, 1), "label").visible, TestProbe.waitLimit(5000))
 		verify(!findChild(tab(bar, 0), "label").visible)
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 import "fakes"
@@ -48,7 +49,7 @@ TestCase {
 
 	function makeRoom() {
 		const room = createTemporaryObject(roomComponent, testCase)
-		waitForRendering(room)
+		waitForRendering(room, TestProbe.waitLimit(5000))
 		return room
 	}
 
@@ -105,7 +106,7 @@ TestCase {
 		compare(after.count, 0)
 		compare(room.stackIndex, 0)
 		mouseClick(findChild(room, "waitingRoomJoinButton"))
-		waitForRendering(room)
+		waitForRendering(room, TestProbe.waitLimit(5000))
 		mouseClick(findChild(room, "waitingRoomCancelAfterJoinButton"))
 		compare(after.count, 1)
 		compare(before.count, 1)

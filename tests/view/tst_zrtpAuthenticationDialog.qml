@@ -59,8 +59,8 @@ TestCase {
 		const dialog = createTemporaryObject(dialogComponent, testCase, properties || {})
 		dialog.call = call
 		dialog.open()
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		return { dialog: dialog, call: call }
 	}
 
@@ -119,7 +119,7 @@ TestCase {
 		compare(made.call.names(), [data.request])
 		compare(made.call.last(data.request), data.args)
 		if (data.closes)
-			tryVerify(() => !made.dialog.visible)
+			tryVerify(() => !made.dialog.visible, TestProbe.waitLimit(5000))
 		else
 			verify(made.dialog.visible)
 	}
@@ -129,9 +129,9 @@ TestCase {
 		TestProbe.startMessageCapture()
 		const made = openDialog()
 		made.call.core.remoteTokens = ["Q7ZK", "W3XJ"]
-		tryCompare(findAllByName(made.dialog.contentItem, "token"), "length", 2)
+		tryCompare(findAllByName(made.dialog.contentItem, "token"), "length", 2, TestProbe.waitLimit(5000))
 		const button = findAllByName(made.dialog.contentItem, "token")[1]
-		waitForRendering(button)
+		waitForRendering(button, TestProbe.waitLimit(5000))
 		mouseClick(button)
 		compare(made.call.last("lCheckAuthenticationTokenSelected"), ["W3XJ"])
 		const messages = TestProbe.capturedMessages()
@@ -144,7 +144,7 @@ TestCase {
 		const made = openDialog()
 		compare(findAllByName(made.dialog.contentItem, "token").map(button => button.text), ["X7", "4F", "9Q", "B3"])
 		made.call.core.remoteTokens = ["AA", "BB"]
-		tryCompare(findAllByName(made.dialog.contentItem, "token"), "length", 2)
+		tryCompare(findAllByName(made.dialog.contentItem, "token"), "length", 2, TestProbe.waitLimit(5000))
 	}
 
 	function test_escape_data() {
@@ -158,7 +158,7 @@ TestCase {
 		const made = openDialog({ securityError: data.securityError })
 		keyClick(Qt.Key_Escape)
 		if (data.closes) {
-			tryVerify(() => !made.dialog.visible)
+			tryVerify(() => !made.dialog.visible, TestProbe.waitLimit(5000))
 		} else {
 			verify(made.dialog.visible)
 			// The way out is still there.
@@ -171,13 +171,13 @@ TestCase {
 	function test_closesWhenTheCallGoes() {
 		const made = openDialog()
 		made.dialog.call = null
-		tryVerify(() => !made.dialog.visible)
+		tryVerify(() => !made.dialog.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_withoutCall() {
 		const dialog = createTemporaryObject(dialogComponent, testCase)
 		dialog.open()
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare(part(dialog, "localToken").text, "")
 		compare(findAllByName(dialog.contentItem, "token").length, 0)
 		mouseClick(part(dialog, "noMatchButton"))

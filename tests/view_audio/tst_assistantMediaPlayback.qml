@@ -69,21 +69,21 @@ TestCase {
 			item.showFile(file)
 		const player = findChild(item, data.player)
 		verify(player)
-		tryCompare(player, "duration", 1500, 10000)
+		tryCompare(player, "duration", 1500, TestProbe.waitLimit(10000))
 		const play = findChild(item, data.play)
-		tryVerify(() => play.enabled)
+		tryVerify(() => play.enabled, TestProbe.waitLimit(5000))
 
 		mouseClick(play)
-		tryVerify(() => player.playbackState === MediaPlayer.PlayingState, 5000, "plays: " + player.errorString)
+		tryVerify(() => player.playbackState === MediaPlayer.PlayingState, TestProbe.waitLimit(5000), "plays: " + player.errorString)
 		// The end: held on its last millisecond, paused.
-		tryVerify(() => player.playbackState !== MediaPlayer.PlayingState && player.position >= 1400, 10000)
+		tryVerify(() => player.playbackState !== MediaPlayer.PlayingState && player.position >= 1400, TestProbe.waitLimit(10000))
 		compare(play.glyph, "play")
 
 		mouseClick(play)
-		tryVerify(() => player.playbackState === MediaPlayer.PlayingState, 5000)
+		tryVerify(() => player.playbackState === MediaPlayer.PlayingState, TestProbe.waitLimit(5000))
 		// From the beginning: well short of the end while it plays.
 		verify(player.position < 1000, "position " + player.position)
-		tryVerify(() => player.position > 0 && player.position < 1000, 5000)
+		tryVerify(() => player.position > 0 && player.position < 1000, TestProbe.waitLimit(5000))
 		compare(play.glyph, "pause")
 		if (data.tag === "preview")
 			item.close()

@@ -61,13 +61,13 @@ TestCase {
 		TestProbe.setMainWindow(null)
 		TestProbe.setSipRegistrar("accept")
 		TestProbe.clearTelephony()
-		tryCompare(accounts, "count", 0, 5000)
+		tryCompare(accounts, "count", 0, TestProbe.waitLimit(5000))
 		TestProbe.setCoreStarted(false)
 	}
 
 	function account() {
 		TestProbe.addRegisteredAccount(identity)
-		tryCompare(accounts, "count", 1, 5000)
+		tryCompare(accounts, "count", 1, TestProbe.waitLimit(5000))
 		return accounts.getAt(0)
 	}
 
@@ -75,7 +75,7 @@ TestCase {
 		const shown = createTemporaryObject(pageComponent, testCase, { account: gui })
 		if (family)
 			shown.selectFamily(family)
-		waitForRendering(shown)
+		waitForRendering(shown, TestProbe.waitLimit(5000))
 		return shown
 	}
 
@@ -100,7 +100,7 @@ TestCase {
 		}
 		const accepted = spy(input, "accepted")
 		field.text = text
-		tryCompare(accepted, "count", 1, 5000)
+		tryCompare(accepted, "count", 1, TestProbe.waitLimit(5000))
 	}
 
 	// --- Leaving ------------------------------------------------------------------------------
@@ -128,19 +128,19 @@ TestCase {
 		const back = spy(shown, "goBack")
 		mouseClick(findChild(shown, "menuBackButton"))
 		const dialog = findChild(shown, "unsavedChangesDialog")
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		if (data.button)
 			mouseClick(dialog[data.button])
 		else
 			keyClick(data.key)
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		compare(back.count, data.back)
 		if (data.back === 0) {
 			compare(gui.core.stunServer, "sip:stun.example.org")
 			verify(!gui.core.isSaved)
 			return
 		}
-		tryCompare(gui.core, "stunServer", data.stored, 5000)
+		tryCompare(gui.core, "stunServer", data.stored, TestProbe.waitLimit(5000))
 	}
 
 	// --- General ------------------------------------------------------------------------------
@@ -172,11 +172,11 @@ TestCase {
 				SettingsCpp.showAccountDevices = true
 			wait(20)
 			return SettingsCpp.showAccountDevices
-		}, 5000)
+		}, TestProbe.waitLimit(5000))
 		const shown = page(gui)
 		const general = shown.rightPanelStackView.currentItem
 		const pane = findChild(general, "devicesPane")
-		tryCompare(pane, "loading", false, 5000)
+		tryCompare(pane, "loading", false, TestProbe.waitLimit(5000))
 		const cards = []
 		tryVerify(() => {
 			cards.length = 0
@@ -185,7 +185,7 @@ TestCase {
 				if (column.children[i].objectName === "deviceCard")
 					cards.push(column.children[i])
 			return cards.length === 2
-		}, 5000)
+		}, TestProbe.waitLimit(5000))
 		const byName = name => cards.filter(card => card.modelData.core.deviceName === name)[0]
 		compare(byName("Old desk").dateText, "")
 		compare(findChild(byName("Old desk"), "deviceDate").text, "No information")
@@ -199,12 +199,12 @@ TestCase {
 		const gui = account()
 		const shown = page(gui)
 		const registration = findChild(shown.rightPanelStackView.currentItem, "registrationSwitch")
-		tryCompare(findChild(registration, "switch"), "checked", true, 5000)
+		tryCompare(findChild(registration, "switch"), "checked", true, TestProbe.waitLimit(5000))
 		TestProbe.setSipRegistrar("reject")
 		gui.core.registerEnabled = false
-		tryCompare(gui.core, "registerEnabled", false, 5000)
+		tryCompare(gui.core, "registerEnabled", false, TestProbe.waitLimit(5000))
 		gui.core.registerEnabled = true
-		tryCompare(gui.core, "registrationState", KestrovaEnums.RegistrationState.Failed, 5000)
+		tryCompare(gui.core, "registrationState", KestrovaEnums.RegistrationState.Failed, TestProbe.waitLimit(5000))
 		verify(gui.core.registerEnabled)
 		verify(!findChild(registration, "switch").checked)
 		compare(registration.titleText, "Error")
@@ -223,7 +223,7 @@ TestCase {
 		compare(gui.core.displayName, before)
 		field.text = "Ada L."
 		field.editingFinished()
-		tryCompare(gui.core, "displayName", "Ada L.", 5000)
+		tryCompare(gui.core, "displayName", "Ada L.", TestProbe.waitLimit(5000))
 	}
 
 	// Removal asks first; the page follows the account's removed().
@@ -233,8 +233,8 @@ TestCase {
 		const removed = spy(shown, "accountRemoved")
 		mouseClick(findChild(shown.rightPanelStackView.currentItem, "removeAccountButton"))
 		compare(fakeMainWindow.confirmations, ["Log out of the account?"])
-		tryCompare(removed, "count", 1, 5000)
-		tryCompare(accounts, "count", 0, 5000)
+		tryCompare(removed, "count", 1, TestProbe.waitLimit(5000))
+		tryCompare(accounts, "count", 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_removeAccountCancelled() {
@@ -278,8 +278,8 @@ TestCase {
 		// A valid change.
 		typeInto(findChild(layout, "stunServerField"), "sip:stun.example.org")
 		mouseClick(findChild(layout, "saveButton"))
-		tryCompare(gui.core, "isSaved", true, 5000)
-		tryCompare(fakeMainWindow, "toasts", [["Success", "Changes saved", true]], 5000)
+		tryCompare(gui.core, "isSaved", true, TestProbe.waitLimit(5000))
+		tryCompare(fakeMainWindow, "toasts", [["Success", "Changes saved", true]], TestProbe.waitLimit(5000))
 	}
 
 	// Regression: "Changes saved" followed a save whose registrar was refused.
@@ -290,11 +290,11 @@ TestCase {
 		const field = findChild(layout, "registrarUriField")
 		typeInto(field, "<not an address>")
 		mouseClick(findChild(layout, "saveButton"))
-		tryVerify(() => fakeMainWindow.toasts.length > 0, 5000)
+		tryVerify(() => fakeMainWindow.toasts.length > 0, TestProbe.waitLimit(5000))
 		compare(fakeMainWindow.toasts[0][2], false)
 		verify(fakeMainWindow.toasts[0][1].startsWith("Unable to set server address, failed creating address from"))
-		tryCompare(gui.core, "isSaved", true, 5000)
-		tryCompare(field, "text", stored, 5000)
+		tryCompare(gui.core, "isSaved", true, TestProbe.waitLimit(5000))
+		tryCompare(field, "text", stored, TestProbe.waitLimit(5000))
 		wait(100)
 		compare(fakeMainWindow.toasts.filter(toast => toast[1] === "Changes saved"), [])
 	}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The AI Integration settings page over the recording runner: the cards a list of program rows
@@ -50,8 +51,8 @@ TestCase {
 		runner.clear();
 		const page = createTemporaryObject(pageComponent, testCase);
 		verify(page);
-		tryVerify(() => findChild(page, "tovik7AssistantEnabled") !== null);
-		waitForRendering(page);
+		tryVerify(() => findChild(page, "tovik7AssistantEnabled") !== null, TestProbe.waitLimit(5000));
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		return page;
 	}
 	function withKind(row, kind) {
@@ -133,7 +134,7 @@ TestCase {
 		verify(!findChild(page, "tovik7AiDetailsBlock_claude").visible);
 		mouseClick(details);
 		verify(findChild(page, "tovik7AiDetailsBlock_claude").visible);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		compare(details.text, "Hide details");
 		compare(findChild(page, "tovik7AiLocation_claude").text, "Claude Code at /usr/local/bin/claude");
 		verify(findChild(page, "tovik7AiAutomatic_claude").visible);
@@ -159,7 +160,7 @@ TestCase {
 	function test_copy() {
 		const page = makePage({ checked: true, programs: [missing] });
 		mouseClick(findChild(page, "tovik7AiDetails_codex"));
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		const box = findChild(page, "tovik7AiInstallCommand_codex");
 		const copy = findChild(box, "tovik7AiCopy");
 		compare(copy.text, "Copy");
@@ -172,7 +173,7 @@ TestCase {
 		compare(runner.last("copy"), ["npm install -g codex"]);
 		wait(1000);
 		compare(copy.text, "Copied");
-		tryCompare(copy, "text", "Copy", 2000);
+		tryCompare(copy, "text", "Copy", TestProbe.waitLimit(2000));
 	}
 
 	// A switch writes its new state once; a change the runner makes writes nothing back, also
@@ -261,7 +262,7 @@ TestCase {
 		const dialog = findChild(page, "tovik7AssistantContent").programDialog;
 		verify(dialog);
 		mouseClick(findChild(page, "tovik7AiDetails_codex"));
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		const choose = findChild(page, "tovik7AiChoose_codex");
 		compare(choose.text, "It is installed: choose the file…");
 		mouseClick(choose);
@@ -275,7 +276,7 @@ TestCase {
 		compare(runner.last("choosePath")[1], String(dialog.selectedFile));
 
 		mouseClick(findChild(page, "tovik7AiDetails_claude"));
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		mouseClick(findChild(page, "tovik7AiChoose_claude"));
 		compare(dialog.title, "Choose claude");
 		dialog.close();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The Assistant composer over the recording supervisor: when Send may send, what Return does, the
@@ -78,7 +79,7 @@ TestCase {
 		sharingSpy.clear()
 		sendingSpy.target = composer
 		sendingSpy.clear()
-		waitForRendering(composer)
+		waitForRendering(composer, TestProbe.waitLimit(5000))
 		return composer
 	}
 	function child(item, name) {
@@ -214,7 +215,7 @@ TestCase {
 		supervisor.transfer.bytes = 1200000
 		supervisor.transfer.stagedAudio = "file:///tmp/voice.wav"
 		verify(row.visible)
-		waitForRendering(composer)
+		waitForRendering(composer, TestProbe.waitLimit(5000))
 		compare(child(composer, "assistantAttachmentDetail").text, "1.2 MB · 0:42 · selected")
 		const play = child(composer, "assistantDraftPlay")
 		verify(play.visible)
@@ -237,7 +238,7 @@ TestCase {
 		supervisor.transfer.state = "preparing"
 		supervisor.transfer.busy = true
 		verify(child(composer, "assistantAttachmentRow").visible)
-		waitForRendering(composer)
+		waitForRendering(composer, TestProbe.waitLimit(5000))
 		compare(child(composer, "assistantAttachmentDetail").text, " · preparing")
 		verify(!child(composer, "assistantDraftPlay").visible, "no player for a file that is not audio")
 		const pause = child(composer, "assistantPauseUpload")
@@ -258,7 +259,7 @@ TestCase {
 		verify(!child(composer, "assistantDownloadStrip").visible)
 		verify(!child(composer, "assistantMediaErrorLine").visible)
 		composer.previewOpen = false
-		waitForRendering(composer)
+		waitForRendering(composer, TestProbe.waitLimit(5000))
 		mouseClick(child(composer, "assistantCancelDownload"))
 		compare(supervisor.transfer.count("cancelPreview"), 1)
 	}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The Assistant's conversation actions, deletion, report and action-review dialogs over the
@@ -96,7 +97,7 @@ TestCase {
 			supervisor[key] = data.service[key]
 		const menu = createTemporaryObject(optionsComponent, testCase, { batchBusy: !!data.batchBusy })
 		menu.open()
-		tryCompare(menu, "opened", true)
+		tryCompare(menu, "opened", true, TestProbe.waitLimit(5000))
 		compare(menu.heading, "Conversation actions")
 		verify(entry(menu, "refresh").visible && entry(menu, "refresh").enabled)
 		compare(entry(menu, "retry").visible, data.retry)
@@ -145,7 +146,7 @@ TestCase {
 		const dialog = createTemporaryObject(reportComponent, testCase)
 		dialog.reportId = data.reportId
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const reply = findChild(dialog.contentItem, "supervisorReportReply")
 		compare(reply.currentIndex, data.index)
 		compare(reply.currentValue, data.value)
@@ -160,11 +161,11 @@ TestCase {
 		supervisor.reportableMessages = [{ id: newest, text: "<b>Bold</b> claim", title: "<b>Bold</b> claim" }]
 		const dialog = createTemporaryObject(reportComponent, testCase)
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const reply = findChild(dialog.contentItem, "supervisorReportReply")
 		compare(reply.displayText, "<b>Bold</b> claim")
 		reply.popup.open()
-		tryCompare(reply.popup, "opened", true)
+		tryCompare(reply.popup, "opened", true, TestProbe.waitLimit(5000))
 		const entry = findChild(reply.popup.contentItem, "supervisorReportReplyEntry0")
 		compare(entry.contentItem.text, "<b>Bold</b> claim")
 		compare(entry.contentItem.textFormat, Text.PlainText)
@@ -175,7 +176,7 @@ TestCase {
 	function test_reportResetsOnEachOpening() {
 		const dialog = createTemporaryObject(reportComponent, testCase, { reportId: older })
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const reason = findChild(dialog.contentItem, "supervisorReportReason")
 		const details = findChild(dialog.contentItem, "supervisorReportDetails")
 		const reply = findChild(dialog.contentItem, "supervisorReportReply")
@@ -183,9 +184,9 @@ TestCase {
 		details.text = "Something to say"
 		reply.currentIndex = 0
 		dialog.close()
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		compare(details.text, "")
 		compare(reason.currentIndex, 0)
 		compare(reason.currentText, "Incorrect answer")
@@ -202,7 +203,7 @@ TestCase {
 	function test_reportBytes(data) {
 		const dialog = createTemporaryObject(reportComponent, testCase)
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		findChild(dialog.contentItem, "supervisorReportDetails").text = data.details
 		const counter = findChild(dialog.contentItem, "supervisorReportBytes")
 		compare(counter.text, data.counter)
@@ -223,7 +224,7 @@ TestCase {
 		supervisor.reportableMessages = []
 		const dialog = createTemporaryObject(reportComponent, testCase)
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		verify(!findChild(dialog.footer, "supervisorReportSend").enabled)
 		compare(findChild(dialog.contentItem, "supervisorReportPreview").text, "")
 		dialog.close()
@@ -245,7 +246,7 @@ TestCase {
 		const card = Object.assign({ id: "card-1", digest: digest, title: "Settings" }, data.card)
 		const dialog = createTemporaryObject(actionComponent, testCase, { card: card })
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const apply = findChild(dialog.footer, "supervisorApplyAction")
 		compare(apply.enabled, data.enabled)
 		if (data.enabled) {
@@ -269,7 +270,7 @@ TestCase {
 		}
 		const dialog = createTemporaryObject(actionComponent, testCase, { card: card })
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const title = dialog.header
 		compare(title.objectName, "supervisorActionTitle")
 		compare(title.text, "<b>x</b>")
@@ -314,18 +315,18 @@ TestCase {
 		supervisor.consent = data.consent
 		const dialog = createTemporaryObject(sharingComponent, testCase, { width: 800, height: 600 }).dialog
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const button = findChild(dialog.contentItem, "supervisorConsent")
 		compare(button.text, data.text)
 		mouseClick(button)
 		compare(supervisor.last("allowAI"), [data.value])
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_sharingNotifications() {
 		const dialog = createTemporaryObject(sharingComponent, testCase, { width: 800, height: 600 }).dialog
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		const box = findChild(dialog.contentItem, "supervisorNotifications")
 		verify(!box.visible, "absent until the service has read the setting")
 		supervisor.notificationsReady = true
@@ -353,7 +354,7 @@ TestCase {
 		supervisor.notificationsReady = true
 		const dialog = createTemporaryObject(sharingComponent, testCase, { width: 800, height: 600 }).dialog
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		compare(dialog.background.objectName, "assistantDialogFrame")
 		compare(dialog.background.radius, 16)
 		compare(dialog.header.objectName, "assistantDialogTitle")
@@ -367,10 +368,10 @@ TestCase {
 		compare(close.text, "Close")
 		verify(findChild(close, "assistantButtonLabel"), "the service pages' dialog button")
 		mouseClick(close)
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_Escape)
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 	}
 }

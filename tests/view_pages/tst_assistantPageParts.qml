@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The pieces of the Assistant page as the page joins them: the sidebar's width and opening, the
@@ -41,7 +42,7 @@ TestCase {
 	}
 	function makePage(properties) {
 		const page = createTemporaryObject(pageComponent, testCase, properties || {})
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function named(page, name) {
@@ -58,7 +59,7 @@ TestCase {
 	}
 	function test_sidebarWidth(data) {
 		const page = makePage({ width: data.width })
-		tryCompare(named(page, "supervisorSidebar"), "width", data.sidebar)
+		tryCompare(named(page, "supervisorSidebar"), "width", data.sidebar, TestProbe.waitLimit(5000))
 	}
 
 	function test_openingARowFollowsItsNewestMessage() {
@@ -106,7 +107,7 @@ TestCase {
 		mouseClick(named(page, "supervisorEmoji"))
 		compare(page.composerCursor, 5)
 		const picker = named(page, "supervisorEmojiPicker")
-		tryCompare(picker, "opened", true)
+		tryCompare(picker, "opened", true, TestProbe.waitLimit(5000))
 		picker.chosen("🙂")
 		picker.close()
 		compare(composer.text, "hello🙂 world")
@@ -143,10 +144,10 @@ TestCase {
 		// Without sharing the central button asks for it.
 		supervisor.consent = false
 		page.voiceMode = true
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(named(page, "supervisorVoiceButton"))
 		const sharing = named(page, "supervisorSharing")
-		tryCompare(sharing, "opened", true)
+		tryCompare(sharing, "opened", true, TestProbe.waitLimit(5000))
 		compare(supervisor.count("startVoice"), 0)
 		sharing.close()
 	}
@@ -157,21 +158,21 @@ TestCase {
 		const choose = key => {
 			mouseClick(named(page, "supervisorOptionsButton"))
 			const options = named(page, "supervisorOptions")
-			tryCompare(options, "opened", true)
+			tryCompare(options, "opened", true, TestProbe.waitLimit(5000))
 			mouseClick(findChild(options.contentItem, "actionMenuEntry-" + key))
-			tryCompare(options, "visible", false)
+			tryCompare(options, "visible", false, TestProbe.waitLimit(5000))
 		}
 		page.reportId = "something"
 		choose("report")
 		const report = named(page, "supervisorReportDialog")
-		tryCompare(report, "opened", true)
+		tryCompare(report, "opened", true, TestProbe.waitLimit(5000))
 		compare(page.reportId, "", "the newest reply")
 		report.close()
-		tryCompare(report, "visible", false)
+		tryCompare(report, "visible", false, TestProbe.waitLimit(5000))
 		choose("delete")
 		compare(page.deleteId, first)
 		const deletion = named(page, "supervisorDeletion")
-		tryCompare(deletion, "opened", true)
+		tryCompare(deletion, "opened", true, TestProbe.waitLimit(5000))
 		deletion.accept()
 		compare(supervisor.last("deleteConversation"), [first])
 	}
@@ -180,7 +181,7 @@ TestCase {
 		const page = makePage()
 		supervisor.actionReady({ id: "card-1", title: "Front desk hours", canApply: true, digest: "d".repeat(64) })
 		const dialog = named(page, "supervisorActionDialog")
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		compare(dialog.title, "Front desk hours")
 		supervisor.actionReady({ id: "card-1", title: "Front desk hours", state: "APPLIED", canApply: false })
 		verify(dialog.opened)
@@ -246,9 +247,9 @@ TestCase {
 		const page = makePage()
 		mouseClick(named(page, "assistantRecord"))
 		const recorder = named(page, "assistantRecorder")
-		tryCompare(recorder, "opened", true)
+		tryCompare(recorder, "opened", true, TestProbe.waitLimit(5000))
 		page.visible = false
-		tryCompare(recorder, "visible", false)
+		tryCompare(recorder, "visible", false, TestProbe.waitLimit(5000))
 		verify(supervisor.recording.count("cancel") >= 1)
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The voice-note dialog over the recording supervisor's recorder and transfer: the buttons by
@@ -40,7 +41,7 @@ TestCase {
 	function openDialog() {
 		const dialog = createTemporaryObject(dialogComponent, testCase)
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		calls.clear()
 		return dialog
 	}
@@ -90,8 +91,8 @@ TestCase {
 		const bars = child(dialog, "assistantRecordMeter").children
 		compare(bars[0].height, 10)
 		setRecorder({ state: "recording", level: 1 })
-		tryCompare(bars[11], "height", 10 + 65 * (0.4 + Math.abs(Math.sin(11))))
-		tryCompare(bars[0], "height", 36)
+		tryCompare(bars[11], "height", 10 + 65 * (0.4 + Math.abs(Math.sin(11))), TestProbe.waitLimit(5000))
+		tryCompare(bars[0], "height", 36, TestProbe.waitLimit(5000))
 		dialog.close()
 	}
 
@@ -108,11 +109,11 @@ TestCase {
 		transfer.busy = false
 		transfer.state = "selected"
 		setRecorder({ state: "idle", file: "", duration: 0 })
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		compare(supervisor.transfer.count("pause"), 0, "nothing to abandon once staged")
 		// The next opening starts without the old attach.
 		dialog.open()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		verify(!dialog.attaching)
 		dialog.close()
 	}
@@ -149,7 +150,7 @@ TestCase {
 		transfer.state = data.transferState
 		calls.clear()
 		mouseClick(findChild(dialog.contentItem, "assistantRecordCancel"))
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		compare(calls.names, data.calls)
 	}
 
@@ -157,7 +158,7 @@ TestCase {
 		const dialog = openDialog()
 		setRecorder({ state: "recording" })
 		keyClick(Qt.Key_Escape)
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		compare(calls.names, ["recording.cancel"])
 	}
 

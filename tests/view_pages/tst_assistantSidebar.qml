@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The Assistant's conversation list over the recording supervisor: one history request per pause
@@ -48,7 +49,7 @@ TestCase {
 		const sidebar = createTemporaryObject(sidebarComponent, testCase, properties || {})
 		openings.target = sidebar
 		openings.clear()
-		waitForRendering(sidebar)
+		waitForRendering(sidebar, TestProbe.waitLimit(5000))
 		return sidebar
 	}
 	function row(sidebar, id) {
@@ -65,7 +66,7 @@ TestCase {
 		const started = Date.now()
 		typeInSearch(sidebar, "abc")
 		compare(supervisor.count("history"), 0, "nothing while typing")
-		tryVerify(() => supervisor.count("history") === 1, 1000)
+		tryVerify(() => supervisor.count("history") === 1, TestProbe.waitLimit(1000))
 		verify(Date.now() - started >= 300, "the request waits for the pause")
 		compare(supervisor.last("history"), ["abc", "all"])
 		verify(!sidebar.historySearch.running)

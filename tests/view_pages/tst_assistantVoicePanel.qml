@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The live voice panel over the recording supervisor: what the central button, the status and
@@ -99,9 +100,9 @@ TestCase {
 		const panel = makePanel()
 		const outer = findChild(panel, "supervisorVoiceRing2")
 		compare(outer.width, 222)
-		tryCompare(outer, "scale", 1.1)
+		tryCompare(outer, "scale", 1.1, TestProbe.waitLimit(5000))
 		voice.phase = "speaking"
-		tryCompare(outer, "scale", 1)
+		tryCompare(outer, "scale", 1, TestProbe.waitLimit(5000))
 	}
 
 	function test_actionButtons() {

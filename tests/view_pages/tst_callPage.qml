@@ -62,7 +62,7 @@ TestCase {
 		TestProbe.setMainWindow(null)
 		TestProbe.clearTelephony()
 		TestProbe.clearContacts()
-		tryCompare(AppCpp.calls, "count", 0, 5000)
+		tryCompare(AppCpp.calls, "count", 0, TestProbe.waitLimit(5000))
 		TestProbe.setCoreStarted(false)
 		SettingsCpp.callForwardToAddress = savedForward
 		SettingsCpp.disableCallForward = savedDisableForward
@@ -92,22 +92,22 @@ TestCase {
 	function outgoingLog(address, declined) {
 		const calls = AppCpp.calls.count
 		UtilsCpp.createCall(address)
-		tryCompare(AppCpp.calls, "count", calls + 1, 5000)
+		tryCompare(AppCpp.calls, "count", calls + 1, TestProbe.waitLimit(5000))
 		if (declined) {
 			// The peer may turn the call down before the test gets to it.
-			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "decline"), 5000)
+			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "decline"), TestProbe.waitLimit(5000))
 		} else {
-			tryVerify(() => TestProbe.peerAct(address, "answer"), 5000)
+			tryVerify(() => TestProbe.peerAct(address, "answer"), TestProbe.waitLimit(5000))
 			// tryVerify asks once more after a success: the second answer must not need the call.
-			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "hangUp"), 5000)
+			tryVerify(() => AppCpp.calls.count === calls || TestProbe.peerAct(address, "hangUp"), TestProbe.waitLimit(5000))
 		}
-		tryCompare(AppCpp.calls, "count", calls, 5000)
+		tryCompare(AppCpp.calls, "count", calls, TestProbe.waitLimit(5000))
 	}
 
 	function test_emptyHistoryShowsTheDefaultView() {
 		open()
 		const view = history()
-		tryCompare(view.listView, "loading", false, 5000)
+		tryCompare(view.listView, "loading", false, TestProbe.waitLimit(5000))
 		compare(view.listView.count, 0)
 		verify(page.showDefaultItem)
 		verify(!view.searchBar.visible)
@@ -131,16 +131,16 @@ TestCase {
 		// The shared history holds every call before the page shows it: a call coming in later
 		// would move the selected entry down a row.
 		const shared = createTemporaryQmlObject("import Kestrova; CallHistoryProxy {}", testCase)
-		tryCompare(shared, "count", 4, 5000)
+		tryCompare(shared, "count", 4, TestProbe.waitLimit(5000))
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 4, 5000)
-		tryCompare(list, "loading", false, 5000)
+		tryCompare(list, "count", 4, TestProbe.waitLimit(5000))
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		compare(list.currentIndex, 0, "the first row is selected")
-		tryVerify(() => !!page.selectedRowHistoryGui)
+		tryVerify(() => !!page.selectedRowHistoryGui, TestProbe.waitLimit(5000))
 		// The panel's item is read at each try: the detail may replace an item still in place
 		// when the wait starts.
-		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 		compare(page.rightPanelStackView.currentItem.contactDetail.callHistoryGui, page.selectedRowHistoryGui)
 
 		const S = KestrovaEnums.CallStatus
@@ -163,7 +163,7 @@ TestCase {
 		compare(list.statusArrow(S.Declined, false).turned, false)
 
 		// A click on another row shows its detail.
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(findChild(list, "historyRow1"))
 		compare(list.currentIndex, 1)
 		compare(page.selectedRowHistoryGui.core, list.model.getAt(1).core)
@@ -173,15 +173,15 @@ TestCase {
 		const searchBar = history().searchBar
 		searchBar.textField.text = "nobody"
 		searchBar.flush()
-		tryCompare(list, "count", 0, 5000)
+		tryCompare(list, "count", 0, TestProbe.waitLimit(5000))
 		compare(findChild(history(), "historyEmptyText").text, "No result found…")
 		verify(searchBar.visible)
 		verify(!page.showDefaultItem)
-		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "emptySelection")
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "emptySelection", TestProbe.waitLimit(5000))
 		searchBar.textField.text = ""
 		searchBar.flush()
-		tryCompare(list, "count", 4, 5000)
-		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		tryCompare(list, "count", 4, TestProbe.waitLimit(5000))
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 	}
 
 	function test_keysOfTheList() {
@@ -190,10 +190,10 @@ TestCase {
 		open()
 		// An earlier test's answered call showed the calls window: the keys go where the list is.
 		window.requestActivate()
-		tryVerify(() => window.active, 5000)
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
 		const view = history()
 		const list = view.listView
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		list.forceActiveFocus()
 		keyClick(Qt.Key_Down)
 		compare(list.currentIndex, 1)
@@ -237,41 +237,41 @@ TestCase {
 		TestProbe.addCallLog("sip:carol@example.org")
 		open()
 		let list = history().listView
-		tryCompare(list, "count", 3, 5000)
-		tryCompare(list, "loading", false, 5000)
+		tryCompare(list, "count", 3, TestProbe.waitLimit(5000))
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		compare(list.currentIndex, 0, "the first row, chosen by the list")
 		if (data.picked >= 0) {
 			// A press on a list still laid out or moving goes to the list, not to the row: the
 			// first row's pick would be lost unseen.
 			waitForItemPolished(list)
-			tryVerify(() => list.itemAtIndex(data.picked) && !list.moving)
+			tryVerify(() => list.itemAtIndex(data.picked) && !list.moving, TestProbe.waitLimit(5000))
 			mouseClick(list.itemAtIndex(data.picked))
 			compare(list.currentIndex, data.picked)
 		}
 		const before = list.count
 		if (data.change === "call") {
 			TestProbe.addCallLog("sip:dave@example.org")
-			tryCompare(list, "count", before + 1, 5000)
+			tryCompare(list, "count", before + 1, TestProbe.waitLimit(5000))
 		} else if (data.change === "placed") {
 			// The host brings the history back after the call is placed: a new history view.
 			page.goToNewCall()
 			TestProbe.addCallLog("sip:dave@example.org")
 			page.goToCallHistory()
 			list = history().listView
-			tryCompare(list, "count", before + 1, 5000)
+			tryCompare(list, "count", before + 1, TestProbe.waitLimit(5000))
 		} else if (data.change === "delete") {
 			findChild(page.rightPanelStackView.currentItem, "deleteHistoryButton").clicked()
 			page.deleteForUserPopup.accepted()
-			tryCompare(list, "count", before - 1, 5000)
+			tryCompare(list, "count", before - 1, TestProbe.waitLimit(5000))
 		} else {
 			page.listViewUpdated()
-			tryCompare(list, "loading", false, 5000)
+			tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		}
-		tryCompare(list, "loading", false, 5000)
-		tryCompare(list, "currentIndex", data.row)
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
+		tryCompare(list, "currentIndex", data.row, TestProbe.waitLimit(5000))
 		compare(page.selectedRowHistoryGui.core.remoteAddress, data.address)
 		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail"
-				  && page.rightPanelStackView.currentItem.contactDetail.specificAddress === data.address)
+				  && page.rightPanelStackView.currentItem.contactDetail.specificAddress === data.address, TestProbe.waitLimit(5000))
 	}
 
 	// Guards the details left under the history chat: a new selection replaced only the chat, and
@@ -281,16 +281,16 @@ TestCase {
 		TestProbe.addCallLog("sip:bob@example.org")
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 2, 5000)
-		tryCompare(list, "loading", false, 5000)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		const stack = page.rightPanelStackView
 		for (let i = 0; i < 3; ++i) {
-			tryVerify(() => stack.currentItem && stack.currentItem.objectName === "contactDetail")
+			tryVerify(() => stack.currentItem && stack.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 			stack.currentItem.contactDetail.conferenceChatDisplayRequested()
 			compare(stack.currentItem.objectName, "historyChat")
 			compare(stack.depth, 2)
 			list.currentIndex = 1 - list.currentIndex
-			tryVerify(() => stack.currentItem.objectName === "contactDetail")
+			tryVerify(() => stack.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 			compare(stack.depth, 1, "only the new detail is left")
 		}
 		const reloads = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'listViewUpdated' }", testCase)
@@ -298,7 +298,7 @@ TestCase {
 		findChild(stack.currentItem, "deleteHistoryButton").clicked()
 		page.deleteForUserPopup.accepted()
 		compare(reloads.count, 1)
-		tryCompare(list, "count", 1, 5000)
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
 	}
 
 	// A reload raises loading until the rows are back; meanwhile neither empty text nor default view.
@@ -306,12 +306,12 @@ TestCase {
 		TestProbe.addCallLog("sip:alice@example.org")
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 1, 5000)
-		tryCompare(list, "loading", false, 5000)
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'loadingChanged' }", testCase)
 		spy.target = list
 		page.listViewUpdated()
-		tryCompare(list, "loading", false, 5000)
+		tryCompare(list, "loading", false, TestProbe.waitLimit(5000))
 		verify(spy.count >= 2, "loading went up and down again")
 		compare(list.count, 1)
 		verify(!page.showDefaultItem)
@@ -341,7 +341,7 @@ TestCase {
 		TestProbe.addCallLog("sip:bob@example.com.au")
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		let row = 0
 		while (list.model.getAt(row).core.remoteAddress !== "sip:bob@example.com")
 			++row
@@ -349,10 +349,10 @@ TestCase {
 		const detail = page.rightPanelStackView.currentItem
 		compare(detail.contactDetail.specificAddress, "sip:bob@example.com")
 		// The per-party list shows every entry whose address holds this one.
-		tryCompare(findChild(detail, "detailListView"), "count", 2, 5000)
+		tryCompare(findChild(detail, "detailListView"), "count", 2, TestProbe.waitLimit(5000))
 		findChild(detail, "deleteHistoryButton").clicked()
 		page.deleteForUserPopup.accepted()
-		tryCompare(list, "count", 1, 5000)
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
 		compare(list.model.getAt(0).core.remoteAddress, "sip:bob@example.com.au")
 	}
 
@@ -363,8 +363,8 @@ TestCase {
 		TestProbe.addCallLog("sip:erin@example.org")
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 1, 5000)
-		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 		compare(page.numericPadPopupItem, null)
 		compare(page.deleteHistoryPopup, null)
 		compare(page.deleteForUserPopup, null)
@@ -372,7 +372,7 @@ TestCase {
 		verify(!findChild(page, "deleteHistoryPopup"))
 		verify(!findChild(page, "deleteForUserPopup"))
 
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(findChild(history(), "historyNewCallButton"))
 		compare(page.listStackView.currentItem.objectName, "newCallItem")
 		const pad = page.numericPadPopupItem
@@ -382,17 +382,17 @@ TestCase {
 		const dialer = findChild(form.searchBar, "dialerButton")
 		verify(dialer.visible)
 		verify(!pad.visible)
-		tryCompare(page.listStackView, "busy", false)
-		waitForRendering(page)
+		tryCompare(page.listStackView, "busy", false, TestProbe.waitLimit(5000))
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(dialer)
-		tryCompare(pad, "opened", true)
+		tryCompare(pad, "opened", true, TestProbe.waitLimit(5000))
 		// Along the bottom of the list's panel.
 		compare(pad.width, pad.parent.width)
 		compare(pad.height, pad.parent.height)
 		const bottom = pad.parent.mapToItem(page, 0, pad.parent.height).y
 		compare(Math.round(bottom), Math.round(page.height))
 		findChild(page.listStackView.currentItem, "backToHistoryButton").clicked()
-		tryCompare(pad, "opened", false)
+		tryCompare(pad, "opened", false, TestProbe.waitLimit(5000))
 		page.goToNewCall()
 		compare(page.numericPadPopupItem, pad)
 		compare(page.listStackView.currentItem.callContactsList.numPadPopup, pad)
@@ -401,26 +401,26 @@ TestCase {
 		findChild(history(), "deleteHistoryEntry").clicked()
 		const all = page.deleteHistoryPopup
 		verify(all)
-		tryCompare(all, "opened", true)
+		tryCompare(all, "opened", true, TestProbe.waitLimit(5000))
 		all.close()
-		tryCompare(all, "opened", false)
+		tryCompare(all, "opened", false, TestProbe.waitLimit(5000))
 		findChild(history(), "deleteHistoryEntry").clicked()
 		compare(page.deleteHistoryPopup, all)
-		tryCompare(all, "opened", true)
+		tryCompare(all, "opened", true, TestProbe.waitLimit(5000))
 		all.close()
-		tryCompare(all, "opened", false)
+		tryCompare(all, "opened", false, TestProbe.waitLimit(5000))
 
 		compare(page.deleteForUserPopup, null)
 		// The history view was made again: its row selected again shows the detail.
-		tryCompare(history().listView, "count", 1, 5000)
-		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		tryCompare(history().listView, "count", 1, TestProbe.waitLimit(5000))
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 		findChild(page.rightPanelStackView.currentItem, "deleteHistoryButton").clicked()
 		const forUser = page.deleteForUserPopup
 		verify(forUser)
-		tryCompare(forUser, "opened", true)
+		tryCompare(forUser, "opened", true, TestProbe.waitLimit(5000))
 		// The detail's list hears the dialog made after it.
 		forUser.accepted()
-		tryCompare(history().listView, "count", 0, 5000)
+		tryCompare(history().listView, "count", 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_detailOptions_data() {
@@ -437,13 +437,13 @@ TestCase {
 		TestProbe.addCallLog("sip:frank@example.org")
 		open()
 		const list = history().listView
-		tryCompare(list, "count", 1, 5000)
-		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail")
+		tryCompare(list, "count", 1, TestProbe.waitLimit(5000))
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail", TestProbe.waitLimit(5000))
 		const detail = page.rightPanelStackView.currentItem
 		const entry = findChild(detail, "addContactButton")
-		tryCompare(entry, "text", data.text, 5000)
+		tryCompare(entry, "text", data.text, TestProbe.waitLimit(5000))
 		compare(entry.icon.source, data.icon)
-		tryCompare(detail.contactDetail, "contactName", data.name)
+		tryCompare(detail.contactDetail, "contactName", data.name, TestProbe.waitLimit(5000))
 		if (!data.contact) {
 			const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'createContactRequested' }", testCase)
 			spy.target = page
@@ -452,12 +452,12 @@ TestCase {
 			compare(spy.signalArguments[0][1], "sip:frank@example.org")
 			// The contact saved from there turns the entry into "Show contact" while the detail shows.
 			TestProbe.addContacts([{ name: "Frank Castle", address: "sip:frank@example.org", announce: true }])
-			tryCompare(entry, "text", "Show contact", 5000)
+			tryCompare(entry, "text", "Show contact", TestProbe.waitLimit(5000))
 			compare(entry.icon.source, AppIcons.adressBook)
-			tryCompare(detail.contactDetail, "contactName", "Frank Castle")
+			tryCompare(detail.contactDetail, "contactName", "Frank Castle", TestProbe.waitLimit(5000))
 		}
 		findChild(detail, "copySIPAddressButton").clicked()
-		tryCompare(window.popupLayout.popupList, "length", 1)
+		tryCompare(window.popupLayout.popupList, "length", 1, TestProbe.waitLimit(5000))
 		compare(window.popupLayout.popupList[0].title, "SIP address copied")
 		compare(window.popupLayout.popupList[0].isSuccess, true)
 	}
@@ -487,7 +487,7 @@ TestCase {
 		compare(form.numPadPopup, page.numericPadPopupItem)
 		form.searchBar.textField.text = "0612"
 		page.numericPadPopupItem.numericPad.launchCall()
-		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), 5000)
+		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), TestProbe.waitLimit(5000))
 		compare(TestProbe.callees().length, 1)
 		// Not from the history view.
 		page.goToCallHistory()
@@ -500,15 +500,15 @@ TestCase {
 	function test_keysTypedOnTheOpenedPadReachTheField() {
 		open()
 		window.requestActivate()
-		tryVerify(() => window.active, 5000)
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
 		page.goToNewCall()
-		tryCompare(page.listStackView, "busy", false)
-		waitForRendering(page)
+		tryCompare(page.listStackView, "busy", false, TestProbe.waitLimit(5000))
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const searchBar = page.listStackView.currentItem.callContactsList.searchBar
 		const pad = page.numericPadPopupItem
 		mouseClick(findChild(searchBar, "dialerButton"))
-		tryCompare(pad, "opened", true)
-		tryVerify(() => pad.numericPad.activeFocus)
+		tryCompare(pad, "opened", true, TestProbe.waitLimit(5000))
+		tryVerify(() => pad.numericPad.activeFocus, TestProbe.waitLimit(5000))
 		// The number pad's digits press the pad's keys, whose characters come back to the field.
 		keyClick(Qt.Key_0, Qt.KeypadModifier)
 		keyClick(Qt.Key_6, Qt.KeypadModifier)
@@ -522,7 +522,7 @@ TestCase {
 		verify(pad.opened)
 		// Return in the field with the pad open calls what was typed.
 		keyClick(Qt.Key_Return)
-		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), 5000)
+		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), TestProbe.waitLimit(5000))
 		compare(TestProbe.callees().length, 1)
 	}
 
@@ -539,20 +539,20 @@ TestCase {
 	function test_escapeClosesTheOpenedPad(data) {
 		open()
 		window.requestActivate()
-		tryVerify(() => window.active, 5000)
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
 		page.goToNewCall()
-		tryCompare(page.listStackView, "busy", false)
-		waitForRendering(page)
+		tryCompare(page.listStackView, "busy", false, TestProbe.waitLimit(5000))
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const searchBar = page.listStackView.currentItem.callContactsList.searchBar
 		const pad = page.numericPadPopupItem
 		mouseClick(findChild(searchBar, "dialerButton"))
-		tryCompare(pad, "opened", true)
-		tryVerify(() => pad.numericPad.activeFocus)
+		tryCompare(pad, "opened", true, TestProbe.waitLimit(5000))
+		tryVerify(() => pad.numericPad.activeFocus, TestProbe.waitLimit(5000))
 		for (const [key, modifiers] of data.keys)
 			keyClick(key, modifiers)
 		compare(searchBar.hasActiveFocus, data.focusOnField)
 		keyClick(Qt.Key_Escape)
-		tryCompare(pad, "opened", false)
+		tryCompare(pad, "opened", false, TestProbe.waitLimit(5000))
 		compare(page.listStackView.currentItem.callContactsList.searchBar, searchBar)
 	}
 
@@ -563,14 +563,14 @@ TestCase {
 		const group = page.listStackView.currentItem
 		compare(group.objectName, "groupCallItem")
 		group.groupCreationRequested()
-		tryCompare(window.popupLayout.popupList, "length", 1)
+		tryCompare(window.popupLayout.popupList, "length", 1, TestProbe.waitLimit(5000))
 		compare(window.popupLayout.popupList[0].description, "A name must be provided for the call")
 		group.groupName.text = "Standup"
 		verify(page.isRegistered)
 		TestProbe.clearTelephony()
-		tryVerify(() => !page.isRegistered, 5000)
+		tryVerify(() => !page.isRegistered, TestProbe.waitLimit(5000))
 		group.groupCreationRequested()
-		tryCompare(window.popupLayout.popupList, "length", 2)
+		tryCompare(window.popupLayout.popupList, "length", 2, TestProbe.waitLimit(5000))
 		compare(window.popupLayout.popupList[1].description, "You are not connected")
 		// Back keeps the new-call view under it.
 		group.returnRequested()
@@ -589,10 +589,10 @@ TestCase {
 	function test_forwardBanner(data) {
 		SettingsCpp.callForwardToAddress = data.address
 		SettingsCpp.disableCallForward = data.disabled
-		tryCompare(SettingsCpp, "disableCallForward", data.disabled)
+		tryCompare(SettingsCpp, "disableCallForward", data.disabled, TestProbe.waitLimit(5000))
 		open()
 		const banner = findChild(history(), "callForwardBanner")
-		tryCompare(banner, "visible", data.shown)
+		tryCompare(banner, "visible", data.shown, TestProbe.waitLimit(5000))
 		if (data.shown)
 			compare(banner.text, data.text)
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'goToCallForwardSettings' }", testCase)
@@ -625,8 +625,8 @@ TestCase {
 				remoteAddress: "sip:5551234567@example.org"
 			}
 		}
-		tryCompare(SettingsCpp, "disableChatFeature", !!data.chatOff)
-		tryCompare(SettingsCpp, "disableMeetingsFeature", !!data.meetingsOff)
+		tryCompare(SettingsCpp, "disableChatFeature", !!data.chatOff, TestProbe.waitLimit(5000))
+		tryCompare(SettingsCpp, "disableMeetingsFeature", !!data.meetingsOff, TestProbe.waitLimit(5000))
 		const header = holder.header
 		compare(findChild(header, "personActions").visible, !!data.person)
 		compare(findChild(header, "videoCallAction").visible, !!data.video)
@@ -654,7 +654,7 @@ TestCase {
 		holder.entry = { core: { conferenceInfo: null, hasChat: false, displayName: "Someone", remoteAddress: "sip:erin@example.org" } }
 		holder.header.specificAddress = "sip:erin@example.org"
 		findChild(holder.header, "videoCallAction").button.clicked()
-		tryVerify(() => TestProbe.callees().indexOf("sip:erin@example.org") >= 0, 5000)
+		tryVerify(() => TestProbe.callees().indexOf("sip:erin@example.org") >= 0, TestProbe.waitLimit(5000))
 		compare(TestProbe.callVideoEnabled("sip:erin@example.org"), true)
 	}
 }

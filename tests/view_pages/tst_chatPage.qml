@@ -126,7 +126,7 @@ TestCase {
 		resetSpy.clear()
 		resetSpy.target = page.chatListView.chatProxy
 		tryVerify(() => resetSpy.count >= 2 && page.chatListView.count === names.length
-				  && !page.chatListView.loading, 5000)
+				  && !page.chatListView.loading, TestProbe.waitLimit(5000))
 		return page
 	}
 	function identifierOf(chat) {
@@ -134,11 +134,11 @@ TestCase {
 	}
 	// The page's default account, registered, with the chat server that makes groups.
 	function useConferenceFactory(page) {
-		tryVerify(() => page.isRegistered, 5000)
+		tryVerify(() => page.isRegistered, TestProbe.waitLimit(5000))
 		const account = page.account.core
 		account.conferenceFactoryAddress = "sip:factory@conference.example.org"
 		account.save()
-		tryCompare(account, "isSaved", true, 5000)
+		tryCompare(account, "isSaved", true, TestProbe.waitLimit(5000))
 	}
 
 	function test_emptyPage() {
@@ -167,12 +167,12 @@ TestCase {
 		const list = page.listStackView.currentItem
 		verify(list.searchBar.visible)
 		list.searchBar.text = "nobody-matches-this"
-		tryVerify(() => page.chatListView.count === 0 && !page.chatListView.loading, 5000)
+		tryVerify(() => page.chatListView.count === 0 && !page.chatListView.loading, TestProbe.waitLimit(5000))
 		compare(findChild(list, "chatListEmptyText").text, "No result…")
 		verify(list.searchBar.visible)
 		verify(!page.showDefaultItem)
 		list.searchBar.text = ""
-		tryCompare(page.chatListView, "count", 1, 5000)
+		tryCompare(page.chatListView, "count", 1, TestProbe.waitLimit(5000))
 	}
 
 	function test_selectionFollowsTheList() {
@@ -215,12 +215,12 @@ TestCase {
 		const now = Date.now()
 		const chats = [0, 1].map(i => listView.chatProxy.getAt(i))
 		chats.forEach((chat, i) => chat.core.lastUpdatedTime = new Date(now - (i + 1) * 60000))
-		tryVerify(() => listView.chatProxy.findChatIndex(chats[1]) === 1, 5000)
+		tryVerify(() => listView.chatProxy.findChatIndex(chats[1]) === 1, TestProbe.waitLimit(5000))
 		mouseClick(findChild(listView, "chatRow1"))
 		const shown = page.selectedChatGui
 		compare(identifierOf(shown), identifierOf(chats[1]))
 		chats[1].core.lastUpdatedTime = new Date(now)
-		tryCompare(listView, "currentIndex", 0, 5000)
+		tryCompare(listView, "currentIndex", 0, TestProbe.waitLimit(5000))
 		compare(page.selectedChatGui, shown)
 		compare(page.selectedChatView.chat, shown)
 	}
@@ -237,8 +237,7 @@ TestCase {
 		form.contactClicked(contact)
 		const firstLookup = page.remoteChatObj
 		verify(firstLookup !== null)
-		tryVerify(() => !!page.selectedChatGui && page.selectedChatGui.core.peerAddress === contact.core.defaultAddress,
-				  5000)
+		tryVerify(() => !!page.selectedChatGui && page.selectedChatGui.core.peerAddress === contact.core.defaultAddress,TestProbe.waitLimit(5000))
 		compare(page.listStackView.currentItem.objectName, "chatListItem")
 		compare(page.chatListView.count, 2)
 		compare(identifierOf(page.chatListView.currentChatGui), identifierOf(page.selectedChatGui))
@@ -246,7 +245,7 @@ TestCase {
 		page.goToNewChat()
 		page.listStackView.currentItem.newChatForm.contactClicked(contact)
 		verify(page.remoteChatObj !== firstLookup)
-		tryVerify(() => !!page.remoteChat, 5000)
+		tryVerify(() => !!page.remoteChat, TestProbe.waitLimit(5000))
 		compare(identifierOf(page.remoteChat), identifierOf(page.selectedChatGui))
 	}
 
@@ -285,7 +284,7 @@ TestCase {
 		}
 		verify(!mainWindow.loading)
 		compare(page.selectedChatGui === chat, data.opened)
-		tryCompare(mainWindow, "toasts", data.toasts, 5000)
+		tryCompare(mainWindow, "toasts", data.toasts, TestProbe.waitLimit(5000))
 	}
 
 	function test_groupChecks_data() {
@@ -304,7 +303,7 @@ TestCase {
 		if (data.registered)
 			TestProbe.addRegisteredAccount("sip:me@example.org")
 		const page = pageWith([])
-		tryCompare(page, "isRegistered", data.registered, 5000)
+		tryCompare(page, "isRegistered", data.registered, TestProbe.waitLimit(5000))
 		page.goToNewChat()
 		page.listStackView.currentItem.newChatForm.groupCreationRequested()
 		const form = page.listStackView.currentItem
@@ -315,7 +314,7 @@ TestCase {
 		compare(form.groupNameItem.errorMessage.length > 0, data.nameError)
 		if (data.nameError)
 			compare(form.groupNameItem.errorMessage, "A name must be set for the group")
-		tryCompare(mainWindow, "toasts", data.toasts, 5000)
+		tryCompare(mainWindow, "toasts", data.toasts, TestProbe.waitLimit(5000))
 		verify(!mainWindow.loading, "nothing is created")
 		compare(form.groupChatObj, null)
 	}
@@ -336,13 +335,13 @@ TestCase {
 		verify(mainWindow.loading)
 		compare(mainWindow.loadingText, "Chat creation pending…")
 		verify(mainWindow.loadingCancellable)
-		tryVerify(() => !!page.selectedChatGui, 5000)
+		tryVerify(() => !!page.selectedChatGui, TestProbe.waitLimit(5000))
 		verify(!mainWindow.loading)
 		compare(page.selectedChatGui.core.title, "Team")
 		compare(page.selectedChatView.chat, page.selectedChatGui)
 		compare(page.listStackView.currentItem.objectName, "chatListItem")
 		compare(page.listStackView.depth, 1)
-		tryCompare(page.chatListView, "count", 1, 5000)
+		tryCompare(page.chatListView, "count", 1, TestProbe.waitLimit(5000))
 		compare(page.chatListView.chatProxy.getAt(0).core.title, "Team")
 	}
 
@@ -364,7 +363,7 @@ TestCase {
 		mainWindow.cancelLoading()
 		// The room is named as abandoned when it arrives (its handle is the engine's to collect:
 		// the holder is not read again here).
-		tryVerify(() => page._abandonedGroups.length === 1, 5000)
+		tryVerify(() => page._abandonedGroups.length === 1, TestProbe.waitLimit(5000))
 		verify(page._abandonedGroups[0].length > 0)
 		verify(page._abandonedGroups[0] !== identifierOf(shown))
 		compare(identifierOf(page.selectedChatGui), identifierOf(shown))
@@ -375,14 +374,14 @@ TestCase {
 		compare(page.listStackView.currentItem.objectName, "chatListItem")
 		page.listStackView.currentItem.searchBar.text = "Abandoned"
 		tryVerify(() => !page.chatListView.makingResearch && !page.chatListView.loading
-				  && page.chatListView.count === 0, 5000)
+				  && page.chatListView.count === 0, TestProbe.waitLimit(5000))
 	}
 
 	// Given up after it arrived (the cancel on "Chat room is being created..."), the group is deleted at once.
 	function test_groupCancelledAfterArrival() {
 		TestProbe.addRegisteredAccount("sip:me@example.org")
 		const page = pageWith([])
-		tryVerify(() => page.isRegistered, 5000)
+		tryVerify(() => page.isRegistered, TestProbe.waitLimit(5000))
 		page.goToNewChat()
 		page.listStackView.currentItem.newChatForm.groupCreationRequested()
 		const form = page.listStackView.currentItem
@@ -406,7 +405,7 @@ TestCase {
 	function test_groupCreationFailed() {
 		TestProbe.addRegisteredAccount("sip:me@example.org")
 		const page = pageWith([])
-		tryVerify(() => page.isRegistered, 5000)
+		tryVerify(() => page.isRegistered, TestProbe.waitLimit(5000))
 		page.goToNewChat()
 		page.listStackView.currentItem.newChatForm.groupCreationRequested()
 		const form = page.listStackView.currentItem

@@ -55,7 +55,7 @@ TestCase {
 		TestProbe.clearContacts()
 		TestProbe.clearTelephony()
 		if (AppCpp.calls)
-			tryCompare(AppCpp.calls, "count", 0, 5000)
+			tryCompare(AppCpp.calls, "count", 0, TestProbe.waitLimit(5000))
 		TestProbe.setCoreStarted(false)
 		SettingsCpp.disableChatFeature = false
 		SettingsCpp.videoEnabled = true
@@ -70,11 +70,11 @@ TestCase {
 		window = createTemporaryObject(windowComponent, testCase)
 		TestProbe.setMainWindow(window)
 		window.requestActivate()
-		tryVerify(() => window.active)
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
 		page = window.page
-		tryCompare(page.contactList, "loading", false, 5000)
+		tryCompare(page.contactList, "loading", false, TestProbe.waitLimit(5000))
 		if (contacts)
-			tryCompare(page.contactList, "count", contacts.length, 5000)
+			tryCompare(page.contactList, "count", contacts.length, TestProbe.waitLimit(5000))
 		return page
 	}
 
@@ -99,12 +99,12 @@ TestCase {
 	// list's selection (which empties the right panel): select again until the selection holds.
 	function select(address) {
 		for (let attempt = 0; attempt < 10; ++attempt) {
-			tryCompare(page.contactList, "loading", false, 5000)
+			tryCompare(page.contactList, "loading", false, TestProbe.waitLimit(5000))
 			if (page.contactList.selectContact(address) === -1) {
 				wait(100)
 				continue
 			}
-			tryVerify(() => current() && current().objectName === "contactDetail")
+			tryVerify(() => current() && current().objectName === "contactDetail", TestProbe.waitLimit(5000))
 			wait(200)
 			if (page.selectedContact && current() && current().objectName === "contactDetail")
 				return current()
@@ -156,7 +156,7 @@ TestCase {
 		page.editContact(page.selectedContact)
 		current().closeEdition("sip:bob@example.org")
 		compare(current().objectName, "contactDetail")
-		tryCompare(page, "initialFriendToDisplay", "")
+		tryCompare(page, "initialFriendToDisplay", "", TestProbe.waitLimit(5000))
 		compare(page.selectedContact.core.fullName, "Bob Ray")
 		// Hiding the tab empties the panel and the selection.
 		page.visible = false
@@ -201,20 +201,20 @@ TestCase {
 			core.appendAddress(data.address)
 		if (data.phone)
 			core.appendPhoneNumber("Phone", data.phone)
-		tryVerify(() => core.addresses.length + core.phoneNumbers.length === (data.address || data.phone ? 1 : 0))
+		tryVerify(() => core.addresses.length + core.phoneNumbers.length === (data.address || data.phone ? 1 : 0), TestProbe.waitLimit(5000))
 		const saveButton = findChild(form, "saveButton")
 		const saves = []
 		core.saved.connect(() => saves.push(1))
 		mouseClick(saveButton)
 		mouseClick(saveButton)
 		if (!data.firstError && !data.addressError) {
-			tryCompare(core, "isSaved", true, 5000)
-			tryVerify(() => current() === null || current().objectName !== "contactEdition", 5000)
+			tryCompare(core, "isSaved", true, TestProbe.waitLimit(5000))
+			tryVerify(() => current() === null || current().objectName !== "contactEdition", TestProbe.waitLimit(5000))
 			wait(300)
 			compare(saves.length, 1, "a double click saves once")
 			return
 		}
-		tryVerify(() => !form.saveTimer.running)
+		tryVerify(() => !form.saveTimer.running, TestProbe.waitLimit(5000))
 		compare(form.firstNameBlock.errorMessage.length > 0, data.firstError)
 		compare(form.addressErrorText.text.length > 0, data.addressError)
 		compare(current(), form)
@@ -240,7 +240,7 @@ TestCase {
 			compare(form.contact.core.addresses.length, 0)
 			compare(form.newAddressField.text, data.text)
 		} else {
-			tryCompare(form.contact.core.addresses, "length", 1, 5000)
+			tryCompare(form.contact.core.addresses, "length", 1, TestProbe.waitLimit(5000))
 			compare(form.newAddressField.text, "")
 		}
 	}
@@ -255,10 +255,10 @@ TestCase {
 			core.appendAddress("sip:zed" + i + "@example.org")
 		for (let i = 0; i < phones; ++i)
 			core.appendPhoneNumber("Phone", "+3312345670" + i)
-		tryVerify(() => core.addresses.length === addresses && core.phoneNumbers.length === phones, 5000)
+		tryVerify(() => core.addresses.length === addresses && core.phoneNumbers.length === phones, TestProbe.waitLimit(5000))
 		tryVerify(() => (addresses === 0 || findChild(form, "addressField" + (addresses - 1)))
-				  && (phones === 0 || findChild(form, "phoneField" + (phones - 1))), 5000)
-		waitForRendering(form)
+				  && (phones === 0 || findChild(form, "phoneField" + (phones - 1))), TestProbe.waitLimit(5000))
+		waitForRendering(form, TestProbe.waitLimit(5000))
 		return form
 	}
 
@@ -317,7 +317,7 @@ TestCase {
 		const before = block.y
 		form[data.field].text = data.text
 		form[data.field].editingFinished()
-		tryVerify(() => block.y > before, 5000, "the added row pushes the block down")
+		tryVerify(() => block.y > before, TestProbe.waitLimit(5000), "the added row pushes the block down")
 		verify(!form.scrollRequested)
 		verify(flickable.contentY <= block.y && flickable.contentY + flickable.height >= block.y + block.height,
 			   "the block is in view")
@@ -327,9 +327,9 @@ TestCase {
 		open([{ name: "Ann Lee", address: "sip:ann@example.org" }])
 		page.createContact("Zed Zulu", "sip:zed@example.org")
 		const form = current()
-		tryCompare(form.contact.core.addresses, "length", 1, 5000)
+		tryCompare(form.contact.core.addresses, "length", 1, TestProbe.waitLimit(5000))
 		mouseClick(findChild(form, "saveButton"))
-		tryVerify(() => page.selectedContact && page.selectedContact.core.fullName === "Zed Zulu", 5000)
+		tryVerify(() => page.selectedContact && page.selectedContact.core.fullName === "Zed Zulu", TestProbe.waitLimit(5000))
 		compare(current().objectName, "contactDetail")
 	}
 
@@ -346,15 +346,15 @@ TestCase {
 		const dialog = openPopup("confirmationPopup")
 		verify(dialog)
 		mouseClick(dialog.firstButton)
-		tryCompare(core, "givenName", stored, 5000)
-		tryVerify(() => current().objectName === "contactDetail")
+		tryCompare(core, "givenName", stored, TestProbe.waitLimit(5000))
+		tryVerify(() => current().objectName === "contactDetail", TestProbe.waitLimit(5000))
 		// Leaving the tab with unsaved edits restores the stored values too.
 		page.editContact(page.selectedContact)
 		current().contact.core.givenName = "Again"
 		page.visible = false
 		page.visible = true
 		select("sip:ann@example.org")
-		tryCompare(page.selectedContact.core, "givenName", stored, 5000)
+		tryCompare(page.selectedContact.core, "givenName", stored, TestProbe.waitLimit(5000))
 	}
 
 	function test_delete_data() {
@@ -373,15 +373,15 @@ TestCase {
 		verify(dialog)
 		compare(dialog.title, "Delete Ann Lee?")
 		compare(toastTitles().indexOf("Contact deleted"), -1)
-		waitForRendering(dialog.contentItem)
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		if (data.answer === "escape")
 			keyClick(Qt.Key_Escape)
 		else
 			mouseClick(data.answer === "confirm" ? dialog.secondButton : dialog.firstButton)
-		tryVerify(() => !openPopup("confirmationPopup"))
+		tryVerify(() => !openPopup("confirmationPopup"), TestProbe.waitLimit(5000))
 		if (data.removed) {
-			tryCompare(page.contactList, "count", 1, 5000)
-			tryVerify(() => toastTitles().indexOf("Contact deleted") !== -1, 5000)
+			tryCompare(page.contactList, "count", 1, TestProbe.waitLimit(5000))
+			tryVerify(() => toastTitles().indexOf("Contact deleted") !== -1, TestProbe.waitLimit(5000))
 			compare(page.rightPanelStackView.depth, 0)
 		} else {
 			wait(100)
@@ -419,7 +419,7 @@ TestCase {
 		TestProbe.addContacts([{ name: "Lee Adams", address: "sip:lee@example.org", ldap: true }])
 		open(null)
 		findChild(page, "contactSearchBar").text = "Lee"
-		tryCompare(page.contactList, "count", 1, 5000)
+		tryCompare(page.contactList, "count", 1, TestProbe.waitLimit(5000))
 		const detail = select("sip:lee@example.org")
 		verify(page.selectedContact.core.readOnly)
 		for (const name of ["editButton", "editEntry", "favoriteEntry", "deleteEntry"])
@@ -440,32 +440,32 @@ TestCase {
 		verify(!findChild(page, "verifyDevicePopup"))
 
 		const help = findChild(findChild(detail, "trustSection"), "sectionIconButton")
-		tryVerify(() => help.visible, 5000)
+		tryVerify(() => help.visible, TestProbe.waitLimit(5000))
 		mouseClick(help)
 		const trust = page.trustInfoDialog
 		verify(trust)
-		tryCompare(trust, "opened", true)
+		tryCompare(trust, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(findChild(trust.contentItem, "trustOkButton"))
-		tryCompare(trust, "opened", false)
+		tryCompare(trust, "opened", false, TestProbe.waitLimit(5000))
 		mouseClick(help)
 		compare(page.trustInfoDialog, trust)
-		tryCompare(trust, "opened", true)
+		tryCompare(trust, "opened", true, TestProbe.waitLimit(5000))
 		trust.close()
-		tryCompare(trust, "opened", false)
+		tryCompare(trust, "opened", false, TestProbe.waitLimit(5000))
 
-		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, 5000)
+		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, TestProbe.waitLimit(5000))
 		mouseClick(findChild(detail, "verifyButton"))
 		const verifyDialog = page.verifyDevicePopup
 		verify(verifyDialog)
-		tryCompare(verifyDialog, "opened", true)
+		tryCompare(verifyDialog, "opened", true, TestProbe.waitLimit(5000))
 		compare(verifyDialog.deviceAddress, "sip:ann@example.org")
 		mouseClick(findChild(verifyDialog.contentItem, "verifyCancelButton"))
-		tryCompare(verifyDialog, "opened", false)
+		tryCompare(verifyDialog, "opened", false, TestProbe.waitLimit(5000))
 		mouseClick(findChild(detail, "verifyButton"))
 		compare(page.verifyDevicePopup, verifyDialog)
-		tryCompare(verifyDialog, "opened", true)
+		tryCompare(verifyDialog, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(findChild(verifyDialog.contentItem, "verifyCancelButton"))
-		tryCompare(verifyDialog, "opened", false)
+		tryCompare(verifyDialog, "opened", false, TestProbe.waitLimit(5000))
 		compare(TestProbe.callees().length, 0)
 	}
 
@@ -484,7 +484,7 @@ TestCase {
 		open([{ name: "Ann Lee", address: "sip:ann@example.org", devices: [KestrovaEnums.SecurityLevel.EndToEndEncrypted] }])
 		TestProbe.addRegisteredAccount("sip:me@example.org")
 		const detail = select("sip:ann@example.org")
-		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, 5000)
+		tryVerify(() => findChild(detail, "verifyButton") && findChild(detail, "verifyButton").visible, TestProbe.waitLimit(5000))
 		mouseClick(findChild(detail, "verifyButton"))
 		// Made by the first question only.
 		const dialog = page.verifyDevicePopup
@@ -494,11 +494,11 @@ TestCase {
 			if (data.tick)
 				mouseClick(findChild(dialog.contentItem, "doNotShowAgain"))
 			mouseClick(findChild(dialog.contentItem, data.answer === "call" ? "verifyCallButton" : "verifyCancelButton"))
-			tryCompare(dialog, "opened", false)
+			tryCompare(dialog, "opened", false, TestProbe.waitLimit(5000))
 		}
 		compare(SettingsCpp.getDisplayDeviceCheckConfirmation(), data.stored, "stored")
 		if (data.called) {
-			tryVerify(() => TestProbe.callees().length === 1, 5000)
+			tryVerify(() => TestProbe.callees().length === 1, TestProbe.waitLimit(5000))
 		} else {
 			wait(100)
 			compare(TestProbe.callees().length, 0)
@@ -506,7 +506,7 @@ TestCase {
 		// A call placed from the row itself is kept by the row.
 		if (!data.confirm) {
 			const row = findChild(detail, "deviceRow0")
-			tryVerify(() => !!row.callObj, 5000)
+			tryVerify(() => !!row.callObj, TestProbe.waitLimit(5000))
 			compare(row.callObj.core.remoteAddress, "sip:ann@example.org")
 		}
 	}
@@ -517,7 +517,7 @@ TestCase {
 		const detail = select("sip:ann@example.org")
 		compare(page.selectedContact.core.getVCard(), "")
 		findChild(detail, "shareEntry").clicked()
-		tryVerify(() => toastTitles().indexOf("Error") !== -1)
+		tryVerify(() => toastTitles().indexOf("Error") !== -1, TestProbe.waitLimit(5000))
 		compare(window.popupLayout.popupList[toastTitles().indexOf("Error")].description, "VCard creation failed")
 		compare(toastTitles().indexOf("VCard created"), -1)
 		compare(TestProbe.openedUrls().length, 0)
@@ -530,7 +530,7 @@ TestCase {
 		const card = page.selectedContact.core.getVCard()
 		verify(card.indexOf("BEGIN:VCARD") === 0, card)
 		findChild(detail, "shareEntry").clicked()
-		tryVerify(() => toastTitles().indexOf("VCard created") !== -1)
+		tryVerify(() => toastTitles().indexOf("VCard created") !== -1, TestProbe.waitLimit(5000))
 		compare(toastTitles().indexOf("Error"), -1)
 		const description = window.popupLayout.popupList[toastTitles().indexOf("VCard created")].description
 		const prefix = "VCard has been saved in "
@@ -553,10 +553,10 @@ TestCase {
 				vcard: true }])
 		const detail = select("sip:nina@example.org")
 		const list = findChild(detail, "addressList")
-		tryCompare(list, "count", 2, 5000)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		const shown = []
 		for (let i = 0; i < list.count; ++i) {
-			tryVerify(() => list.itemAtIndex(i), 5000)
+			tryVerify(() => list.itemAtIndex(i), TestProbe.waitLimit(5000))
 			shown.push(findChild(list.itemAtIndex(i), "addressText").text)
 			compare(findChild(list.itemAtIndex(i), "callAddressButton").Accessible.name,
 					"Call address " + shown[i])
@@ -585,7 +585,7 @@ TestCase {
 			verify(line.indexOf("nobody@") < 0, line)
 		TestProbe.addContacts([{ name: "No Body", address: "sip:nobody@example.org" }])
 		findChild(page, "contactSearchBar").text = "No"
-		tryCompare(page, "initialFriendToDisplay", "", 5000)
+		tryCompare(page, "initialFriendToDisplay", "", TestProbe.waitLimit(5000))
 		compare(page.selectedContact.core.fullName, "No Body")
 	}
 }

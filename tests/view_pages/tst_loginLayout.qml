@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "../view/fakes"
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
@@ -89,7 +90,7 @@ TestCase {
 		const layout = createTemporaryObject(emptyLayout, testCase)
 		mainWindow.width = data.width
 		mainWindow.height = data.height
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		const found = margins(layout)
 		const values = [found.top, found.right, found.title, found.centre]
 		if (data.expected)
@@ -108,7 +109,7 @@ TestCase {
 
 	function test_slots() {
 		const layout = createTemporaryObject(filledLayout, testCase)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		const title = child(layout, "titleLayout")
 		const centre = child(layout, "centerLayout")
 		compare(child(layout, "heading").parent, title)
@@ -121,7 +122,7 @@ TestCase {
 
 		// Nothing in the title row: zero height, the centre area right below its own margins.
 		const empty = createTemporaryObject(emptyLayout, testCase)
-		waitForRendering(empty)
+		waitForRendering(empty, TestProbe.waitLimit(5000))
 		compare(child(empty, "titleLayout").height, 0)
 		compare(child(empty, "titleLayout").children.length, 0)
 		compare(child(empty, "centerLayout").children.length, 0)
@@ -147,7 +148,7 @@ TestCase {
 		const dialog = child(layout, "aboutPopup")
 		verify(!dialog.visible)
 		mouseClick(about)
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		compare(dialog.title, "About Orvelle")
 		// The dialog's own two buttons give way to Close.
 		verify(!child(dialog.contentItem, "firstButton").visible)
@@ -158,14 +159,14 @@ TestCase {
 		contentSpy.target = line
 		contentSpy.clear()
 		const content = child(line, "content")
-		waitForRendering(content)
+		waitForRendering(content, TestProbe.waitLimit(5000))
 		mouseClick(content)
 		compare(contentSpy.count, data.clickable ? 1 : 0)
 		// The empty privacy address opens nothing and the dialog stays.
 		verify(dialog.opened)
 
 		mouseClick(child(dialog.contentItem, "aboutCloseButton"))
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		contentSpy.target = null
 	}
 
@@ -173,8 +174,8 @@ TestCase {
 		const layout = createTemporaryObject(emptyLayout, testCase)
 		const dialog = child(layout, "aboutPopup")
 		mouseClick(child(layout, "aboutButton"))
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_Escape)
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 	}
 }

@@ -70,13 +70,13 @@ TestCase {
 		verify(page)
 		for (const spy of [backSpy, registerSpy, sipSpy, remoteSpy])
 			spy.target = page
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function openDialog(page) {
 		const dialog = child(page, "fetchConfigDialog")
 		mouseClick(child(page, "remoteProvisioningButton"))
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		return dialog
 	}
 
@@ -121,15 +121,15 @@ TestCase {
 		const item = child(page, data.item)
 		verify(item.visible)
 		SettingsCpp[data.setting] = true
-		tryCompare(item, "visible", false)
+		tryCompare(item, "visible", false, TestProbe.waitLimit(5000))
 		if (data.item === "sipAccountButton") {
 			// A hidden button takes no room: remote provisioning sits 25 under the form.
 			const form = child(page, "loginForm")
-			waitForRendering(page)
+			waitForRendering(page, TestProbe.waitLimit(5000))
 			compare(child(page, "remoteProvisioningButton").y, form.y + form.height + Utils.getSizeWithScreenRatio(25))
 		}
 		SettingsCpp[data.setting] = false
-		tryCompare(item, "visible", true)
+		tryCompare(item, "visible", true, TestProbe.waitLimit(5000))
 	}
 
 	function test_remoteConfiguration_data() {
@@ -172,7 +172,7 @@ TestCase {
 		if (data.action === "enter" || data.action === "return")
 			verify(dialog.opened)
 		else
-			tryCompare(dialog, "visible", false)
+			tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		compare(TestProbe.receivedCommands(), data.commands)
 	}
 
@@ -182,7 +182,7 @@ TestCase {
 		let dialog = openDialog(page)
 		child(dialog.contentItem, "configUrl").text = "https://prov.example.org/a.xml"
 		mouseClick(child(dialog.contentItem, "firstButton"))
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		dialog = openDialog(page)
 		compare(child(dialog.contentItem, "configUrl").text, "https://prov.example.org/a.xml")
 	}

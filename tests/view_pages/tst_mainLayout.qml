@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 
@@ -27,7 +28,7 @@ TestCase {
 	}
 	function make() {
 		const layout = createTemporaryObject(layoutComponent, testCase)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		return layout
 	}
 	// A layout whose background make of the later pages has not started, whatever the time its
@@ -35,7 +36,7 @@ TestCase {
 	function makeUnsettled() {
 		const layout = createTemporaryObject(layoutComponent, testCase)
 		findChild(layout, "pagePreloadTimer").stop()
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		return layout
 	}
 	function settle(layout) {
@@ -65,7 +66,7 @@ TestCase {
 		const page = findChild(layout, data.page)
 		verify(page.visible)
 		// sms once the SMS tab was chosen; on another tab the page may still be in the making.
-		tryVerify(() => findChild(layout, "messagingPage") !== null)
+		tryVerify(() => findChild(layout, "messagingPage") !== null, TestProbe.waitLimit(5000))
 		compare(findChild(layout, "messagingPage").sms, data.tab === 2)
 	}
 
@@ -73,7 +74,7 @@ TestCase {
 	// tab keeps it as it is, so that tab's click does not relist the hidden page's directory.
 	function test_messagingModeFollowsItsOwnTabs() {
 		const layout = make()
-		tryVerify(() => findChild(layout, "messagingPage") !== null)
+		tryVerify(() => findChild(layout, "messagingPage") !== null, TestProbe.waitLimit(5000))
 		const page = findChild(layout, "messagingPage")
 		const steps = [[2, true], [3, true], [0, true], [5, true], [1, false], [4, false], [7, false], [2, true]]
 		for (const [tab, sms] of steps) {
@@ -98,7 +99,7 @@ TestCase {
 		const lazy = ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"]
 		const layout = makeUnsettled()
 		verify(findChild(layout, "callsPage"))
-		tryVerify(() => findChild(layout, "messagingPage") !== null)
+		tryVerify(() => findChild(layout, "messagingPage") !== null, TestProbe.waitLimit(5000))
 		for (const name of lazy)
 			compare(findChild(layout, name), null, name)
 		layout.currentTab = data.tab
@@ -140,11 +141,11 @@ TestCase {
 			madeBeforeFrame = findChild(layout, "messagingPage")
 		}
 		window.afterAnimating.connect(watch)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		window.afterAnimating.disconnect(watch)
 		verify(framed)
 		compare(madeBeforeFrame, null)
-		tryVerify(() => findChild(layout, "messagingPage") !== null, 10000)
+		tryVerify(() => findChild(layout, "messagingPage") !== null, TestProbe.waitLimit(10000))
 		const page = findChild(layout, "messagingPage")
 		verify(!page.visible)
 		verify(findChild(layout, "callsPage").visible)
@@ -189,19 +190,19 @@ TestCase {
 		// A page may tell a show once its first frame is drawn.
 		if (data.show) {
 			layout.currentTab = data.tab
-			tryVerify(() => Tovik7.last(name)[0] === true)
+			tryVerify(() => Tovik7.last(name)[0] === true, TestProbe.waitLimit(5000))
 			verify(findChild(layout, data.page).visible)
 			layout.currentTab = 4
 			compare(Tovik7.last(name), [false])
 			layout.currentTab = data.tab
-			tryVerify(() => Tovik7.last(name)[0] === true)
+			tryVerify(() => Tovik7.last(name)[0] === true, TestProbe.waitLimit(5000))
 		} else {
 			layout.currentTab = 1
 			compare(findChild(layout, data.page), null)
 		}
 		Tovik7.clear()
 		layout.destroy()
-		tryVerify(() => Tovik7.count(name) > 0)
+		tryVerify(() => Tovik7.count(name) > 0, TestProbe.waitLimit(5000))
 		compare(Tovik7.last(name), [false])
 	}
 
@@ -220,7 +221,7 @@ TestCase {
 	function test_pagesMadeInBackground(data) {
 		const ready = makeUnsettled()
 		settle(ready)
-		tryVerify(() => findChild(ready, data.page) !== null, 10000, data.page)
+		tryVerify(() => findChild(ready, data.page) !== null, TestProbe.waitLimit(10000), data.page)
 		const page = findChild(ready, data.page)
 		verify(!page.visible)
 		verify(findChild(ready, "callsPage").visible)
@@ -239,7 +240,7 @@ TestCase {
 		verify(made)
 		verify(made.visible)
 		for (const layout of [ready, early])
-			tryVerify(() => ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"].every(name => findChild(layout, name) !== null), 10000)
+			tryVerify(() => ["socialPage", "contactsPage", "settingsPage", "liveChatPage", "supervisorPage"].every(name => findChild(layout, name) !== null), TestProbe.waitLimit(10000))
 	}
 
 	// The Social page is the real one: it tells its service whether its tab shows, so that the
@@ -251,7 +252,7 @@ TestCase {
 		compare(shown(), false)
 		layout.currentTab = 3
 		// Told once the page's first frame is drawn.
-		tryVerify(() => shown() === true)
+		tryVerify(() => shown() === true, TestProbe.waitLimit(5000))
 		verify(findChild(layout, "socialPage"))
 		layout.currentTab = 4
 		compare(shown(), false)
@@ -309,7 +310,7 @@ TestCase {
 		const without = column.implicitHeight
 		Tovik7.supervisor.available = true
 		// Hidden, it took no room.
-		tryCompare(column, "implicitHeight", without + 48 + 10)
+		tryCompare(column, "implicitHeight", without + 48 + 10, TestProbe.waitLimit(5000))
 		Tovik7.supervisor.unread = 2
 		verify(entry.visible)
 		// One space between the words: the label had two.
@@ -365,7 +366,7 @@ TestCase {
 		// The composer takes the focus once the event is handled, not during it.
 		const composer = findChild(layout, "tovik7Composer")
 		verify(!composer.activeFocus)
-		tryVerify(() => composer.activeFocus)
+		tryVerify(() => composer.activeFocus, TestProbe.waitLimit(5000))
 		Tovik7.openMessagingRequested(false)
 		compare(layout.currentTab, 1)
 		Tovik7.openLiveChatRequested()
@@ -441,9 +442,9 @@ TestCase {
 		compare(error.textFormat, Text.PlainText)
 		compare(error.text, "<a href='x'>failed</a>")
 		// Both show, the session notice above the error.
-		tryVerify(() => notice.height > 0 && error.y >= notice.y + notice.height)
+		tryVerify(() => notice.height > 0 && error.y >= notice.y + notice.height, TestProbe.waitLimit(5000))
 		Tovik7.error = "A very long error text that goes on and on ".repeat(20)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		verify(error.lineCount > 1)
 	}
 
@@ -453,18 +454,18 @@ TestCase {
 		Tovik7.connected = true
 		const layout = make()
 		layout.currentTab = 2
-		tryVerify(() => findChild(layout, "messagingPage") !== null)
+		tryVerify(() => findChild(layout, "messagingPage") !== null, TestProbe.waitLimit(5000))
 		const filter = findChild(findChild(layout, "messagingPage"), "tovik7Filter")
 		const error = findChild(layout, "errorBanner")
-		tryVerify(() => filter.visible)
+		tryVerify(() => filter.visible, TestProbe.waitLimit(5000))
 		filter.forceActiveFocus()
 		filter.text = "12"
 		keyClick(Qt.Key_Return)
-		tryVerify(() => error.visible)
+		tryVerify(() => error.visible, TestProbe.waitLimit(5000))
 		compare(error.text, "Enter a valid phone number.")
 		filter.text = "555 010 0199"
 		keyClick(Qt.Key_Return)
-		tryVerify(() => !error.visible)
+		tryVerify(() => !error.visible, TestProbe.waitLimit(5000))
 		compare([Tovik7.activeTarget, Tovik7.activeSms], ["15550100199", true])
 	}
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
@@ -187,7 +188,7 @@ TestCase {
 		}
 		verify(window.mainPageComponent)
 		if (data.wait)
-			tryCompare(window.mainPageComponent, "status", Component.Ready)
+			tryCompare(window.mainPageComponent, "status", Component.Ready, TestProbe.waitLimit(5000))
 		Tovik7.sessionNotice = ""
 		signIn()
 		compare(pageName(window), "mainPage")
@@ -255,7 +256,7 @@ TestCase {
 		verify(!window.authenticationPopupOpened)
 		signIn()
 		window.reauthenticateAccount("alice", "example.com", callback())
-		tryVerify(() => window.authenticationPopupOpened)
+		tryVerify(() => window.authenticationPopupOpened, TestProbe.waitLimit(5000))
 		const first = findChild(window, "passwordDialog")
 		verify(first)
 		compare(first.identity, "alice")
@@ -264,14 +265,14 @@ TestCase {
 		compare(findChild(window, "passwordDialog"), first)
 		compare(first.identity, "alice")
 		first.close()
-		tryVerify(() => !window.authenticationPopupOpened)
+		tryVerify(() => !window.authenticationPopupOpened, TestProbe.waitLimit(5000))
 		// Closed, it is destroyed; the next request opens a new one.
-		tryVerify(() => findChild(window, "passwordDialog") === null)
+		tryVerify(() => findChild(window, "passwordDialog") === null, TestProbe.waitLimit(5000))
 		window.reauthenticateAccount("carol", "example.com", callback())
-		tryVerify(() => window.authenticationPopupOpened)
+		tryVerify(() => window.authenticationPopupOpened, TestProbe.waitLimit(5000))
 		compare(findChild(window, "passwordDialog").identity, "carol")
 		findChild(window, "passwordDialog").close()
-		tryVerify(() => !window.authenticationPopupOpened)
+		tryVerify(() => !window.authenticationPopupOpened, TestProbe.waitLimit(5000))
 		// Not over the plain SIP login pages.
 		window.stackView.replace(window.stackView.loginPageUrl)
 		compare(pageName(window), "loginPage")
@@ -286,7 +287,7 @@ TestCase {
 		SettingsCpp.saveFinished(false)
 		compare(toasts(window), [])
 		SettingsCpp.saveFinished(true)
-		tryCompare(window.popupLayout, "popupCount", 1)
+		tryCompare(window.popupLayout, "popupCount", 1, TestProbe.waitLimit(5000))
 		compare(toasts(window), ["Saved"])
 		compare(window.popupLayout.popupList[0].description, "Changes have been saved")
 	}
@@ -296,9 +297,9 @@ TestCase {
 		const window = startedWindow()
 		window.stackView.replace(window.stackView.loginPageUrl)
 		window.stackView.currentItem.goToRegister()
-		tryCompare(window.stackView, "busy", false)
+		tryCompare(window.stackView, "busy", false, TestProbe.waitLimit(5000))
 		RegisterPageCpp.registerNewAccountFailed("<img src='x'>taken")
-		tryCompare(window.popupLayout, "popupCount", 1)
+		tryCompare(window.popupLayout, "popupCount", 1, TestProbe.waitLimit(5000))
 		compare(toasts(window), ["Error while creating"])
 		const description = window.popupLayout.popupList[0].description
 		verify(description.indexOf("<img") < 0)
@@ -331,13 +332,13 @@ TestCase {
 	function test_signInPagesReadTheWindow() {
 		const window = startedWindow()
 		window.stackView.replace(window.stackView.loginPageUrl)
-		tryCompare(window.stackView, "busy", false)
+		tryCompare(window.stackView, "busy", false, TestProbe.waitLimit(5000))
 		const topBar = findChild(window.stackView.currentItem, "topBar")
 		verify(topBar)
 		window.height = 900
-		tryCompare(topBar, "y", Utils.adaptiveMargin(25, 5, true, window))
+		tryCompare(topBar, "y", Utils.adaptiveMargin(25, 5, true, window), TestProbe.waitLimit(5000))
 		window.height = window.minimumHeight
-		tryCompare(topBar, "y", Utils.getSizeWithScreenRatio(5))
+		tryCompare(topBar, "y", Utils.getSizeWithScreenRatio(5), TestProbe.waitLimit(5000))
 	}
 
 	// The pages other than the first come from their own files when pushed: each still reaches
@@ -350,7 +351,7 @@ TestCase {
 		stack.currentItem.useSIPButtonClicked()
 		compare(pageName(window), "sipLoginPage")
 		compare(stack.depth, 2)
-		tryCompare(stack, "busy", false)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 		// Reached straight from the onboarding, the SIP login offers a way back.
 		verify(stack.currentItem.showBackButton)
 		stack.currentItem.goToRegister()
@@ -370,7 +371,7 @@ TestCase {
 		compare(pageName(window), "registerCheckingPage")
 		RegisterPageCpp.linkingNewAccountWithCodeSucceed()
 		compare(pageName(window), "tovik7LoginPage")
-		tryCompare(window.popupLayout, "popupCount", 1)
+		tryCompare(window.popupLayout, "popupCount", 1, TestProbe.waitLimit(5000))
 		compare(toasts(window), ["Account created"])
 	}
 

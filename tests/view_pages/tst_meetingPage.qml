@@ -91,7 +91,7 @@ TestCase {
 	function loadedPage(rows) {
 		const page = createTemporaryObject(pageComponent, testCase)
 		const list = page.leftPanelStackView.currentItem.meetingList
-		tryVerify(() => !list.loading && list.count === rows, 5000)
+		tryVerify(() => !list.loading && list.count === rows, TestProbe.waitLimit(5000))
 		return page
 	}
 
@@ -99,7 +99,7 @@ TestCase {
 	function pageWithAMeeting() {
 		TestProbe.addMeeting({ subject: "Standup", start: today(12) })
 		const page = loadedPage(1)
-		tryCompare(page, "rightCurrentName", "meetingDetail")
+		tryCompare(page, "rightCurrentName", "meetingDetail", TestProbe.waitLimit(5000))
 		verify(!page.showDefaultItem)
 		return page
 	}
@@ -119,23 +119,23 @@ TestCase {
 	function test_placeholderRule() {
 		const page = loadedPage(1)
 		const listLayout = page.leftPanelStackView.currentItem
-		tryVerify(() => page.listHasNoItem)
+		tryVerify(() => page.listHasNoItem, TestProbe.waitLimit(5000))
 		verify(page.showDefaultItem)
 		compare(findChild(page, "emptyListText").text, "No meeting")
 		compare(findChild(page, "noItemButton").text, "Create meeting")
 		listLayout.searchBar.textField.text = "nothing like this"
-		tryVerify(() => !page.showDefaultItem, 5000)
-		tryVerify(() => !listLayout.loading && listLayout.meetingList.count === 0, 5000)
+		tryVerify(() => !page.showDefaultItem, TestProbe.waitLimit(5000))
+		tryVerify(() => !listLayout.loading && listLayout.meetingList.count === 0, TestProbe.waitLimit(5000))
 		// The search starts after the bar's pause: on a busy machine the list can look settled
 		// before it has run, so the outcome is waited for, not read at once.
-		tryVerify(() => !page.showDefaultItem, 5000)
+		tryVerify(() => !page.showDefaultItem, TestProbe.waitLimit(5000))
 		const empty = findChild(listLayout, "emptyText")
-		tryVerify(() => empty.visible, 5000)
+		tryVerify(() => empty.visible, TestProbe.waitLimit(5000))
 		compare(empty.text, "No result…")
 		verify(findChild(listLayout, "searchRow").visible)
 		// The placeholder's button opens a creation.
 		listLayout.searchBar.textField.text = ""
-		tryVerify(() => page.showDefaultItem, 5000)
+		tryVerify(() => page.showDefaultItem, TestProbe.waitLimit(5000))
 		mousePress(findChild(page, "noItemButton"))
 		mouseRelease(findChild(page, "noItemButton"))
 		compare(page.leftCurrentName, "createConf")
@@ -146,7 +146,7 @@ TestCase {
 	function test_rightPanelFollowsTheSelection() {
 		TestProbe.addMeeting({ subject: "Standup", start: today(12) })
 		const page = loadedPage(1)
-		tryCompare(page, "rightCurrentName", "meetingDetail")
+		tryCompare(page, "rightCurrentName", "meetingDetail", TestProbe.waitLimit(5000))
 		compare(page.selectedConference.core.subject, "Standup")
 		verify(!page.listHasNoItem)
 		const stored = page.selectedConference
@@ -158,11 +158,11 @@ TestCase {
 		compare(page.rightPanelStackView.depth, 0, "no details while a creation is current")
 
 		const creation = page.leftPanelStackView.currentItem
-		tryVerify(() => !page.leftPanelStackView.busy)
-		waitForRendering(creation)
+		tryVerify(() => !page.leftPanelStackView.busy, TestProbe.waitLimit(5000))
+		waitForRendering(creation, TestProbe.waitLimit(5000))
 		mouseClick(creation.backButton)
-		tryCompare(page, "leftCurrentName", "listLayout")
-		tryCompare(page, "rightCurrentName", "meetingDetail")
+		tryCompare(page, "leftCurrentName", "listLayout", TestProbe.waitLimit(5000))
+		tryCompare(page, "rightCurrentName", "meetingDetail", TestProbe.waitLimit(5000))
 
 		page.selectedConference = createTemporaryObject(newMeetingComponent, testCase)
 		compare(page.rightPanelStackView.depth, 0, "a meeting not stored has no details")
@@ -199,15 +199,15 @@ TestCase {
 		const meeting = fakeMeeting()
 		page.openDeletionDialog(meeting, data.cancel)
 		const dialog = page.cancelAndDeleteConfDialog
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare(dialog.text, data.text)
 		const cancelAndDelete = findChild(dialog.contentItem, "cancelAndDeleteButton")
 		compare(cancelAndDelete.visible, data.cancel)
 		compare(findChild(dialog.contentItem, "deleteButton").text, data.cancel ? "Delete only" : "Delete")
-		waitForRendering(dialog.contentItem)
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(findChild(dialog.contentItem, data.button))
 		compare(meeting.names(), data.requests)
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 	}
 
 	// The create view on a fake meeting: the checks, then the save followed through its state.
@@ -216,8 +216,8 @@ TestCase {
 		page.pushCreateView(meeting)
 		compare(page.leftCurrentName, "createConf")
 		const view = page.leftPanelStackView.currentItem
-		tryVerify(() => !page.leftPanelStackView.busy)
-		waitForRendering(view)
+		tryVerify(() => !page.leftPanelStackView.busy, TestProbe.waitLimit(5000))
+		waitForRendering(view, TestProbe.waitLimit(5000))
 		return { meeting: meeting, view: view }
 	}
 
@@ -284,7 +284,7 @@ TestCase {
 		verify(fakeMainWindow.loading)
 		fakeMainWindow.cancelLoading()
 		compare(made.meeting.count("lCancelCreation"), 1)
-		tryCompare(page, "leftCurrentName", "listLayout")
+		tryCompare(page, "leftCurrentName", "listLayout", TestProbe.waitLimit(5000))
 		// A state arriving after the view is gone shows nothing.
 		made.meeting.core.schedulerState = KestrovaEnums.ConferenceSchedulerState.Ready
 		compare(fakeMainWindow.toasts.length, 0)
@@ -305,26 +305,26 @@ TestCase {
 		const page = loadedPage(1)
 		const made = creation(page, { participants: [] })
 		made.view.form.addParticipantsRequested()
-		tryCompare(page, "leftCurrentName", "addParticipants")
+		tryCompare(page, "leftCurrentName", "addParticipants", TestProbe.waitLimit(5000))
 		const picker = page.leftPanelStackView.currentItem
 		verify(!picker.applyButton.enabled)
 		compare(findChild(picker, "selectedCount").text, "0 selected participants")
 		picker.form.selectedParticipants = ["sip:carol@example.org"]
 		verify(picker.applyButton.enabled)
 		compare(findChild(picker, "selectedCount").text, "1 selected participant")
-		tryVerify(() => !page.leftPanelStackView.busy)
-		waitForRendering(picker)
+		tryVerify(() => !page.leftPanelStackView.busy, TestProbe.waitLimit(5000))
+		waitForRendering(picker, TestProbe.waitLimit(5000))
 		mouseClick(picker.applyButton)
 		compare(made.meeting.last("resetParticipants"), [["sip:carol@example.org"]])
-		tryCompare(page, "leftCurrentName", "createConf")
+		tryCompare(page, "leftCurrentName", "createConf", TestProbe.waitLimit(5000))
 
 		// Back leaves the participants as they were.
 		made.view.form.addParticipantsRequested()
-		tryCompare(page, "leftCurrentName", "addParticipants")
-		tryVerify(() => !page.leftPanelStackView.busy)
+		tryCompare(page, "leftCurrentName", "addParticipants", TestProbe.waitLimit(5000))
+		tryVerify(() => !page.leftPanelStackView.busy, TestProbe.waitLimit(5000))
 		page.leftPanelStackView.currentItem.form.selectedParticipants = []
 		mouseClick(page.leftPanelStackView.currentItem.backButton)
-		tryCompare(page, "leftCurrentName", "createConf")
+		tryCompare(page, "leftCurrentName", "createConf", TestProbe.waitLimit(5000))
 		compare(made.meeting.count("resetParticipants"), 1)
 	}
 
@@ -338,7 +338,7 @@ TestCase {
 		compare(page.rightCurrentName, "editConf")
 		verify(!page.leftCurrentItem.enabled, "the list waits for the edit")
 		const view = page.rightPanelStackView.currentItem
-		waitForRendering(view)
+		waitForRendering(view, TestProbe.waitLimit(5000))
 		compare(view.subjectInput.text, "Board meeting")
 		mouseClick(view.saveButton)
 		compare(meeting.count("save"), 1)
@@ -375,17 +375,17 @@ TestCase {
 		const detail = page.rightPanelStackView.currentItem
 		compare(detail.objectName, "meetingDetail")
 		if (data.edit)
-			tryVerify(() => findChild(detail, "editButton").visible, 5000)
+			tryVerify(() => findChild(detail, "editButton").visible, TestProbe.waitLimit(5000))
 		else
-			tryVerify(() => detail.isMeObj && detail.isMeObj.value !== undefined, 5000)
+			tryVerify(() => detail.isMeObj && detail.isMeObj.value !== undefined, TestProbe.waitLimit(5000))
 		compare(findChild(detail, "editButton").visible, data.edit)
 		compare(detail.joinButton.visible, data.join)
 		detail.menuButton.open()
 		const entry = findChild(detail.menuButton.popup.contentItem, "deleteMeetingEntry") || detail.menuButton.popup.contentItem
-		tryVerify(() => detail.menuButton.popup.opened)
+		tryVerify(() => detail.menuButton.popup.opened, TestProbe.waitLimit(5000))
 		entry.clicked()
 		compare(page.cancelAndDeleteConfDialog.cancel, data.cancel)
-		tryVerify(() => page.cancelAndDeleteConfDialog.opened)
+		tryVerify(() => page.cancelAndDeleteConfDialog.opened, TestProbe.waitLimit(5000))
 		page.cancelAndDeleteConfDialog.close()
 	}
 
@@ -414,7 +414,7 @@ TestCase {
 		const meeting = fakeMeeting()
 		page.selectedConference = meeting
 		const detail = page.rightPanelStackView.currentItem
-		waitForRendering(detail)
+		waitForRendering(detail, TestProbe.waitLimit(5000))
 		mouseClick(findChild(detail, "shareButton"))
 		compare(fakeMainWindow.toasts, [["Saved", "Meeting URI copied", true]])
 		// Nothing copied, nothing said.
@@ -437,7 +437,7 @@ TestCase {
 		const callsWindow = UtilsCpp.getOrCreateCallsWindow()
 		verify(callsWindow.visible)
 		callsWindow.close()
-		tryVerify(() => !callsWindow.visible)
+		tryVerify(() => !callsWindow.visible, TestProbe.waitLimit(5000))
 		verify(lines.some(line => line.indexOf("Join meeting") >= 0), lines.join("\n"))
 		for (const line of lines)
 			verify(line.indexOf("board-7f3q") < 0, line)
@@ -450,8 +450,8 @@ TestCase {
 		page.selectedConference = meeting
 		const detail = page.rightPanelStackView.currentItem
 		const list = findChild(detail, "detailParticipantList")
-		tryCompare(list, "count", 2)
-		tryVerify(() => list.itemAtIndex(1) !== null)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
+		tryVerify(() => list.itemAtIndex(1) !== null, TestProbe.waitLimit(5000))
 		verify(!findChild(list.itemAtIndex(0), "organizerLabel").visible)
 		verify(findChild(list.itemAtIndex(1), "organizerLabel").visible)
 		compare(findChild(list.itemAtIndex(1), "organizerLabel").text, "Organizer")

@@ -58,8 +58,8 @@ TestCase {
 
 	function loadedPage(rows) {
 		const page = createTemporaryObject(pageComponent, testCase)
-		tryCompare(page.recordList, "loading", false, 5000)
-		tryCompare(page.recordList, "count", rows, 5000)
+		tryCompare(page.recordList, "loading", false, TestProbe.waitLimit(5000))
+		tryCompare(page.recordList, "count", rows, TestProbe.waitLimit(5000))
 		return page
 	}
 
@@ -98,7 +98,7 @@ TestCase {
 		// wait for the list to be hidden, not only for the count.
 		const pause = findChild(search, "delayTimer")
 		tryVerify(() => !pause.running && !page.recordList.loading && page.recordList.count === 0
-				  && !page.recordList.visible, 5000)
+				  && !page.recordList.visible, TestProbe.waitLimit(5000))
 		verify(search.visible)
 		verify(findChild(page, "emptyState").visible)
 		compare(findChild(page, "emptyText").text, "No result…")
@@ -111,11 +111,11 @@ TestCase {
 		compare(page.rightPanelStackView.depth, 0)
 		page.recordList.selectIndex(1)
 		compare(page.soundPlayer.source, first)
-		tryCompare(page.soundPlayer.core, "duration", 2000, 5000, "opened on selection")
+		tryCompare(page.soundPlayer.core, "duration", 2000, TestProbe.waitLimit(5000), "opened on selection")
 		verify(player(page) !== null)
 		compare(findChild(player(page), "playerName").text, "alice")
 		page.togglePlayback()
-		tryCompare(page, "isPlaying", true, 5000)
+		tryCompare(page, "isPlaying", true, TestProbe.waitLimit(5000))
 		verify(page.positionTimer.running)
 		const shownPlayer = player(page)
 		page.recordList.selectIndex(0)
@@ -123,7 +123,7 @@ TestCase {
 		verify(!page.positionTimer.running)
 		compare(page.playerPosition, 0)
 		compare(page.soundPlayer.source, second)
-		tryCompare(page.soundPlayer.core, "duration", 3000, 5000)
+		tryCompare(page.soundPlayer.core, "duration", 3000, TestProbe.waitLimit(5000))
 		compare(player(page), shownPlayer, "the same player follows the new selection")
 		compare(findChild(player(page), "playerName").text, "bob")
 		// Back: no selection, no source, the right side empty.
@@ -137,14 +137,14 @@ TestCase {
 		TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 2000)
 		const page = loadedPage(1)
 		page.recordList.selectIndex(0)
-		tryCompare(page.soundPlayer.core, "duration", 2000, 5000)
+		tryCompare(page.soundPlayer.core, "duration", 2000, TestProbe.waitLimit(5000))
 		const seekArea = findChild(player(page), "seekArea")
-		tryVerify(() => seekArea.width > 0)
+		tryVerify(() => seekArea.width > 0, TestProbe.waitLimit(5000))
 		const x = Math.round(seekArea.width / 3)
 		mouseClick(seekArea, x, seekArea.height / 2)
 		const expected = Math.round(x * 2000 / seekArea.width)
 		compare(page.playerPosition, expected)
-		tryCompare(page.soundPlayer.core, "position", expected, 5000)
+		tryCompare(page.soundPlayer.core, "position", expected, TestProbe.waitLimit(5000))
 		const fill = findChild(player(page), "progressFill")
 		verify(Math.abs(fill.width - x) <= 1, "the fill reaches the click")
 	}
@@ -154,7 +154,7 @@ TestCase {
 		TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 1000)
 		const page = loadedPage(1)
 		page.recordList.selectIndex(0)
-		tryCompare(page.soundPlayer.core, "duration", 1000, 5000)
+		tryCompare(page.soundPlayer.core, "duration", 1000, TestProbe.waitLimit(5000))
 		page.soundPlayer.source = ""
 		compare(page.playerDuration, 1000, "the stored duration wins")
 		// With neither duration known, a click does nothing.
@@ -170,15 +170,15 @@ TestCase {
 		TestProbe.writeWav(folder + "/2026-12-10_09-00-00_alice_1.wav", 3000)
 		const page = loadedPage(1)
 		page.recordList.selectIndex(0)
-		tryCompare(page.soundPlayer.core, "duration", 3000, 5000)
+		tryCompare(page.soundPlayer.core, "duration", 3000, TestProbe.waitLimit(5000))
 		const ends = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'eofReached' }", testCase)
 		ends.target = page.soundPlayer
 		page.togglePlayback()
-		tryCompare(page, "isPlaying", true, 5000)
-		tryVerify(() => page.playerPosition > 0, 5000, "the timer follows the position")
+		tryCompare(page, "isPlaying", true, TestProbe.waitLimit(5000))
+		tryVerify(() => page.playerPosition > 0, TestProbe.waitLimit(5000), "the timer follows the position")
 		page.seekAt(9, 10)
 		compare(page.playerPosition, 2700)
-		tryCompare(ends, "count", 1, 5000)
+		tryCompare(ends, "count", 1, TestProbe.waitLimit(5000))
 		compare(page.playerPosition, 0)
 		verify(!page.positionTimer.running)
 		compare(findChild(player(page), "progressFill").width, 0)
@@ -190,7 +190,7 @@ TestCase {
 		const page = loadedPage(1)
 		page.recordList.selectIndex(0)
 		page.togglePlayback()
-		tryCompare(page, "isPlaying", true, 5000)
+		tryCompare(page, "isPlaying", true, TestProbe.waitLimit(5000))
 		// What held when the selection cleared: the player stopped, the file still there.
 		let atReset = null
 		page.recordList.selectedRecordingChanged.connect(() => {
@@ -207,7 +207,7 @@ TestCase {
 		compare(atReset, { playing: false, fileThere: true })
 		verify(!TestProbe.fileExists(path))
 		compare(page.rightPanelStackView.depth, 0)
-		tryCompare(page.recordList, "count", 0, 5000)
+		tryCompare(page.recordList, "count", 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_export_data() {

@@ -53,7 +53,7 @@ TestCase {
 		verify(page)
 		sendSpy.target = page
 		returnSpy.target = page
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function digit(page, index) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "../view/fakes"
 
@@ -67,9 +68,9 @@ TestCase {
 		returnSpy.target = page
 		page.browserValidationRequested.connect(() => requestsAtBrowserValidation = RegisterPageCpp.count(
 			"registerNewAccount"))
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		// The calling code is picked once the dial plans are in.
-		tryCompare(page, "countryCode", "33")
+		tryCompare(page, "countryCode", "33", TestProbe.waitLimit(5000))
 		return page
 	}
 	// A page on the given tab with its fields filled and the terms accepted.
@@ -228,9 +229,9 @@ TestCase {
 		const page = filled(0, { emailEdit: "kept@example.org", phone: "612345678" })
 		const dialog = child(page, "phoneNumberNotAvailableDialog")
 		RegisterPageCpp.phoneNumberValidationNotAvailable()
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		mouseClick(findChild(dialog.contentItem, data.button))
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		compare(child(page, "bar").currentIndex, data.tab)
 		compare(child(page, "emailEdit").text, "kept@example.org")
 		compare(page.email, "kept@example.org")

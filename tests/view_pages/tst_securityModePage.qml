@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The security mode page: the card checked last is what Continue reports.
@@ -41,7 +42,7 @@ TestCase {
 	}
 	function test_continueReportsTheLastCheckedCard(data) {
 		const page = createTemporaryObject(pageComponent, testCase)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const cards = [child(page, "securityMode0"), child(page, "securityMode1")]
 		compare(cards.map(card => card.checked), [true, false])
 		compare(cards[0].title, "End to end encryption")

@@ -86,7 +86,7 @@ TestCase {
 			properties.titleText = name
 		const page = stack.push(layouts + name + ".qml", properties, Control.StackView.Immediate)
 		verify(page, name)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 
@@ -140,7 +140,7 @@ TestCase {
 		// Back from a form: reloaded.
 		mouseClick(findChild(shown.ldapProvider, "addButton"))
 		compare(stack.depth, 2)
-		tryCompare(shown.page, "visible", false)
+		tryCompare(shown.page, "visible", false, TestProbe.waitLimit(5000))
 		stack.pop(Control.StackView.Immediate)
 		compare(shown.ldap.recorder.count("updateView"), 2)
 	}
@@ -175,7 +175,7 @@ TestCase {
 		verify(shown.ldapProvider.newItemGui && shown.ldapProvider.newItemGui !== first)
 		verify(stack.currentItem.ldapGui === shown.ldapProvider.newItemGui)
 		// Released: the handle no longer reaches an object.
-		tryVerify(() => first.core === undefined || first.core === null, 5000)
+		tryVerify(() => first.core === undefined || first.core === null, TestProbe.waitLimit(5000))
 		compare(shown.carddavProvider.newItemGui, null)
 	}
 
@@ -289,11 +289,11 @@ TestCase {
 		password.contentItem.forceActiveFocus()
 		for (const key of [Qt.Key_S, Qt.Key_E, Qt.Key_C])
 			keyClick(key)
-		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", 5000)
-		tryCompare(gui.core, "baseObject", "dc=example,dc=org", 5000)
-		tryCompare(gui.core, "password", "sec", 5000)
+		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", TestProbe.waitLimit(5000))
+		tryCompare(gui.core, "baseObject", "dc=example,dc=org", TestProbe.waitLimit(5000))
+		tryCompare(gui.core, "password", "sec", TestProbe.waitLimit(5000))
 		mouseClick(findChild(form, "saveButton"))
-		tryCompare(gui.core, "saved", true, 5000)
+		tryCompare(gui.core, "saved", true, TestProbe.waitLimit(5000))
 		compare(fakeMainWindow.toasts, [["Success", "LDAP server has been saved", true]])
 		// Saved, the password is the directory's: no property holds it (regression: the mirror held
 		// the stored password, for any page to read).
@@ -316,14 +316,14 @@ TestCase {
 		gui.core.serverUrl = "ldap://127.0.0.1:3899"
 		gui.core.baseObject = "dc=example,dc=org"
 		gui.core.password = "sec"
-		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", 5000)
+		tryCompare(gui.core, "serverUrl", "ldap://127.0.0.1:3899", TestProbe.waitLimit(5000))
 		gui.core.save()
-		tryCompare(gui.core, "saved", true, 5000)
+		tryCompare(gui.core, "saved", true, TestProbe.waitLimit(5000))
 		const form = push("LdapSettingsLayout", { model: gui })
 		const notice = findChild(form, "passwordDroppedNotice")
 		verify(!notice.visible)
 		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:3900"
-		tryCompare(notice, "visible", true, 5000)
+		tryCompare(notice, "visible", true, TestProbe.waitLimit(5000))
 		compare(notice.text, "The password was kept for another server URL or bind DN: type it again, or the server is saved without one.")
 		findChild(form, "passwordField").contentItem.forceActiveFocus()
 		keyClick(Qt.Key_N)
@@ -339,13 +339,13 @@ TestCase {
 
 	// The form just pushed, once in place.
 	function settledForm() {
-		tryCompare(stack, "busy", false, 5000)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 		return stack.currentItem
 	}
 
 	// The provider's rows once they are the core's anew (a reload makes new sources), after a form.
 	function reloadedRows(provider, before) {
-		tryVerify(() => rows(provider).length > 0 && rows(provider)[0].source !== before, 5000)
+		tryVerify(() => rows(provider).length > 0 && rows(provider)[0].source !== before, TestProbe.waitLimit(5000))
 		return rows(provider)
 	}
 
@@ -360,13 +360,13 @@ TestCase {
 		findChild(form, "serverUrlField").text = "ldap://127.0.0.1:3899/"
 		findChild(form, "baseObjectField").text = "dc=example,dc=org"
 		findChild(form, "bindDnField").text = "cn=reader,dc=example,dc=org"
-		tryCompare(form.ldapGui.core, "bindDn", "cn=reader,dc=example,dc=org", 5000)
-		tryCompare(form.ldapGui.core, "baseObject", "dc=example,dc=org", 5000)
+		tryCompare(form.ldapGui.core, "bindDn", "cn=reader,dc=example,dc=org", TestProbe.waitLimit(5000))
+		tryCompare(form.ldapGui.core, "baseObject", "dc=example,dc=org", TestProbe.waitLimit(5000))
 		mouseClick(findChild(form, "saveButton"))
-		tryCompare(form.ldapGui.core, "saved", true, 5000)
+		tryCompare(form.ldapGui.core, "saved", true, TestProbe.waitLimit(5000))
 		const added = form.ldapGui.core
 		mouseClick(findChild(form, "backButton"))
-		tryCompare(stack, "busy", false, 5000)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 		let listed = reloadedRows(provider, added)
 		compare(listed.length, 1)
 		compare(findChild(listed[0], "sourceTitle").text, "ldap://127.0.0.1:3899/")
@@ -377,15 +377,15 @@ TestCase {
 		findChild(form, "bindDnField").text = "cn=other"
 		// The last field: scrolled into view first.
 		form.flickable.contentY = form.flickable.contentHeight - form.flickable.height
-		waitForRendering(form)
+		waitForRendering(form, TestProbe.waitLimit(5000))
 		mouseClick(findChild(findChild(form, "debugSwitch"), "switch"))
-		tryCompare(form.ldapGui.core, "serverUrl", "ldap://127.0.0.1:900/", 5000)
-		tryCompare(form.ldapGui.core, "bindDn", "cn=other", 5000)
-		tryCompare(form.ldapGui.core, "debug", true, 5000)
+		tryCompare(form.ldapGui.core, "serverUrl", "ldap://127.0.0.1:900/", TestProbe.waitLimit(5000))
+		tryCompare(form.ldapGui.core, "bindDn", "cn=other", TestProbe.waitLimit(5000))
+		tryCompare(form.ldapGui.core, "debug", true, TestProbe.waitLimit(5000))
 		const edited = listed[0].source
 		mouseClick(findChild(form, "backButton"))
-		tryCompare(stack, "busy", false, 5000)
-		tryCompare(edited, "serverUrl", "ldap://127.0.0.1:3899/", 5000)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
+		tryCompare(edited, "serverUrl", "ldap://127.0.0.1:3899/", TestProbe.waitLimit(5000))
 		listed = reloadedRows(provider, edited)
 		compare(findChild(listed[0], "sourceTitle").text, "ldap://127.0.0.1:3899/")
 		mouseClick(findChild(listed[0], "editButton"))
@@ -406,7 +406,7 @@ TestCase {
 	function test_realAddressBookShowsWhatWasSaved() {
 		const page = realContactsPage()
 		const provider = findChild(page, "carddavProvider")
-		tryVerify(() => findChild(provider, "addButton").visible, 5000)
+		tryVerify(() => findChild(provider, "addButton").visible, TestProbe.waitLimit(5000))
 		mouseClick(findChild(provider, "addButton"))
 		let form = settledForm()
 		const typed = { displayName: "Office", uri: "https://127.0.0.1:9/dav/", username: "ann",
@@ -414,16 +414,16 @@ TestCase {
 		for (const name in typed)
 			findChild(form, name + "Field").text = typed[name]
 		for (const name in typed)
-			tryCompare(form.carddavGui.core, name, typed[name], 5000)
+			tryCompare(form.carddavGui.core, name, typed[name], TestProbe.waitLimit(5000))
 		bookSaved.clear()
 		bookSaved.target = form.carddavGui.core
 		mouseClick(findChild(form, "saveButton"))
 		// The server is not there: the synchronisation fails.
-		tryCompare(bookSaved, "count", 1, 20000)
+		tryCompare(bookSaved, "count", 1, TestProbe.waitLimit(20000))
 		verify(!bookSaved.signalArguments[0][0])
 		const added = form.carddavGui.core
 		mouseClick(findChild(form, "backButton"))
-		tryCompare(stack, "busy", false, 5000)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 		let listed = reloadedRows(provider, added)
 		mouseClick(findChild(listed[0], "editButton"))
 		form = settledForm()
@@ -433,11 +433,11 @@ TestCase {
 
 		findChild(form, "usernameField").text = "bob"
 		findChild(form, "uriField").text = "https://127.0.0.1:10/dav/"
-		tryCompare(form.carddavGui.core, "username", "bob", 5000)
+		tryCompare(form.carddavGui.core, "username", "bob", TestProbe.waitLimit(5000))
 		const edited = listed[0].source
 		mouseClick(findChild(form, "backButton"))
-		tryCompare(stack, "busy", false, 5000)
-		tryCompare(edited, "username", "ann", 5000)
+		tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
+		tryCompare(edited, "username", "ann", TestProbe.waitLimit(5000))
 		listed = reloadedRows(provider, edited)
 		mouseClick(findChild(listed[0], "editButton"))
 		form = settledForm()
@@ -456,15 +456,15 @@ TestCase {
 		bookSaved.clear()
 		bookSaved.target = gui.core
 		gui.core.save()
-		tryCompare(bookSaved, "count", 1, 20000)
+		tryCompare(bookSaved, "count", 1, TestProbe.waitLimit(20000))
 		const form = push("CarddavSettingsLayout", { model: gui })
 		const notice = findChild(form, "passwordDroppedNotice")
 		verify(!notice.visible)
 		findChild(form, "uriField").text = "https://127.0.0.1:10/dav/"
-		tryCompare(notice, "visible", true, 5000)
+		tryCompare(notice, "visible", true, TestProbe.waitLimit(5000))
 		compare(notice.text, "A password kept for this address book is not used for another server URL or user name: type it again, or the address book is saved without one.")
 		findChild(form, "passwordField").text = "new"
-		tryCompare(notice, "visible", false, 5000)
+		tryCompare(notice, "visible", false, TestProbe.waitLimit(5000))
 		gui.core.remove()
 	}
 
@@ -512,9 +512,9 @@ TestCase {
 		verify(!findChild(page, "saveButton").visible)
 		const cards = findChild(page, "tovik7AboutCards")
 		stack.width = 600
-		tryCompare(cards, "columns", 1)
+		tryCompare(cards, "columns", 1, TestProbe.waitLimit(5000))
 		stack.width = 1200
-		tryCompare(cards, "columns", 2)
+		tryCompare(cards, "columns", 2, TestProbe.waitLimit(5000))
 		for (const name of ["tovik7AboutWebLink", "tovik7AboutSupportLink", "tovik7AboutLicenceLink"])
 			mouseClick(findChild(page, name))
 		compare(TestProbe.openedUrls(), [page.webUrl, page.supportUrl, page.licenceUrl])

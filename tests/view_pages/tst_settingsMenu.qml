@@ -39,13 +39,13 @@ TestCase {
 		if (SettingsCpp[name] === value)
 			return
 		SettingsCpp[name] = value
-		tryCompare(SettingsCpp, name, value, 5000)
+		tryCompare(SettingsCpp, name, value, TestProbe.waitLimit(5000))
 	}
 
 	function settle() {
 		if (!SettingsCpp.isSaved) {
 			SettingsCpp.save()
-			tryCompare(SettingsCpp, "isSaved", true, 5000)
+			tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 		}
 	}
 
@@ -66,7 +66,7 @@ TestCase {
 
 	function line(menu, layout) {
 		const list = menu.familiesList
-		waitForRendering(list)
+		waitForRendering(list, TestProbe.waitLimit(5000))
 		for (let i = 0; i < list.count; ++i) {
 			if (list.itemAtIndex(i).objectName === "family_" + layout)
 				return list.itemAtIndex(i)
@@ -101,7 +101,7 @@ TestCase {
 		for (const name in data.flags)
 			setFlag(name, data.flags[name])
 		const menu = createTemporaryObject(settingsComponent, testCase)
-		waitForRendering(menu)
+		waitForRendering(menu, TestProbe.waitLimit(5000))
 		compare(menu.familiesList.count, 9)
 		compare(shownLines(menu), data.lines)
 		for (let i = 0; i < menu.familiesList.count; ++i) {
@@ -125,7 +125,7 @@ TestCase {
 		mouseClick(line(menu, "NetworkSettingsLayout"))
 		const page = menu.rightPanelStackView.currentItem
 		setFlag("disableCallForward", false)
-		tryCompare(line(menu, "CallForwardSettingsLayout"), "visible", true)
+		tryCompare(line(menu, "CallForwardSettingsLayout"), "visible", true, TestProbe.waitLimit(5000))
 		compare(menu.selectedIndex, 5)
 		verify(menu.rightPanelStackView.currentItem === page)
 	}
@@ -174,7 +174,7 @@ TestCase {
 		const title = findChild(page, "tovik7AboutTitle")
 		const version = findChild(page, "tovik7AboutVersion")
 		const summary = findChild(page, "tovik7AboutSummary")
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const bottom = item => item.mapToItem(page, 0, item.height).y
 		const top = item => item.mapToItem(page, 0, 0).y
 		verify(bottom(title) <= top(version), "the version line under the title")
@@ -202,7 +202,7 @@ TestCase {
 	// The arrow leaves to the Calls tab, saving only what is pending, without a question.
 	function test_backArrow(data) {
 		const layout = createTemporaryObject(layoutComponent, testCase)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		layout.currentTab = 5
 		const menu = findChild(layout, "settingsPage")
 		const stored = TestProbe.storedSetting("ui", "hide_fps")
@@ -212,7 +212,7 @@ TestCase {
 		compare(layout.currentTab, 0)
 		compare(saveSpy.count, data.saves)
 		if (data.edit) {
-			tryCompare(SettingsCpp, "isSaved", true, 5000)
+			tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 			verify(TestProbe.storedSetting("ui", "hide_fps") !== stored)
 			SettingsCpp.hideFps = !SettingsCpp.hideFps
 		}

@@ -65,12 +65,12 @@ TestCase {
 		if (SettingsCpp[name] === value)
 			return
 		SettingsCpp[name] = value
-		tryCompare(SettingsCpp, name, value, 5000)
+		tryCompare(SettingsCpp, name, value, TestProbe.waitLimit(5000))
 	}
 
 	function saveAndWait() {
 		SettingsCpp.save()
-		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 	}
 
 	function init() {
@@ -102,7 +102,7 @@ TestCase {
 									"container": stack
 								}, Control.StackView.Immediate)
 		verify(page, name)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 
@@ -149,11 +149,11 @@ TestCase {
 		keyClick(Qt.Key_N)
 		field.text = "notify $1"
 		compare(SettingsCpp.commandLine, "")
-		tryCompare(SettingsCpp, "commandLine", "notify $1", 5000)
+		tryCompare(SettingsCpp, "commandLine", "notify $1", TestProbe.waitLimit(5000))
 		verify(SettingsCpp.isSaved)
 		compare(saveSpy.count, 0)
 		field.text = ""
-		tryCompare(SettingsCpp, "commandLine", "", 5000)
+		tryCompare(SettingsCpp, "commandLine", "", TestProbe.waitLimit(5000))
 		verify(SettingsCpp.isSaved)
 	}
 
@@ -177,31 +177,31 @@ TestCase {
 		field.text = "/usr/bin/notify-send $1"
 		keyClick(Qt.Key_Return)
 		compare(field.errorMessage, "")
-		tryCompare(SettingsCpp, "commandLine", "/usr/bin/notify-send $1", 5000)
+		tryCompare(SettingsCpp, "commandLine", "/usr/bin/notify-send $1", TestProbe.waitLimit(5000))
 		compare(commandLineSpy.count, 1)
 	}
 
 	// The devices form (and its microphone test) lives only while the settings tab shows Calls.
 	function test_microphoneTestOnlyWhileShown() {
 		const layout = createTemporaryObject(layoutComponent, testCase)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		// The settings page is made on the tab's first show: nothing runs before.
 		verify(!SettingsCpp.captureGraphRunning)
 		layout.currentTab = 5
 		const menu = findChild(layout, "settingsPage")
 		const calls = menu.rightPanelStackView.currentItem
 		compare(calls.titleText, "Calls")
-		tryCompare(findChild(calls, "devicesLoader"), "active", true)
-		tryCompare(SettingsCpp, "captureGraphRunning", true, 5000)
+		tryCompare(findChild(calls, "devicesLoader"), "active", true, TestProbe.waitLimit(5000))
+		tryCompare(SettingsCpp, "captureGraphRunning", true, TestProbe.waitLimit(5000))
 		layout.currentTab = 0
-		tryCompare(SettingsCpp, "captureGraphRunning", false, 5000)
+		tryCompare(SettingsCpp, "captureGraphRunning", false, TestProbe.waitLimit(5000))
 		// The hidden page stays, without its form.
 		compare(findChild(layout, "settingsPage"), menu)
 		verify(!findChild(calls, "devicesLoader").active)
 		layout.currentTab = 5
-		tryCompare(SettingsCpp, "captureGraphRunning", true, 5000)
+		tryCompare(SettingsCpp, "captureGraphRunning", true, TestProbe.waitLimit(5000))
 		layout.currentTab = 0
-		tryCompare(SettingsCpp, "captureGraphRunning", false, 5000)
+		tryCompare(SettingsCpp, "captureGraphRunning", false, TestProbe.waitLimit(5000))
 	}
 
 	// --- Conversations, meetings, network -----------------------------------------------------
@@ -212,13 +212,13 @@ TestCase {
 		const folder = TestProbe.useSavedCallsFolder()
 		// Typed without "/": the mirror appends it and the field shows it.
 		field.text = folder + "/typed"
-		tryCompare(field, "text", folder + "/typed/")
+		tryCompare(field, "text", folder + "/typed/", TestProbe.waitLimit(5000))
 		compare(SettingsCpp.downloadFolder, folder + "/typed/")
 		verify(!SettingsCpp.isSaved)
 		// A folder picked in the dialog arrives as an address.
 		page.applyChosenFolder("file://" + folder + "/a%23b")
 		compare(SettingsCpp.downloadFolder, folder + "/a#b/")
-		tryCompare(field, "text", folder + "/a#b/")
+		tryCompare(field, "text", folder + "/a#b/", TestProbe.waitLimit(5000))
 	}
 
 	function test_layoutComboOnlyMarksAChange() {
@@ -263,7 +263,7 @@ TestCase {
 
 	function firstCodec(page) {
 		const list = findChild(page, "audioCodecList")
-		tryVerify(() => list.count > 0, 5000)
+		tryVerify(() => list.count > 0, TestProbe.waitLimit(5000))
 		return list.itemAtIndex(0)
 	}
 
@@ -287,19 +287,19 @@ TestCase {
 		compare(TestProbe.operations().filter(op => op.startsWith("PayloadType::enable")), [])
 		SettingsCpp.ringtonePath = ringtone
 		clickSave(page)
-		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 		const expected = "PayloadType::enable " + mime + " " + (enabled ? "0" : "1")
-		tryVerify(() => TestProbe.operations().indexOf(expected) >= 0, 5000)
+		tryVerify(() => TestProbe.operations().indexOf(expected) >= 0, TestProbe.waitLimit(5000))
 		// The core reports the value it took after the operation, on its way to this thread: one
 		// more save's round trip through the core thread lets that report land before the next
 		// toggle, which it would otherwise overwrite.
 		finishedSpy.clear()
 		SettingsCpp.save()
-		finishedSpy.wait(5000)
+		finishedSpy.wait(TestProbe.waitLimit(5000))
 		// Back as it was.
 		mouseClick(findChild(row, "switch"))
 		saveAndWait()
-		tryVerify(() => TestProbe.operations().indexOf("PayloadType::enable " + mime + " " + (enabled ? "1" : "0")) >= 0, 5000)
+		tryVerify(() => TestProbe.operations().indexOf("PayloadType::enable " + mime + " " + (enabled ? "1" : "0")) >= 0, TestProbe.waitLimit(5000))
 	}
 
 	function test_codecTitles() {
@@ -321,12 +321,12 @@ TestCase {
 		verify(!TestProbe.fileExists(file))
 		clickSave(page)
 		verify(TestProbe.fileExists(file))
-		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 		mouseClick(toggle)
 		verify(!SettingsCpp.autoStart)
 		clickSave(page)
 		verify(!TestProbe.fileExists(file))
-		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 	}
 
 	// --- Call forward -------------------------------------------------------------------------
@@ -416,12 +416,12 @@ TestCase {
 		compare(SettingsCpp.callForwardToAddress, "1234")
 		verify(!page.draft.dirty)
 		compare(field.text, "1234")
-		tryVerify(() => TestProbe.storedSetting("ui", "call_forward_to_address") === "1234", 5000)
+		tryVerify(() => TestProbe.storedSetting("ui", "call_forward_to_address") === "1234", TestProbe.waitLimit(5000))
 		// Switched off and saved: an empty text.
 		mouseClick(findChild(findChild(page, "orvelleCallForwardEnabled"), "switch"))
 		clickSave(page)
 		compare(SettingsCpp.callForwardToAddress, "")
-		tryVerify(() => (TestProbe.storedSetting("ui", "call_forward_to_address") || "") === "", 5000)
+		tryVerify(() => (TestProbe.storedSetting("ui", "call_forward_to_address") || "") === "", TestProbe.waitLimit(5000))
 	}
 
 	// Leaving with the back arrow saves the other pending settings, not the draft, which is still
@@ -429,7 +429,7 @@ TestCase {
 	function test_callForwardDraftSurvivesLeaving() {
 		setFlag("disableCallForward", false)
 		const layout = createTemporaryObject(layoutComponent, testCase)
-		waitForRendering(layout)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
 		layout.currentTab = 5
 		const menu = findChild(layout, "settingsPage")
 		compare(menu.families[1].layout, "CallForwardSettingsLayout")
@@ -441,7 +441,7 @@ TestCase {
 		verify(page.draft.dirty)
 		mouseClick(findChild(menu, "menuBackButton"))
 		compare(layout.currentTab, 0)
-		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 		compare(SettingsCpp.callForwardToAddress, "")
 		compare(TestProbe.storedSetting("ui", "hide_fps"), hideFps ? "0" : "1")
 		layout.currentTab = 5
@@ -467,12 +467,12 @@ TestCase {
 		const page = open("DebugSettingsLayout", "Troubleshooting")
 		mouseClick(findChild(page, "deleteLogsButton"))
 		const dialog = page.deleteLogsDialog
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		if (data.button)
 			mouseClick(dialog[data.button])
 		else
 			keyClick(data.key)
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		wait(50)
 		compare(TestProbe.operations().filter(op => op === "Core::resetLogCollection").length, data.cleaned)
 	}
@@ -499,16 +499,16 @@ TestCase {
 		if (SettingsCpp.vfsEnabled) {
 			mouseClick(toggle)
 			clickSave(page)
-			tryCompare(SettingsCpp, "isSaved", true, 5000)
+			tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 		}
 		mouseClick(toggle)
 		verify(SettingsCpp.vfsEnabled)
 		clickSave(page)
-		tryVerify(() => TestProbe.storedSetting("ui", "vfs_enabled") === "1", 5000)
-		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		tryVerify(() => TestProbe.storedSetting("ui", "vfs_enabled") === "1", TestProbe.waitLimit(5000))
+		tryCompare(SettingsCpp, "isSaved", true, TestProbe.waitLimit(5000))
 		mouseClick(toggle)
 		clickSave(page)
-		tryVerify(() => TestProbe.storedSetting("ui", "vfs_enabled") === "0", 5000)
+		tryVerify(() => TestProbe.storedSetting("ui", "vfs_enabled") === "0", TestProbe.waitLimit(5000))
 	}
 
 	// --- Frame --------------------------------------------------------------------------------
@@ -517,11 +517,11 @@ TestCase {
 	function test_responsiveSections() {
 		const page = open("NetworkSettingsLayout", "Network")
 		stack.width = 1000
-		tryCompare(page, "useVerticalLayout", true)
-		tryVerify(() => findChild(page, "titleCell").width > 400)
+		tryCompare(page, "useVerticalLayout", true, TestProbe.waitLimit(5000))
+		tryVerify(() => findChild(page, "titleCell").width > 400, TestProbe.waitLimit(5000))
 		stack.width = 1100
-		tryCompare(page, "useVerticalLayout", false)
-		tryCompare(findChild(page, "titleCell"), "width", Math.round(300 * TestProbe.screenRatio()))
+		tryCompare(page, "useVerticalLayout", false, TestProbe.waitLimit(5000))
+		tryCompare(findChild(page, "titleCell"), "width", Math.round(300 * TestProbe.screenRatio()), TestProbe.waitLimit(5000))
 		stack.width = 1200
 	}
 

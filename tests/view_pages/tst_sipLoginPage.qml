@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import SettingsCpp
 import "../view/fakes"
@@ -55,7 +56,7 @@ TestCase {
 	// The settings read a written value back once the core thread has stored it.
 	function setSetting(name, value) {
 		SettingsCpp[name] = value
-		tryCompare(SettingsCpp, name, value)
+		tryCompare(SettingsCpp, name, value, TestProbe.waitLimit(5000))
 	}
 
 	function child(parentItem, name) {
@@ -68,7 +69,7 @@ TestCase {
 		verify(page)
 		registerSpy.target = page
 		backSpy.target = page
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	// A page on its form step.
@@ -111,7 +112,7 @@ TestCase {
 		if (!data.direct) {
 			verify(child(page, "notice").text.indexOf("require a Orvelle account") >= 0)
 			mouseClick(child(page, "understandButton"))
-			tryCompare(stack, "busy", false)
+			tryCompare(stack, "busy", false, TestProbe.waitLimit(5000))
 			compare(stack.currentItem.objectName, "formStep")
 			compare(stack.depth, 1)
 		}
@@ -127,7 +128,7 @@ TestCase {
 		const page = formPage()
 		fill(page, data.values)
 		press(page)
-		tryCompare(child(page, "loginDelay"), "running", false)
+		tryCompare(child(page, "loginDelay"), "running", false, TestProbe.waitLimit(5000))
 		compare(errors(page), data.expected)
 		compare(LoginPageCpp.count("login"), 0)
 		verify(child(page, "connectionButton").enabled)
@@ -138,8 +139,8 @@ TestCase {
 	function test_missingFieldMessagesClear() {
 		const page = formPage()
 		press(page)
-		tryCompare(child(page, "usernameItem"), "errorMessage", "Please enter a username")
-		tryCompare(child(page, "usernameItem"), "errorMessage", "", 7000)
+		tryCompare(child(page, "usernameItem"), "errorMessage", "Please enter a username", TestProbe.waitLimit(5000))
+		tryCompare(child(page, "usernameItem"), "errorMessage", "", TestProbe.waitLimit(7000))
 		compare(errors(page), ["", "", ""])
 	}
 
@@ -158,7 +159,7 @@ TestCase {
 		const page = formPage()
 		fill(page, data.values)
 		press(page)
-		tryVerify(() => LoginPageCpp.count("login") === 1)
+		tryVerify(() => LoginPageCpp.count("login") === 1, TestProbe.waitLimit(5000))
 		compare(LoginPageCpp.last("login"), data.expected)
 		verify(busy(page))
 		verify(!child(page, "connectionButton").enabled)
@@ -173,7 +174,7 @@ TestCase {
 		press(page)
 		const second = Date.now()
 		compare(LoginPageCpp.count("login"), 0)
-		tryVerify(() => LoginPageCpp.count("login") === 1)
+		tryVerify(() => LoginPageCpp.count("login") === 1, TestProbe.waitLimit(5000))
 		verify(Date.now() - second >= 190, Date.now() - second)
 		compare(LoginPageCpp.count("login"), 1)
 	}
@@ -192,7 +193,7 @@ TestCase {
 		const page = formPage()
 		fill(page, { usernameEdit: "alice", passwordEdit: "secret", domainEdit: "sip.example.org" })
 		press(page)
-		tryVerify(() => busy(page))
+		tryVerify(() => busy(page), TestProbe.waitLimit(5000))
 		if (data.error)
 			LoginPageCpp.errorMessage = data.error
 		else
@@ -247,7 +248,7 @@ TestCase {
 		if (data.expected === "UDP") {
 			fill(page, { usernameEdit: "alice", passwordEdit: "secret", domainEdit: "sip.example.org" })
 			press(page)
-			tryVerify(() => LoginPageCpp.count("login") === 1)
+			tryVerify(() => LoginPageCpp.count("login") === 1, TestProbe.waitLimit(5000))
 			compare(LoginPageCpp.last("login")[4], KestrovaEnums.TransportType.Udp)
 		}
 	}
@@ -260,7 +261,7 @@ TestCase {
 		compare(field.text, "first.example.org")
 		field.text = "typed.example.org"
 		setSetting("assistantThirdPartySipAccountDomain", "second.example.org")
-		tryCompare(field, "text", "second.example.org")
+		tryCompare(field, "text", "second.example.org", TestProbe.waitLimit(5000))
 	}
 
 	// Enter or Return in a field starts nothing: only the button signs in.

@@ -238,18 +238,18 @@ TestCase {
 		verify(preview.opened || preview.visible);
 		page.visible = false;
 		compare(service.last("setVisible"), [false]);
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		verify(closedAfterHidden);
 
 		page.visible = true;
 		page.showPreview({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "a.png", mime: "image/png" });
 		service.publish({ conversationId: "c2" });
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		compare(page.displayedConversation, "c2");
 
 		page.showPreview({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "a.png", mime: "image/png" });
 		page.voiceMode = true;
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 	}
 
 	// A Save as the user started keeps running when a preview opens or closes; once the transfer
@@ -295,9 +295,9 @@ TestCase {
 		compare(openPopups(), 0);
 		page.saveFile({ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b90", name: "report.pdf" });
 		compare(findChild(page, "assistantSaveAttachment").source.name, "report.pdf");
-		tryVerify(() => openPopups() === 1);
+		tryVerify(() => openPopups() === 1, TestProbe.waitLimit(5000));
 		page.destroy();
-		tryVerify(() => openPopups() === 0);
+		tryVerify(() => openPopups() === 0, TestProbe.waitLimit(5000));
 		compare(service.last("setVisible"), [false]);
 	}
 
@@ -314,7 +314,7 @@ TestCase {
 			{ id: "a1", role: "assistant", text: "Done" }
 		]);
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.itemAtIndex(1) !== null);
+		tryVerify(() => transcript.itemAtIndex(1) !== null, TestProbe.waitLimit(5000));
 		const own = findChild(transcript.itemAtIndex(0), "assistantRichText-u1");
 		compare(own.getText(0, own.length), "<b>&amp; & </b>");
 		const reply = findChild(transcript.itemAtIndex(1), "assistantRichText-a1");
@@ -326,7 +326,7 @@ TestCase {
 	function test_reusedRowTakesTheOtherSide() {
 		const page = makeConversation([{ id: "m1", role: "assistant", text: "Hello" }]);
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.itemAtIndex(0) !== null);
+		tryVerify(() => transcript.itemAtIndex(0) !== null, TestProbe.waitLimit(5000));
 		const row = transcript.itemAtIndex(0);
 		verify(row.width > 700);
 		const sides = [{ role: "user", right: true }, { role: "assistant", right: false }, { role: "user", right: true }];
@@ -345,7 +345,7 @@ TestCase {
 			{ id: "a1", role: "assistant", text: "Hello" }
 		]);
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.itemAtIndex(1) !== null);
+		tryVerify(() => transcript.itemAtIndex(1) !== null, TestProbe.waitLimit(5000));
 		const blank = transcript.itemAtIndex(0);
 		verify(!findChild(blank, "supervisorTextBubble-u1").visible);
 		verify(!findChild(blank, "supervisorCopy-u1").visible);
@@ -383,7 +383,7 @@ TestCase {
 			id: "a2", role: "assistant", text: "Old plan", workflow: { version: 2, steps: [{ label: "Hidden" }] }
 		}]);
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.itemAtIndex(1) !== null);
+		tryVerify(() => transcript.itemAtIndex(1) !== null, TestProbe.waitLimit(5000));
 		const block = findChild(transcript.itemAtIndex(0), "supervisorWorkflow-a1");
 		verify(block.visible);
 		const step = labelWithText(block, "<img src=\"https://example.com/x.png\"> · Setup required\nDetail <b>bold</b>");
@@ -405,7 +405,7 @@ TestCase {
 			{ id: "u1", role: "user", text: "Hello", deliveryState: "Not sent" }
 		]);
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.itemAtIndex(1) !== null);
+		tryVerify(() => transcript.itemAtIndex(1) !== null, TestProbe.waitLimit(5000));
 		mouseClick(findChild(transcript.itemAtIndex(0), "supervisorAction-5f0b7c1e-2d3a-4c5b-8e9f-0a1b2c3d4e5f"));
 		compare(service.last("action"), ["5f0b7c1e-2d3a-4c5b-8e9f-0a1b2c3d4e5f"]);
 		const delivery = findChild(transcript.itemAtIndex(1), "assistantDelivery-u1");
@@ -439,7 +439,7 @@ TestCase {
 			rows[i].attachments = [{ id: "4f7c8a52-3c1e-4b8f-9a51-0d7f2c6e1b9" + (i % 10), name: "p" + i + ".png", mime: "image/png" }];
 		const page = makeConversation(rows);
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 		for (let width of [1200, 700]) {
 			page.width = width;
 			for (let i = 0; i < rows.length; ++i) {
@@ -448,14 +448,14 @@ TestCase {
 					continue;
 				const visual = findChild(row, "assistantMediaVisual");
 				verify(visual.width > 0, "row " + i);
-				tryCompare(visual, "height", Math.min(300, Math.max(180, visual.width * 0.5625)), 1000, "row " + i + " at " + width);
+				tryCompare(visual, "height", Math.min(300, Math.max(180, visual.width * 0.5625)), TestProbe.waitLimit(1000), "row " + i + " at " + width);
 			}
 		}
 	}
 
 	function test_markDisplayed() {
 		const page = makeConversation(assistantRows(3));
-		tryVerify(() => service.count("markDisplayed") > 0, 3000);
+		tryVerify(() => service.count("markDisplayed") > 0, TestProbe.waitLimit(3000));
 		compare(service.last("markDisplayed")[0].join(","), "m0,m1,m2");
 		const timer = findChild(page, "supervisorReadTimer");
 		verify(timer.running);
@@ -471,9 +471,9 @@ TestCase {
 	function test_displayedRows() {
 		const page = makeConversation(assistantRows(40));
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 		service.clear();
-		tryVerify(() => service.count("markDisplayed") > 0, 3000);
+		tryVerify(() => service.count("markDisplayed") > 0, TestProbe.waitLimit(3000));
 		const ids = service.last("markDisplayed")[0];
 		verify(ids.indexOf("m39") >= 0);
 		verify(ids.indexOf("m0") < 0);
@@ -495,7 +495,7 @@ TestCase {
 	function test_followRule(data) {
 		const page = makeConversation(assistantRows(40));
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 		transcript.movementStarted();
 		verify(!page.followLatest);
 		transcript.contentY = transcript.originY + transcript.contentHeight - transcript.height - data.distance;
@@ -509,9 +509,9 @@ TestCase {
 	function test_scrollAwayAndBack() {
 		const page = makeConversation(assistantRows(40));
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 		mouseDrag(transcript, transcript.width / 2, 200, 0, 400, Qt.LeftButton, Qt.NoModifier, 20);
-		tryVerify(() => !transcript.moving);
+		tryVerify(() => !transcript.moving, TestProbe.waitLimit(5000));
 		verify(!page.followLatest);
 		const latest = findChild(page, "assistantLatest");
 		verify(latest.visible);
@@ -524,18 +524,18 @@ TestCase {
 		mouseClick(latest);
 		verify(page.followLatest);
 		verify(!latest.visible);
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 		service.setMessages(assistantRows(50));
-		tryVerify(() => transcript.atYEnd && transcript.count === 50);
+		tryVerify(() => transcript.atYEnd && transcript.count === 50, TestProbe.waitLimit(5000));
 	}
 
 	function test_sentScrollsToEnd() {
 		const page = makeConversation(assistantRows(40));
 		const transcript = findChild(page, "supervisorTranscript");
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 		transcript.positionViewAtBeginning();
 		verify(!transcript.atYEnd);
 		service.sent();
-		tryVerify(() => transcript.atYEnd);
+		tryVerify(() => transcript.atYEnd, TestProbe.waitLimit(5000));
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import QtMultimedia
 import Kestrova
 
@@ -73,14 +74,14 @@ TestCase {
 			if (page.attachmentViewer && !page.attachmentViewer.player)
 				page.attachmentViewer.player = createTemporaryObject(playerComponent, testCase)
 		})
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function view(page, items, index) {
 		page.previewAttachments(items, index)
 		const viewer = page.attachmentViewer
-		tryVerify(() => viewer.opened)
-		waitForRendering(viewer.contentItem)
+		tryVerify(() => viewer.opened, TestProbe.waitLimit(5000))
+		waitForRendering(viewer.contentItem, TestProbe.waitLimit(5000))
 		return viewer
 	}
 	function part(viewer, name) {
@@ -161,7 +162,7 @@ TestCase {
 		verify(!part(viewer, "tovik7OpenAttachment").enabled)
 		verify(!part(viewer, "tovik7SaveAttachment").enabled)
 		viewer.close()
-		tryVerify(() => !viewer.visible)
+		tryVerify(() => !viewer.visible, TestProbe.waitLimit(5000))
 		Tovik7.attachmentSaveReady("https://files.example/other.png", "file:///home/me/other.png")
 		compare(String(save.sourceFile), "https://files.example/plan.png?sig=1", "ignored while closed")
 	}
@@ -172,8 +173,8 @@ TestCase {
 		const page = make()
 		page.messageAction({ id: "m1", msg: "Hello" }, "forward")
 		const dialog = page.forwardDialog
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		const search = findChild(dialog.contentItem, "tovik7ForwardSearch")
 		const list = findChild(dialog.contentItem, "tovik7ForwardList")
 		const byNumber = findChild(dialog.contentItem, "tovik7ForwardToNumber")
@@ -194,14 +195,14 @@ TestCase {
 		verify(findChild(dialog.contentItem, "tovik7ForwardNotice").visible)
 		verify(dialog.visible)
 		dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		dialog.open()
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare([dialog.notice, search.text, dialog.sms], ["", "", true])
 		// A party of the SMS tab: the page opens it and the dialog closes.
-		waitForRendering(dialog.contentItem)
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(findChild(dialog.contentItem, "tovik7ForwardDestination-1"))
 		compare(Tovik7.last("openSms"), ["15550109999"])
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 	}
 }

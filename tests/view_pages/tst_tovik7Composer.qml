@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The composer of the messaging page over the recording service: the send rule and the send,
@@ -56,7 +57,7 @@ TestCase {
 			page.selectSms("5550102000")
 		else
 			page.selectRoom(1, "Design review")
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function composerOf(page) {
@@ -235,7 +236,7 @@ TestCase {
 		composer.text = "Hello"
 		composer.cursorPosition = 0
 		mouseClick(findChild(page, "tovik7OpenTemplates"))
-		tryVerify(() => page.templates.opened)
+		tryVerify(() => page.templates.opened, TestProbe.waitLimit(5000))
 		compare(Tovik7.last("refreshTemplates"), [""])
 		page.templates.chosen("Hi ")
 		compare([composer.text, composer.cursorPosition], ["Hi Hello", 3])
@@ -243,7 +244,7 @@ TestCase {
 		page.templates.chosen("!")
 		compare(composer.text, "Hi Hello!")
 		page.selectRoom(2, "Ops")
-		tryVerify(() => !page.templates.visible)
+		tryVerify(() => !page.templates.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_replyBar_data() {
@@ -259,7 +260,7 @@ TestCase {
 		compare(findChild(page, "tovik7ReplyText").text, data.label)
 		compare(findChild(page, "tovik7ReplyText").textFormat, Text.PlainText)
 		// The composer's rows take their places at the next polish.
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(findChild(page, "tovik7CancelReply"))
 		compare([page.replyQuote, page.forwardedFiles], ["", []])
 		verify(!findChild(page, "tovik7ReplyBar").visible)
@@ -268,7 +269,7 @@ TestCase {
 	function test_pendingStrip() {
 		const page = make(false)
 		page.attachedFiles = ["file:///tmp/a.txt", "file:///tmp/b.txt"]
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		compare(findChild(page, "tovik7PendingAttachment-1").name, "b.txt")
 		mouseClick(findChild(page, "tovik7RemoveAttachment-0"))
 		compare(page.attachedFiles, ["file:///tmp/b.txt"])
@@ -301,7 +302,7 @@ TestCase {
 		compare(summary.text, "Attachment")
 		Tovik7.pendingTeamMessage = { room: "1", msg: "<b>saved</b>" }
 		compare([summary.text, summary.textFormat], ["<b>saved</b>", Text.PlainText])
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(findChild(page, "tovik7RetryPendingMessage"))
 		compare(Tovik7.count("retryPendingTeamMessage"), 1)
 		Tovik7.connected = false
@@ -326,18 +327,18 @@ TestCase {
 		verify(!button.visible, "the error text alone shows nothing")
 		Tovik7.teamMessageNeedsRecovery = true
 		verify(button.visible)
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(button)
 		const dialog = findChild(page, "tovik7DiscardSavedDialog")
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare(Tovik7.count("discardUnrecoverableTeamMessage"), 0)
 		mouseClick(findChild(page, "tovik7DiscardSavedCancel"))
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		compare(Tovik7.count("discardUnrecoverableTeamMessage"), 0)
 		mouseClick(button)
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		mouseClick(findChild(page, "tovik7DiscardSavedConfirm"))
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		compare(Tovik7.count("discardUnrecoverableTeamMessage"), 1)
 		Tovik7.teamMessageNeedsRecovery = false
 		verify(!button.visible)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Page/Main/Tovik7/Tovik7Messaging.js" as Messaging
 
@@ -36,7 +37,7 @@ TestCase {
 	}
 	function make(sms) {
 		const page = createTemporaryObject(pageComponent, testCase, { sms: !!sms })
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function messages(count, from) {
@@ -125,7 +126,7 @@ TestCase {
 		page.selectSms("5550102000")
 		const box = findChild(page, "tovik7SmsSender")
 		verify(box.visible)
-		tryCompare(box, "currentIndex", 0)
+		tryCompare(box, "currentIndex", 0, TestProbe.waitLimit(5000))
 		compare(box.displayText, page.displayNumber("15550100001"))
 		box.activated(1)
 		compare(page.selectedSenderId, "15550100002")
@@ -166,7 +167,7 @@ TestCase {
 		const list = listOf(page)
 		verify(timer.running)
 		compare([timer.interval, timer.repeat], [700, true])
-		tryVerify(() => Tovik7.count("markDisplayed") > 0, 2000)
+		tryVerify(() => Tovik7.count("markDisplayed") > 0, TestProbe.waitLimit(2000))
 		const ids = Tovik7.last("markDisplayed")[0]
 		verify(ids.length > 0)
 		compare(ids[ids.length - 1], "40")
@@ -194,7 +195,7 @@ TestCase {
 		page.selectRoom(1, "Design review")
 		Tovik7.messages = messages(40)
 		// Once the rows are laid out (the first tick reports them), a request reports at once.
-		tryVerify(() => Tovik7.count("markDisplayed") > 0, 2000)
+		tryVerify(() => Tovik7.count("markDisplayed") > 0, TestProbe.waitLimit(2000))
 		Tovik7.clear()
 		Tovik7.shownMessagesRequested()
 		compare(Tovik7.count("markDisplayed"), 1)
@@ -211,10 +212,10 @@ TestCase {
 		page.selectRoom(1, "Design review")
 		Tovik7.messages = messages(30)
 		const list = listOf(page)
-		tryVerify(() => list.atYEnd)
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000))
 		verify(list.followEnd)
 		Tovik7.messages = messages(31)
-		tryVerify(() => list.atYEnd)
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000))
 		// The user scrolls up and stops short of the end (the end of a movement as the list
 		// reports it).
 		list.contentY -= 500
@@ -245,14 +246,14 @@ TestCase {
 		const markedRead = id => Tovik7.requests.some(request => request.name === "markDisplayed" && request.args[0].indexOf(id) >= 0)
 		const scrollUp = list => {
 			mouseDrag(list, list.width / 2, 60, 0, 160)
-			tryVerify(() => !list.moving)
+			tryVerify(() => !list.moving, TestProbe.waitLimit(5000))
 			verify(!list.atYEnd)
 		}
 		const page = make(false)
 		page.selectRoom(1, "Design review")
 		Tovik7.messages = messages(40)
 		const list = listOf(page)
-		tryVerify(() => list.atYEnd)
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000))
 		scrollUp(list)
 
 		// Another tab and another conversation, whose history comes after it opens.
@@ -262,8 +263,8 @@ TestCase {
 		Tovik7.historyReady = false
 		Tovik7.messages = texts(30)
 		Tovik7.historyReady = true
-		tryVerify(() => list.atYEnd)
-		tryVerify(() => markedRead("30"))
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000))
+		tryVerify(() => markedRead("30"), TestProbe.waitLimit(5000))
 
 		// Scrolled up again, the user sends: the message and the answer show and the answer is read.
 		scrollUp(list)
@@ -274,8 +275,8 @@ TestCase {
 		compare(Tovik7.last("sendMessage")[0], "On my way")
 		Tovik7.messages = texts(30).concat([{ id: 31, dir: "o", msg: "On my way" }])
 		Tovik7.messages = Tovik7.messages.concat([{ id: 32, dir: "i", msg: "See you soon" }])
-		tryVerify(() => list.atYEnd)
-		tryVerify(() => markedRead("32"))
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000))
+		tryVerify(() => markedRead("32"), TestProbe.waitLimit(5000))
 	}
 
 	function test_dayHeadings() {
@@ -302,7 +303,7 @@ TestCase {
 
 		// After midnight the next tick moves the words on.
 		const list = listOf(page)
-		tryVerify(() => list.itemAtIndex(4) !== null)
+		tryVerify(() => list.itemAtIndex(4) !== null, TestProbe.waitLimit(5000))
 		compare(list.itemAtIndex(3).dayLabel, "Today")
 		Tovik7.clock = noon + 86400000
 		page.presenceClock = Tovik7.clock
@@ -328,7 +329,7 @@ TestCase {
 		page.selectRoom(1, "Design review")
 		Tovik7.messages = messages(30)
 		const list = listOf(page)
-		tryVerify(() => list.atYEnd && list.itemAtIndex(29) !== null)
+		tryVerify(() => list.atYEnd && list.itemAtIndex(29) !== null, TestProbe.waitLimit(5000))
 		const last = list.itemAtIndex(29)
 		const before = list.itemAtIndex(28)
 		change(29, { id: 30, from: "u2", msg: "Edited", reactions: { "😀": ["me"] } })
@@ -338,14 +339,14 @@ TestCase {
 		compare(before.message.msg, "Message 29")
 		add({ id: 31, from: "u2", msg: "Message 31" })
 		compare(list.count, 31)
-		tryVerify(() => list.atYEnd && list.itemAtIndex(30) !== null)
+		tryVerify(() => list.atYEnd && list.itemAtIndex(30) !== null, TestProbe.waitLimit(5000))
 		compare(list.itemAtIndex(30).message.msg, "Message 31")
 		compare(list.itemAtIndex(29), last)
 		// A message already shown, or one the search leaves out, adds no row.
 		Tovik7.messageAdded({ id: 31, from: "u2", msg: "Message 31" })
 		page.showMessageSearch = true
 		findChild(page, "tovik7MessageSearch").text = "Message 3"
-		tryCompare(list, "count", 2)
+		tryCompare(list, "count", 2, TestProbe.waitLimit(5000))
 		add({ id: 32, from: "u2", msg: "Other" })
 		add({ id: 33, from: "u2", msg: "Message 33" })
 		compare(list.count, 3)
@@ -358,10 +359,10 @@ TestCase {
 		page.selectRoom(1, "Design review")
 		Tovik7.messages = [{ id: 9, from: "u2", msg: "Hi", capabilities: { supported: true, scope: "conversation" } }]
 		const list = listOf(page)
-		tryVerify(() => list.itemAtIndex(0) !== null)
+		tryVerify(() => list.itemAtIndex(0) !== null, TestProbe.waitLimit(5000))
 		mouseClick(findChild(list.itemAtIndex(0), "tovik7React-9"))
 		const picker = page.emojiPicker
-		tryVerify(() => picker.opened)
+		tryVerify(() => picker.opened, TestProbe.waitLimit(5000))
 		compare(picker.messageId, "9")
 		mouseClick(findChild(picker.contentItem, "tovik7Emoji-1f600"))
 		compare(Tovik7.last("setReaction"), ["9", "😀"])

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The open conversation's menu and the dialogs behind it over the recording service: which
@@ -48,14 +49,14 @@ TestCase {
 			page.selectSms("5550102000")
 		else
 			page.selectRoom(room || 1, "Design review")
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function openMenu(page) {
 		mouseClick(findChild(page, "tovik7ConversationMenu"))
 		const menu = findChild(page, "tovik7ConversationMenuPopup")
-		tryVerify(() => menu.opened)
-		waitForRendering(menu.contentItem)
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000))
+		waitForRendering(menu.contentItem, TestProbe.waitLimit(5000))
 		return menu
 	}
 	function entry(menu, key) {
@@ -66,12 +67,12 @@ TestCase {
 	}
 	function openDialog(page, name) {
 		const dialog = findChild(page, name)
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		return dialog
 	}
 	function closed(dialog) {
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_menuEntries_data() {
@@ -177,8 +178,8 @@ TestCase {
 		closed(dialog)
 		Tovik7.groupDetails = { name: "Design review", canRename: true }
 		page.openGroupDetails()
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		compare(name.text, "")
 		Tovik7.groupDetails = { name: "Design review", canRename: false }
 		compare(name.text, "Design review")
@@ -224,16 +225,16 @@ TestCase {
 		const page = make(false, 1)
 		mouseClick(findChild(page, "tovik7NewGroup"))
 		const dialog = page.groupDialog
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		// Ticks left from an earlier opening are gone at the next.
 		dialog.selected = ["u3"]
 		dialog.close()
 		closed(dialog)
 		mouseClick(findChild(page, "tovik7NewGroup"))
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		const search = findChild(dialog.contentItem, "tovik7GroupSearch")
-		tryVerify(() => search.activeFocus)
+		tryVerify(() => search.activeFocus, TestProbe.waitLimit(5000))
 		compare(dialog.selected, [])
 		verify(Tovik7.count("clearGroupError") >= 1)
 		const hint = findChild(dialog.contentItem, "tovik7GroupHint")
@@ -280,7 +281,7 @@ TestCase {
 		const page = make(false, 1)
 		mouseClick(findChild(page, "tovik7NewGroup"))
 		const dialog = page.groupDialog
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		dialog.close()
 		closed(dialog)
 		const people = findChild(dialog.contentItem, "tovik7GroupPeople")
@@ -289,9 +290,9 @@ TestCase {
 		Tovik7.changed()
 		compare(people.count, 0)
 		mouseClick(findChild(page, "tovik7NewGroup"))
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare(people.count, 4)
-		tryVerify(() => findChild(dialog.contentItem, "tovik7GroupMember-u5") !== null)
+		tryVerify(() => findChild(dialog.contentItem, "tovik7GroupMember-u5") !== null, TestProbe.waitLimit(5000))
 		dialog.close()
 		closed(dialog)
 		compare(people.count, 0)
@@ -309,8 +310,8 @@ TestCase {
 		const page = make(false, 1)
 		mouseClick(findChild(page, "tovik7NewGroup"))
 		const dialog = page.groupDialog
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		Tovik7.connected = data.connected !== false
 		if (data.hint)
 			compare(findChild(dialog.contentItem, "tovik7GroupHint").text, data.hint)

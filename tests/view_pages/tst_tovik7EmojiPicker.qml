@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The emoji picker over the recording service's 20-entry catalogue: its two modes, whether a
@@ -46,7 +47,7 @@ TestCase {
 	}
 	function tile(picker, image) {
 		const grid = part(picker, "tovik7EmojiGrid")
-		waitForRendering(grid)
+		waitForRendering(grid, TestProbe.waitLimit(5000))
 		return findChild(grid, "tovik7Emoji-" + image)
 	}
 	function typeSearch(picker, text) {
@@ -70,7 +71,7 @@ TestCase {
 		Tovik7.messageActionBusy = data.busy
 		const picker = make()
 		picker.showFor(data.id)
-		tryVerify(() => picker.opened)
+		tryVerify(() => picker.opened, TestProbe.waitLimit(5000))
 		compare(picker.reaction, data.id !== "")
 		compare(part(picker, "tovik7EmojiTitle").text, data.title)
 		const notice = part(picker, "tovik7EmojiNotice")
@@ -150,7 +151,7 @@ TestCase {
 		typeSearch(picker, "zzz")
 		compare(part(picker, "tovik7EmojiCount").text, "0 emoji")
 		picker.close()
-		tryVerify(() => !picker.visible)
+		tryVerify(() => !picker.visible, TestProbe.waitLimit(5000))
 		picker.showFor("5")
 		compare([picker.tone, picker.category, part(picker, "tovik7EmojiSearch").text], [3, "", ""])
 		compare([tone.currentText, category.currentText], ["Medium", "All emoji"])
@@ -165,7 +166,7 @@ TestCase {
 		const picker = make()
 		picker.showFor("")
 		const grid = part(picker, "tovik7EmojiGrid")
-		tryVerify(() => grid.contentHeight > grid.height)
+		tryVerify(() => grid.contentHeight > grid.height, TestProbe.waitLimit(5000))
 		grid.contentY = grid.contentHeight - grid.height
 		typeSearch(picker, "a")
 		compare(grid.contentY, grid.originY)
@@ -180,19 +181,19 @@ TestCase {
 		const seen = []
 		picker.chosen.connect(emoji => seen.push([emoji, picker.messageId, picker.reaction, picker.opened]))
 		picker.showFor(data.id)
-		tryVerify(() => picker.opened)
+		tryVerify(() => picker.opened, TestProbe.waitLimit(5000))
 		const thumbs = tile(picker, "1f44d")
 		compare(thumbs.Accessible.name, "thumbs up")
 		mouseClick(thumbs)
 		compare(seen, [["👍", data.id, data.id !== "", true]])
-		tryVerify(() => !picker.visible)
+		tryVerify(() => !picker.visible, TestProbe.waitLimit(5000))
 		compare(picker.messageId, data.id)
 	}
 
 	function test_geometry() {
 		const picker = make()
 		picker.showFor("")
-		tryVerify(() => picker.opened)
+		tryVerify(() => picker.opened, TestProbe.waitLimit(5000))
 		compare([picker.width, picker.height], [460, 540])
 		const grid = part(picker, "tovik7EmojiGrid")
 		compare(grid.width, 424)

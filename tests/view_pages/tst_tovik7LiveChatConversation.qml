@@ -54,7 +54,7 @@ TestCase {
 	}
 	function make() {
 		const page = createTemporaryObject(pageComponent, testCase);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		return page;
 	}
 	function part(item, name) {
@@ -64,7 +64,7 @@ TestCase {
 	}
 	function messageRow(page, index) {
 		const list = part(page, "livechatMessages");
-		tryVerify(() => list.count > index);
+		tryVerify(() => list.count > index, TestProbe.waitLimit(5000));
 		list.forceLayout();
 		list.positionViewAtIndex(index, ListView.Contain);
 		return list.itemAtIndex(index);
@@ -145,11 +145,11 @@ TestCase {
 		compare(bar.selected, [threadId]);
 		verify(bar.selecting);
 		const confirmation = part(bar, "conversationDeleteConfirmation");
-		tryVerify(() => confirmation.opened);
+		tryVerify(() => confirmation.opened, TestProbe.waitLimit(5000));
 		compare(confirmation.title, "Delete 1 conversation?");
 		mouseClick(part(confirmation.footer, "conversationDeleteConfirm"));
 		compare(Tovik7.last("liveChat.conversationAction"), [[threadId], "delete"]);
-		tryVerify(() => !confirmation.visible);
+		tryVerify(() => !confirmation.visible, TestProbe.waitLimit(5000));
 		Tovik7.liveChat.update({ sending: true });
 		verify(!button.enabled, "the service would ignore a delete now");
 		Tovik7.liveChat.update({ sending: false });
@@ -175,7 +175,7 @@ TestCase {
 		const page = make();
 		mouseClick(part(page, "livechatTransfer"));
 		const dialog = part(page, "livechatTransferDialog");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		const choice = part(dialog.contentItem, "livechatAssignee");
 		compare(choice.model.map(entry => entry.title), ["Unassigned", "Ada · Available", "Grace · Away", "Kath · Offline"]);
 		compare(choice.currentValue, data.start);
@@ -188,7 +188,7 @@ TestCase {
 		Tovik7.liveChat.update({ availability: { withinHours: true, online: true, agents: agents() } });
 		mouseClick(part(dialog.contentItem, "livechatTransferConfirm"));
 		compare(Tovik7.last("liveChat.assign"), [data.sent]);
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
 	// A poll that takes away the teammate picked in the open dialog keeps the pick and refuses to
@@ -198,7 +198,7 @@ TestCase {
 		const page = make();
 		mouseClick(part(page, "livechatTransfer"));
 		const dialog = part(page, "livechatTransferDialog");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		const choice = part(dialog.contentItem, "livechatAssignee");
 		const confirm = part(dialog.contentItem, "livechatTransferConfirm");
 		const gone = part(dialog.contentItem, "livechatTransferGone");
@@ -254,7 +254,7 @@ TestCase {
 		part(page, "livechatSave").close();
 		page.visible = false;
 		page.visible = true;
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		compare(made(page), []);
 	}
 
@@ -278,15 +278,15 @@ TestCase {
 		verify(!findChild(page, data.name), "not made with the page");
 		data.open(page);
 		const dialog = part(page, data.name);
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(page[dialogs.find(entry => entry.name === data.name).property], dialog);
 		dialog.close();
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		data.open(page);
-		tryVerify(() => dialog.opened, 5000, "the same one opens again");
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000), "the same one opens again");
 		compare(made(page), [data.name]);
 		dialog.close();
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
 	// Visitor details: the service's rows for the context handed over, the note only with a
@@ -298,16 +298,16 @@ TestCase {
 		const page = make();
 		mouseClick(part(page, "livechatVisitorDetailsButton"));
 		const dialog = part(page, "livechatVisitorDetails");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(Tovik7.last("liveChat.visitorDetails"), [{ browser: "Firefox", country: { code: "FR" } }, "2026-12-15T08:00:00Z"]);
 		compare(dialog.rows, [{ label: "browser", value: "Firefox" }]);
 		verify(part(dialog.contentItem, "livechatLocationNote").visible);
 		mouseClick(part(dialog.contentItem, "livechatDetailsClose"));
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		compare(dialog.rows, []);
 		const row = messageRow(page, 0);
 		mouseClick(part(row, "livechatDetails"));
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(Tovik7.last("liveChat.visitorDetails"), [{ browser: "Safari" }, "2026-12-15T09:30:00Z"]);
 		verify(!part(dialog.contentItem, "livechatLocationNote").visible);
 	}
@@ -329,8 +329,8 @@ TestCase {
 		const page = make();
 		mouseClick(part(page, "livechatVisitorDetailsButton"));
 		const dialog = part(page, "livechatVisitorDetails");
-		tryVerify(() => dialog.opened);
-		waitForRendering(dialog.contentItem);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000));
 		const bar = part(dialog.contentItem, "livechatDetailScroll").ScrollBar.vertical;
 		// Drawn: the bar and its handle, untouched by the pointer.
 		verify(!bar.active);
@@ -384,7 +384,7 @@ TestCase {
 		compare(part(row, "livechatBubble").width, 620);
 		compare(part(row, "livechatReceipt").text, "Delivered");
 		page.width = 500;
-		tryCompare(part(row, "livechatBubble"), "width", 500 - 36);
+		tryCompare(part(row, "livechatBubble"), "width", 500 - 36, TestProbe.waitLimit(5000));
 	}
 
 	// What visitors and websites send is shown as typed, never as markup.
@@ -439,9 +439,9 @@ TestCase {
 		const page = make();
 		const photo = part(messageRow(page, 1), "livechatPhoto");
 		compare(photo.width, 620 - 24);
-		tryCompare(photo, "height", 260);
+		tryCompare(photo, "height", 260, TestProbe.waitLimit(5000));
 		page.width = 320;
-		tryCompare(photo, "height", 0.75 * (320 - 36 - 24));
+		tryCompare(photo, "height", 0.75 * (320 - 36 - 24), TestProbe.waitLimit(5000));
 	}
 
 	function test_attachments() {
@@ -474,7 +474,7 @@ TestCase {
 		photos.length = 0;
 		collect(row);
 		compare(loading.length, 1);
-		tryCompare(photos[0].contentItem, "status", Image.Ready);
+		tryCompare(photos[0].contentItem, "status", Image.Ready, TestProbe.waitLimit(5000));
 		// No copy button without text; the document's open, save; the image's preview, copy.
 		verify(!part(row, "livechatCopyMessage").visible);
 		mouseClick(photos[0]);
@@ -520,7 +520,7 @@ TestCase {
 		mouseClick(second, 10, 10, Qt.RightButton);
 		compare(page.imageMessage, { id: "32", index: 0 });
 		const menu = Array.prototype.find.call(page.data, child => typeof child.itemAt === "function" && typeof child.popup === "function");
-		tryVerify(() => menu.opened);
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000));
 		menu.itemAt(1).triggered();
 		compare(Tovik7.last("liveChat.attachment"), ["32", 0, "save"]);
 	}
@@ -551,11 +551,11 @@ TestCase {
 		// Read before the click: never after the moment the feedback's Timer starts counting.
 		const second = clock.ms;
 		mouseClick(copy);
-		tryVerify(() => clock.ms - first >= 1900);
+		tryVerify(() => clock.ms - first >= 1900, TestProbe.waitLimit(5000));
 		// Past 1800 ms since the first copy: still "Copied" for the second.
 		if (clock.ms - second < 1700)
 			compare(copy.Accessible.name, "Copied");
-		tryVerify(() => copy.Accessible.name === "Copy message", 3000);
+		tryVerify(() => copy.Accessible.name === "Copy message", TestProbe.waitLimit(3000));
 		verify(clock.ms - second >= 1800);
 	}
 
@@ -589,7 +589,7 @@ TestCase {
 		const page = make();
 		const list = part(page, "livechatMessages");
 		const bar = part(page, "livechatMessagesScrollBar");
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		mousePress(bar, bar.width / 2, bar.height - 4);
 		verify(!page.followLatest);
 		mouseMove(bar, bar.width / 2, bar.height / 2);
@@ -605,7 +605,7 @@ TestCase {
 		mousePress(bar, bar.width / 2, bar.height / 2);
 		mouseMove(bar, bar.width / 2, bar.height + 40);
 		mouseRelease(bar, bar.width / 2, bar.height + 40);
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		verify(page.followLatest);
 	}
 
@@ -620,7 +620,7 @@ TestCase {
 		const page = make();
 		Tovik7.liveChat.previewReady("file:///tmp/cache/file.png", "image/png", data.name);
 		const preview = part(page, "livechatPreview");
-		tryVerify(() => preview.opened);
+		tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 		compare(preview.title, data.name);
 		mouseClick(part(preview.contentItem, "livechatPreviewSave"));
 		const save = part(page, "livechatSave");
@@ -634,7 +634,7 @@ TestCase {
 		mouseClick(part(preview.contentItem, "livechatPreviewCopy"));
 		compare(Tovik7.last("liveChat.copyImage"), ["file:///tmp/cache/file.png"]);
 		preview.close();
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		compare(String(preview.source), "");
 	}
 
@@ -652,9 +652,9 @@ TestCase {
 		compare(Tovik7.last("liveChat.saveFile"), ["file:///tmp/cache/b.pdf", String(downloads) + "/b.pdf", false]);
 		Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
 		const preview = part(page, "livechatPreview");
-		tryVerify(() => preview.opened);
+		tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 		Tovik7.liveChat.update({ thread: {} });
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		compare(String(preview.source), "");
 		compare(String(save.source), "");
 	}
@@ -763,9 +763,9 @@ TestCase {
 		const scroller = part(page, "livechatComposerScroll");
 		compare(scroller.height, 64);
 		Tovik7.liveChat.update({ draft: "line\n".repeat(3) });
-		tryVerify(() => scroller.height > 64 && scroller.height < 140);
+		tryVerify(() => scroller.height > 64 && scroller.height < 140, TestProbe.waitLimit(5000));
 		Tovik7.liveChat.update({ draft: "line\n".repeat(30) });
-		tryCompare(scroller, "height", 140);
+		tryCompare(scroller, "height", 140, TestProbe.waitLimit(5000));
 	}
 
 	// A template goes where the cursor was when the library opened, or at the end of a text that
@@ -778,7 +778,7 @@ TestCase {
 		mouseClick(part(page, "livechatOpenTemplates"));
 		compare(page.composerCursor, 5);
 		const library = part(page, "tovik7TemplatesDialog");
-		tryVerify(() => library.opened);
+		tryVerify(() => library.opened, TestProbe.waitLimit(5000));
 		library.close();
 		Tovik7.clear();
 		page.insertTemplate(",");
@@ -792,11 +792,11 @@ TestCase {
 		composer.cursorPosition = 0;
 		mouseClick(part(page, "livechatEmoji"));
 		const emoji = part(page, "tovik7EmojiPicker");
-		tryVerify(() => emoji.opened);
+		tryVerify(() => emoji.opened, TestProbe.waitLimit(5000));
 		compare(emoji.messageId, "");
 		emoji.choose("\u{1F600}");
 		compare(composer.text, "\u{1F600}Hello, world!");
 		compare(Tovik7.last("liveChat.draft"), ["\u{1F600}Hello, world!"]);
-		tryVerify(() => composer.activeFocus);
+		tryVerify(() => composer.activeFocus, TestProbe.waitLimit(5000));
 	}
 }

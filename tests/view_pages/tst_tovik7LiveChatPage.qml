@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The Live Chat page's frame and list pane over the recording service: visibility, read marks,
@@ -50,7 +51,7 @@ TestCase {
 	}
 	function make(width) {
 		const page = createTemporaryObject(pageComponent, testCase, width ? { width: width } : {});
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		return page;
 	}
 	function part(page, name) {
@@ -81,7 +82,7 @@ TestCase {
 		compare(Tovik7.last("liveChat.setVisible"), [true]);
 		Tovik7.clear();
 		page.destroy();
-		tryVerify(() => Tovik7.count("liveChat.setVisible") === 1);
+		tryVerify(() => Tovik7.count("liveChat.setVisible") === 1, TestProbe.waitLimit(5000));
 		compare(Tovik7.last("liveChat.setVisible"), [false]);
 	}
 
@@ -101,7 +102,7 @@ TestCase {
 		ready({ thread: { id: thread1, name: "Marie" }, messages: messages(12) });
 		const page = make();
 		const list = part(page, "livechatMessages");
-		tryVerify(() => list.count === 12);
+		tryVerify(() => list.count === 12, TestProbe.waitLimit(5000));
 		list.positionViewAtEnd();
 		const last = list.itemAtIndex(11);
 		verify(last);
@@ -124,7 +125,7 @@ TestCase {
 		ready({ thread: { id: thread1 }, messages: [{ id: 5, direction: "incoming", content: "line\n".repeat(80) }] });
 		const page = make();
 		const list = part(page, "livechatMessages");
-		tryVerify(() => list.count === 1);
+		tryVerify(() => list.count === 1, TestProbe.waitLimit(5000));
 		page.followLatest = false;
 		list.contentY = -list.topMargin;
 		Tovik7.clear();
@@ -195,7 +196,7 @@ TestCase {
 		keyClick(Qt.Key_D);
 		keyClick(Qt.Key_A);
 		compare(Tovik7.count("liveChat.filters"), 4, "not at once");
-		tryVerify(() => Tovik7.count("liveChat.filters") === 5, 2000);
+		tryVerify(() => Tovik7.count("liveChat.filters") === 5, TestProbe.waitLimit(2000));
 		compare(Tovik7.last("liveChat.filters"), ["ada", site1, "resolved", true, true]);
 		compare(search.maximumLength, 200);
 	}
@@ -261,7 +262,7 @@ TestCase {
 		part(page, "livechatUnread").checked = true;
 		mouseClick(part(page, "livechatPreferencesButton"));
 		const preferences = part(page, "livechatPreferences");
-		tryVerify(() => preferences.opened);
+		tryVerify(() => preferences.opened, TestProbe.waitLimit(5000));
 		Tovik7.clear();
 		ready({ accountScope: "acct-2" });
 		compare(search.text, "");
@@ -269,7 +270,7 @@ TestCase {
 		compare(statuses.currentIndex, 0);
 		verify(!part(page, "livechatMine").checked);
 		verify(!part(page, "livechatUnread").checked);
-		tryVerify(() => !preferences.visible);
+		tryVerify(() => !preferences.visible, TestProbe.waitLimit(5000));
 		// Not even the search typed just before: its delay no longer runs.
 		const delays = Array.prototype.filter.call(page.data, child => child.interval === 350);
 		compare(delays.length, 1);
@@ -410,7 +411,7 @@ TestCase {
 		const page = make();
 		mouseClick(part(page, "livechatPreferencesButton"));
 		const dialog = part(page, "livechatPreferences");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		const site = part(dialog.contentItem, "livechatPrefSite");
 		const push = part(dialog.contentItem, "livechatPushPref");
 		const email = part(dialog.contentItem, "livechatEmailPref");
@@ -430,14 +431,14 @@ TestCase {
 		compare(site.currentValue, site2);
 		mouseClick(part(dialog.contentItem, "livechatPrefSave"));
 		compare(Tovik7.last("liveChat.preferences"), [site2, true, true]);
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		// Opened again: the stored values, and the website chosen last.
 		mouseClick(part(page, "livechatPreferencesButton"));
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(site.currentValue, site2);
 		verify(!push.checked);
 		mouseClick(part(dialog.contentItem, "livechatPrefCancel"));
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		compare(Tovik7.count("liveChat.preferences"), 1);
 	}
 
@@ -446,7 +447,7 @@ TestCase {
 		const page = make();
 		mouseClick(part(page, "livechatPreferencesButton"));
 		const dialog = part(page, "livechatPreferences");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(part(dialog.contentItem, "livechatPrefSite").count, 0);
 		verify(!part(dialog.contentItem, "livechatPrefSave").enabled);
 	}
@@ -476,7 +477,7 @@ TestCase {
 		toggles(part(page, "livechatUnread"));
 		mouseClick(part(page, "livechatPreferencesButton"));
 		const dialog = part(page, "livechatPreferences");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		toggles(part(dialog.contentItem, "livechatPushPref"));
 		toggles(part(dialog.contentItem, "livechatEmailPref"));
 		const sources = glyphs(page, []).concat(glyphs(dialog.contentItem, []));

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The service's sign-in page over the recording service fake: its modes, the main button's
@@ -51,7 +52,7 @@ TestCase {
 	}
 	// A click once the page's layout has settled (a mode change moves the form's items).
 	function click(page, name) {
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		mouseClick(child(page, name))
 	}
 	// The page in a mode, through the road a user takes: the mode buttons, or a code request.
@@ -369,7 +370,7 @@ TestCase {
 		Tovik7.error = "Incorrect Tovik7 email or password."
 		verify(notice.visible)
 		verify(error.visible)
-		tryVerify(() => notice.y > 0 && notice.y < error.y)
+		tryVerify(() => notice.y > 0 && notice.y < error.y, TestProbe.waitLimit(5000))
 		compare(error.text, "Incorrect Tovik7 email or password.")
 		compare(error.Accessible.role, Accessible.AlertMessage)
 		compare(notice.Accessible.role, Accessible.AlertMessage)
@@ -424,7 +425,7 @@ TestCase {
 	// set in from the fields' edge with its text smaller than theirs.
 	function test_formLinesUp() {
 		const page = makePage()
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		const form = child(page, "tovik7LoginForm")
 		const password = child(page, "tovik7LoginMode-password")
 		const request = child(page, "tovik7LoginMode-request")
@@ -440,7 +441,7 @@ TestCase {
 		verify(Qt.colorEqual(box.color, "#4053C8"))
 		compare(box.border.width, 2)
 		mouseMove(remember, 5, remember.height / 2)
-		tryVerify(() => box.border.width === 3)
+		tryVerify(() => box.border.width === 3, TestProbe.waitLimit(5000))
 		remember.checked = false
 		verify(Qt.colorEqual(box.color, "transparent"))
 	}

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // One message bubble over the recording service: its side, sender, delivery text and colours,
@@ -50,10 +51,10 @@ TestCase {
 	// Opens the menu from the actions button and chooses an entry, once the entries are laid out.
 	function choose(bubble, menu, key) {
 		mouseClick(part(bubble, "tovik7MessageActions-" + bubble.messageId))
-		tryVerify(() => menu.opened)
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000))
 		const button = findChild(menu.contentItem, "actionMenuEntry-" + key)
-		tryVerify(() => button.width > 0 && button.visible)
-		waitForRendering(menu.contentItem)
+		tryVerify(() => button.width > 0 && button.visible, TestProbe.waitLimit(5000))
+		waitForRendering(menu.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(button)
 	}
 	function entry(menu, key) {
@@ -193,7 +194,7 @@ TestCase {
 		mouseClick(part(bubble, "tovik7MessageActions-5"))
 		const menu = menuOf(bubble)
 		verify(menu)
-		tryVerify(() => menu.opened)
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000))
 		compare(menu.actions.map(item => item.key), ["reply", "copy", "forward", "select", "reaction", "discardReaction", "delete"])
 		compare(entry(menu, "copy").enabled, false)
 		compare([entry(menu, "reaction").visible, entry(menu, "discardReaction").visible], [false, false])
@@ -231,7 +232,7 @@ TestCase {
 		mouseClick(part(bubble, "tovik7MessageText-6"), 5, 5, Qt.RightButton)
 		const menu = menuOf(bubble)
 		verify(menu)
-		tryVerify(() => menu.opened)
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000))
 		compare(menu.anchorItem, bubble)
 		compare(entry(menu, "copy").enabled, true)
 		menu.close()
@@ -284,6 +285,6 @@ TestCase {
 		const flat = bubble.height
 		bubble.dayLabel = "Today"
 		verify(heading.visible)
-		tryVerify(() => bubble.height > flat)
+		tryVerify(() => bubble.height > flat, TestProbe.waitLimit(5000))
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The messaging page over the recording service: drafts per conversation, confirmed sends,
@@ -111,7 +112,7 @@ TestCase {
 	}
 	function make(sms) {
 		const page = createTemporaryObject(pageComponent, testCase, { sms: !!sms })
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	function tool() {
@@ -261,7 +262,7 @@ TestCase {
 		compare(dialog.closed, data.notice === "" ? 1 : 0)
 		compare(Tovik7.activeTarget, data.notice === "" ? (data.sms ? "15550102000" : "2") : (data.sms ? "15550101000" : "1"))
 		if (data.notice === "")
-			tryCompare(page, "forwardedFiles", attachments(data.payload))
+			tryCompare(page, "forwardedFiles", attachments(data.payload), TestProbe.waitLimit(5000))
 	}
 
 	// The forward lands after the destination's draft is in the composer, after a blank line only
@@ -287,9 +288,9 @@ TestCase {
 		compare(page.selectedTarget, "2")
 		// Deferred: the draft is there, the forward not yet.
 		compare(composer.text, data.draft)
-		tryCompare(composer, "text", data.text)
+		tryCompare(composer, "text", data.text, TestProbe.waitLimit(5000))
 		compare(page.forwardedFiles, ["https://files.example.com/kept.pdf", "https://files.example.com/a.png"])
-		tryVerify(() => composer.activeFocus)
+		tryVerify(() => composer.activeFocus, TestProbe.waitLimit(5000))
 	}
 
 	// Mend: forwarding from the team tab to an SMS party puts the forward into that party's draft
@@ -346,7 +347,7 @@ TestCase {
 		compare(dialog.closed, 1)
 		compare(Tovik7.error, "")
 		compare(Tovik7.activeTarget, "ACME 365")
-		tryCompare(composerOf(page), "text", "Forwarded message:\nLook")
+		tryCompare(composerOf(page), "text", "Forwarded message:\nLook", TestProbe.waitLimit(5000))
 	}
 
 	function test_messageActions() {
@@ -444,8 +445,8 @@ TestCase {
 	function chooseFromMenu(page, key) {
 		mouseClick(findChild(page, "tovik7ConversationMenu"))
 		const menu = findChild(page, "tovik7ConversationMenuPopup")
-		tryVerify(() => menu.opened)
-		waitForRendering(menu.contentItem)
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000))
+		waitForRendering(menu.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(findChild(menu.contentItem, "actionMenuEntry-" + key))
 	}
 
@@ -465,7 +466,7 @@ TestCase {
 		page.forwardNotice("Select messages with no more than five attachments.")
 		page.closeForwardDialog()
 		page.sms = true
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		compare(unmade(page), dialogs.map(dialog => dialog.name))
 	}
 
@@ -481,7 +482,7 @@ TestCase {
 			{ tag: "discard saved", name: "tovik7DiscardSavedDialog", open: page => {
 				Tovik7.teamMessageNeedsRecovery = true
 				// The composer's rows take their places at the next polish.
-				waitForRendering(page)
+				waitForRendering(page, TestProbe.waitLimit(5000))
 				mouseClick(findChild(page, "tovik7DiscardSavedMessage"))
 			} },
 			{ tag: "conversation menu", name: "tovik7ConversationMenuPopup", open: page => mouseClick(findChild(page, "tovik7ConversationMenu")) },
@@ -524,21 +525,21 @@ TestCase {
 		// The save dialog is offered only while a viewer is open: a stand-in one here.
 		if (data.name === "tovik7SaveAttachmentDialog")
 			page.attachmentViewer = tool()
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		verify(!findChild(page, data.name), "not made with the page")
 		data.open(page)
 		const dialog = findChild(page, data.name)
 		verify(dialog, "made at the first opening")
-		tryVerify(() => dialog.visible)
+		tryVerify(() => dialog.visible, TestProbe.waitLimit(5000))
 		const entry = dialogs.find(entry => entry.name === data.name)
 		if (entry.property)
 			compare(page[entry.property], dialog)
 		dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		data.open(page)
-		tryVerify(() => dialog.visible, 5000, "the same one opens again")
+		tryVerify(() => dialog.visible, TestProbe.waitLimit(5000), "the same one opens again")
 		dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 	}
 
 	function test_attachmentCard_data() {
@@ -555,7 +556,7 @@ TestCase {
 		const card = createTemporaryObject(cardComponent, testCase, { media: data.media, compact: !!data.compact })
 		compare([card.implicitWidth, card.implicitHeight], data.size)
 		const kind = findChild(card, "tovik7AttachmentKind")
-		tryVerify(() => kind.visible)
+		tryVerify(() => kind.visible, TestProbe.waitLimit(5000))
 		compare(kind.text, data.label)
 		compare(findChild(card, "tovik7AttachmentName").text, data.name)
 		compare(card.Accessible.name, data.accessible)
@@ -600,7 +601,7 @@ TestCase {
 		page.sms = false
 		compare(Tovik7.last("setConversationVisible"), [true])
 		page.destroy()
-		tryVerify(() => Tovik7.last("setConversationVisible")[0] === false)
+		tryVerify(() => Tovik7.last("setConversationVisible")[0] === false, TestProbe.waitLimit(5000))
 	}
 
 	function test_presenceClock() {
@@ -659,7 +660,7 @@ TestCase {
 		// A hidden row takes no room: the rows shown stand one under the other from the top.
 		const places = data.rooms.map((key, index) => index * (104 + 8))
 		// The layout places its rows at its next polish.
-		tryVerify(() => JSON.stringify(data.rooms.map(key => row(page, key).y)) === JSON.stringify(places))
+		tryVerify(() => JSON.stringify(data.rooms.map(key => row(page, key).y)) === JSON.stringify(places), TestProbe.waitLimit(5000))
 		compare(data.rooms.map(key => row(page, key).y), places)
 		verify(!findChild(directory(page), "tovik7DirectoryEmpty").visible)
 	}
@@ -684,7 +685,7 @@ TestCase {
 		compare(findChild(directory(page), "tovik7TeamMembersHeading").text, "TEAM MEMBERS · 1000")
 
 		list.positionViewAtEnd()
-		tryVerify(() => member(999) !== null)
+		tryVerify(() => member(999) !== null, TestProbe.waitLimit(5000))
 		verify(!member(0))
 		verify(madeRows(page, "tovik7TeamMember-").length < 40)
 		compare(member(999).y - member(998).y, 76 + 8)
@@ -738,7 +739,7 @@ TestCase {
 		const page = make(false)
 		const member = i => findChild(directory(page), "tovik7TeamMember-m" + i)
 		const presence = findChild(page, "tovik7ConversationPresence")
-		tryVerify(() => member(3) !== null && member(3).y - member(0).y === 3 * (76 + 8))
+		tryVerify(() => member(3) !== null && member(3).y - member(0).y === 3 * (76 + 8), TestProbe.waitLimit(5000))
 		compare(presence.text, "4 members · 3 online")
 		const rows = [0, 3].map(member)
 		const places = rows.map(row => [row.y, row.height])
@@ -748,7 +749,7 @@ TestCase {
 		compare(rows.map(row => [row.y, row.height]), places)
 		compare(presence.text, "4 members · 3 online")
 		page.visible = true
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		// The very rows made before, where they were.
 		compare([0, 3].map(member), rows)
 		compare(rows.map(row => [row.y, row.height]), places)
@@ -773,11 +774,11 @@ TestCase {
 		compare(member("u1"), ada)
 		compare(ada.member.presence, "away")
 		verify(member("u3"))
-		tryVerify(() => member("u3").y < ada.y)
-		tryVerify(() => !member("u2"))
+		tryVerify(() => member("u3").y < ada.y, TestProbe.waitLimit(5000))
+		tryVerify(() => !member("u2"), TestProbe.waitLimit(5000))
 		compare(row(page, "1"), design)
 		compare(design.entry.lastMsg, "Moved to 4")
-		tryVerify(() => !row(page, "2"))
+		tryVerify(() => !row(page, "2"), TestProbe.waitLimit(5000))
 
 		page.sms = true
 		settle(page)
@@ -956,7 +957,7 @@ TestCase {
 		page.prepareForward(true, "AMAZON", "")
 		compare(dialog.closed, 1)
 		compare(Tovik7.activeTarget, "AMAZON")
-		tryCompare(composerOf(page), "text", "Forwarded message:\nLook")
+		tryCompare(composerOf(page), "text", "Forwarded message:\nLook", TestProbe.waitLimit(5000))
 		mouseClick(row(page, "BANK2FA"))
 		compare(composerOf(page).text, "")
 		compare(page.draftTargets["sms:AMAZON"].text, "Forwarded message:\nLook")
@@ -1100,8 +1101,8 @@ TestCase {
 		mouseClick(findChild(page, "tovik7NewSms"))
 		const dialog = findChild(page, "tovik7NewSmsDialog")
 		const number = findChild(page, "tovik7NewSmsNumber")
-		tryCompare(dialog, "opened", true)
-		tryVerify(() => number.activeFocus)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
+		tryVerify(() => number.activeFocus, TestProbe.waitLimit(5000))
 		number.text = data.number
 		keyClick(data.key)
 		compare(Tovik7.count("openSms"), data.opened ? 1 : 0)
@@ -1110,7 +1111,7 @@ TestCase {
 			return
 		}
 		compare(Tovik7.last("openSms"), [data.number])
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 	}
 
 	function test_newSmsDialog_data() {
@@ -1129,15 +1130,15 @@ TestCase {
 		const dialog = findChild(page, "tovik7NewSmsDialog")
 		const number = findChild(page, "tovik7NewSmsNumber")
 		const open = findChild(page, "tovik7OpenSms")
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		// What was typed at an earlier opening is gone at the next.
 		number.text = "left from before"
 		mouseClick(findChild(page, "tovik7NewSmsCancel"))
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		mouseClick(findChild(page, "tovik7NewSms"))
-		tryCompare(dialog, "opened", true)
+		tryCompare(dialog, "opened", true, TestProbe.waitLimit(5000))
 		compare(number.text, "")
-		tryVerify(() => number.activeFocus)
+		tryVerify(() => number.activeFocus, TestProbe.waitLimit(5000))
 		compare(dialog.title, "New text message")
 		compare(number.Accessible.name, "New text recipient")
 		keyClick(data.number[0])
@@ -1147,7 +1148,7 @@ TestCase {
 			return
 		mouseClick(open)
 		compare(Tovik7.last("openSms"), [data.number])
-		tryCompare(dialog, "visible", false)
+		tryCompare(dialog, "visible", false, TestProbe.waitLimit(5000))
 		if (data.opened)
 			compare(Tovik7.activeTarget, data.opened)
 	}

@@ -68,7 +68,7 @@ TestCase {
 				offer: page => {
 					Tovik7.liveChat.previewReady("file:///tmp/cache/a.png", "image/png", "photo.png");
 					const preview = findChild(page, "livechatPreview");
-					tryVerify(() => preview.opened);
+					tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 					mouseClick(findChild(preview.contentItem, "livechatPreviewSave"));
 				},
 				saves: () => Tovik7.requests.filter(entry => entry.name === "liveChat.saveFile").map(entry => [path(entry.args[1]), entry.args[2]])
@@ -89,7 +89,7 @@ TestCase {
 				offer: page => {
 					page.showPreview(record);
 					const preview = findChild(page, "assistantMediaPreview");
-					tryVerify(() => preview.opened);
+					tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 					Tovik7.supervisor.transfer.finish("", "");
 					mouseClick(byLabel(preview.contentItem, "Save as"));
 				},
@@ -144,7 +144,7 @@ TestCase {
 		return null;
 	}
 	function shownFileDialog(piece) {
-		tryVerify(() => piece.files && piece.files.visible, 5000, "the file dialog did not open");
+		tryVerify(() => piece.files && piece.files.visible, TestProbe.waitLimit(5000), "the file dialog did not open");
 		const files = piece.files;
 		const overlay = T.Overlay.overlay;
 		const list = findChild(overlay, "fileDialogListView");
@@ -155,14 +155,14 @@ TestCase {
 	// The user picks the existing file in the list and presses Save.
 	function pickAndSave(piece, name) {
 		const shown = shownFileDialog(piece);
-		tryVerify(() => row(shown.list, name) !== null, 5000, "the folder does not list " + name);
+		tryVerify(() => row(shown.list, name) !== null, TestProbe.waitLimit(5000), "the folder does not list " + name);
 		mouseClick(row(shown.list, name));
-		tryCompare(shown.field, "text", name);
+		tryCompare(shown.field, "text", name, TestProbe.waitLimit(5000));
 		mouseClick(button(T.Overlay.overlay, "Save"));
 	}
 	function question(page, piece) {
 		const dialog = findChild(piece, piece.objectName + "Replace");
-		tryVerify(() => dialog.opened, 5000, "no question was asked");
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000), "no question was asked");
 		return dialog;
 	}
 
@@ -172,7 +172,7 @@ TestCase {
 	function test_existingFileReplacedOnlyOnReplace(data) {
 		data.prepare();
 		const page = createTemporaryObject(data.component, testCase);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		const piece = findChild(page, data.piece);
 		data.offer(page);
 
@@ -187,7 +187,7 @@ TestCase {
 		compare(data.saves(), []);
 		// Cancel keeps the file and goes back to the file dialog, on the free name again.
 		mouseClick(findChild(asked.contentItem, piece.objectName + "Keep"));
-		tryVerify(() => !asked.visible);
+		tryVerify(() => !asked.visible, TestProbe.waitLimit(5000));
 		shown = shownFileDialog(piece);
 		compare(shown.field.text, "photo (1).png");
 		compare(data.saves(), []);
@@ -200,14 +200,14 @@ TestCase {
 		mouseClick(button(T.Overlay.overlay, "Save"));
 		asked = question(page, piece);
 		keyClick(Qt.Key_Escape);
-		tryVerify(() => !asked.visible);
+		tryVerify(() => !asked.visible, TestProbe.waitLimit(5000));
 		shownFileDialog(piece);
 		compare(data.saves(), []);
 		// Replace saves over it, and the save is told that the user agreed.
 		pickAndSave(piece, "photo.png");
 		asked = question(page, piece);
 		mouseClick(findChild(asked.contentItem, piece.objectName + "ReplaceConfirm"));
-		tryVerify(() => !asked.visible);
+		tryVerify(() => !asked.visible, TestProbe.waitLimit(5000));
 		compare(data.saves(), [[downloads + "/photo.png", true]]);
 		verify(!piece.active);
 	}
@@ -219,13 +219,13 @@ TestCase {
 	function test_freeNameSavedWithoutQuestion(data) {
 		data.prepare();
 		const page = createTemporaryObject(data.component, testCase);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		const piece = findChild(page, data.piece);
 		data.offer(page);
 		const shown = shownFileDialog(piece);
 		compare(shown.field.text, "photo (1).png");
 		mouseClick(button(T.Overlay.overlay, "Save"));
-		tryVerify(() => data.saves().length === 1);
+		tryVerify(() => data.saves().length === 1, TestProbe.waitLimit(5000));
 		compare(data.saves(), [[downloads + "/photo (1).png", false]]);
 		verify(!findChild(piece, piece.objectName + "Replace").visible);
 		verify(!piece.active);
@@ -242,7 +242,7 @@ TestCase {
 		for (const stage of ["file dialog", "question"]) {
 			data.prepare();
 			const page = data.component.createObject(testCase);
-			waitForRendering(page);
+			waitForRendering(page, TestProbe.waitLimit(5000));
 			const piece = findChild(page, data.piece);
 			data.offer(page);
 			shownFileDialog(piece);
@@ -251,7 +251,7 @@ TestCase {
 				question(page, piece);
 			}
 			page.destroy();
-			tryVerify(() => shownPopups() === 0, 5000, stage);
+			tryVerify(() => shownPopups() === 0, TestProbe.waitLimit(5000), stage);
 		}
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 
@@ -73,7 +74,7 @@ TestCase {
 		show(values);
 		const composer = createTemporaryObject(composerComponent, testCase);
 		verify(composer);
-		waitForRendering(composer);
+		waitForRendering(composer, TestProbe.waitLimit(5000));
 		return composer;
 	}
 	function part(composer, name) {
@@ -132,9 +133,9 @@ TestCase {
 		const frame = part(composer, "socialComposerFrame");
 		compare(frame.height, 82);
 		update({ draft: "One more line\n".repeat(4) });
-		tryVerify(() => frame.height > 82 && frame.height < 160, 1000, String(frame.height));
+		tryVerify(() => frame.height > 82 && frame.height < 160, TestProbe.waitLimit(1000), String(frame.height));
 		update({ draft: "One more line\n".repeat(30) });
-		tryCompare(frame, "height", 160);
+		tryCompare(frame, "height", 160, TestProbe.waitLimit(5000));
 	}
 
 	function test_limits_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "fakes"
 
@@ -74,7 +75,7 @@ TestCase {
 			spy.target = pane;
 			spy.clear();
 		}
-		waitForRendering(pane);
+		waitForRendering(pane, TestProbe.waitLimit(5000));
 		return pane;
 	}
 	function part(pane, name) {
@@ -84,7 +85,7 @@ TestCase {
 	function dragToEnd(list) {
 		for (let i = 0; i < 30 && !list.atYEnd; ++i) {
 			mouseDrag(list, list.width / 2, list.height - 20, 0, -(list.height - 60));
-			tryVerify(() => !list.moving, 5000);
+			tryVerify(() => !list.moving, TestProbe.waitLimit(5000));
 		}
 		verify(list.atYEnd);
 	}
@@ -97,11 +98,11 @@ TestCase {
 	// The message menu as a message's options button opens it, the first time made.
 	function openMessageMenu(pane) {
 		const list = part(pane, "socialMessages");
-		tryVerify(() => list.itemAtIndex(0) !== null);
+		tryVerify(() => list.itemAtIndex(0) !== null, TestProbe.waitLimit(5000));
 		mouseClick(findChild(list.itemAtIndex(0), "socialMessageOptions"));
 		const menu = pane.messageMenu;
 		verify(menu);
-		tryVerify(() => menu.opened);
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000));
 		return menu;
 	}
 
@@ -163,24 +164,24 @@ TestCase {
 		compare(first.mid, "11");
 		update({ messages: messages(2, 8).concat(messages(4, 10)) });
 		compare(list.count, 6);
-		tryVerify(() => list.itemAtIndex(2) === first);
+		tryVerify(() => list.itemAtIndex(2) === first, TestProbe.waitLimit(5000));
 		compare(list.itemAtIndex(0).mid, "9");
 		// A hidden message leaves; the others keep their items and the records follow.
 		const records = messages(2, 8).concat(messages(4, 10)).filter(record => record.id !== 12);
 		records[2] = Object.assign({}, records[2], { text: "Edited" });
 		update({ messages: records });
 		compare(list.count, 5);
-		tryVerify(() => list.itemAtIndex(2) === first);
+		tryVerify(() => list.itemAtIndex(2) === first, TestProbe.waitLimit(5000));
 		compare(first.modelData.text, "Edited");
 	}
 
 	function test_followLatest() {
 		const pane = make({ messages: messages(40), hasMoreMessages: true });
 		const list = part(pane, "socialMessages");
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		// The user drags the list up: following stops and arriving messages leave the view alone.
 		mouseDrag(list, list.width / 2, 100, 0, 300);
-		tryVerify(() => !list.moving);
+		tryVerify(() => !list.moving, TestProbe.waitLimit(5000));
 		verify(!stubPage.followLatest);
 		const y = list.contentY;
 		verify(!list.atYEnd);
@@ -195,7 +196,7 @@ TestCase {
 		verify(stubPage.followLatest);
 		verify(stubPage.readTimer.running);
 		update({ messages: messages(50) });
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 
 		// "Load older messages" stops following before it asks.
 		let followingWhenAsked = true;
@@ -206,7 +207,7 @@ TestCase {
 		Tovik7.recorded.connect(watch);
 		list.positionViewAtBeginning();
 		const older = part(pane, "socialOlderMessages");
-		tryVerify(() => older.visible && older.enabled);
+		tryVerify(() => older.visible && older.enabled, TestProbe.waitLimit(5000));
 		mouseClick(older);
 		Tovik7.recorded.disconnect(watch);
 		compare(Tovik7.count("social.moreMessages"), 1);
@@ -220,7 +221,7 @@ TestCase {
 	function test_readOnlyMovementKeepsTimer() {
 		const pane = make({ messages: messages(40), readOnlyValidation: true });
 		const list = part(pane, "socialMessages");
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		mouseDrag(list, list.width / 2, 100, 0, 300);
 		dragToEnd(list);
 		verify(stubPage.followLatest);
@@ -252,7 +253,7 @@ TestCase {
 		const button = part(pane, "socialConversationMenu");
 		compare(button.Accessible.name, "Conversation actions");
 		mouseClick(button);
-		tryVerify(() => pane.conversationMenu.opened);
+		tryVerify(() => pane.conversationMenu.opened, TestProbe.waitLimit(5000));
 		compare(pane.conversationMenu.anchorItem, button);
 		pane.conversationMenu.close();
 		choose(pane.conversationMenu, "refresh");
@@ -324,7 +325,7 @@ TestCase {
 	function test_imageMenu() {
 		const pane = make({ messages: [{ id: 70, direction: "incoming", attachments: [{ index: 0, type: "image" }, { index: 1, type: "image" }] }] });
 		const list = part(pane, "socialMessages");
-		tryVerify(() => list.itemAtIndex(0) !== null);
+		tryVerify(() => list.itemAtIndex(0) !== null, TestProbe.waitLimit(5000));
 		const tile = findChild(findChild(list.itemAtIndex(0), "socialMessageAttachment-1"), "socialInlinePhoto");
 		const menu = pane.imageMenu;
 		compare(menu.objectName, "socialImageMenu");
@@ -333,7 +334,7 @@ TestCase {
 		wait(50);
 		verify(!menu.visible);
 		keyClick(Qt.Key_F10, Qt.ShiftModifier);
-		tryVerify(() => menu.opened);
+		tryVerify(() => menu.opened, TestProbe.waitLimit(5000));
 		compare([stubPage.imageMessage, stubPage.imageIndex], ["70", 1]);
 		compare([menu.itemAt(0).text, menu.itemAt(1).text, menu.itemAt(2).text], ["Open image", "Save image as…", "Copy image"]);
 		compare([menu.itemAt(0).objectName, menu.itemAt(1).objectName, menu.itemAt(2).objectName], ["socialImageOpen", "socialImageSave", "socialImageCopy"]);

@@ -45,7 +45,7 @@ TestCase {
 	function makePage() {
 		const page = createTemporaryObject(pageComponent, testCase);
 		verify(page);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		return page;
 	}
 	function calls(name) {
@@ -70,7 +70,7 @@ TestCase {
 		};
 		Tovik7.recorded.connect(watch);
 		mouseClick(findChild(page, "socialDeleteSelected"));
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(dialog.title, "Delete for you?");
 		const confirm = inside(dialog, "socialConfirmDelete");
 		update({ actionBusy: true });
@@ -85,7 +85,7 @@ TestCase {
 		compare(calls("hideMessages"), [[["1", "3"]]]);
 		compare(seen, { selected: ["1", "3"], selecting: true, open: true });
 		compare([page.selecting, page.selected], [false, []]);
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
 	function test_deleteThread() {
@@ -93,7 +93,7 @@ TestCase {
 		const page = makePage();
 		page.conversationMenu.chosen("delete");
 		const dialog = findChild(page, "socialDeleteThread");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(dialog.title, "Delete this conversation for you?");
 		const confirm = inside(dialog, "socialConfirmDelete");
 		update({ sending: true });
@@ -101,7 +101,7 @@ TestCase {
 		update({ sending: false });
 		mouseClick(confirm);
 		compare(calls("conversationAction"), [[["t1"], "delete"]]);
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
 	// "Forward" of a message: that message alone, a fresh list of destinations, and the draft
@@ -110,11 +110,11 @@ TestCase {
 		publish();
 		const page = makePage();
 		mouseClick(findChild(row(page, 1), "socialMessageOptions"));
-		tryVerify(() => page.messageMenu && page.messageMenu.opened);
+		tryVerify(() => page.messageMenu && page.messageMenu.opened, TestProbe.waitLimit(5000));
 		compare(page.actionMessage.id, 2);
 		page.messageMenu.chosen("forward");
 		const dialog = findChild(page, "socialForwardDialog");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(page.selected, ["2"]);
 		compare(calls("loadForwardTargets"), [[""]]);
 		update({ forwardTargets: [{ id: "t7", title: "Bo", platform: "facebook" }, { id: "t8", title: "Cy", platform: "tiktok" }] });
@@ -125,7 +125,7 @@ TestCase {
 		mouseClick(inside(dialog, "socialForwardPrepare"));
 		compare(calls("forwardTo"), [["t8", ["2"]]]);
 		compare(page.selected, ["2"]);
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
 	// The picker reacts to a message, or writes into the composer at its caret.
@@ -136,10 +136,10 @@ TestCase {
 		composer.cursorPosition = 2;
 		mouseClick(findChild(page, "socialComposerEmoji"));
 		const picker = findChild(page, "tovik7EmojiPicker");
-		tryVerify(() => picker.opened);
+		tryVerify(() => picker.opened, TestProbe.waitLimit(5000));
 		compare(picker.messageId, "");
 		picker.choose("👍");
-		tryVerify(() => !picker.visible);
+		tryVerify(() => !picker.visible, TestProbe.waitLimit(5000));
 		compare(composer.text, "Hi👍 there");
 		verify(composer.activeFocus);
 		compare(calls("draft"), [["Hi👍 there"]]);
@@ -147,9 +147,9 @@ TestCase {
 
 		// From a message: a reaction, the composer untouched.
 		const list = findChild(page, "socialMessages");
-		tryVerify(() => list.itemAtIndex(0) !== null);
+		tryVerify(() => list.itemAtIndex(0) !== null, TestProbe.waitLimit(5000));
 		mouseClick(findChild(list.itemAtIndex(0), "socialReact"));
-		tryVerify(() => picker.opened);
+		tryVerify(() => picker.opened, TestProbe.waitLimit(5000));
 		compare(picker.messageId, "1");
 		picker.choose("🎉");
 		compare(calls("react"), [["1", "🎉"]]);
@@ -169,7 +169,7 @@ TestCase {
 	}
 	function row(page, index) {
 		const list = findChild(page, "socialMessages");
-		tryVerify(() => list.itemAtIndex(index) !== null);
+		tryVerify(() => list.itemAtIndex(index) !== null, TestProbe.waitLimit(5000));
 		return list.itemAtIndex(index);
 	}
 
@@ -184,7 +184,7 @@ TestCase {
 		findChild(page, "socialSaveAttachment").close();
 		page.visible = false;
 		page.visible = true;
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		compare(made(page), []);
 	}
 
@@ -196,8 +196,8 @@ TestCase {
 			{ tag: "templates", name: "tovik7TemplatesDialog", open: page => mouseClick(findChild(page, "socialOpenTemplates")) },
 			{ tag: "forward a message", name: "socialForwardDialog", also: ["socialMessageActions"], open: page => {
 				mouseClick(findChild(row(page, 1), "socialMessageOptions"));
-				tryVerify(() => page.messageMenu.opened);
-				waitForRendering(page.messageMenu.contentItem);
+				tryVerify(() => page.messageMenu.opened, TestProbe.waitLimit(5000));
+				waitForRendering(page.messageMenu.contentItem, TestProbe.waitLimit(5000));
 				mouseClick(findChild(page.messageMenu.contentItem, "actionMenuEntry-forward"));
 			} },
 			{ tag: "forward the selection", name: "socialForwardDialog", open: page => {
@@ -216,15 +216,15 @@ TestCase {
 		data.open(page);
 		const dialog = findChild(page, data.name);
 		verify(dialog, "made at the first opening");
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(page[dialogs.find(entry => entry.name === data.name).property], dialog);
 		dialog.close();
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		data.open(page);
-		tryVerify(() => dialog.opened, 5000, "the same one opens again");
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000), "the same one opens again");
 		compare(made(page).sort(), [data.name].concat(data.also || []).sort());
 		dialog.close();
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
 	function test_attachAndSaveDialogs() {
@@ -244,7 +244,7 @@ TestCase {
 		// The folder the service made for its proposals.
 		const saved = "file://" + TestProbe.writeMediaFile("Saved images/kept.txt", "text").replace("/kept.txt", "");
 		Tovik7.social.saveReady("file:///tmp/cache/a.png", saved + "/a.png");
-		tryVerify(() => save.files && save.files.visible);
+		tryVerify(() => save.files && save.files.visible, TestProbe.waitLimit(5000));
 		compare(String(save.proposedFile), saved + "/a.png");
 		compare(findChild(T.Overlay.overlay, "fileNameTextField").text, "a.png");
 		save.files.accepted();
@@ -252,7 +252,7 @@ TestCase {
 		compare(String(save.source), "");
 		save.close();
 		Tovik7.social.saveReady("file:///tmp/cache/b.png", saved + "/b.png");
-		tryVerify(() => save.files.visible);
+		tryVerify(() => save.files.visible, TestProbe.waitLimit(5000));
 		save.files.rejected();
 		compare(String(save.source), "");
 		compare(calls("saveFile").length, 1);
@@ -264,12 +264,12 @@ TestCase {
 		const page = makePage();
 		Tovik7.social.previewReady("file:///tmp/cache/a.png", "image/png", "a.png");
 		const preview = findChild(page, "socialMediaPreview");
-		tryVerify(() => preview.opened);
+		tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 		compare(preview.title, "a.png");
 		mouseClick(inside(preview, "socialPreviewCopy"));
 		compare(calls("copyImage"), [["file:///tmp/cache/a.png"]]);
 		keyClick(Qt.Key_Escape);
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		compare(String(preview.url), "");
 	}
 
@@ -278,9 +278,9 @@ TestCase {
 		publish({ messages: messageList(40) });
 		const page = makePage();
 		const list = findChild(page, "socialMessages");
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		mouseDrag(list, list.width / 2, 100, 0, 300);
-		tryVerify(() => !list.moving);
+		tryVerify(() => !list.moving, TestProbe.waitLimit(5000));
 		verify(!page.followLatest);
 		const y = list.contentY;
 		update({ messages: messageList(44) });
@@ -303,16 +303,16 @@ TestCase {
 		publish({ messages: messageList(40), draft: "On my way", canSend: true });
 		const page = makePage();
 		const list = findChild(page, "socialMessages");
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		mouseDrag(list, list.width / 2, 100, 0, 300);
-		tryVerify(() => !list.moving);
+		tryVerify(() => !list.moving, TestProbe.waitLimit(5000));
 		verify(!list.atYEnd);
 		data.send(page);
 		compare(Tovik7.count("social.send"), 1);
 		update({ messages: messageList(41), draft: "", canSend: false });
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		update({ messages: messageList(42) });
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 	}
 
 	// Regression: dragging the scroll bar up left the following on, so the next change of the
@@ -324,7 +324,7 @@ TestCase {
 		const page = makePage();
 		const list = findChild(page, "socialMessages");
 		const bar = findChild(page, "socialMessagesScrollBar");
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		mousePress(bar, bar.width / 2, bar.height - 4);
 		verify(!page.followLatest);
 		mouseMove(bar, bar.width / 2, bar.height / 2);
@@ -340,7 +340,7 @@ TestCase {
 		mousePress(bar, bar.width / 2, bar.height / 2);
 		mouseMove(bar, bar.width / 2, bar.height + 40);
 		mouseRelease(bar, bar.width / 2, bar.height + 40);
-		tryVerify(() => list.atYEnd);
+		tryVerify(() => list.atYEnd, TestProbe.waitLimit(5000));
 		verify(page.followLatest);
 	}
 }

@@ -59,7 +59,7 @@ TestCase {
 		Tovik7.social.publish({ thread: { id: "t1", platform: "instagram" } });
 		const dialog = createTemporaryObject(forwardComponent, testCase, properties || {});
 		dialog.open();
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		return dialog;
 	}
 	function loadTargets(list, extra) {
@@ -84,9 +84,9 @@ TestCase {
 
 		dialog.search.text = "old";
 		dialog.close();
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		dialog.open();
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		compare(dialog.search.text, "");
 		compare(forwardCalls(), [[""], [""]]);
 		wait(dialog.searchDelay + 100);
@@ -101,7 +101,7 @@ TestCase {
 		keyClick(Qt.Key_N);
 		keyClick(Qt.Key_A);
 		compare(forwardCalls(), []);
-		tryVerify(() => forwardCalls().length > 0, 2000);
+		tryVerify(() => forwardCalls().length > 0, TestProbe.waitLimit(2000));
 		compare(forwardCalls(), [["ana"]]);
 		wait(300);
 		compare(forwardCalls(), [["ana"]]);
@@ -140,11 +140,11 @@ TestCase {
 		update({ actionBusy: false });
 		mouseClick(prepare);
 		compare(Tovik7.last("social.forwardTo"), ["b", ["11", "12"]]);
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 		compare([stubPage.selecting, stubPage.selected], [true, ["11", "12"]]);
 		// A list without the chosen one falls back to what it shows first.
 		dialog.open();
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		loadTargets([targets[2]]);
 		compare(dialog.choice.currentValue, "c");
 	}
@@ -153,11 +153,11 @@ TestCase {
 		const picture = TestProbe.writePicture("preview.png", "#C13584", 300, 200);
 		const preview = createTemporaryObject(previewComponent, testCase, { url: picture, mime: "image/png", fileName: "" });
 		preview.open();
-		tryVerify(() => preview.opened);
+		tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 		compare(preview.title, "Attachment");
 		const image = findChild(preview.contentItem, "socialPreviewImage");
 		verify(image.visible);
-		tryCompare(image, "status", Image.Ready);
+		tryCompare(image, "status", Image.Ready, TestProbe.waitLimit(5000));
 		verify(!findChild(preview.contentItem, "socialPreviewVideo").visible);
 		verify(!findChild(preview.contentItem, "socialPreviewPlay").visible);
 		verify(!findChild(preview.contentItem, "socialPreviewSeek").visible);
@@ -165,7 +165,7 @@ TestCase {
 		mouseClick(findChild(preview.contentItem, "socialPreviewSave"));
 		compare(Tovik7.requests.map(r => [r.name].concat(r.args)), [["social.copyImage", String(picture)], ["social.requestSave", String(picture), ""]]);
 		mouseClick(findChild(preview.contentItem, "socialPreviewClose"));
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		compare(String(preview.url), "");
 		compare(String(image.source), "");
 		compare(preview.mime, "image/png");
@@ -174,7 +174,7 @@ TestCase {
 	function test_previewVideo() {
 		const preview = createTemporaryObject(previewComponent, testCase, { url: "file:///tmp/none.mp4", mime: "video/mp4", fileName: "clip.mp4" });
 		preview.open();
-		tryVerify(() => preview.opened);
+		tryVerify(() => preview.opened, TestProbe.waitLimit(5000));
 		compare(preview.title, "clip.mp4");
 		compare(String(preview.player.source), "file:///tmp/none.mp4");
 		compare(findChild(preview.contentItem, "socialPreviewPlay").text, "▶ Play");
@@ -183,7 +183,7 @@ TestCase {
 		verify(findChild(preview.contentItem, "socialPreviewSave").visible);
 		// Escape closes it as well; the player lets the file go.
 		keyClick(Qt.Key_Escape);
-		tryVerify(() => !preview.visible);
+		tryVerify(() => !preview.visible, TestProbe.waitLimit(5000));
 		compare(String(preview.url), "");
 		compare(String(preview.player.source), "");
 		compare(preview.player.playbackState, 0);
@@ -196,7 +196,7 @@ TestCase {
 		const preview = createTemporaryObject(previewComponent, testCase, { url: clip, mime: "video/mp4", fileName: "clip.mp4" });
 		preview.open();
 		const video = findChild(preview.contentItem, "socialPreviewVideo");
-		tryVerify(() => video.sourceRect.width > 0, 10000, "a frame is shown");
+		tryVerify(() => video.sourceRect.width > 0, TestProbe.waitLimit(10000), "a frame is shown");
 		compare([video.sourceRect.width, video.sourceRect.height], [1920, 1080]);
 		// Playback still waits for Play.
 		compare(preview.player.position, 0);
@@ -204,7 +204,7 @@ TestCase {
 		compare(findChild(preview.contentItem, "socialPreviewPlay").text, "▶ Play");
 		preview.destroy();
 		wait(100);
-		waitForRendering(testCase);
+		waitForRendering(testCase, TestProbe.waitLimit(5000));
 	}
 
 	function test_confirmation() {
@@ -212,7 +212,7 @@ TestCase {
 		const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"confirmed\" }", testCase);
 		spy.target = dialog;
 		dialog.open();
-		tryVerify(() => dialog.opened);
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
 		const confirm = findChild(dialog.contentItem, "socialConfirmDelete");
 		verify(!confirm.enabled);
 		mouseClick(confirm);
@@ -221,6 +221,6 @@ TestCase {
 		mouseClick(confirm);
 		compare(spy.count, 1);
 		mouseClick(findChild(dialog.contentItem, "socialConfirmCancel"));
-		tryVerify(() => !dialog.visible);
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 }

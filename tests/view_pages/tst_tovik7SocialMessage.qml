@@ -286,7 +286,7 @@ TestCase {
 		compare(tile.height, 220);
 		verify(part(row, "socialPhotoBusy").visible);
 		verify(!part(row, "socialPhotoRetry").visible);
-		tryVerify(() => part(row, "socialPhotoRetry").visible);
+		tryVerify(() => part(row, "socialPhotoRetry").visible, TestProbe.waitLimit(5000));
 		verify(!part(row, "socialPhotoBusy").visible);
 		compare(part(row, "socialPhotoRetry").text, "Photo unavailable\nTap to retry");
 
@@ -301,12 +301,12 @@ TestCase {
 		// The image arrives late: the retry text goes and the tile takes the image's shape.
 		const picture = TestProbe.writePicture("late.png", "#4053C8", 400, 100);
 		update({ media: { "t1/40/0": picture } });
-		tryVerify(() => !part(row, "socialPhotoRetry").visible);
+		tryVerify(() => !part(row, "socialPhotoRetry").visible, TestProbe.waitLimit(5000));
 		fuzzyCompare(tile.height, tile.width / 4, 1);
 		compare(Tovik7.count("social.thumbnail"), 2);
 		// Another conversation's image under the same message id is not this one's.
 		update({ thread: { id: "t2", platform: "instagram" } });
-		tryCompare(tile, "height", 220);
+		tryCompare(tile, "height", 220, TestProbe.waitLimit(5000));
 	}
 
 	function test_photoMenuKeys_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The Social page over the recording service: what it reports to the service, its timers, its
@@ -49,7 +50,7 @@ TestCase {
 		const page = createTemporaryObject(pageComponent, testCase, properties || {});
 		verify(page);
 		// The panes are laid out and the first rows made with the next frame.
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		return page;
 	}
 	function calls(name) {
@@ -67,14 +68,14 @@ TestCase {
 	// destruction tell it; without a service nothing is called.
 	function test_visibilityReported() {
 		const page = makePage();
-		tryVerify(() => calls("setVisible").length > 0);
+		tryVerify(() => calls("setVisible").length > 0, TestProbe.waitLimit(5000));
 		compare(calls("setVisible"), [[true]]);
 		page.visible = false;
 		page.visible = true;
-		tryVerify(() => calls("setVisible").length > 2);
+		tryVerify(() => calls("setVisible").length > 2, TestProbe.waitLimit(5000));
 		compare(calls("setVisible"), [[true], [false], [true]]);
 		page.destroy();
-		tryVerify(() => calls("setVisible").length >= 4);
+		tryVerify(() => calls("setVisible").length >= 4, TestProbe.waitLimit(5000));
 		verify(calls("setVisible").slice(3).every(args => args[0] === false));
 
 		Tovik7.clear();
@@ -88,15 +89,15 @@ TestCase {
 	// within the frame of the tab click; a hide is told at once and drops a show not yet told.
 	function test_showToldAfterItsFrame() {
 		const page = makePage();
-		tryVerify(() => calls("setVisible").length > 0);
+		tryVerify(() => calls("setVisible").length > 0, TestProbe.waitLimit(5000));
 		const pending = findChild(page, "socialShowReport");
 		page.visible = false;
 		Tovik7.clear();
 		page.visible = true;
 		compare(calls("setVisible"), []);
 		verify(pending.pending);
-		waitForRendering(page);
-		tryCompare(pending, "pending", false);
+		waitForRendering(page, TestProbe.waitLimit(5000));
+		tryCompare(pending, "pending", false, TestProbe.waitLimit(5000));
 		compare(calls("setVisible"), [[true]]);
 
 		// Hidden again before its frame: the show is never told.
@@ -106,7 +107,7 @@ TestCase {
 		page.visible = false;
 		verify(!pending.pending);
 		verify(!pending.running);
-		waitForRendering(testCase);
+		waitForRendering(testCase, TestProbe.waitLimit(5000));
 		wait(0);
 		compare(calls("setVisible"), [[false], [false]]);
 
@@ -115,7 +116,7 @@ TestCase {
 		const alone = pageComponent.createObject(null);
 		verify(alone);
 		compare(calls("setVisible"), []);
-		tryVerify(() => calls("setVisible").length > 0);
+		tryVerify(() => calls("setVisible").length > 0, TestProbe.waitLimit(5000));
 		compare(calls("setVisible"), [[true]]);
 		alone.destroy();
 	}
@@ -131,7 +132,7 @@ TestCase {
 			last = Date.now();
 		}
 		compare(calls("filters"), []);
-		tryVerify(() => calls("filters").length > 0, 2000);
+		tryVerify(() => calls("filters").length > 0, TestProbe.waitLimit(2000));
 		verify(Date.now() - last >= 340, "after " + (Date.now() - last) + " ms");
 		compare(calls("filters"), [["abc", "", ""]]);
 	}
@@ -179,13 +180,13 @@ TestCase {
 		compare(accounts.shownRows.map(row => row.value), ["", "a2", "a3"]);
 		// An account is picked from the open list.
 		mouseClick(accounts);
-		tryCompare(accounts.popup, "opened", true);
+		tryCompare(accounts.popup, "opened", true, TestProbe.waitLimit(5000));
 		const option = findChild(accounts.popup.contentItem, "accountOptionLogo");
 		verify(option);
 		keyClick(Qt.Key_Down);
 		keyClick(Qt.Key_Down);
 		keyClick(Qt.Key_Return);
-		tryCompare(accounts.popup, "visible", false);
+		tryCompare(accounts.popup, "visible", false, TestProbe.waitLimit(5000));
 		compare(accounts.value, "a3");
 		compare(calls("filters")[2], ["", "instagram", "a3"]);
 	}
@@ -302,7 +303,7 @@ TestCase {
 		compare(threads.contentY, contentY);
 		verify(row(page, "t6") === seen);
 		compare([accounts.currentIndex, accounts.value, accounts.displayText], [3, "a2", "orvelle.studio"]);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		compare(accounts.displayText, "orvelle.studio");
 		// A list without the account picked falls back to "All accounts".
 		publish({ accountScope: "s1", signedIn: true, accounts: [someAccounts[0]], threads: [] });
@@ -332,7 +333,7 @@ TestCase {
 		compare(messages.count, 40);
 		// A change while following the end brings the newest message on screen; the timer reports it.
 		Tovik7.social.changed();
-		tryVerify(() => calls("markVisibleRead").some(args => args[0].indexOf("40") >= 0), 3000);
+		tryVerify(() => calls("markVisibleRead").some(args => args[0].indexOf("40") >= 0), TestProbe.waitLimit(3000));
 
 		const index = 20;
 		messages.positionViewAtIndex(index, ListView.Center);
@@ -374,19 +375,19 @@ TestCase {
 		const page = makePage();
 		// The popups made on first use, made by their controls (each closed again at once).
 		const list = findChild(page, "socialMessages");
-		tryVerify(() => list.itemAtIndex(0) !== null);
+		tryVerify(() => list.itemAtIndex(0) !== null, TestProbe.waitLimit(5000));
 		for (const [control, popup] of [[findChild(page, "socialComposerEmoji"), "emojiPicker"], [findChild(list.itemAtIndex(0), "socialMessageOptions"), "messageMenu"]]) {
 			mouseClick(control);
-			tryVerify(() => page[popup] && page[popup].opened, 1000, popup);
+			tryVerify(() => page[popup] && page[popup].opened, TestProbe.waitLimit(1000), popup);
 			page[popup].close();
-			tryVerify(() => !page[popup].visible, 1000, popup);
+			tryVerify(() => !page[popup].visible, TestProbe.waitLimit(1000), popup);
 		}
 		page.forward(["1"]);
 		Tovik7.social.previewReady("file:///tmp/a.jpg", "image/jpeg", "a.jpg");
 		for (const popup of [page.forwardDialog, page.mediaPreview]) {
-			tryVerify(() => popup.opened);
+			tryVerify(() => popup.opened, TestProbe.waitLimit(5000));
 			popup.close();
-			tryVerify(() => !popup.visible);
+			tryVerify(() => !popup.visible, TestProbe.waitLimit(5000));
 		}
 		page.selected = ["1"];
 		page.selecting = true;
@@ -398,17 +399,17 @@ TestCase {
 			"socialDeleteMessages", "socialDeleteThread", "socialChooseAttachment", "socialMediaPreview"];
 		for (const name of names) {
 			findChild(page, name).open();
-			tryVerify(() => findChild(page, name).visible, 1000, name);
+			tryVerify(() => findChild(page, name).visible, TestProbe.waitLimit(1000), name);
 		}
 		const save = findChild(page, "socialSaveAttachment");
 		save.offer("file:///tmp/photo.jpg", "file:///tmp/Saved images/photo.jpg");
-		tryVerify(() => save.active);
+		tryVerify(() => save.active, TestProbe.waitLimit(5000));
 		findChild(page, "socialReadTimer").start();
 
 		publish({ accountScope: "s1", thread: { id: "t2" } });
 		for (const name of names)
-			tryVerify(() => !findChild(page, name).visible, 1000, name);
-		tryVerify(() => !save.active);
+			tryVerify(() => !findChild(page, name).visible, TestProbe.waitLimit(1000), name);
+		tryVerify(() => !save.active, TestProbe.waitLimit(5000));
 		compare([page.selected, page.selecting, page.imageMessage, page.imageIndex, page.followLatest], [[], false, "", -1, true]);
 		compare(page.actionMessage, {});
 		compare(findChild(page, "socialSaveAttachment").source, "");
@@ -425,12 +426,12 @@ TestCase {
 		const page = makePage();
 		Tovik7.social.previewReady("file:///tmp/a.jpg", "image/jpeg", "a.jpg");
 		const preview = findChild(page, "socialMediaPreview");
-		tryCompare(preview, "opened", true);
+		tryCompare(preview, "opened", true, TestProbe.waitLimit(5000));
 		compare([String(preview.url), preview.mime, preview.fileName], ["file:///tmp/a.jpg", "image/jpeg", "a.jpg"]);
 		preview.close();
 		Tovik7.social.saveReady("file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg");
 		const save = findChild(page, "socialSaveAttachment");
-		tryCompare(save, "active", true);
+		tryCompare(save, "active", true, TestProbe.waitLimit(5000));
 		compare([String(save.source), String(save.proposedFile)], ["file:///tmp/a.jpg", "file:///tmp/Saved images/a.jpg"]);
 	}
 
@@ -506,20 +507,20 @@ TestCase {
 		page.width = 919;
 		verify(page.compact);
 		verify(list.visible && !column.visible);
-		tryCompare(list, "width", 919);
+		tryCompare(list, "width", 919, TestProbe.waitLimit(5000));
 
 		// A row shows the conversation alone; "Back" the list, the row staying highlighted.
 		mouseClick(row(page, "t1"));
 		publish(Object.assign({}, Tovik7.social.state, { thread: { id: "t1", platform: "tiktok" }, title: "Conversation 1" }));
 		verify(!list.visible && column.visible);
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		mouseClick(findChild(page, "socialBack"));
 		verify(list.visible && !column.visible);
 		compare(row(page, "t1").background.color, Qt.color("#E4EBFA"));
 
 		// Wide, the service closes the conversation; narrowed again, the list shows.
 		page.width = 1200;
-		waitForRendering(page);
+		waitForRendering(page, TestProbe.waitLimit(5000));
 		mouseClick(row(page, "t1"));
 		publish(Object.assign({}, Tovik7.social.state, { thread: {} }));
 		page.width = 900;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
@@ -111,7 +112,7 @@ TestCase {
 		compare(tip.delay, 700)
 		compare(tip.background.radius, Utils.getSizeWithScreenRatio(15))
 		mouseMove(row, 20, 20)
-		tryVerify(() => tip.opened)
+		tryVerify(() => tip.opened, TestProbe.waitLimit(5000))
 		compare(tip.text, "Last online 03/05/2026 · 12:37 PM")
 		const box = tip.background.mapToItem(row, 0, 0)
 		verify(box.x >= 0 && box.y >= 0, "at " + box.x + ", " + box.y)
@@ -131,7 +132,7 @@ TestCase {
 		const row = makeRow({ member: data.member })
 		const avatar = findChild(row, "tovik7MemberAvatar")
 		if (data.fails)
-			tryCompare(avatar, "status", Image.Error, 20000)
+			tryCompare(avatar, "status", Image.Error, TestProbe.waitLimit(20000))
 		compare(findChild(row, "tovik7MemberInitials").text, data.initials)
 		verify(findChild(row, "tovik7MemberInitials").visible)
 		verify(!avatar.visible)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The templates dialog over the recording service: opening, the delayed search, the markers that
@@ -38,8 +39,8 @@ TestCase {
 	function make(properties) {
 		const dialog = createTemporaryObject(dialogComponent, testCase, Object.assign({ contextKey: "chat:1" }, properties || {}))
 		dialog.openLibrary()
-		tryVerify(() => dialog.opened)
-		waitForRendering(dialog.contentItem)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		return dialog
 	}
 	function child(dialog, name) {
@@ -76,7 +77,7 @@ TestCase {
 		const button = data.row < 0 ? child(dialog, data.name) : rowButton(dialog, data.row, data.name)
 		verify(button.enabled)
 		mouseMove(dialog.contentItem, 1, 1)
-		waitForRendering(dialog.contentItem)
+		waitForRendering(dialog.contentItem, TestProbe.waitLimit(5000))
 		// The window's picture: the dialog lies on its overlay.
 		const point = button.mapToItem(testCase, 6, button.height / 2)
 		const pixel = grabImage(testCase).pixel(Math.round(point.x), Math.round(point.y))
@@ -95,9 +96,9 @@ TestCase {
 		editing(dialog, "3")
 		child(dialog, "tovik7TemplateSearch").text = "gre"
 		dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		dialog.openLibrary()
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare([dialog.mode, dialog.editId, dialog.editRevision, child(dialog, "tovik7TemplateSearch").text], ["list", "", "", ""])
 		compare(Tovik7.count("refreshTemplates"), 2)
 		compare(child(dialog, "tovik7TemplateTitle-0").text, "Greeting")
@@ -122,7 +123,7 @@ TestCase {
 		wait(400)
 		keyClick(Qt.Key_C)
 		compare(Tovik7.count("refreshTemplates"), 0)
-		tryCompare(Tovik7, "requests", [{ name: "refreshTemplates", args: ["abc"] }])
+		tryCompare(Tovik7, "requests", [{ name: "refreshTemplates", args: ["abc"] }], TestProbe.waitLimit(5000))
 		keyClick(Qt.Key_D)
 		keyClick(Qt.Key_Return)
 		compare(Tovik7.count("refreshTemplates"), 2)
@@ -150,7 +151,7 @@ TestCase {
 		Tovik7.templateBusy = false
 		Tovik7.templateLoaded(Object.assign({ id: "8", revision: "1", title: "" }, data.record))
 		compare(texts, [data.chosen])
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 	}
 
 	// A template fetched before the context changed, or fetched for someone else, goes nowhere.
@@ -169,7 +170,7 @@ TestCase {
 		mouseClick(rowButton(dialog, 0, "tovik7TemplateUse"))
 		data.change(dialog)
 		if (data.closes) {
-			tryVerify(() => !dialog.visible)
+			tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 			compare([dialog.pendingId, dialog.pendingAction], ["", ""])
 		}
 		Tovik7.templateLoaded({ id: data.id || 7, revision: "1", title: "Greeting", content: "Hello there" })
@@ -249,7 +250,7 @@ TestCase {
 			compare(dialog.mode, "edit")
 			return
 		}
-		tryVerify(() => confirm.opened)
+		tryVerify(() => confirm.opened, TestProbe.waitLimit(5000))
 		compare(Tovik7.count("deleteTemplate"), 0)
 		confirm.accept()
 		compare(Tovik7.last("deleteTemplate"), ["7", "3"])
@@ -299,6 +300,6 @@ TestCase {
 		mouseClick(testCase, 4, 4)
 		verify(dialog.visible)
 		keyClick(Qt.Key_Escape)
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 	}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import QtMultimedia
 import Kestrova
 
@@ -82,7 +83,7 @@ TestCase {
 		const capture = createTemporaryObject(captureComponent, testCase)
 		const dialog = createTemporaryObject(recorderComponent, testCase, { capture: capture, targetKey: "chat:1" })
 		dialog.open()
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		return dialog
 	}
 	function button(dialog, name) {
@@ -168,7 +169,7 @@ TestCase {
 			keyClick(Qt.Key_Escape)
 		else
 			mouseClick(testCase, 5, 5)
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		verify(dialog.discard)
 		if (data.recording) {
 			compare(discarded(), [], "not before the recorder stopped")
@@ -189,13 +190,13 @@ TestCase {
 		dialog.targetKey = "chat:1"
 		mouseClick(button(dialog, "tovik7VoiceAttach"))
 		compare(ready, [first, "chat:1"])
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		verify(dialog.kept)
 		dialog.open()
-		tryVerify(() => dialog.opened)
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000))
 		compare([dialog.kept, String(dialog.recordingFile)], [false, ""])
 		dialog.close()
-		tryVerify(() => !dialog.visible)
+		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000))
 		compare(discarded(), [])
 	}
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import OrvelleTest
 import Kestrova
 
 // The welcome page: Next walks the slides, Start and Skip finish the page, and the picture, the
@@ -39,7 +40,7 @@ TestCase {
 		const page = createTemporaryObject(pageComponent, testCase)
 		verify(page)
 		startSpy.target = page
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		return page
 	}
 	// What the page shows for a slide: the picture, Skip and the button's label.

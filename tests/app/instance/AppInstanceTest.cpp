@@ -4,6 +4,7 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <sys/file.h>
 #include <unistd.h>
+
+using orvelle::test::waitLimit;
 
 namespace {
 using orvelle::test::ProcessTimeout;
@@ -40,7 +43,7 @@ Result runInstance(const QString &tmpDir, const QStringList &arguments,
 	process.start(ORVELLE_APP_INSTANCE, arguments);
 	if (!process.waitForFinished(ProcessTimeout) || process.exitStatus() != QProcess::NormalExit) {
 		process.kill();
-		process.waitForFinished();
+		process.waitForFinished(waitLimit(30000));
 		return {-1, QString::fromUtf8(process.readAllStandardOutput()),
 		        QString::fromUtf8(process.readAllStandardError())};
 	}
@@ -84,22 +87,22 @@ private slots:
 		QTest::newRow("no arguments") << QStringList{} << QStringList{"1 show"};
 		QTest::newRow("commands in order") << QStringList{"a", "b"} << QStringList{"1 a", "1 b"};
 		QTest::newRow("fetch-config last")
-			<< QStringList{"--fetch-config", "remote.xml", "a"} << QStringList{"1 a", "1 fetch-config=remote.xml"};
+		    << QStringList{"--fetch-config", "remote.xml", "a"} << QStringList{"1 a", "1 fetch-config=remote.xml"};
 		QTest::newRow("fetch-config alone, no show")
-			<< QStringList{"--fetch-config=file:///c.xml"} << QStringList{"1 fetch-config=file:///c.xml"};
+		    << QStringList{"--fetch-config=file:///c.xml"} << QStringList{"1 fetch-config=file:///c.xml"};
 		// Regression: the option's value was handed over bare, and read as a command line of its own.
-		QTest::newRow("fetch-config naming another command")
-			<< QStringList{"--fetch-config=file:///c.xml bye=*"} << QStringList{"1 fetch-config=\"file:///c.xml bye=*\""};
+		QTest::newRow("fetch-config naming another command") << QStringList{"--fetch-config=file:///c.xml bye=*"}
+		                                                     << QStringList{"1 fetch-config=\"file:///c.xml bye=*\""};
 		// A backslash before the closing quote would escape it, and the value run on into the next.
 		QTest::newRow("fetch-config twice, one ending in a backslash")
-			<< QStringList{"--fetch-config=file:///c.xml\\", "--fetch-config= accept=1 z\\"}
-			<< QStringList{"1 fetch-config=file:///c.xml\\ fetch-config=\"accept=1 z%5C\""};
+		    << QStringList{"--fetch-config=file:///c.xml\\", "--fetch-config= accept=1 z\\"}
+		    << QStringList{"1 fetch-config=file:///c.xml\\ fetch-config=\"accept=1 z%5C\""};
 		// Regression: handed over apart, both addresses were fetched in turn, the option's kept.
 		QTest::newRow("fetch-config with a command giving its own")
-			<< QStringList{"--fetch-config=a.xml", "show", "fetch-config b.xml"}
-			<< QStringList{"1 show", "1 fetch-config b.xml fetch-config=a.xml"};
+		    << QStringList{"--fetch-config=a.xml", "show", "fetch-config b.xml"}
+		    << QStringList{"1 show", "1 fetch-config b.xml fetch-config=a.xml"};
 		QTest::newRow("command with blanks")
-			<< QStringList{"call sip:bob@example.org"} << QStringList{"1 call sip:bob@example.org"};
+		    << QStringList{"call sip:bob@example.org"} << QStringList{"1 call sip:bob@example.org"};
 		// Regression: an empty body announced no data, so the sender waited for its acknowledgement forever.
 		QTest::newRow("empty command") << QStringList{""} << QStringList{"1 "};
 	}
@@ -199,15 +202,15 @@ private slots:
 		QTest::addColumn<int>("exitCode");
 		QTest::addColumn<QStringList>("shown");
 		QTest::addColumn<QStringList>("notShown");
-		const QStringList helpTexts{"Show this help",	 "Show app version",
-									"URL, path or file", "Specify the configuration file",
-									"--qt-logs-only",	 "[command]"};
+		const QStringList helpTexts{"Show this help",    "Show app version",
+		                            "URL, path or file", "Specify the configuration file",
+		                            "--qt-logs-only",    "[command]"};
 		QTest::newRow("help") << QStringList{"--help"} << 0 << helpTexts << QStringList{"orvelle 1.0.5"};
 		QTest::newRow("short help") << QStringList{"-h"} << 0 << helpTexts << QStringList{};
 		QTest::newRow("version") << QStringList{"--version"} << 0 << QStringList{"orvelle 1.0.5"}
-								 << QStringList{"Show this help"};
+		                         << QStringList{"Show this help"};
 		QTest::newRow("help wins over version")
-			<< QStringList{"--version", "--help"} << 0 << helpTexts << QStringList{"orvelle 1.0.5"};
+		    << QStringList{"--version", "--help"} << 0 << helpTexts << QStringList{"orvelle 1.0.5"};
 		QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1 << QStringList{} << QStringList{};
 		QTest::newRow("missing value") << QStringList{"--fetch-config"} << 1 << QStringList{} << QStringList{};
 	}

@@ -7,6 +7,7 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -39,18 +40,20 @@ private slots:
 
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
 		static const QRegularExpression unread("(\\d+) unread team and (\\d+) unread SMS");
-		QVERIFY2(demo.waitForText("unread SMS", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForText("unread SMS", waitLimit(DriverStepTimeout)), qPrintable(demo.log().right(6000)));
 		const QRegularExpressionMatch signIn = account.match(demo.output());
 		const QRegularExpressionMatch counts = unread.match(demo.output());
 		QVERIFY2(signIn.hasMatch() && counts.hasMatch(), qPrintable(demo.output()));
 		QVERIFY(counts.captured(1).toInt() > 0 && counts.captured(2).toInt() > 0);
 		static const QRegularExpression live("(\\d+) unread live chat messages");
-		QVERIFY2(demo.waitForText("unread live chat", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForText("unread live chat", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
 		const QRegularExpressionMatch liveUnread = live.match(demo.output());
 		QVERIFY2(liveUnread.hasMatch() && liveUnread.captured(1).toInt() > 0, qPrintable(demo.output()));
 
 		// The e-mail address is there already: only the password is typed.
-		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
 		await(demo, "tovik7Email", "text=" + signIn.captured(1));
 		step(demo, "type tovik7Password " + signIn.captured(2), "typed tovik7Password");
 		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
@@ -70,7 +73,8 @@ private slots:
 		}
 
 		// Omar's call rings in once the line is registered.
-		QVERIFY2(demo.waitForText("Display call notification", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForText("Display call notification", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
 
 		// AI Integration finds the stand-in agent programs; switched on, the runner answers the
 		// Assistant's question that waits for it, in its conversation.
@@ -123,7 +127,8 @@ private slots:
 		                                    {{"ORVELLE_KEYRING_HOME", home}});
 		ProgramProcess &demo = *program;
 		static const QRegularExpression account("sign in as \\S+ with the password \"([^\"]+)\"");
-		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
 		step(demo, "type tovik7Password " + account.match(demo.output()).captured(1), "typed tovik7Password");
 		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
 		await(demo, "mainPage");
@@ -137,7 +142,7 @@ private slots:
 		const auto saveProposed = [&](const QString &name, const QString &folder) {
 			await(demo, "fileNameTextField", "text=" + name);
 			step(demo, "click * text=Save", "clicked *");
-			QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(folder).filePath(name)).size() > 0, DriverStepTimeout);
+			QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(folder).filePath(name)).size() > 0, waitLimit(DriverStepTimeout));
 		};
 		const QString downloads = home + "/Downloads";
 
@@ -184,7 +189,8 @@ private slots:
 		                                    {}, true);
 		ProgramProcess &demo = *program;
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
-		QVERIFY2(demo.waitForLine("filled tovik7Email", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
 		const QRegularExpressionMatch signIn = account.match(demo.output());
 		QVERIFY2(signIn.hasMatch(), qPrintable(demo.output()));
 		step(demo, "type tovik7Password " + signIn.captured(2), "typed tovik7Password");
@@ -238,14 +244,14 @@ private slots:
 		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
 		                                     root.filePath("demo"), "--call-in", "600"});
 		ProgramProcess &demo = *program;
-		QVERIFY2(demo.waitForText("unread SMS", DriverStepTimeout), qPrintable(demo.log().right(6000)));
+		QVERIFY2(demo.waitForText("unread SMS", waitLimit(DriverStepTimeout)), qPrintable(demo.log().right(6000)));
 		// A picture once the window is there: asked again until it is.
 		const QString picture = root.filePath("quiet.png");
 		QElapsedTimer waited;
 		waited.start();
-		while (!QFileInfo::exists(picture) && waited.elapsed() < DriverStepTimeout) {
+		while (!QFileInfo::exists(picture) && waited.elapsed() < waitLimit(DriverStepTimeout)) {
 			demo.send("shot " + picture);
-			QTest::qWaitFor([&picture] { return QFileInfo::exists(picture); }, 2000);
+			QTest::qWaitFor([&picture] { return QFileInfo::exists(picture); }, waitLimit(2000));
 		}
 		QVERIFY2(QFileInfo::exists(picture), qPrintable(demo.log().right(6000)));
 		QCOMPARE(demo.quit(), 0);

@@ -23,6 +23,7 @@
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
+#include "WaitLimit.h"
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
@@ -124,7 +125,7 @@ class EndToEndTest : public QObject {
 		const int exitCode = mProgram->quit();
 		if (exitCode != 0) qWarning().noquote() << mProgram->ending();
 		startProgram();
-		if (!program().waitForLine("window shown", DriverStepTimeout)) {
+		if (!program().waitForLine("window shown", waitLimit(DriverStepTimeout))) {
 			qWarning().noquote() << program().log().right(6000);
 			return -3;
 		}
@@ -142,7 +143,7 @@ class EndToEndTest : public QObject {
 		const QString file = mRoot.filePath(name + ".png");
 		QFile::remove(file);
 		program().send(window.isEmpty() ? "shot " + file : "shot-window " + window + " " + file);
-		if (!program().waitForLine("shot saved " + file, DriverStepTimeout)) return {};
+		if (!program().waitForLine("shot saved " + file, waitLimit(DriverStepTimeout))) return {};
 		const QImage image(file);
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 		if (!shotDir.isEmpty() && !image.isNull()) {
@@ -175,7 +176,7 @@ class EndToEndTest : public QObject {
 		const auto certutil = [](const QStringList &arguments) {
 			QProcess process;
 			process.start("certutil", arguments);
-			return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+			return process.waitForFinished(waitLimit(30000)) && process.exitStatus() == QProcess::NormalExit &&
 			       process.exitCode() == 0;
 		};
 		return certutil({"-N", "-d", "sql:" + database, "--empty-password"}) &&
@@ -297,7 +298,8 @@ private slots:
 	// From an empty data folder: the splash, the sign-in page, a wrong password, the right one,
 	// the main layout on Calls with the line provisioned and registered.
 	void signInWithPassword() {
-		QVERIFY2(program().waitForLine("window shown", DriverStepTimeout), qPrintable(program().log().right(6000)));
+		QVERIFY2(program().waitForLine("window shown", waitLimit(DriverStepTimeout)),
+		         qPrintable(program().log().right(6000)));
 		AWAIT("splash");
 		QVERIFY(!shot("splash").isNull());
 		STEP("release-splash", "splash released");
@@ -563,7 +565,8 @@ private slots:
 		STEP("await-gone tovik7MembersList", "gone tovik7MembersList");
 		const qint64 group = mTeam->roomId("Launch crew");
 		QVERIFY(group > 0);
-		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomRecord(group).value("users").toArray().contains(felix), DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomRecord(group).value("users").toArray().contains(felix),
+		                         waitLimit(DriverStepTimeout));
 
 		// A thumbs-up on General's latest message.
 		STEP("click tovik7Conversation-101", "clicked tovik7Conversation-101");
@@ -600,7 +603,7 @@ private slots:
 		QVERIFY(!shot("team-actions").isNull());
 		// Maya answers while the room is on screen, so no alert comes up over what follows: the
 		// room holds the sent message and her answer.
-		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before + 1, DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(mTeam->roomMessages(101).size() > before + 1, waitLimit(DriverStepTimeout));
 		AWAIT("tovik7MessageText-" + mTeam->roomMessages(101).last().toObject().value("id").toString());
 
 		// A number never texted: the dialog takes it with Enter, the party answers.
@@ -615,7 +618,8 @@ private slots:
 		STEP("click tovik7SendMessage", "clicked tovik7SendMessage");
 		AWAIT("tovik7MessageText-*", "text~blue model");
 		AWAIT("tovik7Conversation-5550142");
-		QTRY_VERIFY_WITH_TIMEOUT(!messageOf(mTeam->partyMessages("5550142"), "dir", "i").isEmpty(), DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(!messageOf(mTeam->partyMessages("5550142"), "dir", "i").isEmpty(),
+		                         waitLimit(DriverStepTimeout));
 		const QString answer = messageOf(mTeam->partyMessages("5550142"), "dir", "i").value("id").toString();
 		AWAIT("tovik7MessageText-" + answer);
 		QVERIFY(!shot("sms-new-number").isNull());
@@ -704,7 +708,7 @@ private slots:
 		// user stays on it until the service has it read, as the tab's later counts leave it out.
 		const auto answered = [this, &inbox](const QString &thread, const QString &text) {
 			QTRY_COMPARE_WITH_TIMEOUT(inbox.history(thread).last().toObject().value("direction").toString(), "inbound",
-			                          DriverStepTimeout);
+			                          waitLimit(DriverStepTimeout));
 			STEP("click socialConversationMenu", "clicked socialConversationMenu");
 			STEP("click actionMenuEntry-refresh", "clicked actionMenuEntry-refresh");
 			AWAIT("socialMessageText", "text~" + text);
@@ -857,7 +861,7 @@ private slots:
 		STEP("click tovik7TemplateRow-0/tovik7TemplateUse", "clicked tovik7TemplateRow-0/tovik7TemplateUse");
 		AWAIT("livechatComposer", "text=" + content);
 		// The visitor's page says the agent is typing.
-		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().agentTyping.contains(sofiaId), DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().agentTyping.contains(sofiaId), waitLimit(DriverStepTimeout));
 		STEP("click livechatAttach", "clicked livechatAttach");
 		STEP("pick " + photo, "picked " + photo);
 		AWAIT("livechatAttachmentFile", "text=desk-photo.png");
@@ -912,7 +916,7 @@ private slots:
 		STEP("click livechatPrefSave", "clicked livechatPrefSave");
 		STEP("await-gone livechatPreferences", "gone livechatPreferences");
 		const QJsonObject help{{"siteId", FakeDemoLiveChat::HelpId}, {"push", false}, {"email", true}};
-		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().preferences.contains(help), DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(mLiveChat->live().preferences.contains(help), waitLimit(DriverStepTimeout));
 	}
 
 	// The Assistant tab, opened for the first time: the past conversations listed (the voice one
@@ -944,7 +948,7 @@ private slots:
 		AWAIT("supervisorComposer", "text=" + question);
 		STEP("click supervisorSend", "clicked supervisorSend");
 
-		QTRY_COMPARE_WITH_TIMEOUT(mAssistant->bodies("chat").size(), 1, DriverStepTimeout);
+		QTRY_COMPARE_WITH_TIMEOUT(mAssistant->bodies("chat").size(), 1, waitLimit(DriverStepTimeout));
 		mAsked = mAssistant->bodies("chat").first().value("conversationId").toString();
 		mReply = lastMessage(mAsked, "assistant");
 		const QString reply = mReply.value("id").toString();
@@ -985,7 +989,7 @@ private slots:
 			QFile file(saved);
 			return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 		};
-		QTRY_COMPARE_WITH_TIMEOUT(content(), mDemoAssistant->lastReport(), DriverStepTimeout);
+		QTRY_COMPARE_WITH_TIMEOUT(content(), mDemoAssistant->lastReport(), waitLimit(DriverStepTimeout));
 		QVERIFY(content().startsWith("%PDF-1.4"));
 	}
 
@@ -1009,7 +1013,7 @@ private slots:
 		STEP("click supervisorSend", "clicked supervisorSend");
 		STEP("await-gone assistantAttachmentRow", "gone assistantAttachmentRow");
 
-		QTRY_VERIFY_WITH_TIMEOUT(!mAssistant->transportBodies("attach").isEmpty(), DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(!mAssistant->transportBodies("attach").isEmpty(), waitLimit(DriverStepTimeout));
 		const QString upload = mAssistant->transportBodies("attach").last().value("id").toString();
 		QCOMPARE(mAssistantStore->object(upload), content);
 		QCOMPARE(mAssistant->uploads.value(upload).text.toString(), "Does this plan fit the numbers?");
@@ -1050,7 +1054,7 @@ private slots:
 		     "clicked supervisorWorkflow-" + reply + "/supervisorWorkflowDraft");
 		// The builder's engine asks the web application for its dashboard through the service's
 		// proxy; a build without the engine says so instead.
-		if (!QTest::qWaitFor([this] { return mServer->count("GET", "/app/dashboard") > 0; }, 60000))
+		if (!QTest::qWaitFor([this] { return mServer->count("GET", "/app/dashboard") > 0; }, waitLimit(60000)))
 			AWAIT("supervisorError", "text=The builder window is not available in this build.");
 		else
 			QTest::qWait(2000); // drawn
@@ -1120,12 +1124,12 @@ private slots:
 		AWAIT("supervisorVoiceStatus", "text=speaking");
 		QVERIFY(!shot("assistant-voice").isNull());
 		const QString heard = QString("sound heard %1").arg(FakeDemoAssistant::spokenAnswer().size());
-		QVERIFY2(program().waitForLine(heard, DriverStepTimeout), qPrintable(program().log().right(4000)));
+		QVERIFY2(program().waitForLine(heard, waitLimit(DriverStepTimeout)), qPrintable(program().log().right(4000)));
 		AWAIT("supervisorVoiceStatus", "text=listening");
 		QVERIFY(mVoice->audioFrames > 50);
 		STEP("click supervisorEndVoice", "clicked supervisorEndVoice");
 		AWAIT("supervisorVoiceStatus", "text=Tap to connect");
-		QTRY_COMPARE_WITH_TIMEOUT(mVoice->stops, 1, DriverStepTimeout);
+		QTRY_COMPARE_WITH_TIMEOUT(mVoice->stops, 1, waitLimit(DriverStepTimeout));
 		STEP("click supervisorVoiceChat", "clicked supervisorVoiceChat");
 		const QJsonObject answer = lastMessage(mAsked, "assistant");
 		AWAIT("assistantRichText-" + answer.value("id").toString(), "text~Nothing urgent");
@@ -1169,7 +1173,7 @@ private slots:
 		mAgentWaiting = {{"m-agent-1", "c-agent", question}};
 		AWAIT("tovik7AssistantEnabled", "checked=false");
 		mRunner->announce();
-		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 1, DriverStepTimeout);
+		QTRY_COMPARE_WITH_TIMEOUT(mRunner->readiness.size(), 1, waitLimit(DriverStepTimeout));
 		QCOMPARE(mRunner->readiness.first().value("enabled"), false);
 		QCOMPARE(mRunner->readiness.first().value("answering"), false);
 		QCOMPARE(mAccount->passDevices.size(), 0);
@@ -1213,7 +1217,7 @@ private slots:
 		const QString later = "Please draft a reminder for the oldest one.";
 		mAgentWaiting = {{"m-agent-3", "c-agent", later}};
 		mRunner->announce();
-		QTRY_COMPARE_WITH_TIMEOUT(mAgentAnswers.size(), 3, DriverStepTimeout);
+		QTRY_COMPARE_WITH_TIMEOUT(mAgentAnswers.size(), 3, waitLimit(DriverStepTimeout));
 		QCOMPARE(mAgentAnswers.last(), answer(later));
 		AWAIT("tovik7AssistantStatus", "text=Claude CLI: connected");
 		runs = mRunner->records("run");
@@ -1222,7 +1226,7 @@ private slots:
 
 		STEP("click tovik7AssistantEnabled", "clicked tovik7AssistantEnabled");
 		AWAIT("tovik7AssistantEnabled", "checked=false");
-		QTRY_VERIFY_WITH_TIMEOUT(mAccount->passDevices.isEmpty(), DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(mAccount->passDevices.isEmpty(), waitLimit(DriverStepTimeout));
 		mRunner->waiting = {};
 		mRunner->answered = {};
 	}
@@ -1269,7 +1273,7 @@ private slots:
 		};
 		QVERIFY(written().isEmpty());
 		STEP("click exportButton", "clicked exportButton");
-		QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty() && QFileInfo(written()).size() > 0, DriverStepTimeout);
+		QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty() && QFileInfo(written()).size() > 0, waitLimit(DriverStepTimeout));
 		QFile ics(written());
 		QVERIFY(ics.open(QIODevice::ReadOnly));
 		// Long lines come folded: read as a calendar reads them, joined again.

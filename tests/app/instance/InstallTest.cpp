@@ -7,12 +7,15 @@
 
 #include "tool/Tovik7Ringtone.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 using orvelle::test::ProgramProcess;
@@ -29,9 +32,9 @@ Result run(const QString &program, const QStringList &arguments) {
 	QProcess process;
 	process.setProcessChannelMode(QProcess::MergedChannels);
 	process.start(program, arguments);
-	if (!process.waitForFinished(ToolTimeout) || process.exitStatus() != QProcess::NormalExit) {
+	if (!process.waitForFinished(waitLimit(ToolTimeout)) || process.exitStatus() != QProcess::NormalExit) {
 		process.kill();
-		process.waitForFinished();
+		process.waitForFinished(waitLimit(30000));
 		return {-2, QString::fromUtf8(process.readAll())};
 	}
 	return {process.exitCode(), QString::fromUtf8(process.readAll())};

@@ -188,8 +188,8 @@ public:
 			mEndedHere = true;
 		}
 		const QStringList said = driverLines();
-		qWarning().noquote() << "No \"ready\"; the driver said last:\n" + said.mid(said.size() - 12).join('\n') +
-		                            "\n" + ending();
+		qWarning().noquote() << "No \"ready\"; the driver said last:\n" + said.mid(said.size() - 12).join('\n') + "\n" +
+		                            ending();
 		return false;
 	}
 	// The driver's own lines among what it printed, not the log lines between them.
@@ -219,7 +219,7 @@ private:
 	void kill() {
 		if (const pid_t pid = pid_t(mProcess.processId()); pid > 0) ::kill(-pid, SIGKILL);
 		mProcess.kill();
-		mProcess.waitForFinished();
+		mProcess.waitForFinished(waitLimit(30000));
 	}
 	void forget() {
 		const pid_t pid = mGroup;
@@ -237,9 +237,9 @@ private:
 		if (gdb.isEmpty() || mProcess.state() == QProcess::NotRunning) return {};
 		QProcess debugger;
 		debugger.setProcessChannelMode(QProcess::MergedChannels);
-		debugger.start(gdb, {"-p", QString::number(mProcess.processId()), "-batch", "-nx", "-ex",
-		                     "thread apply all bt 30"});
-		if (!debugger.waitForFinished(60000)) debugger.kill(), debugger.waitForFinished();
+		debugger.start(gdb,
+		               {"-p", QString::number(mProcess.processId()), "-batch", "-nx", "-ex", "thread apply all bt 30"});
+		if (!debugger.waitForFinished(waitLimit(60000))) debugger.kill(), debugger.waitForFinished(waitLimit(30000));
 		return "\n=== where it stands ===\n" + QString::fromUtf8(debugger.readAll()).right(60000);
 	}
 
@@ -269,9 +269,15 @@ inline std::unique_ptr<ProgramProcess> startInSession(const QString &tmpDir, con
                                                       const QStringList &program,
                                                       const QMap<QString, QString> &environment = {},
                                                       bool windowManager = false) {
-	QStringList arguments{"--", "bash", ORVELLE_SECRET_SERVICE_SCRIPT, "xvfb-run", "-a", "-s", "-screen 0 " + screen + "x24"};
-	if (windowManager) arguments << "bash" << "-c" << "openbox --sm-disable >/dev/null 2>&1 & exec \"$@\"" << "session";
-	arguments << "env" << "QT_QPA_PLATFORM=xcb";
+	QStringList arguments{"--", "bash", ORVELLE_SECRET_SERVICE_SCRIPT, "xvfb-run",
+	                      "-a", "-s",   "-screen 0 " + screen + "x24"};
+	if (windowManager)
+		arguments << "bash"
+		          << "-c"
+		          << "openbox --sm-disable >/dev/null 2>&1 & exec \"$@\""
+		          << "session";
+	arguments << "env"
+	          << "QT_QPA_PLATFORM=xcb";
 	return std::make_unique<ProgramProcess>("dbus-run-session", tmpDir, arguments + program, environment);
 }
 #endif
@@ -283,7 +289,7 @@ inline void step(ProgramProcess &program, const QString &command, const QString 
 	program.send(command);
 	// An item that is not there is answered before the step's own time runs out.
 	const QString missing = "missing " + command.section(' ', 1, 1);
-	if (program.waitForAnyLine({answer, missing}, from, DriverStepTimeout) == answer) return;
+	if (program.waitForAnyLine({answer, missing}, from, waitLimit(DriverStepTimeout)) == answer) return;
 	// The driver's own answers first.
 	const QStringList answers = program.driverLines();
 	QFAIL(

@@ -9,6 +9,7 @@
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceInfoGui.h"
 
+#include "WaitLimit.h"
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QJSEngine>
@@ -79,9 +80,9 @@ private slots:
 	// No call and no calls window left for the next test.
 	void cleanup() {
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		app()->closeCallsWindow();
-		QTRY_VERIFY(!callsWindow());
+		QTRY_VERIFY_WITH_TIMEOUT(!callsWindow(), waitLimit(5000));
 		clearToasts();
 	}
 
@@ -94,10 +95,10 @@ private slots:
 		QElapsedTimer elapsed;
 		elapsed.start();
 		runInCoreThread([&] { kestrova::sim::peer("sip:erin@remote.example")->hangUp(call); });
-		QTRY_VERIFY(timer->property("running").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(timer->property("running").toBool(), waitLimit(5000));
 		QCOMPARE(timer->property("interval").toInt(), 2500);
 		QVERIFY(!named(window, "controlCallButtons")->property("enabled").toBool());
-		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(10000));
 		QVERIFY2(elapsed.elapsed() >= 2500, qPrintable(QString::number(elapsed.elapsed())));
 	}
 
@@ -110,12 +111,12 @@ private slots:
 		QVERIFY(QMetaObject::invokeMethod(endButton, "clicked"));
 		QVERIFY(window->property("callTerminatedByUser").toBool());
 		// Restarted by the later of the call's end and the list's report that no call is left.
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		QElapsedTimer elapsed;
 		elapsed.start();
-		QTRY_VERIFY(timer->property("running").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(timer->property("running").toBool(), waitLimit(5000));
 		QCOMPARE(timer->property("interval").toInt(), 1500);
-		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(10000));
 		QVERIFY2(elapsed.elapsed() >= 1400, qPrintable(QString::number(elapsed.elapsed())));
 	}
 
@@ -126,13 +127,13 @@ private slots:
 		QObject *timer = named(window, "autoCloseWindow");
 		QObject *controls = named(window, "controlCallButtons");
 		runInCoreThread([&] { kestrova::sim::peer("sip:gus@remote.example")->hangUp(first); });
-		QTRY_VERIFY(timer->property("running").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(timer->property("running").toBool(), waitLimit(5000));
 		QVERIFY(!controls->property("enabled").toBool());
 
 		QVERIFY(ringingCallFrom("sip:hal@remote.example"));
-		QTRY_VERIFY(controls->property("enabled").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(controls->property("enabled").toBool(), waitLimit(5000));
 		// The timer runs out; the shell keeps the window while a call is listed.
-		QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), waitLimit(10000));
 		QVERIFY(window);
 		QCOMPARE(callsWindow(), window.data());
 	}
@@ -150,7 +151,7 @@ private slots:
 		const auto running = runningCallTo("sip:ida@remote.example");
 		QVERIFY(running);
 		QVERIFY(ringingCallFrom("sip:jon@remote.example"));
-		QTRY_COMPARE(app()->getCallList()->rowCount(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(app()->getCallList()->rowCount(), 2, waitLimit(5000));
 		int quits = 0;
 		const auto restore = standInForQuitting(quits);
 		App::setSystemTrayAvailability([] { return false; });
@@ -166,12 +167,12 @@ private slots:
 
 		// Cancel keeps the calls and the window; a quit refused brings the main window back.
 		window->close();
-		QTRY_VERIFY(dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), waitLimit(5000));
 		QCOMPARE(dialog->property("text").toString(), text);
 		QVERIFY(window->isVisible());
 		answerDialog(dialog, false);
-		QTRY_VERIFY(!dialog->property("visible").toBool());
-		QTRY_VERIFY(app()->getMainWindow()->isVisible());
+		QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow()->isVisible(), waitLimit(5000));
 		settle();
 		QCOMPARE(app()->getCallList()->rowCount(), 2);
 		QVERIFY(!window->property("callTerminatedByUser").toBool());
@@ -185,13 +186,13 @@ private slots:
 		// Confirm ends every call; the window goes 1500 ms after the last one, the program with it
 		// when the question said so.
 		window->close();
-		QTRY_VERIFY(dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), waitLimit(5000));
 		QCOMPARE(dialog->property("text").toString(), text);
 		answerDialog(dialog, true);
 		QVERIFY(window->property("callTerminatedByUser").toBool());
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		QCOMPARE(named(window, "autoCloseWindow")->property("interval").toInt(), 1500);
-		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(10000));
 		// What the window's close set off.
 		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
 		QCOMPARE(quits, mainWindowShown ? 0 : 1);
@@ -210,7 +211,7 @@ private slots:
 		const auto call = ringing ? ringingCallFrom(address) : runningCallTo(address);
 		QVERIFY(call);
 		if (ringing) {
-			QTRY_COMPARE(app()->getCallList()->rowCount(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(app()->getCallList()->rowCount(), 1, waitLimit(5000));
 			QVERIFY(Utils::openCallsWindow(app()->getCallList()->getAt<CallCore>(0)));
 		}
 		int quits = 0;
@@ -223,7 +224,7 @@ private slots:
 		QObject *dialog = named(window, "terminateAllCallsDialog");
 		QVERIFY(dialog);
 		window->close();
-		QTRY_VERIFY(dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), waitLimit(5000));
 		QCOMPARE(dialog->property("text").toString(),
 		         QString("Orvelle is about to quit. This will end all current calls."));
 		// Closed again meanwhile: the question stands, unanswered.
@@ -233,10 +234,10 @@ private slots:
 		QCOMPARE(dialog->property("text").toString(),
 		         QString("Orvelle is about to quit. This will end all current calls."));
 		answerDialog(dialog, false);
-		QTRY_VERIFY(!dialog->property("visible").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), waitLimit(5000));
 
 		// The program runs on, shown: the main window back beside the calls window, the call kept.
-		QTRY_VERIFY(app()->getMainWindow()->isVisible());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow()->isVisible(), waitLimit(5000));
 		settle();
 		QVERIFY(window->isVisible());
 		QVERIFY(app()->getCallList()->getHaveCall());
@@ -244,10 +245,10 @@ private slots:
 
 		// The caller gives up: the calls window closes itself, and nothing quits.
 		runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		// No missed call counted for the next test.
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
-		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(10000));
 		// What the window's close set off.
 		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
 		QCOMPARE(quits, 0);
@@ -267,19 +268,20 @@ private slots:
 		const std::string address = ringing ? "sip:rex@remote.example" : "sip:sue@remote.example";
 		const auto call = ringing ? ringingCallFrom(address) : runningCallTo(address);
 		QVERIFY(call);
-		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallList()->getHaveCall(), waitLimit(5000));
 		int quits = 0;
 		const auto restore = standInForQuitting(quits);
 		requestQuitBy("keys");
 		QObject *dialog = nullptr;
-		QTRY_VERIFY(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
-		            dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
+		                             dialog->property("opened").toBool(),
+		                         waitLimit(5000));
 		QCOMPARE(dialog->property("text").toString(),
 		         QString("Orvelle is about to quit. This will end all current calls."));
 		QPointer<QQuickWindow> window = callsWindow();
 
 		window->close();
-		QTRY_VERIFY(!dialog->property("visible").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), waitLimit(5000));
 		settle();
 		QVERIFY2(!dialog->property("visible").toBool(), qPrintable(dialog->property("text").toString()));
 		QCOMPARE(quits, 0);
@@ -288,7 +290,7 @@ private slots:
 		QVERIFY(app()->getCallList()->getHaveCall());
 		if (ringing) {
 			runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
-			QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+			QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 			runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
 		}
 	}
@@ -320,18 +322,18 @@ private slots:
 			if (asked == "last") app()->getMainWindow()->close();
 			window->close();
 		}
-		QTRY_VERIFY(dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), waitLimit(5000));
 		QCOMPARE(quits, 0);
 
 		runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
-		QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->property("visible").toBool(), waitLimit(5000));
 		// It went by itself, not with the window closed a moment after the last call.
 		QVERIFY(dialog);
 		if (asked != "quit") QVERIFY(!window->isVisible());
 		// The quit of a last window's close comes once that close has run its course, an event
 		// after the window went: waited for, as the user sees the program end after its window.
-		QTRY_COMPARE(quits, quitsAfter);
+		QTRY_COMPARE_WITH_TIMEOUT(quits, quitsAfter, waitLimit(5000));
 		QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
 		QCOMPARE(quits, quitsAfter);
 	}
@@ -354,12 +356,12 @@ private slots:
 	// when the calls were then kept.
 	void quittingAsksTheOtherWindowsBeforeTheCalls() {
 		QVERIFY(ringingCallFrom("sip:ole@remote.example"));
-		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallList()->getHaveCall(), waitLimit(5000));
 		int quits = 0;
 		const auto restore = standInForQuitting(quits);
 		Draft draft;
 		draft.show();
-		QVERIFY(QTest::qWaitForWindowExposed(&draft));
+		QVERIFY(QTest::qWaitForWindowExposed(&draft, waitLimit(5000)));
 
 		draft.keep = true;
 		requestQuitBy("keys");
@@ -375,12 +377,13 @@ private slots:
 		requestQuitBy("keys");
 		QCOMPARE(draft.asked, 2);
 		QObject *dialog = nullptr;
-		QTRY_VERIFY(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
-		            dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(callsWindow() && (dialog = named(callsWindow(), "terminateAllCallsDialog")) &&
+		                             dialog->property("opened").toBool(),
+		                         waitLimit(5000));
 		QVERIFY(draft.isVisible());
 		QCOMPARE(quits, 0);
 		answerDialog(dialog, false);
-		QTRY_VERIFY(!dialog->property("visible").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), waitLimit(5000));
 		settle();
 		QVERIFY(draft.isVisible());
 		QVERIFY(app()->getCallList()->getHaveCall());
@@ -389,19 +392,19 @@ private slots:
 		// Each question once, then the quit, the draft let go closed before it.
 		requestQuitBy("keys");
 		QCOMPARE(draft.asked, 3);
-		QTRY_VERIFY(dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), waitLimit(5000));
 		answerDialog(dialog, true);
 		QCOMPARE(quits, 1);
 		QVERIFY(!draft.isVisible());
 		QCOMPARE(draft.asked, 3);
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 	}
 
 	// Guards the confirmation of a window that shows no call (a meeting's waiting room opened
 	// while another call rang): confirming used to end nothing.
 	void confirmWithoutAShownCallEndsTheRingingCall() {
 		QVERIFY(ringingCallFrom("sip:kim@remote.example"));
-		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallList()->getHaveCall(), waitLimit(5000));
 		auto *meeting = new ConferenceInfoGui();
 		QJSEngine::setObjectOwnership(meeting, QJSEngine::JavaScriptOwnership);
 		Utils::setupConference(meeting);
@@ -413,12 +416,12 @@ private slots:
 
 		window->close();
 		QObject *dialog = named(window, "terminateAllCallsDialog");
-		QTRY_VERIFY(dialog->property("opened").toBool());
+		QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), waitLimit(5000));
 		// A close request leaves the waiting room.
 		QCOMPARE(stack->property("currentItem").value<QObject *>()->objectName(), QString("inCallItem"));
 		answerDialog(dialog, true);
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
-		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(10000));
 	}
 
 	// Join on a meeting invitation of a message opens the calls window on that meeting's waiting room.
@@ -434,12 +437,13 @@ private slots:
 		QVERIFY(QMetaObject::invokeMethod(card.get(), "join"));
 		QPointer<QQuickWindow> window = callsWindow();
 		QVERIFY(window);
-		QTRY_VERIFY(window->isVisible());
+		QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), waitLimit(5000));
 		QObject *stack = named(window, "middleItemStackView");
-		QTRY_COMPARE(stack->property("currentItem").value<QObject *>()->objectName(), QString("waitingRoom"));
+		QTRY_COMPARE_WITH_TIMEOUT(stack->property("currentItem").value<QObject *>()->objectName(),
+		                          QString("waitingRoom"), waitLimit(5000));
 		QObject *room = stack->property("currentItem").value<QObject *>()->property("waitingRoom").value<QObject *>();
 		QVERIFY(room);
-		QTRY_VERIFY(room->property("conferenceInfo").value<QObject *>());
+		QTRY_VERIFY_WITH_TIMEOUT(room->property("conferenceInfo").value<QObject *>(), waitLimit(5000));
 		auto *shown = qobject_cast<ConferenceInfoGui *>(room->property("conferenceInfo").value<QObject *>());
 		QVERIFY(shown);
 		QCOMPARE(shown->getCore(), meeting->getCore());
@@ -467,14 +471,15 @@ private slots:
 			    current->inviteAddressWithParams(kestrova::Factory::get()->createAddress(address), params) != nullptr;
 		});
 		QVERIFY(placed);
-		QTRY_VERIFY(callsWindow() &&
-		            callsWindow()->property("callState").toInt() == int(KestrovaEnums::CallState::StreamsRunning));
+		QTRY_VERIFY_WITH_TIMEOUT(callsWindow() && callsWindow()->property("callState").toInt() ==
+		                                              int(KestrovaEnums::CallState::StreamsRunning),
+		                         waitLimit(5000));
 		QPointer<QQuickWindow> window = callsWindow();
 		QObject *button = named(window, "openStatisticPanelButton");
 		QVERIFY(button);
 		QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
 		QObject *panel = nullptr;
-		QTRY_VERIFY((panel = named(window, "statsPanel")));
+		QTRY_VERIFY_WITH_TIMEOUT((panel = named(window, "statsPanel")), waitLimit(5000));
 		QObject *audio = panel->findChild<QObject *>("audioCard");
 		QObject *videoCard = panel->findChild<QObject *>("videoCard");
 		QVERIFY(audio && videoCard);
@@ -504,9 +509,9 @@ private slots:
 		closeAllNotifications(app()->getNotifier()); // those of earlier calls
 		const auto call = ringingCallFrom(from.toStdString());
 		QVERIFY(call);
-		QTRY_VERIFY(!notificationWindows().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!notificationWindows().isEmpty(), waitLimit(5000));
 		QQuickWindow *notification = notificationWindows().first();
-		QTRY_VERIFY(textsOf(notification->contentItem()).contains(shown));
+		QTRY_VERIFY_WITH_TIMEOUT(textsOf(notification->contentItem()).contains(shown), waitLimit(5000));
 		QCOMPARE(turnedText(textsOf(notification->contentItem())), QString());
 
 		// Accepted as the notification's button does: the calls window on the call, then the answer.
@@ -516,10 +521,11 @@ private slots:
 		Utils::openCallsWindow(notified);
 		closeAllNotifications(app()->getNotifier());
 		runInCoreThread([&] { call->accept(); });
-		QTRY_VERIFY(callsWindow() &&
-		            callsWindow()->property("callState").toInt() == int(KestrovaEnums::CallState::StreamsRunning));
+		QTRY_VERIFY_WITH_TIMEOUT(callsWindow() && callsWindow()->property("callState").toInt() ==
+		                                              int(KestrovaEnums::CallState::StreamsRunning),
+		                         waitLimit(5000));
 		QPointer<QQuickWindow> window = callsWindow();
-		QTRY_COMPARE(named(window, "callStatusText")->property("text").toString(), shown);
+		QTRY_COMPARE_WITH_TIMEOUT(named(window, "callStatusText")->property("text").toString(), shown, waitLimit(5000));
 		QCOMPARE(turnedText(textsOf(window->contentItem())), QString());
 	}
 
@@ -534,13 +540,13 @@ private slots:
 		clearToasts();
 		emit shownCall(window)->lTransferCall("sip:max@remote.example");
 		if (shown) {
-			QTRY_COMPARE(shown->count(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(shown->count(), 1, waitLimit(5000));
 		} else {
-			QTRY_VERIFY((loading = popupOf()));
+			QTRY_VERIFY_WITH_TIMEOUT((loading = popupOf()), waitLimit(5000));
 			QCOMPARE(loading->objectName(), QString("loadingPopup"));
 		}
-		QTRY_VERIFY(!loading->property("visible").toBool());
-		QTRY_VERIFY(!toasts().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!loading->property("visible").toBool(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!toasts().isEmpty(), waitLimit(5000));
 		QCOMPARE(toasts().constLast().title, QString("Call forwarded"));
 		QVERIFY(toasts().constLast().isSuccess);
 		QVERIFY(app()->getMainWindow()->isVisible());

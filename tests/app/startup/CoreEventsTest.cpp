@@ -9,6 +9,7 @@
 #include <kestrova/auth_info.h>
 #include <kestrova/config.h>
 
+#include "WaitLimit.h"
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QScopeGuard>
@@ -99,7 +100,7 @@ private slots:
 			QCOMPARE(toasts().size(), 0);
 			return;
 		}
-		QTRY_COMPARE(toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(toasts().size(), 1, waitLimit(5000));
 		const Toast toast = toasts().constFirst();
 		QTEST(toast.title, "title");
 		QTEST(toast.description, "description");
@@ -114,7 +115,7 @@ private slots:
 			current->getConfig()->setString("misc", "version_check_url_root", root);
 			current->checkForUpdate("1.0.5");
 		});
-		QTRY_COMPARE(toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(toasts().size(), 1, waitLimit(5000));
 		QCOMPARE(toasts().constFirst().title, QString("New version available !"));
 		QVERIFY(toasts().constFirst().description.contains("(9.0)"));
 		runInCoreThread(
@@ -125,7 +126,8 @@ private slots:
 	void automaticCheckWithoutReleaseAddressStaysQuiet() {
 		MessageCapture capture;
 		app()->checkForUpdate(false);
-		QTRY_COMPARE(capture.count(QtInfoMsg, "No release address to check for updates against"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtInfoMsg, "No release address to check for updates against"), 1,
+		                          waitLimit(5000));
 		settle();
 		QCOMPARE(toasts().size(), 0);
 	}
@@ -147,7 +149,7 @@ private slots:
 		runInCoreThread([] { App::getInstance()->onFetchConfigFailed("Could not get file path for fetching config"); });
 		syncCoreThread();
 		app()->setMainWindow(window);
-		QTRY_COMPARE(toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(toasts().size(), 1, waitLimit(5000));
 		QCOMPARE(toasts().constFirst().title, QString("Error"));
 		QCOMPARE(toasts().constFirst().description, QString("Could not get file path for fetching config"));
 		QVERIFY(!toasts().constFirst().isSuccess);
@@ -182,7 +184,7 @@ private slots:
 		app()->onRequestFetchConfig(path, true);
 		QVERIFY(!confirmationPopup(window));
 		app()->setMainWindow(window);
-		QTRY_VERIFY(confirmationPopup(window));
+		QTRY_VERIFY_WITH_TIMEOUT(confirmationPopup(window), waitLimit(5000));
 		QObject *popup = confirmationPopup(window);
 		auto *request = popup->property("requestDialog").value<QObject *>();
 		QVERIFY(request);
@@ -195,9 +197,9 @@ private slots:
 			QMetaObject::invokeMethod(popup->property("secondButton").value<QObject *>(), "clicked");
 		else
 			QMetaObject::invokeMethod(popup, "close");
-		QTRY_COMPARE(waitingCommands(), 0);
-		QTRY_VERIFY(!released);
-		QTRY_VERIFY(!confirmationPopup(window));
+		QTRY_COMPARE_WITH_TIMEOUT(waitingCommands(), 0, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!released, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!confirmationPopup(window), waitLimit(5000));
 		settle();
 		QVERIFY(!app()->isRestarting());
 	}
@@ -262,9 +264,9 @@ private slots:
 		kestrova::sim::setRegistrar("sso.example", registrar);
 		MessageCapture capture;
 		const auto account = addAccount("sip:dave@sso.example");
-		QTRY_VERIFY(app()->getOidcTimer().isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getOidcTimer().isActive(), waitLimit(5000));
 		QCOMPARE(app()->getOidcTimer().interval(), 1000);
-		QTRY_VERIFY_WITH_TIMEOUT(app()->property("remainingTimeBeforeOidcTimeout").toInt() > 0, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(app()->property("remainingTimeBeforeOidcTimeout").toInt() > 0, waitLimit(5000));
 		QVERIFY(app()->property("remainingTimeBeforeOidcTimeout").toInt() <= 120000);
 		// A bearer request never opens the password dialog.
 		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 0);
@@ -273,8 +275,9 @@ private slots:
 
 		// Cancel on the wait page ends the sign-in in the core thread; the countdown stops.
 		emit app()->lForceOidcTimeout();
-		QTRY_VERIFY(!app()->getOidcTimer().isActive());
-		QTRY_COMPARE(kestrova::sim::abortedAuthentications(), std::vector<std::string>{"dave"});
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getOidcTimer().isActive(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(kestrova::sim::abortedAuthentications(), std::vector<std::string>{"dave"},
+		                          waitLimit(5000));
 		removeAccount(account);
 	}
 
@@ -282,14 +285,14 @@ private slots:
 		MessageCapture capture;
 		for (int i = 0; i < 2; ++i)
 			runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStarted(); });
-		QTRY_COMPARE(capture.count(QtDebugMsg, "App: oidc timer started"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtDebugMsg, "App: oidc timer started"), 2, waitLimit(5000));
 		QVERIFY(app()->getOidcTimer().isActive());
 		// One stop ends the countdown that both starts ran.
 		runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStopped(); });
-		QTRY_VERIFY(!app()->getOidcTimer().isActive());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getOidcTimer().isActive(), waitLimit(5000));
 		// A stop with no running timer does nothing: checked once it has reached the UI side.
 		runInCoreThread([] { emit CoreModel::getInstance()->timeoutTimerStopped(); });
-		QTRY_COMPARE(capture.count(QtDebugMsg, "App: oidc timer stopped"), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtDebugMsg, "App: oidc timer stopped"), 2, waitLimit(5000));
 		QVERIFY(!app()->getOidcTimer().isActive());
 	}
 };

@@ -2,8 +2,9 @@
 // answer writes into the core, from which thread.
 #include "StartupSupport.h"
 
-#include <kestrova/auth_info.h>
+#include "WaitLimit.h"
 #include <QQmlEngine>
+#include <kestrova/auth_info.h>
 #include <thread>
 
 using namespace orvelle::test;
@@ -51,7 +52,7 @@ QObject *passwordDialog() {
 
 void closePasswordDialog() {
 	QMetaObject::invokeMethod(passwordDialog(), "close");
-	QTRY_VERIFY(!passwordDialog());
+	QTRY_VERIFY_WITH_TIMEOUT(!passwordDialog(), waitLimit(5000));
 }
 
 // The credential calls made on the core, with the thread that made each.
@@ -94,7 +95,7 @@ private slots:
 		setSignedIn(false);
 		MessageCapture capture;
 		const auto account = addAccount("sip:zoe@zone.example");
-		QTRY_VERIFY(capture.count(QtInfoMsg, "Received HttpDigest") > 0);
+		QTRY_VERIFY_WITH_TIMEOUT(capture.count(QtInfoMsg, "Received HttpDigest") > 0, waitLimit(5000));
 		settle();
 		QVERIFY(!passwordDialog());
 		setSignedIn(true);
@@ -109,7 +110,7 @@ private slots:
 		kestrova::sim::clearOperations();
 
 		const auto account = addAccount("sip:alice@digest.example");
-		QTRY_VERIFY(passwordDialog());
+		QTRY_VERIFY_WITH_TIMEOUT(passwordDialog(), waitLimit(5000));
 		QCOMPARE(passwordDialog()->property("identity").toString(), QString("alice"));
 		QCOMPARE(passwordDialog()->property("domain").toString(), QString("digest.example"));
 		QVERIFY(credentialOperations().isEmpty());
@@ -119,17 +120,21 @@ private slots:
 		QMetaObject::invokeMethod(dialog->findChild<QObject *>("connectionButton"), "clicked");
 		const std::thread::id coreThread = coreThreadId();
 		using Operation = QPair<QString, std::thread::id>;
-		QTRY_COMPARE(credentialOperations(), (QList<Operation>{{"AuthInfo::setPassword", coreThread},
-		                                                       {"Core::addAuthInfo", coreThread},
-		                                                       {"Core::refreshRegisters", coreThread}}));
+		QTRY_COMPARE_WITH_TIMEOUT(credentialOperations(),
+		                          (QList<Operation>{{"AuthInfo::setPassword", coreThread},
+		                                            {"Core::addAuthInfo", coreThread},
+		                                            {"Core::refreshRegisters", coreThread}}),
+		                          waitLimit(5000));
 		// The answer reaches the registrar: the account registers.
-		QTRY_VERIFY(app()->getAccountList()->getHaveAccount());
-		QTRY_VERIFY([&] {
-			for (const auto &mirror : app()->getAccountList()->getSharedList<AccountCore>())
-				if (mirror->getIdentityAddress() == "sip:alice@digest.example")
-					return mirror->getRegistrationState() == KestrovaEnums::RegistrationState::Ok;
-			return false;
-		}());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getAccountList()->getHaveAccount(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    [&] {
+			    for (const auto &mirror : app()->getAccountList()->getSharedList<AccountCore>())
+				    if (mirror->getIdentityAddress() == "sip:alice@digest.example")
+					    return mirror->getRegistrationState() == KestrovaEnums::RegistrationState::Ok;
+			    return false;
+		    }(),
+		    waitLimit(5000));
 		removeAccount(account);
 	}
 
@@ -140,7 +145,7 @@ private slots:
 		kestrova::sim::setRegistrar("cancel.example", registrar);
 		kestrova::sim::clearOperations();
 		const auto account = addAccount("sip:bob@cancel.example");
-		QTRY_VERIFY(passwordDialog());
+		QTRY_VERIFY_WITH_TIMEOUT(passwordDialog(), waitLimit(5000));
 		closePasswordDialog();
 		settle();
 		QVERIFY(credentialOperations().isEmpty());
@@ -214,7 +219,7 @@ private slots:
 		// Matched again against the accounts of the moment the window comes: u8 is gone by then.
 		removeAccount(removed);
 		app()->setMainWindow(window);
-		QTRY_COMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtInfoMsg, "Received HttpDigest"), 1, waitLimit(5000));
 		settle();
 		QCOMPARE(capture.count(QtInfoMsg, "Received HttpDigest"), 1);
 		QCOMPARE(passwordDialog()->property("identity").toString(), QString("u7"));

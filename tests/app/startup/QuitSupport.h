@@ -115,7 +115,7 @@ inline void checkQuitAsksBeforeEndingTheCalls() {
 	const auto call = ringing ? ringingCallFrom(address) : runningCallTo(address);
 	QVERIFY(call);
 	if (ringing) {
-		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallList()->getHaveCall(), waitLimit(5000));
 		QVERIFY(!callsWindow());
 	}
 	int quits = 0;
@@ -126,7 +126,7 @@ inline void checkQuitAsksBeforeEndingTheCalls() {
 	};
 
 	requestQuitBy(road);
-	QTRY_VERIFY(dialogOpened());
+	QTRY_VERIFY_WITH_TIMEOUT(dialogOpened(), waitLimit(5000));
 	QVERIFY(callsWindow()->isVisible());
 	QCOMPARE(quits, 0);
 	QCOMPARE(dialogOpened()->property("text").toString(),
@@ -138,29 +138,29 @@ inline void checkQuitAsksBeforeEndingTheCalls() {
 		// The stand-in quit nothing: shown again before the calls window goes, whose close would
 		// otherwise find no window left.
 		app()->getMainWindow()->show();
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		return;
 	}
-	QTRY_VERIFY(!dialog->property("visible").toBool());
+	QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), waitLimit(5000));
 	// The program as it was before the quit, the main window shown again after a close that asked.
-	QTRY_VERIFY(app()->getMainWindow()->isVisible());
+	QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow()->isVisible(), waitLimit(5000));
 	settle();
 	QVERIFY(app()->getCallList()->getHaveCall());
 	QVERIFY(callsWindow()->isVisible());
 	QCOMPARE(quits, 0);
 	// The calls window's own close still speaks of the window.
 	callsWindow()->close();
-	QTRY_VERIFY(dialogOpened());
+	QTRY_VERIFY_WITH_TIMEOUT(dialogOpened(), waitLimit(5000));
 	QCOMPARE(dialogOpened()->property("text").toString(),
 	         QString("The window is about to be closed. This will end all current calls."));
 	answerDialog(dialogOpened(), false);
 	QCOMPARE(quits, 0);
 	// The caller gives up: the calls window closes itself, and the program runs on, shown.
 	runInCoreThread([&] { kestrova::sim::peer(address)->hangUp(call); });
-	QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+	QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 	// No missed call counted for the next test.
 	runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
-	QTRY_VERIFY_WITH_TIMEOUT(!callsWindow(), 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(!callsWindow(), waitLimit(10000));
 	// What the window's close set off.
 	QCoreApplication::sendPostedEvents(app(), QEvent::MetaCall);
 	QCOMPARE(quits, 0);

@@ -8,6 +8,7 @@
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
 
+#include "WaitLimit.h"
 #include <QFile>
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
@@ -28,8 +29,8 @@ void restart() {
 	QSignalSpy restarting(app(), &App::isRestartingChanged);
 	app()->restartCore();
 	QVERIFY(app()->isRestarting());
-	QTRY_VERIFY_WITH_TIMEOUT(!app()->isRestarting(), 10000);
-	QTRY_VERIFY(app()->getCoreStarted());
+	QTRY_VERIFY_WITH_TIMEOUT(!app()->isRestarting(), waitLimit(10000));
+	QTRY_VERIFY_WITH_TIMEOUT(app()->getCoreStarted(), waitLimit(5000));
 	settle();
 	QCOMPARE(restarting.count(), 2);
 }
@@ -50,7 +51,7 @@ private slots:
 
 	void restartKeepsTheUserInterfaceAndReloadsTheLists() {
 		const auto account = addAccount("sip:erin@restart.example");
-		QTRY_VERIFY(app()->getAccountList()->getHaveAccount());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getAccountList()->getHaveAccount(), waitLimit(5000));
 		const int accounts = app()->getAccountList()->rowCount();
 		QQmlEngine *engine = app()->getEngine();
 		QQuickWindow *mainWindow = app()->getMainWindow();
@@ -83,7 +84,7 @@ private slots:
 		// The restarted core configures, then runs.
 		QCOMPARE(states.mid(states.size() - 2), (QList<int>{4, 2}));
 		QVERIFY(order.contains("started 1"));
-		QTRY_COMPARE(accountList->rowCount(), accounts);
+		QTRY_COMPARE_WITH_TIMEOUT(accountList->rowCount(), accounts, waitLimit(5000));
 		// A successful configuration shows nothing.
 		QCOMPARE(toasts().size(), 0);
 
@@ -102,14 +103,16 @@ private slots:
 		runInCoreThread(
 		    [hideFps] { CoreModel::getInstance()->getCore()->getConfig()->setBool("ui", "hide_fps", !hideFps); });
 		const auto added = addAccount("sip:frank@restart.example");
-		QTRY_COMPARE(settings->getHideFps(), !hideFps);
+		QTRY_COMPARE_WITH_TIMEOUT(settings->getHideFps(), !hideFps, waitLimit(5000));
 		// The restarted core's account list may be initialised before the window makes its proxy:
 		// the window still chooses its first page (signed out: the service's sign-in page).
-		QTRY_VERIFY([&] {
-			const auto *stack = mainWindow->findChild<QObject *>("mainWindowStackView");
-			const auto *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
-			return page && page->objectName() == "tovik7LoginPage";
-		}());
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    [&] {
+			    const auto *stack = mainWindow->findChild<QObject *>("mainWindowStackView");
+			    const auto *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+			    return page && page->objectName() == "tovik7LoginPage";
+		    }(),
+		    waitLimit(5000));
 		removeAccount(added);
 		removeAccount(account);
 	}
@@ -143,9 +146,9 @@ private slots:
 
 		QSignalSpy restarting(app(), &App::isRestartingChanged);
 		app()->onRequestFetchConfig(QUrl::fromLocalFile(document).toString(), false);
-		QTRY_COMPARE(restarting.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(restarting.count(), 2, waitLimit(5000));
 		QVERIFY(!app()->isRestarting());
-		QTRY_VERIFY(app()->getCoreStarted());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCoreStarted(), waitLimit(5000));
 		std::string color;
 		runInCoreThread(
 		    [&] { color = CoreModel::getInstance()->getCore()->getConfig()->getString("ui", "theme_main_color", ""); });
@@ -155,7 +158,7 @@ private slots:
 	void failedConfigurationEndsTheRestartWithAToast() {
 		setProvisioning("https://provisioning.example/missing");
 		restart();
-		QTRY_COMPARE(toasts().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(toasts().size(), 1, waitLimit(5000));
 		const Toast toast = toasts().constFirst();
 		QCOMPARE(toast.title, QString("Error"));
 		QCOMPARE(toast.description, QString("Remote provisioning failed : No answer from the provisioning server "
@@ -172,19 +175,19 @@ private slots:
 		setProvisioning("https://provisioning.example/missing");
 		restart();
 		QVERIFY(!app()->getCallsWindow());
-		QTRY_VERIFY(!window);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(5000));
 	}
 
 	void callsWindowWithACallStays() {
 		const auto call = placeCall("sip:gina@remote.example");
-		QTRY_VERIFY(app()->getCallsWindow());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallsWindow(), waitLimit(5000));
 		QPointer<QQuickWindow> window = app()->getCallsWindow();
 		setProvisioning("https://provisioning.example/missing");
 		restart();
 		QCOMPARE(app()->getCallsWindow(), window.get());
 		QVERIFY(window);
 		// The restarted core has no call: the window may close now.
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		app()->closeCallsWindow();
 		QVERIFY(!app()->getCallsWindow());
 	}

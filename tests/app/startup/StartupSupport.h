@@ -11,6 +11,7 @@
 #include "core/call/CallList.h"
 #include "model/core/CoreModel.h"
 
+#include "WaitLimit.h"
 #include <QAbstractItemModel>
 #include <QJSValue>
 #include <QQuickWindow>
@@ -47,16 +48,16 @@ inline void startProgram() {
 		app()->setSelf(self);
 		app()->initCore();
 	}
-	QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow(), 20000);
-	QTRY_VERIFY(app()->getCoreStarted());
-	QTRY_VERIFY(app()->getAccountList() && app()->getCallList() && app()->getChatList());
+	QTRY_VERIFY_WITH_TIMEOUT(app()->getMainWindow(), waitLimit(20000));
+	QTRY_VERIFY_WITH_TIMEOUT(app()->getCoreStarted(), waitLimit(5000));
+	QTRY_VERIFY_WITH_TIMEOUT(app()->getAccountList() && app()->getCallList() && app()->getChatList(), waitLimit(5000));
 }
 
 // Waits until everything the core queued is delivered and the bridges' hops have run.
 inline void settle() {
 	for (int round = 0; round < 3; ++round) {
 		const auto current = core();
-		QTRY_COMPARE(current->pendingCallbacks(), size_t(0));
+		QTRY_COMPARE_WITH_TIMEOUT(current->pendingCallbacks(), size_t(0), waitLimit(5000));
 		syncCoreThread();
 	}
 }
@@ -91,7 +92,7 @@ inline QList<Toast> toasts(QQuickWindow *window = app()->getMainWindow()) {
 inline void clearToasts(QQuickWindow *window = app()->getMainWindow()) {
 	for (QObject *toast : toastObjects(window))
 		QMetaObject::invokeMethod(toast, "close");
-	QTRY_VERIFY(toastObjects(window).isEmpty());
+	QTRY_VERIFY_WITH_TIMEOUT(toastObjects(window).isEmpty(), waitLimit(5000));
 }
 
 // An account added to the running core (core thread).

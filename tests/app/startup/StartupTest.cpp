@@ -16,6 +16,7 @@
 #include "model/setting/SettingsModel.h"
 #include "tool/Paths.h"
 
+#include "WaitLimit.h"
 #include <QAction>
 #include <QJSEngine>
 #include <QMenu>
@@ -155,10 +156,10 @@ private slots:
 		QSignalSpy callCreated(app()->getMainWindow(), SIGNAL(callCreated()));
 		const auto call = placeCall("sip:bob@remote.example");
 		QVERIFY(call);
-		QTRY_VERIFY(app()->getCallsWindow());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallsWindow(), waitLimit(5000));
 		QPointer<QQuickWindow> window = app()->getCallsWindow();
-		QTRY_VERIFY(window->isVisible());
-		QTRY_COMPARE(callCreated.count(), 1);
+		QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(callCreated.count(), 1, waitLimit(5000));
 		auto *gui = qobject_cast<CallGui *>(window->property("call").value<QObject *>());
 		QVERIFY(gui);
 		QCOMPARE(gui->getCore()->getRemoteAddress(), QString("sip:bob@remote.example"));
@@ -169,10 +170,10 @@ private slots:
 		QCOMPARE(app()->getCallsWindow(), window.get());
 
 		runInCoreThread([&] { call->terminate(); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		app()->closeCallsWindow();
 		QVERIFY(!app()->getCallsWindow());
-		QTRY_VERIFY(!window);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(5000));
 
 		// The next request makes a new window.
 		QVERIFY(Utils::getOrCreateCallsWindow());
@@ -183,15 +184,15 @@ private slots:
 		const auto peer = kestrova::sim::peer("sip:carol@remote.example");
 		std::shared_ptr<kestrova::Call> call;
 		runInCoreThread([&] { call = peer->call(core(), "sip:me@local.example"); });
-		QTRY_VERIFY(app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(app()->getCallList()->getHaveCall(), waitLimit(5000));
 		settle();
 		QVERIFY(!app()->getCallsWindow());
 		QCOMPARE(int(app()->getCallList()->getCurrentCallCore()->getDir()), int(KestrovaEnums::CallDir::Incoming));
 
 		// Missed: the badge (the tray's label here) counts it.
 		runInCoreThread([&] { peer->hangUp(call); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
-		QTRY_COMPARE(app()->getEventCountNotifier()->getBadgeLabel(), QString("1"));
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(app()->getEventCountNotifier()->getBadgeLabel(), QString("1"), waitLimit(5000));
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->resetMissedCallsCount(); });
 	}
 
@@ -203,7 +204,7 @@ private slots:
 		const auto peer = kestrova::sim::peer("sip:dana@remote.example");
 		std::shared_ptr<kestrova::Call> call;
 		runInCoreThread([&] { call = peer->call(core(), "sip:me@local.example"); });
-		QTRY_VERIFY(!notificationWindows().isEmpty());
+		QTRY_VERIFY_WITH_TIMEOUT(!notificationWindows().isEmpty(), waitLimit(5000));
 		const QVariantMap data = notificationWindows().first()->property("notificationData").toMap();
 		QPointer<CallGui> notified = data.value("call").value<CallGui *>();
 		QVERIFY(notified);
@@ -213,7 +214,7 @@ private slots:
 		runInCoreThread([&] { call->accept(); });
 		QPointer<QQuickWindow> window = app()->getCallsWindow();
 		QVERIFY(window);
-		QTRY_VERIFY(window->isVisible());
+		QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), waitLimit(5000));
 		QPointer<CallGui> shown = qobject_cast<CallGui *>(window->property("call").value<QObject *>());
 		QVERIFY(shown);
 		QVERIFY(shown != notified);
@@ -229,10 +230,10 @@ private slots:
 
 		// Hang-up: the window can close, and its handle goes to the collector.
 		runInCoreThread([&] { call->terminate(); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		app()->closeCallsWindow();
-		QTRY_VERIFY(!window);
-		QTRY_VERIFY((app()->getEngine()->collectGarbage(), flushDeletions(), !shown));
+		QTRY_VERIFY_WITH_TIMEOUT(!window, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT((app()->getEngine()->collectGarbage(), flushDeletions(), !shown), waitLimit(5000));
 	}
 
 	void callsWindowIsMadeOnceAndKeepsItsCall() {
@@ -277,7 +278,7 @@ private slots:
 		const QSharedPointer<SettingsCore> settings = app()->getSettings();
 		const auto setExitOnClose = [&](bool exitOnClose) {
 			runInCoreThread([exitOnClose] { SettingsModel::getInstance()->setExitOnClose(exitOnClose); });
-			QTRY_COMPARE(settings->getExitOnClose(), exitOnClose);
+			QTRY_COMPARE_WITH_TIMEOUT(settings->getExitOnClose(), exitOnClose, waitLimit(5000));
 		};
 		const auto entries = [] {
 			QStringList texts;
@@ -323,9 +324,9 @@ private slots:
 		checkQuitAsksBeforeEndingTheCalls();
 		// No call and no calls window left for the next test.
 		runInCoreThread([] { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
-		QTRY_VERIFY(!app()->getCallList()->getHaveCall());
+		QTRY_VERIFY_WITH_TIMEOUT(!app()->getCallList()->getHaveCall(), waitLimit(5000));
 		app()->closeCallsWindow();
-		QTRY_VERIFY(!callsWindow());
+		QTRY_VERIFY_WITH_TIMEOUT(!callsWindow(), waitLimit(5000));
 	}
 
 	void postModelSyncRunsInTheCoreThread() {

@@ -8,6 +8,7 @@
 #include "tool/providers/WindowIconProvider.h"
 #include "tool/providers/WindowProvider.h"
 
+#include "WaitLimit.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,11 +20,13 @@
 #include <atomic>
 #include <thread>
 
+using orvelle::test::waitLimit;
+
 namespace {
 
 bool isPlaceholder(const QImage &image) {
 	return image.size() == QSize(10, 10) && image.format() == QImage::Format_Indexed8 &&
-		   image.pixelColor(5, 5) == QColor(Qt::gray);
+	       image.pixelColor(5, 5) == QColor(Qt::gray);
 }
 
 QImage filled(int width, int height, const QColor &color = Qt::darkGreen) {
@@ -112,7 +115,7 @@ private slots:
 		QSize size;
 		QVERIFY(isPlaceholder(provider.requestImage("0", &size, QSize(0, 0))));
 		QVERIFY(isPlaceholder(
-			provider.requestImage(QString::number(QGuiApplication::screens().size()), &size, QSize(200, 100))));
+		    provider.requestImage(QString::number(QGuiApplication::screens().size()), &size, QSize(200, 100))));
 		const QImage grabbed = provider.requestImage("0", &size, QSize(200, 100));
 		QVERIFY(!isPlaceholder(grabbed));
 		QCOMPARE(size, grabbed.size());
@@ -153,7 +156,7 @@ private slots:
 			pastTheLast = provider.requestImage("1", nullptr, QSize(200, 100));
 			answered = true;
 		});
-		QTRY_VERIFY(answered);
+		QTRY_VERIFY_WITH_TIMEOUT(answered, waitLimit(5000));
 		loader.join();
 		QCOMPARE(shown.size(), QSize(177, 100));
 		QVERIFY(isPlaceholder(pastTheLast));
@@ -167,7 +170,7 @@ private slots:
 	void slowGrabsAreWaitedFor_data() {
 		QTest::addColumn<int>("grabMs");
 		QTest::addColumn<int>("longestWaitMs"); // 0: the provider's own
-		QTest::addColumn<bool>("served"); // the test's thread runs events while the loader waits
+		QTest::addColumn<bool>("served");       // the test's thread runs events while the loader waits
 		QTest::addColumn<bool>("placeholder");
 		QTest::newRow("slow grab") << 2500 << 0 << true << false;
 		QTest::newRow("wait that gives up") << 0 << 50 << false << true;
@@ -193,12 +196,12 @@ private slots:
 			image = provider.requestImage("0", nullptr, QSize(200, 100));
 			answered = true;
 		});
-		if (served) QTRY_VERIFY_WITH_TIMEOUT(answered, grabMs + 5000);
+		if (served) QTRY_VERIFY_WITH_TIMEOUT(answered, waitLimit(grabMs + 5000));
 		loader.join();
 		QCOMPARE(isPlaceholder(image), placeholder);
 		if (!placeholder) QCOMPARE(image.size(), QSize(177, 100));
 		// The grab still runs, into nothing.
-		QTRY_VERIFY(grabbed);
+		QTRY_VERIFY_WITH_TIMEOUT(grabbed, waitLimit(5000));
 	}
 
 	// The engine waits for its loader as it goes. Going from the application's thread while the
@@ -222,11 +225,11 @@ private slots:
 		engine->addImageProvider(ScreenProvider::ProviderId, provider);
 		auto *component = new QQmlComponent(engine, engine);
 		component->setData("import QtQuick\nImage { asynchronous: true; cache: false; sourceSize.width: 20; "
-						  "sourceSize.height: 10; source: \"image://screen/0\" }",
-						  QUrl());
+		                   "sourceSize.height: 10; source: \"image://screen/0\" }",
+		                   QUrl());
 		image.reset(component->create());
 		QVERIFY2(image, qPrintable(component->errorString()));
-		QTRY_VERIFY_WITH_TIMEOUT(gone, 70000);
+		QTRY_VERIFY_WITH_TIMEOUT(gone, waitLimit(70000));
 		QVERIFY2(going.elapsed() < 10000, "the engine waited for its loader's wait");
 	}
 
@@ -260,7 +263,7 @@ private slots:
 		WindowProvider windows(source);
 		WindowIconProvider icons(source);
 		for (QQuickImageProvider *provider :
-			 {static_cast<QQuickImageProvider *>(&windows), static_cast<QQuickImageProvider *>(&icons)}) {
+		     {static_cast<QQuickImageProvider *>(&windows), static_cast<QQuickImageProvider *>(&icons)}) {
 			calls = 0;
 			QSize size(-3, -3);
 			const QImage image = provider->requestImage(id, &size, requested);
@@ -303,7 +306,7 @@ private slots:
 		ExternalImageProvider provider;
 		QSize size;
 		const QImage image =
-			provider.requestImage(QString::fromUtf8(QUrl::toPercentEncoding(path, "/")), &size, requested);
+		    provider.requestImage(QString::fromUtf8(QUrl::toPercentEncoding(path, "/")), &size, requested);
 		QCOMPARE(image.size(), expected);
 		QCOMPARE(size, expected);
 	}

@@ -6,6 +6,7 @@
 #include "tool/providers/ThumbnailAsyncImageResponse.h"
 #include "tool/providers/ThumbnailProvider.h"
 
+#include "WaitLimit.h"
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QQmlComponent>
@@ -32,8 +33,8 @@ QImage quadrants(int width, int height) {
 			const bool right = x >= width / 2;
 			const bool bottom = y >= height / 2;
 			image.setPixel(x, y,
-						   bottom ? (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
-								  : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
+			               bottom ? (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
+			                      : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
 		}
 	return image;
 }
@@ -52,7 +53,7 @@ char colourName(QRgb c) {
 QString corners(const QImage &image) {
 	const int w = image.width() - 9, h = image.height() - 9;
 	const char text[] = {colourName(image.pixel(8, 8)), colourName(image.pixel(w, 8)), colourName(image.pixel(8, h)),
-						 colourName(image.pixel(w, h)), '\0'};
+	                     colourName(image.pixel(w, h)), '\0'};
 	return QString::fromLatin1(text);
 }
 
@@ -105,7 +106,7 @@ private slots:
 		QFETCH(QString, format);
 		QFETCH(QSize, expected);
 		const QString path = mDir.filePath(
-			QString("%1x%2-%3.%4").arg(picture.width()).arg(picture.height()).arg(orientation).arg(format));
+		    QString("%1x%2-%3.%4").arg(picture.width()).arg(picture.height()).arg(orientation).arg(format));
 		QImage image(picture, QImage::Format_RGB32);
 		image.fill(Qt::darkCyan);
 		if (format == "jpg")
@@ -200,7 +201,7 @@ private slots:
 	void svgIsRenderedAtThumbnailSize() {
 		const QString path = mDir.filePath("wide.svg");
 		writeFile(path, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
-						 "<rect width='100' height='50' fill='#ff0000'/></svg>");
+		                "<rect width='100' height='50' fill='#ff0000'/></svg>");
 		const QImage thumbnail = thumbnailOf(path).image;
 		QCOMPARE(thumbnail.size(), QSize(285, 345));
 		// 2:1 kept: a 285 x 142 band in the middle, transparent above and below.
@@ -260,20 +261,20 @@ private slots:
 		engine.addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider);
 		QQmlComponent component(&engine);
 		component.setData("import QtQuick\nItem {\n"
-						  "  property alias good: good.status\n  property alias bad: bad.status\n"
-						  "  property alias goodSize: good.sourceSize\n"
-						  "  Image { id: good; asynchronous: true; cache: false }\n"
-						  "  Image { id: bad; asynchronous: true; cache: false }\n"
-						  "}",
-						  QUrl());
+		                  "  property alias good: good.status\n  property alias bad: bad.status\n"
+		                  "  property alias goodSize: good.sourceSize\n"
+		                  "  Image { id: good; asynchronous: true; cache: false }\n"
+		                  "  Image { id: bad; asynchronous: true; cache: false }\n"
+		                  "}",
+		                  QUrl());
 		std::unique_ptr<QObject> root(component.create());
 		QVERIFY2(root, qPrintable(component.errorString()));
 		auto images = root->findChildren<QQuickItem *>();
 		QCOMPARE(images.size(), 2);
 		images[0]->setProperty("source", QUrl("image://thumbnail/" + photo));
 		images[1]->setProperty("source", QUrl("image://thumbnail/" + mDir.filePath("missing.jpg")));
-		QTRY_COMPARE(root->property("good").toInt(), 1 /* Image.Ready */);
-		QTRY_COMPARE(root->property("bad").toInt(), 3 /* Image.Error */);
+		QTRY_COMPARE_WITH_TIMEOUT(root->property("good").toInt(), 1 /* Image.Ready */, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(root->property("bad").toInt(), 3 /* Image.Error */, waitLimit(5000));
 		QCOMPARE(root->property("goodSize").toSize(), QSize(142, 285));
 	}
 };

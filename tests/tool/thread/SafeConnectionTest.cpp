@@ -3,6 +3,7 @@
 
 #include "tool/thread/SafeConnection.h"
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QtTest>
 #include <atomic>
@@ -77,7 +78,7 @@ private slots:
 		QThread *coreRanIn = nullptr;
 		runInCoreThread([&] { bridge->invokeToCore([&] { coreRanIn = QThread::currentThread(); }); });
 		QCOMPARE(coreRanIn, nullptr);
-		QTRY_COMPARE(coreRanIn, QThread::currentThread());
+		QTRY_COMPARE_WITH_TIMEOUT(coreRanIn, QThread::currentThread(), waitLimit(5000));
 		QCOMPARE(bridge->coreLockCount(), 0);
 		QCOMPARE(bridge->modelLockCount(), 0);
 	}
@@ -126,12 +127,12 @@ private slots:
 		QVERIFY(bridgeWatch);
 
 		blocker.release();
-		QTRY_COMPARE(runs.load(), 3);
+		QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 3, waitLimit(5000));
 		QVERIFY(endsAliveWhileRunning);
 		// Once the last call has run, both ends and the connection go away.
-		QTRY_VERIFY(modelWatch.expired());
-		QTRY_VERIFY(!uiWatch);
-		QTRY_VERIFY(!bridgeWatch);
+		QTRY_VERIFY_WITH_TIMEOUT(modelWatch.expired(), waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!uiWatch, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(!bridgeWatch, waitLimit(5000));
 	}
 
 	// A call dropped before it ran (its events removed, its thread ended) releases its lock: a
@@ -206,7 +207,7 @@ private slots:
 		};
 		const auto ping = [&model] { runInCoreThread([&] { emit model->pinged(); }); };
 		ping();
-		QTRY_COMPARE(applied.load(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(applied.load(), 1, waitLimit(5000));
 
 		ui.reset();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -242,7 +243,7 @@ private slots:
 		QCOMPARE(ran.load(), 1);
 
 		runInCoreThread([&] { bridge.reset(); });
-		QTRY_VERIFY(!ui->pingConnected());
+		QTRY_VERIFY_WITH_TIMEOUT(!ui->pingConnected(), waitLimit(5000));
 	}
 
 	void destroyedWhileLockedReportsLiveModel() {
@@ -255,9 +256,9 @@ private slots:
 		bridge.reset();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtCriticalMsg, "Destroyed 1s ago but a Model is still in memory."), 1,
-		                          5000);
+		                          waitLimit(5000));
 		QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtCriticalMsg, "Destroyed 1s ago but a Core is still in memory."), 1,
-		                          5000);
+		                          waitLimit(5000));
 	}
 };
 

@@ -4,6 +4,7 @@
 #include "tool/AbstractObject.h"
 #include "tool/thread/Thread.h"
 
+#include "WaitLimit.h"
 #include <QtTest>
 #include <clocale>
 #include <langinfo.h>
@@ -79,7 +80,7 @@ private slots:
 		Thread thread;
 		QVERIFY(!thread.getThreadId());
 		thread.start();
-		QTRY_VERIFY(thread.getThreadId());
+		QTRY_VERIFY_WITH_TIMEOUT(thread.getThreadId(), waitLimit(5000));
 		QCOMPARE(thread.getThreadId()->thread(), &thread);
 		thread.exit(0);
 		QVERIFY(thread.wait(5000));
@@ -88,11 +89,12 @@ private slots:
 	void positiveExitCodeRunsTheLoopAgain() {
 		Thread thread;
 		thread.start();
-		QTRY_VERIFY(thread.getThreadId());
+		QTRY_VERIFY_WITH_TIMEOUT(thread.getThreadId(), waitLimit(5000));
 		thread.exit(2);
 		// The loop runs again: a closure posted now still runs.
 		bool ran = false;
-		ThreadHandoff::post(thread.getThreadId(), [&] { ran = true; }, Qt::BlockingQueuedConnection);
+		ThreadHandoff::post(
+		    thread.getThreadId(), [&] { ran = true; }, Qt::BlockingQueuedConnection);
 		QVERIFY(ran);
 		QVERIFY(thread.isRunning());
 		thread.exit(0);

@@ -5,6 +5,7 @@
 #include "tool/thread/QmlHandle.h"
 #include "tool/thread/VariantObject.h"
 
+#include "WaitLimit.h"
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -34,7 +35,7 @@ private slots:
 		});
 		QSignalSpy spy(&object, &VariantObject::valueChanged);
 		object.requestValue();
-		QTRY_COMPARE(runs.load(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 1, waitLimit(5000));
 		syncCoreThread();
 		QCOMPARE(spy.count(), 0);
 		QCOMPARE(object.getValue(), QVariant(5));
@@ -51,7 +52,7 @@ private slots:
 		QSignalSpy spy(&object, &VariantObject::valueChanged);
 		object.requestValue();
 		object.requestValue();
-		QTRY_COMPARE(spy.count(), 2);
+		QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, waitLimit(5000));
 		QVERIFY(inCore);
 		QCOMPARE(spy.at(0).at(0).toString(), QString("result 1"));
 		QCOMPARE(object.getValue().toString(), QString("result 2"));
@@ -77,7 +78,7 @@ private slots:
 		object.makeRequest([] { return 2; });
 		QSignalSpy spy(&object, &VariantObject::valueChanged);
 		object.requestValue();
-		QTRY_COMPARE(spy.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, waitLimit(5000));
 		object.setDefaultValue(7);
 		QCOMPARE(object.getValue(), QVariant(7));
 		QCOMPARE(spy.count(), 1);
@@ -92,18 +93,18 @@ private slots:
 		object.makeUpdateCond(emitter.get(), &Emitter::friendUpdated,
 		                      [](const QString &address) { return address == "sip:alice@example.org"; });
 		object.requestValue();
-		QTRY_COMPARE(runs.load(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 1, waitLimit(5000));
 
 		runInCoreThread([&] { emit emitter->changed(); });
-		QTRY_COMPARE(runs.load(), 2);
-		QTRY_COMPARE(object.getValue(), QVariant(2));
+		QTRY_COMPARE_WITH_TIMEOUT(runs.load(), 2, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(object.getValue(), QVariant(2), waitLimit(5000));
 
 		// A false condition runs nothing: the next true one is the only further run.
 		runInCoreThread([&] {
 			emit emitter->friendUpdated("sip:bob@example.org");
 			emit emitter->friendUpdated("sip:alice@example.org");
 		});
-		QTRY_COMPARE(object.getValue(), QVariant(3));
+		QTRY_COMPARE_WITH_TIMEOUT(object.getValue(), QVariant(3), waitLimit(5000));
 		syncCoreThread();
 		QCOMPARE(runs.load(), 3);
 	}
@@ -148,11 +149,11 @@ private slots:
 			syncCoreThread();
 		} else {
 			object->requestValue();
-			QTRY_COMPARE(spy.count(), 1);
+			QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, waitLimit(5000));
 			if (path == "read") QVERIFY(object->getValue().value<QObject *>());
 			if (path == "replaced") {
 				object->requestValue();
-				QTRY_COMPARE(spy.count(), 2);
+				QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, waitLimit(5000));
 				QVERIFY2(made.first().isNull(), "the unread first answer goes when the second comes");
 			}
 			delete object;
@@ -179,7 +180,7 @@ private slots:
 		});
 		QSignalSpy spy(object, &VariantObject::valueChanged);
 		object->requestValue();
-		QTRY_COMPARE(spy.count(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, waitLimit(5000));
 		delete object->getValue().value<QObject *>(); // as the garbage collector does
 		const QVariant after = object->getValue();
 		QCOMPARE(after.metaType(), QMetaType::fromType<QObject *>());

@@ -34,12 +34,12 @@ TestCase {
 		verify(scene.width <= width && scene.height <= height, "the scene is larger than the gallery")
 		const ready = typeof scene.prepare === "function" ? scene.prepare(gallery) : undefined
 		if (typeof ready === "function")
-			tryVerify(ready, 5000, "the scene did not reach its state")
+			tryVerify(ready, TestProbe.waitLimit(5000), "the scene did not reach its state")
 		// Asynchronous loaders (avatars) make their items in slices between frames: the picture
 		// waits for them, and no scene leaves one half made when the run ends.
-		tryVerify(() => TestProbe.incubatingObjects() === 0, 5000, "the scene's loaders did not finish")
+		tryVerify(() => TestProbe.incubatingObjects() === 0, TestProbe.waitLimit(5000), "the scene's loaders did not finish")
 		const target = scene.shotItem ? scene.shotItem : scene
-		waitForRendering(target)
+		waitForRendering(target, TestProbe.waitLimit(5000))
 		// Pictures load in threads: draw once more after they came.
 		wait(50)
 		const colours = TestProbe.shoot(target, data.tag)

@@ -251,7 +251,7 @@ TestCase {
 		TestProbe.useFilledVideoRenderers("red")
 		try {
 			const scene = createTemporaryObject(tileScene, testCase)
-			tryVerify(() => scene.tile.videoShown, 5000)
+			tryVerify(() => scene.tile.videoShown, TestProbe.waitLimit(5000))
 			const image = grabbed(scene)
 			compareColour(image, [100, 90], [255, 0, 0], 3, "centre")
 			compareColour(image, [20, 40], [0, 0, 0], 12, "corner")
@@ -271,14 +271,14 @@ TestCase {
 		let remade = 0
 		for (let i = 0; i < 8; ++i) {
 			const window = tileWindow.createObject(null)
-			tryVerify(() => window.tile.videoItem !== null, 5000)
+			tryVerify(() => window.tile.videoItem !== null, TestProbe.waitLimit(5000))
 			const first = window.tile.videoItem
 			// What an item whose source has no renderer yet (a call's video) asks a second later;
 			// the window closes before, during or after the remake.
 			first.requestNewRenderer()
 			wait(i)
 			if (i === 7)
-				tryVerify(() => window.tile.videoItem !== null && window.tile.videoItem !== first, 5000)
+				tryVerify(() => window.tile.videoItem !== null && window.tile.videoItem !== first, TestProbe.waitLimit(5000))
 			if (window.tile.videoItem !== first)
 				++remade
 			window.destroy()
@@ -299,7 +299,7 @@ TestCase {
 	}
 
 	function grabbed(scene) {
-		waitForRendering(scene)
+		waitForRendering(scene, TestProbe.waitLimit(5000))
 		return grabImage(scene)
 	}
 
@@ -391,7 +391,7 @@ TestCase {
 		const scene = createTemporaryObject(avatarScene, testCase)
 		scene.avatar.computedAvatarUri = TestProbe.writePicture("round-mask.png", "red", 60, 60)
 		tryVerify(() => scene.avatar.item && findChild(scene.avatar.item, "picture")
-				  && findChild(scene.avatar.item, "picture").status === Image.Ready)
+				  && findChild(scene.avatar.item, "picture").status === Image.Ready, TestProbe.waitLimit(5000))
 		const image = grabbed(scene)
 		compareColour(image, [100, 100], [255, 0, 0], 8, "centre")
 		compareColour(image, [100, 75], [255, 0, 0], 8, "inside the top edge")

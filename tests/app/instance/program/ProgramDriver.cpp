@@ -1,4 +1,5 @@
 #include "ProgramDriver.h"
+#include "WaitLimit.h"
 
 #include "DemoSipNetwork.h"
 #include "ProgramAudioBackend.h"
@@ -245,7 +246,7 @@ void ProgramDriver::pick(const QString &file, QElapsedTimer waited) {
 			return;
 		}
 	// A dialog shows a moment after the click that asks for it.
-	if (waited.elapsed() < WaitLimitMs) {
+	if (waited.elapsed() < orvelle::test::waitLimit(WaitLimitMs)) {
 		QTimer::singleShot(SettleMs, this, [this, file, waited] { pick(file, waited); });
 		return;
 	}
@@ -432,7 +433,7 @@ void ProgramDriver::actWhenSettled(QQuickItem *item, const QString &verb, const 
 		    // A list that filters or refreshes makes its rows anew: the one now there of that name.
 		    QQuickItem *now = item && item->isVisible() && item->window() ? item.data() : target(verb, name, rest);
 		    if (now && !now->window()) now = nullptr;
-		    const bool inTime = waited.elapsed() < WaitLimitMs;
+		    const bool inTime = waited.elapsed() < orvelle::test::waitLimit(WaitLimitMs);
 		    if (!now && inTime) {
 			    // Between the rows a refresh takes away and those it brings.
 			    actWhenSettled(nullptr, verb, name, rest, was, checks, 0, waited);

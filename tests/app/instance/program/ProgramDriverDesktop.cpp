@@ -2,6 +2,7 @@
 // tray icon's menu, the Assistant's builder window (a widget window), and the questions message
 // boxes ask.
 #include "ProgramDriver.h"
+#include "WaitLimit.h"
 
 #include "app/App.h"
 #include "service/OrvelleBuilderController.h"
@@ -129,7 +130,7 @@ void ProgramDriver::answer(const QString &button, QElapsedTimer waited) {
 			}
 	}
 	// A question shows a moment after what asks for it.
-	if (waited.elapsed() < QuestionWaitMs) {
+	if (waited.elapsed() < orvelle::test::waitLimit(QuestionWaitMs)) {
 		QTimer::singleShot(QuestionPollMs, this, [this, button, waited] { answer(button, waited); });
 		return;
 	}
