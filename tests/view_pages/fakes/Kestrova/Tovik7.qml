@@ -262,13 +262,15 @@ Recorder {
 	}
 	// A message's files as descriptions: a list, a JSON array or comma-separated text; secure
 	// addresses only. The name is the address's last part, the kind guessed from its suffix.
-	// Where a described link's picture is shown from, never the link itself: a remote one through
-	// the attachment provider, as the service says; the program's own (the gallery's) through the
-	// internal one.
+	// Where a described link's picture is shown from, never the link itself: one on the service's
+	// own hosts through the attachment provider, as the service says, and none elsewhere; the
+	// program's own (the gallery's) through the internal one.
 	function pictureOf(url) {
 		const own = "qrc:/data/image/";
 		if (url.startsWith(own))
 			return "image://internal/" + url.slice(own.length);
+		if (!/^https:\/\/([^/?#@:]+\.)?(tovik7\.example|s3\.[a-z0-9-]+\.tovik7-storage\.example)([/?#]|$)/i.test(url))
+			return "";
 		return "image://tovik7attachment/" + Qt.btoa(url).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 	}
 	function attachmentLinks(files) {
