@@ -60,6 +60,7 @@ Recorder {
 	property bool creatingGroup: false
 	property string groupError: ""
 	property string attachmentStatus: ""
+	property var attachmentMedia: ({})
 	property bool attachmentBusy: false
 	// What voiceRecordingFile() hands out next; empty as when no file can be prepared.
 	property var voiceFiles: []
@@ -434,6 +435,9 @@ Recorder {
 	function openAttachment(url) {
 		record("openAttachment", [String(url)]);
 	}
+	function loadAttachmentMedia(url) {
+		record("loadAttachmentMedia", [String(url)]);
+	}
 	function requestAttachmentSave(url) {
 		record("requestAttachmentSave", [String(url)]);
 	}
@@ -526,6 +530,7 @@ Recorder {
 		groupError = "";
 		attachmentStatus = "";
 		attachmentBusy = false;
+		attachmentMedia = {};
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.reset();
 		liveChat.reset();
