@@ -97,6 +97,11 @@ TestCase {
 		mouseClick(part(viewer, "tovik7PreviewNext"))
 		compare(String(viewer.player.source), "")
 		compare(Tovik7.last("loadAttachmentMedia"), ["https://files.tovik7.example/v/Voice-3.wav"])
+		// Turned away while another transfer ran, it is asked for again once that one ends.
+		const asked = Tovik7.count("loadAttachmentMedia")
+		Tovik7.attachmentBusy = true
+		Tovik7.attachmentBusy = false
+		compare(Tovik7.count("loadAttachmentMedia"), asked + 1)
 		Tovik7.attachmentMedia = { url: "https://files.tovik7.example/v/Voice-3.wav", failed: true }
 		verify(viewer.playerFailed)
 		compare(part(viewer, "tovik7AttachmentMessage").text, "This media could not be played. Open the file to try your default app.")

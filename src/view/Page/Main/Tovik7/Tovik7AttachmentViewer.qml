@@ -67,6 +67,12 @@ Dialog {
 		Tovik7.clearAttachmentStatus();
 	}
 	onMediaChanged: loadMedia()
+	// A copy asked for while another transfer ran was turned away: asked again once it ends.
+	readonly property bool serviceBusy: Tovik7.attachmentBusy === true
+	onServiceBusyChanged: {
+		if (!serviceBusy)
+			loadMedia();
+	}
 
 	function stopPlayer() {
 		if (player)
