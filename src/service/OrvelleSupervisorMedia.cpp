@@ -163,7 +163,11 @@ bool OrvelleSupervisorMedia::playable(const QString &path) {
 	if (!file.open(QIODevice::ReadOnly)) return false;
 	QByteArray head = file.read(12);
 	const QString suffix = QFileInfo(path).suffix().toLower();
-	if (suffix == u"mp4" || suffix == u"m4a" || suffix == u"mov") return FirstBoxes.contains(head.mid(4, 4));
+	if (suffix == u"mp4" || suffix == u"m4a" || suffix == u"m4v" || suffix == u"mov")
+		return FirstBoxes.contains(head.mid(4, 4));
+	if (suffix == u"flac") return head.startsWith("fLaC");
+	// An ADTS frame's sync: twelve bits set, then the layer's two bits clear.
+	if (suffix == u"aac") return head.size() >= 2 && uchar(head[0]) == 0xff && (uchar(head[1]) & 0xf6) == 0xf0;
 	if (suffix == u"webm") return head.startsWith("\x1a\x45\xdf\xa3");
 	if (suffix == u"wav") return head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 	if (suffix == u"ogg") return head.startsWith("OggS");

@@ -11,7 +11,7 @@ class Tovik7AttachmentImageProvider : public QQuickAsyncImageProvider {
 public:
 	static constexpr char ProviderId[] = "tovik7attachment";
 
-	// The image source of a remote attachment link; empty for any other link.
+	// The image source of an attachment link on the service's own hosts; empty for any other link.
 	static QString source(const QUrl &link);
 	// The link of an id made by source(); invalid for any other text.
 	static QUrl link(const QString &id);

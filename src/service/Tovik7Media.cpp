@@ -118,12 +118,21 @@ bool Tovik7Media::allowRedirect(const QUrl &start, const QUrl &next, const Tovik
 	const QString from = start.host().toLower();
 	const QString domain = endpoints.domain.toLower();
 	if (domain.isEmpty() || (from != domain && !from.endsWith('.' + domain))) return false;
+	return objectStoreHost(next.host(), endpoints);
+}
+
+bool Tovik7Media::objectStoreHost(const QString &host, const Tovik7Endpoints &endpoints) {
 	const QString store = endpoints.storageDomain.toLower();
 	if (store.isEmpty()) return false;
-	const QRegularExpression objectStoreHost("^(?:[a-z0-9][a-z0-9.-]*\\.)?s3\\.[a-z0-9-]+\\." +
-	                                             QRegularExpression::escape(store) + '$',
-	                                         QRegularExpression::CaseInsensitiveOption);
-	return objectStoreHost.match(next.host()).hasMatch();
+	const QRegularExpression pattern("^(?:[a-z0-9][a-z0-9.-]*\\.)?s3\\.[a-z0-9-]+\\." +
+	                                     QRegularExpression::escape(store) + '$',
+	                                 QRegularExpression::CaseInsensitiveOption);
+	return pattern.match(host).hasMatch();
+}
+
+bool Tovik7Media::serviceLink(const QUrl &url, const Tovik7Endpoints &endpoints) {
+	if (!remoteLink(url) || url.port(443) != 443) return false;
+	return endpoints.trusted(url, QStringLiteral("https")) || objectStoreHost(url.host(), endpoints);
 }
 
 bool Tovik7Media::remoteLink(const QUrl &url) {

@@ -19,7 +19,7 @@ public:
 	// {"url", "originalUrl", "name", "kind", "mimeType", "sizeText", "local", "image"}; empty when
 	// the URL is not an attachment: not https, no host, user information, or a local file unless
 	// allowLocal. "image" is the source a picture is shown from: the local file, or the attachment
-	// provider's source of the link.
+	// provider's source of a link on the service's own hosts (empty for one elsewhere).
 	static QVariantMap describe(const QUrl &url, bool allowLocal);
 	// The descriptions of a message's "files": a JSON array text, a comma-separated text or a
 	// list. Entries that are not remote https attachments are left out.
@@ -33,8 +33,14 @@ public:
 	// port 443 of the same host, or from the service's hosts to the object store's.
 	static bool allowRedirect(const QUrl &start, const QUrl &next,
 	                          const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
+	// Whether host is one of the object store's: "[<bucket>.]s3.<region>.<storage domain>".
+	static bool objectStoreHost(const QString &host,
+	                            const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
 	// A link the service may hand out or accept: valid, https, a host, no user information.
 	static bool remoteLink(const QUrl &url);
+	// A remote link on the service's own hosts, port 443: its domain or a sub-domain, or the
+	// object store. Only such a link is fetched without a click.
+	static bool serviceLink(const QUrl &url, const Tovik7Endpoints &endpoints = Tovik7Endpoints::fromSettings());
 	// A pre-signed address a file may be sent to: a remote link on port 443.
 	static bool uploadTarget(const QUrl &url);
 	// A header value the server hands over that may go into a request as it is: no control

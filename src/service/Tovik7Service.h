@@ -79,6 +79,9 @@ class Tovik7Service : public QObject, public AbstractObject {
 	Q_PROPERTY(QString uploadStatus MEMBER mUploadStatus NOTIFY changed)
 	Q_PROPERTY(bool attachmentBusy MEMBER mAttachmentBusy NOTIFY changed)
 	Q_PROPERTY(QString attachmentStatus MEMBER mAttachmentStatus NOTIFY changed)
+	// The copy a remote sound or video plays from: {"url": the link asked for, "file": its copy},
+	// or {"url", "failed": true} when what came is nothing a player may read; empty before.
+	Q_PROPERTY(QVariantMap attachmentMedia MEMBER mAttachmentMedia NOTIFY changed)
 	Q_PROPERTY(QVariantList users READ users NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList rooms READ rooms NOTIFY directoryChanged)
 	Q_PROPERTY(QVariantList smsParties READ smsParties NOTIFY directoryChanged)
@@ -352,6 +355,9 @@ public:
 	// taken otherwise is kept, and the save refused.
 	Q_INVOKABLE void saveAttachment(const QUrl &source, const QUrl &destination, bool replace = false);
 	Q_INVOKABLE void clearAttachmentStatus();
+	// Downloads a remote sound or video as a preview copy for the viewer's player, which never
+	// plays a link itself: a player follows any redirect, and every address a playlist names.
+	Q_INVOKABLE void loadAttachmentMedia(const QUrl &url);
 	// Copies or downloads source to the local file destination, or to a new preview copy that is
 	// then opened when destination is empty. One download at a time; the result goes to
 	// attachmentStatus.
@@ -552,7 +558,8 @@ private:
 	void resetAttachments();
 	// The download of a remote attachment into destination (a preview copy when preview).
 	struct AttachmentDownload;
-	void download(const QVariantMap &description, const QString &destination, bool preview, bool replace);
+	void download(const QVariantMap &description, const QString &destination, bool preview, bool replace,
+	              bool media = false);
 	// One hop of that download: a GET of url; a redirect the rule allows starts the next hop.
 	void fetchAttachment(const std::shared_ptr<AttachmentDownload> &transfer, const QUrl &url);
 	void endDownload(const std::shared_ptr<AttachmentDownload> &transfer, bool ok);
@@ -769,6 +776,7 @@ private:
 	QString mUploadStatus;
 	bool mAttachmentBusy = false;
 	QString mAttachmentStatus;
+	QVariantMap mAttachmentMedia;
 	QPointer<QNetworkReply> mActiveTransfer;
 	std::unique_ptr<QTemporaryDir> mPreviewDir;
 	// The whole download's limit, in ms; tests shorten it.

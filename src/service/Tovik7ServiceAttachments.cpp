@@ -2,6 +2,7 @@
 // bounded download, and the voice-draft files.
 #include "Tovik7Service.h"
 
+#include "service/OrvelleSupervisorMedia.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
 #include "tool/UtilsBase.h"
@@ -45,6 +46,8 @@ struct Tovik7Service::AttachmentDownload {
 	ChosenFileWriter save;
 	QUrl start;
 	bool preview = false;
+	// A copy for the viewer's player, kept rather than opened.
+	bool media = false;
 	int epoch = 0;
 	int hops = 0;
 	qint64 received = 0;
@@ -85,6 +88,30 @@ void Tovik7Service::requestAttachmentSave(const QUrl &url) {
 void Tovik7Service::saveAttachment(const QUrl &source, const QUrl &destination, bool replace) {
 	if (destination.isLocalFile() && !destination.toLocalFile().isEmpty())
 		transferAttachment(source, destination, replace);
+}
+
+void Tovik7Service::loadAttachmentMedia(const QUrl &url) {
+	if (mAttachmentBusy || !mSignedIn) return;
+	const QVariantMap description = Tovik7Media::describe(url, false);
+	const QString kind = description.value("kind").toString();
+	if (description.isEmpty() || (kind != u"audio" && kind != u"video")) return;
+	const QString asked = url.toString(QUrl::FullyEncoded);
+	if (mAttachmentMedia.value("url") == asked &&
+	    (mAttachmentMedia.value("failed").toBool() ||
+	     QFileInfo::exists(QUrl(mAttachmentMedia.value("file").toString()).toLocalFile())))
+		return;
+	const QString name = Tovik7Media::safeName(description.value("name").toString(), PreviewNameBytes);
+	const QString folder = previewFolder();
+	mAttachmentStatus.clear();
+	if (!Tovik7Media::openable(name) || folder.isEmpty()) {
+		mAttachmentMedia = {{"url", asked}, {"failed", true}};
+		emit changed();
+		return;
+	}
+	// Known by the link asked for while it comes, then with its copy.
+	mAttachmentMedia = {{"url", asked}};
+	download(description, folder + '/' + QUuid::createUuid().toString(QUuid::WithoutBraces) + '-' + name, true, false,
+	         true);
 }
 
 void Tovik7Service::clearAttachmentStatus() {
@@ -169,7 +196,8 @@ QString Tovik7Service::copyLocal(const QString &source, ChosenFileWriter &save) 
 	return save.commit() ? Saved : save.failureText(NotSaved);
 }
 
-void Tovik7Service::download(const QVariantMap &description, const QString &destination, bool preview, bool replace) {
+void Tovik7Service::download(const QVariantMap &description, const QString &destination, bool preview, bool replace,
+                             bool media) {
 	const auto transfer = std::make_shared<AttachmentDownload>(destination, replace);
 	if (!transfer->save.open() || !transfer->save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
 		transfer->save.cancelWriting();
@@ -182,6 +210,7 @@ void Tovik7Service::download(const QVariantMap &description, const QString &dest
 	emit changed();
 	transfer->start = QUrl(description.value("url").toString(), QUrl::StrictMode);
 	transfer->preview = preview;
+	transfer->media = media;
 	transfer->epoch = currentEpoch();
 	connect(&transfer->watchdog, &QTimer::timeout, this, [this] {
 		if (mActiveTransfer && mActiveTransfer->isRunning()) mActiveTransfer->abort();
@@ -273,6 +302,18 @@ void Tovik7Service::endDownload(const std::shared_ptr<AttachmentDownload> &trans
 	if (!ok || !transfer->save.commit()) {
 		transfer->save.cancelWriting();
 		mAttachmentStatus = transfer->save.failureText(NotFinished);
+		if (transfer->media) mAttachmentMedia.clear(); // asked again at the next opening
+	} else if (transfer->media) {
+		const QString file = transfer->save.fileName();
+		const QString asked = mAttachmentMedia.value("url").toString();
+		mAttachmentStatus.clear();
+		// A playlist or a manifest served under a sound's name never reaches the player.
+		if (OrvelleSupervisorMedia::playable(file)) {
+			mAttachmentMedia = {{"url", asked}, {"file", QUrl::fromLocalFile(file).toString()}};
+		} else {
+			QFile::remove(file);
+			mAttachmentMedia = {{"url", asked}, {"failed", true}};
+		}
 	} else if (transfer->preview) {
 		mAttachmentStatus = openWithDefaultApp(transfer->save.fileName())
 		                        ? QString()
@@ -289,6 +330,7 @@ void Tovik7Service::resetAttachments() {
 	mActiveTransfer = nullptr;
 	mAttachmentBusy = false;
 	mAttachmentStatus.clear();
+	mAttachmentMedia.clear();
 	mPreviewDir.reset();
 }
 

@@ -308,6 +308,16 @@ private slots:
 		QTest::newRow("ogg") << "ogg" << QByteArray("OggS\0\x02", 6) << true;
 		QTest::newRow("mp3") << "mp3" << frame << true;
 		QTest::newRow("mp3 after its tag") << "mp3" << tag + frame << true;
+		QTest::newRow("m4v") << "m4v"
+		                     << QByteArray("\0\0\0\x18"
+		                                   "ftypM4V ",
+		                                   12)
+		                     << true;
+		QTest::newRow("flac") << "flac" << QByteArray("fLaC\0\0\0\x22", 8) << true;
+		QTest::newRow("aac") << "aac" << QByteArray("\xff\xf1\x50\x80", 4) << true;
+		QTest::newRow("HLS playlist as flac") << "flac" << hls << false;
+		QTest::newRow("HLS playlist as aac") << "aac" << hls << false;
+		QTest::newRow("an MP3 frame as aac") << "aac" << frame << false;
 		QTest::newRow("HLS playlist as mp4") << "mp4" << hls << false;
 		QTest::newRow("HLS playlist as mp3") << "mp3" << hls << false;
 		QTest::newRow("HLS playlist after an ID3 tag") << "mp3" << tag + hls << false;

@@ -1,5 +1,6 @@
 #include "FakeTovik7Server.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "service/Tovik7AttachmentImageProvider.h"
 #include "service/Tovik7AttachmentImageResponse.h"
@@ -144,6 +145,49 @@ private slots:
 		const Outcome outcome = load(QUrl(Files + "/pic.png"));
 		QVERIFY(!outcome.size.isValid());
 		QVERIFY(!outcome.error.isEmpty());
+	}
+
+	// A picture a message links on a host that is not the service's own is not fetched to draw
+	// its thumbnail: the sender's link would choose whom the desktop asks, and when it was read.
+	// The service's domain, its sub-domains and its object store draw as before.
+	void hosts_data() {
+		QTest::addColumn<QString>("link");
+		QTest::addColumn<bool>("drawn");
+		QTest::newRow("the service's domain") << "https://tovik7.example/pic.png" << true;
+		QTest::newRow("a sub-domain") << Files + "/pic.png" << true;
+		QTest::newRow("the object store") << Store + "/pic.png" << true;
+		QTest::newRow("the object store without a bucket")
+		    << "https://s3.test-1.tovik7-storage.example/pic.png" << true;
+		QTest::newRow("its port said") << "https://files.tovik7.example:443/pic.png" << true;
+		QTest::newRow("another domain") << "https://x.example.com/pic.png" << false;
+		QTest::newRow("a name ending like the domain") << "https://eviltovik7.example/pic.png" << false;
+		QTest::newRow("the domain as a sub-domain elsewhere") << "https://tovik7.example.evil.example/pic.png" << false;
+		QTest::newRow("the store as a sub-domain elsewhere")
+		    << "https://s3.eu-1.tovik7-storage.example.evil.example/pic.png" << false;
+		QTest::newRow("another port of the service") << "https://files.tovik7.example:8443/pic.png" << false;
+		QTest::newRow("an address") << "https://127.0.0.1/pic.png" << false;
+	}
+	void hosts() {
+		QFETCH(QString, link);
+		QFETCH(bool, drawn);
+		mServer->on("GET", "*", FakeReply::raw(200, png({40, 30}), "image/png"));
+		const QUrl url(link);
+		const QString source = Tovik7AttachmentImageProvider::source(url);
+		QCOMPARE(!source.isEmpty(), drawn);
+		// Nor through an id made by hand for it.
+		const QString id = QString::fromLatin1(
+		    url.toEncoded().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+		Tovik7AttachmentImageProvider provider;
+		std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, {}));
+		QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+		QVERIFY(finished.wait(waitLimit(5000)));
+		std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+		QCOMPARE(texture && !texture->image().isNull(), drawn);
+		QCOMPARE(mServer->requests().size(), drawn ? 1 : 0);
+		// The attachment itself still shows, to be opened or saved with a click.
+		const QVariantMap description = Tovik7Media::describe(url, false);
+		QCOMPARE(description.value("kind"), "image");
+		QCOMPARE(description.value("image").toString().isEmpty(), !drawn);
 	}
 
 	void invalidId() {

@@ -3,6 +3,7 @@
 #include "ReceivedFileNames.h"
 #include "SaveTargets.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
 #include "tool/file/ChosenFileWriter.h"
@@ -414,6 +415,79 @@ private slots:
 		QCOMPARE(suggestions.count(), 2);
 		QCOMPARE(suggestions[1][1].toUrl(),
 		         QUrl::fromLocalFile(Paths::getAppLocalDirPath() + "Saved attachments/q3_report (1).pdf"));
+	}
+
+	// The viewer's player gets a sound or video of a message as a private copy the bounded
+	// download fetched, once it begins as the container its name says; a playlist or a manifest
+	// under such a name, a redirect elsewhere or a file of another kind never reaches it.
+	void playerCopies_data() {
+		QTest::addColumn<QString>("link");
+		QTest::addColumn<Routes>("routes");
+		QTest::addColumn<QString>("outcome"); // "copy", "refused", "unfinished" or "nothing"
+		const QByteArray m4a = QByteArray("\0\0\0\x18", 4) + "ftypM4A " + QByteArray(64, 'a');
+		const QByteArray wav = "RIFF" + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(64, 'w');
+		const QByteArray playlist = "#EXTM3U\n#EXTINF:1,\nhttp://127.0.0.1:1/private\n";
+		const auto at = [](const QString &path, const QByteArray &body) {
+			return Routes([path, body](FakeTovik7Server &server) { server.on("GET", path, ok(body)); });
+		};
+		QTest::newRow("a voice note") << "https://chat.tovik7.example/v/Voice-1.m4a" << at("/v/Voice-1.m4a", m4a)
+		                              << "copy";
+		QTest::newRow("named by the link's query")
+		    << "https://chat.tovik7.example/v/o1?ffName=Call&ffExt=wav" << at("/v/o1", wav) << "copy";
+		QTest::newRow("a playlist named as a sound")
+		    << "https://chat.tovik7.example/v/Voice-2.m4a" << at("/v/Voice-2.m4a", playlist) << "refused";
+		QTest::newRow("a web page named as a video")
+		    << "https://chat.tovik7.example/v/clip.mp4" << at("/v/clip.mp4", "<html>hi</html>") << "refused";
+		QTest::newRow("a redirect elsewhere")
+		    << "https://chat.tovik7.example/v/Voice-3.m4a" << Routes([m4a](FakeTovik7Server &server) {
+			       server.on("GET", "/v/Voice-3.m4a", FakeReply::redirect("https://cdn.elsewhere.example/v.m4a"));
+			       server.on("GET", "/v.m4a", ok(m4a));
+		       })
+		    << "unfinished";
+		QTest::newRow("not a sound") << "https://chat.tovik7.example/v/report.pdf" << at("/v/report.pdf", "%PDF")
+		                             << "nothing";
+	}
+	void playerCopies() {
+		QFETCH(QString, link);
+		QFETCH(Routes, routes);
+		QFETCH(QString, outcome);
+		routes(*mServer);
+		const QUrl url(link);
+		const QString asked = url.toString(QUrl::FullyEncoded);
+		mService->loadAttachmentMedia(url);
+		if (outcome != "nothing") {
+			QTRY_VERIFY_WITH_TIMEOUT(!read("attachmentBusy").toBool() &&
+			                             (read("attachmentMedia").toMap().size() > 1 || !status().isEmpty()),
+			                         waitLimit(10000));
+		}
+		const QVariantMap media = read("attachmentMedia").toMap();
+		const QString copy = QUrl(media.value("file").toString()).toLocalFile();
+		QCOMPARE(!copy.isEmpty(), outcome == "copy");
+		QCOMPARE(media.value("failed").toBool(), outcome == "refused");
+		QCOMPARE(status(), outcome == "unfinished" ? Unfinished : QString());
+		if (outcome == "copy") {
+			QCOMPARE(media.value("url").toString(), asked);
+			QVERIFY2(copy.contains("/attachment-previews/session-"), qPrintable(copy));
+			QVERIFY(ownerOnly(copy));
+		}
+		// Only the copy of a sound that is one stays; nothing is handed to the desktop.
+		const QStringList files =
+		    QDir(previews()).entryList({"*"}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name) + [this] {
+			    QStringList inside;
+			    for (const QFileInfo &session : QDir(previews()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+				    inside << QDir(session.filePath()).entryList(QDir::Files);
+			    return inside;
+		    }();
+		QCOMPARE(files.size(), outcome == "copy" ? 1 : 0);
+		QVERIFY(mApp.opened.isEmpty());
+		for (const FakeRequest &request : mServer->requests())
+			QVERIFY2(request.host.endsWith("tovik7.example"), qPrintable(request.host));
+		// Asked again, the copy there is kept and nothing is fetched twice.
+		const qsizetype requests = mServer->requests().size();
+		mService->loadAttachmentMedia(url);
+		if (outcome == "copy" || outcome == "refused") QCOMPARE(mServer->requests().size(), requests);
+		mService->signOut();
+		QVERIFY(read("attachmentMedia").toMap().isEmpty());
 	}
 
 	// Sign-out stops the download, shows nothing and removes the previews.

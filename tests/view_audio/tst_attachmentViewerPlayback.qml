@@ -69,4 +69,42 @@ TestCase {
 		compare(play.text, "▶ Play")
 		viewer.close()
 	}
+
+	// A sound a message links is never given to the player as its link: the viewer asks the
+	// service for its copy and plays that once it is there; one the service refused says so.
+	function test_aLinkPlaysFromItsCopy() {
+		const wav = TestProbe.writeWav("voice/Voice-2.wav", 1200)
+		const link = "https://files.tovik7.example/v/Voice-2.wav?sig=1"
+		const page = createTemporaryObject(pageComponent, testCase)
+		page.selectRoom(1, "Design review")
+		waitForRendering(page)
+		page.previewAttachments([{ kind: "audio", name: "Voice-2.wav", url: "https://files.tovik7.example/v/Voice-2.wav", originalUrl: link },
+			{ kind: "audio", name: "Voice-3.wav", url: "https://files.tovik7.example/v/Voice-3.wav" }], 0)
+		const viewer = page.attachmentViewer
+		tryVerify(() => viewer.opened)
+		compare(String(viewer.player.source), "")
+		compare(Tovik7.last("loadAttachmentMedia"), [link])
+		mouseClick(part(viewer, "tovik7PlayAttachment"))
+		verify(!viewer.playing)
+
+		Tovik7.attachmentMedia = { url: link, file: "file://" + wav }
+		compare(String(viewer.player.source), "file://" + wav)
+		mouseClick(part(viewer, "tovik7PlayAttachment"))
+		tryVerify(() => viewer.playing, 5000, "the player plays: " + viewer.player.errorString)
+		verify(!viewer.playerFailed)
+
+		// The next one is asked for in its turn; a refusal shows as a player's failure.
+		mouseClick(part(viewer, "tovik7PreviewNext"))
+		compare(String(viewer.player.source), "")
+		compare(Tovik7.last("loadAttachmentMedia"), ["https://files.tovik7.example/v/Voice-3.wav"])
+		// Turned away while another transfer ran, it is asked for again once that one ends.
+		const asked = Tovik7.count("loadAttachmentMedia")
+		Tovik7.attachmentBusy = true
+		Tovik7.attachmentBusy = false
+		compare(Tovik7.count("loadAttachmentMedia"), asked + 1)
+		Tovik7.attachmentMedia = { url: "https://files.tovik7.example/v/Voice-3.wav", failed: true }
+		verify(viewer.playerFailed)
+		compare(part(viewer, "tovik7AttachmentMessage").text, "This media could not be played. Open the file to try your default app.")
+		viewer.close()
+	}
 }

@@ -178,7 +178,7 @@ TestCase {
 	// A sent picture is drawn through the attachment provider, which fetches it without the
 	// engine's own network.
 	function test_remotePictureThroughTheProvider() {
-		const link = "https://x.example.com/plan.png?sig=1"
+		const link = "https://files.tovik7.example/plan.png?sig=1"
 		const bubble = make({ message: { id: 6, files: [link] } })
 		compare(bubble.media.length, 1)
 		const source = String(part(bubble, "tovik7AttachmentThumbnail").source)

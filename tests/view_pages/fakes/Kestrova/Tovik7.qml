@@ -60,6 +60,7 @@ Recorder {
 	property bool creatingGroup: false
 	property string groupError: ""
 	property string attachmentStatus: ""
+	property var attachmentMedia: ({})
 	property bool attachmentBusy: false
 	// What voiceRecordingFile() hands out next; empty as when no file can be prepared.
 	property var voiceFiles: []
@@ -262,13 +263,15 @@ Recorder {
 	}
 	// A message's files as descriptions: a list, a JSON array or comma-separated text; secure
 	// addresses only. The name is the address's last part, the kind guessed from its suffix.
-	// Where a described link's picture is shown from, never the link itself: a remote one through
-	// the attachment provider, as the service says; the program's own (the gallery's) through the
-	// internal one.
+	// Where a described link's picture is shown from, never the link itself: one on the service's
+	// own hosts through the attachment provider, as the service says, and none elsewhere; the
+	// program's own (the gallery's) through the internal one.
 	function pictureOf(url) {
 		const own = "qrc:/data/image/";
 		if (url.startsWith(own))
 			return "image://internal/" + url.slice(own.length);
+		if (!/^https:\/\/([^/?#@:]+\.)?(tovik7\.example|s3\.[a-z0-9-]+\.tovik7-storage\.example)([/?#]|$)/i.test(url))
+			return "";
 		return "image://tovik7attachment/" + Qt.btoa(url).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 	}
 	function attachmentLinks(files) {
@@ -432,6 +435,9 @@ Recorder {
 	function openAttachment(url) {
 		record("openAttachment", [String(url)]);
 	}
+	function loadAttachmentMedia(url) {
+		record("loadAttachmentMedia", [String(url)]);
+	}
 	function requestAttachmentSave(url) {
 		record("requestAttachmentSave", [String(url)]);
 	}
@@ -524,6 +530,7 @@ Recorder {
 		groupError = "";
 		attachmentStatus = "";
 		attachmentBusy = false;
+		attachmentMedia = {};
 		conversationBatch.state = { busy: false, action: "", total: 0, completed: 0, succeeded: 0, remaining: 0, error: "" };
 		social.reset();
 		liveChat.reset();

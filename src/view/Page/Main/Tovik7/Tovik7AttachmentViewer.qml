@@ -26,7 +26,18 @@ Dialog {
 	// a test may give its own before.
 	property QtObject player: null
 	readonly property bool playing: !!player && player.playbackState === MediaPlayer.PlayingState
-	readonly property bool playerFailed: !!player && player.error !== MediaPlayer.NoError
+	// A link's sound or video plays from the copy the service fetched for it, never from the link
+	// itself: a player follows any redirect, and every address a playlist names. A chosen file
+	// plays as it is.
+	readonly property bool localMedia: Messaging.text(media.url).startsWith("file:")
+	readonly property var fetchedMedia: Tovik7.attachmentMedia || ({})
+	readonly property bool fetchedHere: target !== "" && Messaging.text(fetchedMedia.url) === target
+		&& (Messaging.text(fetchedMedia.file) !== "" || fetchedMedia.failed === true)
+	readonly property string playSource: !visible || !playable ? ""
+		: localMedia ? Messaging.text(media.url)
+		: fetchedHere ? Messaging.text(fetchedMedia.file) : ""
+	readonly property bool playerFailed: (!!player && player.error !== MediaPlayer.NoError)
+		|| (playable && !localMedia && fetchedHere && fetchedMedia.failed === true)
 	readonly property string message: playerFailed ? qsTr("This media could not be played. Open the file to try your default app.")
 		: kind === "image" ? (image.status === Image.Error ? qsTr("The preview could not be loaded. Open the file to view or download it.") : "")
 		: kind === "audio" ? qsTr("Voice & audio") + "\n" + name
@@ -46,16 +57,38 @@ Dialog {
 		if (!player)
 			player = playerComponent.createObject(dialog);
 	}
-	onOpened: Tovik7.clearAttachmentStatus()
+	onOpened: {
+		Tovik7.clearAttachmentStatus();
+		loadMedia();
+	}
 	onClosed: stopPlayer()
 	onCurrentIndexChanged: {
 		stopPlayer();
 		Tovik7.clearAttachmentStatus();
 	}
+	onMediaChanged: loadMedia()
+	// A copy asked for while another transfer ran was turned away: asked again once it ends.
+	readonly property bool serviceBusy: Tovik7.attachmentBusy === true
+	onServiceBusyChanged: {
+		if (!serviceBusy)
+			loadMedia();
+	}
 
 	function stopPlayer() {
 		if (player)
 			player.stop();
+	}
+	// The copy of a link's sound or video, asked for as the viewer shows it. Read from the item
+	// itself: at its change the properties bound to it may not have followed yet.
+	function loadMedia() {
+		const item = media;
+		const kindOf = Messaging.text(item.kind);
+		const link = Messaging.text(item.originalUrl) !== "" ? Messaging.text(item.originalUrl) : Messaging.text(item.url);
+		const fetched = Tovik7.attachmentMedia || ({});
+		const here = Messaging.text(fetched.url) === link && (Messaging.text(fetched.file) !== "" || fetched.failed === true);
+		if (visible && (kindOf === "video" || kindOf === "audio") && !Messaging.text(item.url).startsWith("file:")
+				&& link !== "" && !here)
+			Tovik7.loadAttachmentMedia(link);
 	}
 
 	T.Overlay.modal: Rectangle {
@@ -81,8 +114,8 @@ Dialog {
 		id: playerComponent
 		MediaPlayer {
 			objectName: "tovik7AttachmentPlayer"
-			// Nothing is fetched for a closed viewer.
-			source: dialog.visible && dialog.playable ? Messaging.text(dialog.media.url) : ""
+			// Nothing is loaded for a closed viewer.
+			source: dialog.playSource
 			audioOutput: AudioOutput {}
 			videoOutput: video
 		}
