@@ -3,6 +3,7 @@
 #include "ServiceCoreState.h"
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "app/utils/Utils.h"
 #include "service/OrvelleSupervisor.h"
@@ -357,6 +358,54 @@ private slots:
 		if (leftAfterSignOut) {
 			QCOMPARE(accountsOf(after), accountsOf(before));
 			QCOMPARE(after.credentials, before.credentials);
+		}
+	}
+
+	// Regression: a line whose credential named the user name and domain of an account the user made
+	// gave that account the service's password: the account registered with it at its own server,
+	// its removal would have taken it, and the sign-out, which looks for the line's own user name,
+	// left it there. Such a line is refused with a notice, and nothing changes.
+	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount_data() {
+		QTest::addColumn<QStringList>("existing"); // identity, server, credential domain
+		QTest::addColumn<QStringList>("credential"); // username, domain, realm the enrollment names
+		QTest::newRow("an account outside the service's domain")
+		    << QStringList{"sip:me@home.example", "sip:home.example", "home.example"}
+		    << QStringList{"me", "home.example", "home.example"};
+		QTest::newRow("an account outside the service's domain, another realm")
+		    << QStringList{"sip:me@home.example", "sip:home.example", "home.example"}
+		    << QStringList{"me", "home.example", "sip.tovik7.example"};
+		QTest::newRow("an account in the service's domain, of another server")
+		    << QStringList{"sip:me@sip.tovik7.example", "sip:own.example", "sip.tovik7.example"}
+		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"};
+		QTest::newRow("an account that registers at the service's domain")
+		    << QStringList{"sip:me@hosted.example", "sip:sip.tovik7.example", "hosted.example"}
+		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"};
+	}
+	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount() {
+		QFETCH(QStringList, existing);
+		QFETCH(QStringList, credential);
+		startService();
+		addAccount(existing[0], existing[1], "", true, existing[2]);
+		const CoreState before = readCore();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip("sip:ada@sip.tovik7.example", credential[0], credential[1], credential[2], Ha1);
+		QTRY_VERIFY_WITH_TIMEOUT(!read("error").toString().isEmpty(), waitLimit(5000));
+		QVERIFY2(read("error").toString().startsWith("Tovik7 gave your phone line sip:ada@sip.tovik7.example the "
+		                                             "sign-in of " +
+		                                             existing[0] + ", an account you added yourself"),
+		         qPrintable(read("error").toString()));
+		QVERIFY(!read("signedIn").toBool());
+		QCOMPARE(authenticated.size(), 0);
+		for (int signedOut = 0; signedOut < 2; ++signedOut) {
+			syncCoreThread();
+			const CoreState core = readCore();
+			QCOMPARE(accountsOf(core), accountsOf(before));
+			QCOMPARE(core.credentials, before.credentials);
+			QVERIFY(inCore<bool>([] {
+				const auto own = CoreModel::getInstance()->getCore()->getAccountList().front()->findAuthInfo();
+				return own && own->getPassword() == "my-own-password";
+			}));
+			mService->signOut();
 		}
 	}
 
