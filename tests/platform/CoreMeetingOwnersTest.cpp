@@ -132,6 +132,14 @@ private slots:
 		QTest::newRow("cancellation") << false << away << true << false << false;
 		QTest::newRow("cancellation, organiser forged") << false << away << true << true << false;
 		QTest::newRow("update from the same domain") << false << near << false << false << false;
+		QTest::newRow("cancellation from the same domain, forged") << false << near << true << true << false;
+		// The organiser's name on another port, in capitals, or with parameters is another sender.
+		QTest::newRow("update from the organiser's name on another port")
+		    << false << "sip:ann@home.example:5070" << false << true << false;
+		QTest::newRow("cancellation from the organiser's name in capitals")
+		    << false << "sip:Ann@home.example" << true << true << false;
+		QTest::newRow("earlier meeting, update from the organiser's name on another port")
+		    << true << "sip:ann@home.example:5070" << false << true << false;
 		QTest::newRow("earlier meeting, update") << true << away << false << false << false;
 		QTest::newRow("earlier meeting, update, forged") << true << near << false << true << false;
 		// The server takes these from the account its core names the organiser; the
