@@ -143,7 +143,11 @@ void Tovik7Service::removeLineAccounts(const QString &identity, const QString &p
 		if (!core) return;
 		for (const auto &account : core->getAccountList()) {
 			const auto address = account->getParams()->getIdentityAddress();
-			if (!address || address->asStringUriOnly() != identity || !isServiceLine(*account, proxyHost)) continue;
+			// Every line the sign-in marked, an earlier line of another identity among them; of the
+			// unmarked lines of an earlier version's sign-in, the one of this identity.
+			const bool marked = account->getParams()->getCustomParam(LineOwnerParam) == LineOwner;
+			if (!marked && (!address || address->asStringUriOnly() != identity || !isServiceLine(*account, proxyHost)))
+				continue;
 			if (const auto authInfo = account->findAuthInfo()) core->removeAuthInfo(authInfo);
 			core->removeAccount(account);
 		}

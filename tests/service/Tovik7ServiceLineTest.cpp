@@ -455,6 +455,33 @@ private slots:
 		QCOMPARE(after.credentials, QStringList{credential({"ada", "", "own.example", "", "", "", "my-own-password"})});
 	}
 
+	// Regression: a sign-in that named another line than the one before made a second account and
+	// left the first, and the sign-out removed the newest alone: the earlier line stayed, with the
+	// service's password, registered after the sign-out. The user's own account stays.
+	void signOutRemovesEveryLineTheServiceMade() {
+		startService();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip("sip:old@sip.tovik7.example", "old", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
+		// The core keeps its accounts across a start, the credentials in memory only.
+		mDriver->restart();
+		QCOMPARE(readCore().accounts.size(), 1);
+		mService->installSip("sip:old@sip.tovik7.example", "old", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 2, waitLimit(5000));
+		addAccount("sip:me@home.example", "sip:home.example", "", true, "home.example");
+		CoreState before = readCore();
+		before.accounts.removeFirst();
+		before.credentials.removeFirst();
+		mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 3, waitLimit(5000));
+		QCOMPARE(readCore().accounts.size(), 3);
+		mService->signOut();
+		syncCoreThread();
+		const CoreState after = readCore();
+		QCOMPARE(accountsOf(after), accountsOf(before));
+		QCOMPARE(after.credentials, before.credentials);
+	}
+
 	void signOutWhileTheCoreStepWaits() {
 		startService();
 		{
