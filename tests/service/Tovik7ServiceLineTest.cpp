@@ -368,30 +368,36 @@ private slots:
 	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount_data() {
 		QTest::addColumn<QStringList>("existing"); // identity, server, credential domain
 		QTest::addColumn<QStringList>("credential"); // username, domain, realm the enrollment names
+		QTest::addColumn<QString>("line");
+		const QString line = "sip:ada@sip.tovik7.example";
 		QTest::newRow("an account outside the service's domain")
 		    << QStringList{"sip:me@home.example", "sip:home.example", "home.example"}
-		    << QStringList{"me", "home.example", "home.example"};
+		    << QStringList{"me", "home.example", "home.example"} << line;
 		QTest::newRow("an account outside the service's domain, another realm")
 		    << QStringList{"sip:me@home.example", "sip:home.example", "home.example"}
-		    << QStringList{"me", "home.example", "sip.tovik7.example"};
+		    << QStringList{"me", "home.example", "sip.tovik7.example"} << line;
 		QTest::newRow("an account in the service's domain, of another server")
 		    << QStringList{"sip:me@sip.tovik7.example", "sip:own.example", "sip.tovik7.example"}
-		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"};
+		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"} << line;
 		QTest::newRow("an account that registers at the service's domain")
 		    << QStringList{"sip:me@hosted.example", "sip:sip.tovik7.example", "hosted.example"}
-		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"};
+		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"} << line;
+		// The user's own identity on another port is another line, but its credential is hers.
+		QTest::newRow("the user's identity on another port")
+		    << QStringList{"sip:ada@sip.tovik7.example", "sip:own.example", "sip.tovik7.example"}
+		    << QStringList{"ada", "sip.tovik7.example", "sip.tovik7.example"} << "sip:ada@sip.tovik7.example:5061";
 	}
 	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount() {
 		QFETCH(QStringList, existing);
 		QFETCH(QStringList, credential);
+		QFETCH(QString, line);
 		startService();
 		addAccount(existing[0], existing[1], "", true, existing[2]);
 		const CoreState before = readCore();
 		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
-		mService->installSip("sip:ada@sip.tovik7.example", credential[0], credential[1], credential[2], Ha1);
+		mService->installSip(line, credential[0], credential[1], credential[2], Ha1);
 		QTRY_VERIFY_WITH_TIMEOUT(!read("error").toString().isEmpty(), waitLimit(5000));
-		QVERIFY2(read("error").toString().startsWith("Tovik7 gave your phone line sip:ada@sip.tovik7.example the "
-		                                             "sign-in of " +
+		QVERIFY2(read("error").toString().startsWith("Tovik7 gave your phone line " + line + " the sign-in of " +
 		                                             existing[0] + ", an account you added yourself"),
 		         qPrintable(read("error").toString()));
 		QVERIFY(!read("signedIn").toBool());
