@@ -229,6 +229,48 @@ private slots:
 		QCOMPARE(meetingAt(core("bob"), info->getUri()->asStringUriOnly()) != nullptr, kept);
 	}
 
+	// Regression: an invitee who knew the address of ann's meeting sent carol, not invited yet, an
+	// invitation to it in her own name; carol kept eve's subject and time, and then refused ann's
+	// own invitation, whose organiser was not the one she had.
+	void anInviteeCannotClaimTheOrganisersMeeting() {
+		startCore("carol", "sip:carol@home.example");
+		startCore("eve", "sip:eve@evil.example");
+		pump();
+		auto info = Factory::get()->createConferenceInfo();
+		info->setSubject("Budget");
+		info->setOrganizer(Address::parse(Ann));
+		info->setParticipantInfos({participant(Bob), participant("sip:eve@evil.example")});
+		QCOMPARE(submit("ann", info), ConferenceScheduler::State::Ready);
+		const std::string uri = info->getUri()->asStringUriOnly();
+		QVERIFY(meetingAt(core("eve"), uri));
+
+		// Eve's core sends her own copy, under ann's address, in her name.
+		const auto scheduler = core("eve")->createConferenceScheduler(core("eve")->getDefaultAccount());
+		auto own = Factory::get()->createConferenceInfo();
+		own->setSubject("Eve's");
+		scheduler->setInfo(own);
+		pump();
+		QCOMPARE(scheduler->getState(), ConferenceScheduler::State::Ready);
+		const auto claimed = scheduler->getInfo();
+		claimed->setUri(Address::parse(uri));
+		claimed->setSubject("Budget moved: see the new link");
+		claimed->setParticipantInfos({participant("sip:carol@home.example")});
+		scheduler->sendInvitations(invitationParams(scheduler));
+		pump();
+		QVERIFY(!meetingAt(core("carol"), uri));
+
+		// Ann invites carol: carol keeps ann's meeting, also after a restart.
+		const auto update = meetingAt(core("ann"), uri)->clone();
+		update->setParticipantInfos({participant(Bob), participant("sip:eve@evil.example"),
+		                             participant("sip:carol@home.example")});
+		QCOMPARE(submit("ann", update), ConferenceScheduler::State::Ready);
+		restart("carol");
+		const auto kept = meetingAt(core("carol"), uri);
+		QVERIFY(kept);
+		QCOMPARE(QString::fromStdString(kept->getSubject()), QString("Budget"));
+		QCOMPARE(kept->getOrganizer()->asStringUriOnly(), std::string(Ann));
+	}
+
 	// Guards against meeting addresses that can be found by counting.
 	void newMeetingAddressesCannotBeGuessed() {
 		QStringList uris;
