@@ -144,6 +144,10 @@ void App::startCore(QSharedPointer<SettingsCore> settings) {
 			directories.push_back(added);
 			core->setChatMessageFilesDirectories(directories);
 		});
+	} else if (const auto core = model->getCore()) {
+		// So at each restart, into the new core's configuration, which the settings read once it
+		// runs: a provisioning document the restart applied cannot turn the login item on.
+		core->getConfig()->setBool(SettingsModel::UiSection, "auto_start", AutoStartEntry::isEnabled());
 	}
 	model->setPathsAfterCreation();
 	qDebug().noquote() << log().arg("Checking downloaded codecs updates");

@@ -29,6 +29,11 @@ const TranslatedText LineIsOwnAccount{
     "Your phone line %1 is an account you added yourself: Orvelle left it as it is and did not set up the Tovik7 "
     "line. Remove that account in the settings to use the line.",
     "Tovik7Service"};
+const TranslatedText LineTakesOwnCredential{
+    QT_TRANSLATE_NOOP("Tovik7Service", "tovik7_line_takes_own_credential"),
+    "Tovik7 gave your phone line %1 the sign-in of %2, an account you added yourself: Orvelle left that account as "
+    "it is and did not set up the Tovik7 line.",
+    "Tovik7Service"};
 
 // What the core-thread step carries: plain copies only.
 struct LineValues {
@@ -63,31 +68,45 @@ bool isServiceLine(const kestrova::Account &account, const std::string &proxyHos
 	       same(routes.front(), routeOf(proxyHost)) && !params->getPushNotificationAllowed();
 }
 
-enum class LineOutcome { Provisioned, NoAddress, UsersOwn };
+enum class LineOutcome { Provisioned, NoAddress, UsersOwn, UsersCredential };
+struct LineResult {
+	LineOutcome outcome;
+	std::string account; // the user's account a refused line's credential would have been
+};
 
 // Writes the line into the core (core thread). An account of the same identity that is not the
-// service's is the user's own: it is left as it is, and the line is not made.
-LineOutcome provisionLine(const LineValues &line) {
+// service's is the user's own: it is left as it is, and the line is not made. So is one whose
+// credential an account of the user's would take for its own.
+LineResult provisionLine(const LineValues &line) {
 	const auto driver = CoreModel::getInstance();
 	const auto core = driver ? driver->getCore() : nullptr;
-	if (!core) return LineOutcome::NoAddress;
+	if (!core) return {LineOutcome::NoAddress, {}};
 	const auto factory = kestrova::Factory::get();
 	const auto identity = factory->createAddress(line.identity);
-	if (!identity) return LineOutcome::NoAddress;
+	if (!identity) return {LineOutcome::NoAddress, {}};
 	identity->setDisplayName(line.displayName);
+	const auto authInfo = factory->createAuthInfo(line.username, "", "", line.ha1, line.realm, line.domain, "MD5");
 
 	std::shared_ptr<kestrova::Account> account;
 	bool usersOwn = false;
+	std::string credentialOf;
 	for (const auto &candidate : core->getAccountList()) {
 		const auto candidateIdentity = candidate->getParams()->getIdentityAddress();
-		if (!candidateIdentity || !candidateIdentity->weakEqual(identity)) continue;
-		if (!isServiceLine(*candidate, line.proxyHost)) {
+		if (!candidateIdentity) continue;
+		const bool serviceLine = isServiceLine(*candidate, line.proxyHost);
+		if (!candidateIdentity->weakEqual(identity)) {
+			if (!serviceLine && credentialOf.empty() && candidate->mayUseAuthInfo(*authInfo))
+				credentialOf = candidateIdentity->asStringUriOnly();
+			continue;
+		}
+		if (!serviceLine) {
 			usersOwn = true;
 		} else if (!account) {
 			account = candidate;
 		}
 	}
-	if (usersOwn) return LineOutcome::UsersOwn;
+	if (usersOwn) return {LineOutcome::UsersOwn, {}};
+	if (!credentialOf.empty()) return {LineOutcome::UsersCredential, credentialOf};
 	// Credentials stay out of the configuration file.
 	core->getConfig()->setInt("sip", "store_auth_info", 0);
 
@@ -99,7 +118,6 @@ LineOutcome provisionLine(const LineValues &line) {
 	params->setExpires(LineExpires);
 	params->setPushNotificationAllowed(false);
 	params->addCustomParam(LineOwnerParam, LineOwner);
-	const auto authInfo = factory->createAuthInfo(line.username, "", "", line.ha1, line.realm, line.domain, "MD5");
 
 	if (account) {
 		if (const auto previous = account->findAuthInfo()) core->removeAuthInfo(previous);
@@ -112,7 +130,7 @@ LineOutcome provisionLine(const LineValues &line) {
 	}
 	core->setDefaultAccount(account);
 	account->refreshRegister();
-	return LineOutcome::Provisioned;
+	return {LineOutcome::Provisioned, {}};
 }
 } // namespace
 
@@ -125,7 +143,11 @@ void Tovik7Service::removeLineAccounts(const QString &identity, const QString &p
 		if (!core) return;
 		for (const auto &account : core->getAccountList()) {
 			const auto address = account->getParams()->getIdentityAddress();
-			if (!address || address->asStringUriOnly() != identity || !isServiceLine(*account, proxyHost)) continue;
+			// Every line the sign-in marked, an earlier line of another identity among them; of the
+			// unmarked lines of an earlier version's sign-in, the one of this identity.
+			const bool marked = account->getParams()->getCustomParam(LineOwnerParam) == LineOwner;
+			if (!marked && (!address || address->asStringUriOnly() != identity || !isServiceLine(*account, proxyHost)))
+				continue;
 			if (const auto authInfo = account->findAuthInfo()) core->removeAuthInfo(authInfo);
 			core->removeAccount(account);
 		}
@@ -191,13 +213,13 @@ void Tovik7Service::installSip(QString identity, const QString &username, const 
 	const QPointer<Tovik7Service> self(this);
 	const bool posted = ThreadHandoff::post(CoreModel::getInstance().get(), [line, epoch, epochNow, self] {
 		if (epochNow->load(std::memory_order_acquire) != epoch) return;
-		const LineOutcome outcome = provisionLine(line);
+		const LineResult result = provisionLine(line);
 		ThreadHandoff::post(
 		    QCoreApplication::instance(),
-		    [self, epoch, outcome] {
+		    [self, epoch, result] {
 			    // A sign-out meanwhile, or a newer sign-in, owns the state now.
 			    if (!self || self->currentEpoch() != epoch) return;
-			    switch (outcome) {
+			    switch (result.outcome) {
 			    case LineOutcome::Provisioned:
 				    self->onLineProvisioned();
 				    break;
@@ -206,6 +228,10 @@ void Tovik7Service::installSip(QString identity, const QString &username, const 
 				    break;
 			    case LineOutcome::UsersOwn:
 				    self->onLineRefused(LineIsOwnAccount.translated().arg(self->mLineIdentity));
+				    break;
+			    case LineOutcome::UsersCredential:
+				    self->onLineRefused(LineTakesOwnCredential.translated().arg(
+				        self->mLineIdentity, UtilsBase::coreStringToAppString(result.account)));
 				    break;
 			    }
 		    },

@@ -278,6 +278,52 @@ private slots:
 		QCOMPARE(left, QStringList{other.join('/') + "/other-secret"});
 	}
 
+	// Regression: an account of one domain that registers at another account's server took, at its
+	// removal, the newest record naming that server: the other account's password went with it.
+	void removalLeavesTheCredentialsOfAnotherAccountOfItsServer_data() {
+		QTest::addColumn<QStringList>("other"); // username, realm, domain of ann@example.org's record
+		QTest::newRow("named by its domain") << QStringList{"ann", "", "example.org"};
+		QTest::newRow("named by its realm") << QStringList{"ann", "example.org", ""};
+		QTest::newRow("named by both") << QStringList{"ann", "example.org", "example.org"};
+	}
+	void removalLeavesTheCredentialsOfAnotherAccountOfItsServer() {
+		QFETCH(QStringList, other);
+		start();
+		const auto core = fixture().core();
+		kestrova::sim::setRegistrar("hosted.example", {});
+		// The user's line of a hosted domain, registered through example.org's server.
+		const auto hosted = addAccount(fixture(), "sip:ann@hosted.example", false, [](kestrova::AccountParams &p) {
+			p.setServerAddress(kestrova::Address::parse("sip:example.org"));
+		});
+		runInCoreThread([&] {
+			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("ann", "", "hosted-secret", "", "",
+			                                                           "hosted.example", ""));
+			// ann@example.org's own, added after.
+			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo(
+			    Utils::appStringToCoreString(other[0]), "", "own-secret", "", Utils::appStringToCoreString(other[1]),
+			    Utils::appStringToCoreString(other[2]), ""));
+		});
+		auto model = modelOf(hosted);
+		const auto hostedSignals = SignalRecorder::inThreadOf(model.get());
+		runInCoreThread([&] { model->removeAccount(); });
+		fixture().pump();
+		QVERIFY(hostedSignals->take().contains("removed"));
+		const QStringList left = inCore<QStringList>([&] {
+			QStringList records;
+			for (const auto &info : core->getAuthInfoList())
+				records << Utils::coreStringToAppString(info->getUsername() + "/" + info->getRealm() + "/" +
+				                                        info->getDomain() + "/" + info->getPassword());
+			return records;
+		});
+		QCOMPARE(left, QStringList{other.join('/') + "/own-secret"});
+		// ann@example.org still finds its password.
+		QVERIFY(inCore<bool>([&] {
+			const auto own = mAccount->findAuthInfo();
+			return own && own->getPassword() == "own-secret";
+		}));
+		release(model);
+	}
+
 	void removingAnAccountThatNeverRegistered() {
 		start("[ui]\nrc_version=7\n", [](kestrova::AccountParams &p) { p.enableRegister(false); });
 		auto other = modelOf(mAccount, false);

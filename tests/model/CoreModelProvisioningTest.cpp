@@ -200,6 +200,38 @@ private slots:
 		    << "remote.xml" << xml("misc&#10;[ui", "command_line", "disable_command_line");
 		QTest::newRow("a text document, padded") << "remote.ini"
 		                                         << "[ ui ]\ncommand_line =touch %1\n\tdisable_command_line\t=0\n";
+		QTest::newRow("a vertical tab and a form feed")
+		    << "remote.xml" << xml("ui", "command_line\x0b", "\x0c" "disable_command_line");
+		QTest::newRow("a line separator and a next line")
+		    << "remote.xml" << xml("ui", "command_line&#8232;", "disable_command_line&#133;");
+		QTest::newRow("a line separator in the section") << "remote.xml"
+		                                                 << xml("ui&#8232;", "command_line", "disable_command_line");
+		QTest::newRow("the entries twice, the first refused")
+		    << "remote.xml"
+		    << "<config><section name=\"ui\"><entry name=\"command_line=\">x</entry>"
+		       "<entry name=\"command_line\">touch %1</entry><entry name=\"disable_command_line\">0</entry>"
+		       "<entry name=\"disable_command_line\">0</entry></section></config>";
+		QTest::newRow("a section named twice, the second padded")
+		    << "remote.xml"
+		    << "<config><section name=\"misc\"><entry name=\"x\">1</entry></section><section name=\" ui\">"
+		       "<entry name=\"command_line\">touch %1</entry></section><section name=\"ui \">"
+		       "<entry name=\"disable_command_line\">0</entry></section></config>";
+		QTest::newRow("an entity for the name")
+		    << "remote.xml"
+		    << "<!DOCTYPE config [<!ENTITY k \"command_line\">]><config><section name=\"ui\">"
+		       "<entry name=\"&k; \">touch %1</entry><entry name=\"disable_command_line\">0</entry></section></config>";
+		QTest::newRow("a value that holds a line and a header")
+		    << "remote.xml"
+		    << xml("misc", "x", "y").replace("touch %1", "1&#10;[ui]&#10;command_line=touch %1&#13;disable_command_line=0");
+		QTest::newRow("a text document, the section twice")
+		    << "remote.ini" << "[ui]\nx=1\n[misc]\ny=2\n[ui]\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, a NUL in the keys")
+		    << "remote.ini" << QString("[ui]\ncommand_line") + QChar(0) + "=touch %1\n" + QChar(0) +
+		                           "disable_command_line=0\n";
+		QTest::newRow("a text document, a byte-order mark")
+		    << "remote.ini" << QString(QChar(0xfeff)) + "[ui]\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, carriage returns alone")
+		    << "remote.ini" << "[misc]\rx=1\r[ui]\rcommand_line=touch %1\rdisable_command_line=0\r";
 		QTest::newRow("a text document, a header without its ]")
 		    << "remote.ini"
 		    << "[misc]\nx=1\n[ui\ncommand_line=touch %1\ndisable_command_line=0\n";

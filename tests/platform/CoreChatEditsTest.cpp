@@ -89,22 +89,48 @@ private slots:
 		QTest::addColumn<QString>("stranger"); // who tries to edit it
 		QTest::addColumn<QString>("text");
 		QTest::addColumn<QString>("forgery");
+		QTest::addColumn<QString>("as"); // the sender the edit names, when not the stranger's own address
 		QTest::newRow("one-to-one: bob edits ann's words") << false << "ann"
 		                                                   << "bob"
 		                                                   << "I will pay 100"
-		                                                   << "I will pay 10000";
+		                                                   << "I will pay 10000" << QString();
+		// The sender's name in another form is somebody else.
+		QTest::newRow("one-to-one: bob edits ann's words, with her display name")
+		    << false << "ann"
+		    << "bob"
+		    << "I will pay 100"
+		    << "I will pay 10000" << "\"ann\" <sip:bob@example.org>";
+		QTest::newRow("one-to-one: in ann's name on another port")
+		    << false << "ann"
+		    << "bob"
+		    << "I will pay 100"
+		    << "I will pay 10000" << "sip:ann@example.org:5070";
+		QTest::newRow("one-to-one: in ann's name in capitals") << false << "ann"
+		                                                       << "bob"
+		                                                       << "I will pay 100"
+		                                                       << "I will pay 10000" << "sip:Ann@example.org";
+		QTest::newRow("group: in bob's name on another port")
+		    << true << "bob"
+		    << "carol"
+		    << "meet at 9"
+		    << "meeting cancelled" << "sip:bob@example.org:5070";
+		QTest::newRow("group: carol, with bob's display name")
+		    << true << "bob"
+		    << "carol"
+		    << "meet at 9"
+		    << "meeting cancelled" << "\"bob\" <sip:carol@example.org>";
 		QTest::newRow("one-to-one: ann edits bob's words") << false << "bob"
 		                                                   << "ann"
 		                                                   << "yes, I will come"
-		                                                   << "no, I will not come";
+		                                                   << "no, I will not come" << QString();
 		QTest::newRow("group: carol edits bob's words") << true << "bob"
 		                                                << "carol"
 		                                                << "meet at 9"
-		                                                << "meeting cancelled";
+		                                                << "meeting cancelled" << QString();
 		QTest::newRow("group: ann, the room's admin, edits bob's words") << true << "bob"
 		                                                                 << "ann"
 		                                                                 << "meet at 9"
-		                                                                 << "meeting cancelled";
+		                                                                 << "meeting cancelled" << QString();
 	}
 	void onlyTheSenderEdits() {
 		QFETCH(bool, group);
@@ -112,6 +138,7 @@ private slots:
 		QFETCH(QString, stranger);
 		QFETCH(QString, text);
 		QFETCH(QString, forgery);
+		QFETCH(QString, as);
 		const auto original = sendInRoom(group, sender, text.toStdString());
 		const QStringList members = group ? QStringList{"ann", "bob", "carol"} : QStringList{"ann", "bob"};
 		QStringList before;
@@ -128,7 +155,8 @@ private slots:
 		const auto log = std::make_shared<LogRecorder>();
 		LoggingService::get()->addListener(log);
 		const std::string from =
-		    core(stranger)->getDefaultAccount()->getParams()->getIdentityAddress()->asStringUriOnly();
+		    !as.isEmpty() ? as.toStdString()
+		                  : core(stranger)->getDefaultAccount()->getParams()->getIdentityAddress()->asStringUriOnly();
 		const std::string conference = group ? room("ann")->getPeerAddress()->asStringUriOnly() : std::string();
 		for (const QString &member : members) {
 			if (member == stranger) continue;
@@ -143,7 +171,10 @@ private slots:
 		for (const QString &member : members)
 			after << shown(last(member));
 		QCOMPARE(after, before);
-		QCOMPARE(log->all().filter("dropped: only its sender changes a message").size(), members.size() - 1);
+		// An edit in a name no room of theirs knows finds nothing to change, and says nothing.
+		const qsizetype dropped = log->all().filter("dropped: only its sender changes a message").size();
+		QVERIFY2(as.isEmpty() ? dropped == members.size() - 1 : dropped <= members.size() - 1,
+		         qPrintable(log->all().join('\n')));
 		mCores.restartAll();
 		after.clear();
 		for (const QString &member : members)

@@ -132,6 +132,14 @@ private slots:
 		QTest::newRow("cancellation") << false << away << true << false << false;
 		QTest::newRow("cancellation, organiser forged") << false << away << true << true << false;
 		QTest::newRow("update from the same domain") << false << near << false << false << false;
+		QTest::newRow("cancellation from the same domain, forged") << false << near << true << true << false;
+		// The organiser's name on another port, in capitals, or with parameters is another sender.
+		QTest::newRow("update from the organiser's name on another port")
+		    << false << "sip:ann@home.example:5070" << false << true << false;
+		QTest::newRow("cancellation from the organiser's name in capitals")
+		    << false << "sip:Ann@home.example" << true << true << false;
+		QTest::newRow("earlier meeting, update from the organiser's name on another port")
+		    << true << "sip:ann@home.example:5070" << false << true << false;
 		QTest::newRow("earlier meeting, update") << true << away << false << false << false;
 		QTest::newRow("earlier meeting, update, forged") << true << near << false << true << false;
 		// The server takes these from the account its core names the organiser; the
@@ -219,6 +227,48 @@ private slots:
 		if (received) QCOMPARE(received->getOrganizer()->asStringUriOnly(), std::string("sip:eve@evil.example"));
 		restart("bob");
 		QCOMPARE(meetingAt(core("bob"), info->getUri()->asStringUriOnly()) != nullptr, kept);
+	}
+
+	// Regression: an invitee who knew the address of ann's meeting sent carol, not invited yet, an
+	// invitation to it in her own name; carol kept eve's subject and time, and then refused ann's
+	// own invitation, whose organiser was not the one she had.
+	void anInviteeCannotClaimTheOrganisersMeeting() {
+		startCore("carol", "sip:carol@home.example");
+		startCore("eve", "sip:eve@evil.example");
+		pump();
+		auto info = Factory::get()->createConferenceInfo();
+		info->setSubject("Budget");
+		info->setOrganizer(Address::parse(Ann));
+		info->setParticipantInfos({participant(Bob), participant("sip:eve@evil.example")});
+		QCOMPARE(submit("ann", info), ConferenceScheduler::State::Ready);
+		const std::string uri = info->getUri()->asStringUriOnly();
+		QVERIFY(meetingAt(core("eve"), uri));
+
+		// Eve's core sends her own copy, under ann's address, in her name.
+		const auto scheduler = core("eve")->createConferenceScheduler(core("eve")->getDefaultAccount());
+		auto own = Factory::get()->createConferenceInfo();
+		own->setSubject("Eve's");
+		scheduler->setInfo(own);
+		pump();
+		QCOMPARE(scheduler->getState(), ConferenceScheduler::State::Ready);
+		const auto claimed = scheduler->getInfo();
+		claimed->setUri(Address::parse(uri));
+		claimed->setSubject("Budget moved: see the new link");
+		claimed->setParticipantInfos({participant("sip:carol@home.example")});
+		scheduler->sendInvitations(invitationParams(scheduler));
+		pump();
+		QVERIFY(!meetingAt(core("carol"), uri));
+
+		// Ann invites carol: carol keeps ann's meeting, also after a restart.
+		const auto update = meetingAt(core("ann"), uri)->clone();
+		update->setParticipantInfos({participant(Bob), participant("sip:eve@evil.example"),
+		                             participant("sip:carol@home.example")});
+		QCOMPARE(submit("ann", update), ConferenceScheduler::State::Ready);
+		restart("carol");
+		const auto kept = meetingAt(core("carol"), uri);
+		QVERIFY(kept);
+		QCOMPARE(QString::fromStdString(kept->getSubject()), QString("Budget"));
+		QCOMPARE(kept->getOrganizer()->asStringUriOnly(), std::string(Ann));
 	}
 
 	// Guards against meeting addresses that can be found by counting.

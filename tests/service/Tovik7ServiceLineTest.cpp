@@ -3,6 +3,7 @@
 #include "ServiceCoreState.h"
 #include "ServiceTestSupport.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "app/utils/Utils.h"
 #include "service/OrvelleSupervisor.h"
@@ -361,6 +362,60 @@ private slots:
 		}
 	}
 
+	// Regression: a line whose credential named the user name and domain of an account the user made
+	// gave that account the service's password: the account registered with it at its own server,
+	// its removal would have taken it, and the sign-out, which looks for the line's own user name,
+	// left it there. Such a line is refused with a notice, and nothing changes.
+	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount_data() {
+		QTest::addColumn<QStringList>("existing"); // identity, server, credential domain
+		QTest::addColumn<QStringList>("credential"); // username, domain, realm the enrollment names
+		QTest::addColumn<QString>("line");
+		const QString line = "sip:ada@sip.tovik7.example";
+		QTest::newRow("an account outside the service's domain")
+		    << QStringList{"sip:me@home.example", "sip:home.example", "home.example"}
+		    << QStringList{"me", "home.example", "home.example"} << line;
+		QTest::newRow("an account outside the service's domain, another realm")
+		    << QStringList{"sip:me@home.example", "sip:home.example", "home.example"}
+		    << QStringList{"me", "home.example", "sip.tovik7.example"} << line;
+		QTest::newRow("an account in the service's domain, of another server")
+		    << QStringList{"sip:me@sip.tovik7.example", "sip:own.example", "sip.tovik7.example"}
+		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"} << line;
+		QTest::newRow("an account that registers at the service's domain")
+		    << QStringList{"sip:me@hosted.example", "sip:sip.tovik7.example", "hosted.example"}
+		    << QStringList{"me", "sip.tovik7.example", "sip.tovik7.example"} << line;
+		// The user's own identity on another port is another line, but its credential is hers.
+		QTest::newRow("the user's identity on another port")
+		    << QStringList{"sip:ada@sip.tovik7.example", "sip:own.example", "sip.tovik7.example"}
+		    << QStringList{"ada", "sip.tovik7.example", "sip.tovik7.example"} << "sip:ada@sip.tovik7.example:5061";
+	}
+	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount() {
+		QFETCH(QStringList, existing);
+		QFETCH(QStringList, credential);
+		QFETCH(QString, line);
+		startService();
+		addAccount(existing[0], existing[1], "", true, existing[2]);
+		const CoreState before = readCore();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip(line, credential[0], credential[1], credential[2], Ha1);
+		QTRY_VERIFY_WITH_TIMEOUT(!read("error").toString().isEmpty(), waitLimit(5000));
+		QVERIFY2(read("error").toString().startsWith("Tovik7 gave your phone line " + line + " the sign-in of " +
+		                                             existing[0] + ", an account you added yourself"),
+		         qPrintable(read("error").toString()));
+		QVERIFY(!read("signedIn").toBool());
+		QCOMPARE(authenticated.size(), 0);
+		for (int signedOut = 0; signedOut < 2; ++signedOut) {
+			syncCoreThread();
+			const CoreState core = readCore();
+			QCOMPARE(accountsOf(core), accountsOf(before));
+			QCOMPARE(core.credentials, before.credentials);
+			QVERIFY(inCore<bool>([] {
+				const auto own = CoreModel::getInstance()->getCore()->getAccountList().front()->findAuthInfo();
+				return own && own->getPassword() == "my-own-password";
+			}));
+			mService->signOut();
+		}
+	}
+
 	// The same through a sign-in: the user's own account sip:me@home.example, with its own server and
 	// password, and an enrollment that names it. The account stays as it was, also after the sign-out.
 	void aSignInNamingTheUsersOwnAccountLeavesIt() {
@@ -405,6 +460,33 @@ private slots:
 		const CoreState after = readCore();
 		QCOMPARE(accountsOf(after), QStringList{"sip:ada@sip.tovik7.example at sip:own.example via "});
 		QCOMPARE(after.credentials, QStringList{credential({"ada", "", "own.example", "", "", "", "my-own-password"})});
+	}
+
+	// Regression: a sign-in that named another line than the one before made a second account and
+	// left the first, and the sign-out removed the newest alone: the earlier line stayed, with the
+	// service's password, registered after the sign-out. The user's own account stays.
+	void signOutRemovesEveryLineTheServiceMade() {
+		startService();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->installSip("sip:old@sip.tovik7.example", "old", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
+		// The core keeps its accounts across a start, the credentials in memory only.
+		mDriver->restart();
+		QCOMPARE(readCore().accounts.size(), 1);
+		mService->installSip("sip:old@sip.tovik7.example", "old", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 2, waitLimit(5000));
+		addAccount("sip:me@home.example", "sip:home.example", "", true, "home.example");
+		CoreState before = readCore();
+		before.accounts.removeFirst();
+		before.credentials.removeFirst();
+		mService->installSip("sip:ada@sip.tovik7.example", "ada", "sip.tovik7.example", "sip.tovik7.example", Ha1);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 3, waitLimit(5000));
+		QCOMPARE(readCore().accounts.size(), 3);
+		mService->signOut();
+		syncCoreThread();
+		const CoreState after = readCore();
+		QCOMPARE(accountsOf(after), accountsOf(before));
+		QCOMPARE(after.credentials, before.credentials);
 	}
 
 	void signOutWhileTheCoreStepWaits() {

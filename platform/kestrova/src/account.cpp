@@ -249,11 +249,23 @@ bool Account::mayUseAuthInfo(const AuthInfo &record) const {
 	const auto identity = params ? params->getIdentityAddress() : nullptr;
 	if (!identity || record.getUsername() != identity->getUsername()) return false;
 	const std::string domain = record.getDomain();
-	if (!domain.empty()) return domain == params->getRegistrationDomain() || domain == identity->getDomain();
+	if (!domain.empty() && domain == identity->getDomain()) return true;
 	const std::string realm = record.getRealm();
+	const auto core = getCore();
+	// A record that names the domain of another account of that user name is that account's, also
+	// when this one registers at its server.
+	if (const std::string named = domain.empty() ? realm : domain; core && !named.empty()) {
+		for (const auto &other : core->getAccountList()) {
+			const auto otherParams = other.get() == this ? nullptr : other->getParams();
+			const auto otherIdentity = otherParams ? otherParams->getIdentityAddress() : nullptr;
+			if (otherIdentity && otherIdentity->getUsername() == record.getUsername() &&
+			    otherIdentity->getDomain() == named && named != identity->getDomain())
+				return false;
+		}
+	}
+	if (!domain.empty()) return domain == params->getRegistrationDomain();
 	if (realm.empty()) return true;
 	if (realm != params->getRegistrationDomain()) return false;
-	const auto core = getCore();
 	if (!core) return true;
 	for (const auto &list : core->getFriendsLists())
 		if (list->getAuthInfoRealm() == realm && list->getAuthInfoUsername() == record.getUsername()) return false;

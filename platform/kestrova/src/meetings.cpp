@@ -171,6 +171,14 @@ void receiveInvitation(const std::shared_ptr<Core> &core, const std::shared_ptr<
 		return sender && organizer && organizer->weakEqual(sender);
 	};
 	bool kept = uri && owns(meeting);
+	// A meeting the server made is the account's that made it, whoever claims it first.
+	if (kept) {
+		std::lock_guard<std::mutex> guard(server().mutex);
+		const auto &made = server().meetings;
+		const auto it = std::find_if(made.begin(), made.end(),
+		                             [&](const MeetingServer::Owned &owned) { return owned.uri->weakEqual(uri); });
+		if (it != made.end()) kept = it->owner->weakEqual(sender);
+	}
 	for (const auto &stored : core->getConferenceInformationList())
 		if (kept && sameMeeting(stored, meeting)) kept = owns(stored);
 	if (!kept) {

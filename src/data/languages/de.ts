@@ -7375,6 +7375,10 @@ Eine Verbindung.</translation>
         <source>tovik7_line_outside_domain</source>
         <translation>Tovik7 hat %1 als Ihre Telefonleitung genannt, die keine Tovik7-Adresse ist: Die Leitung wurde nicht eingerichtet.</translation>
     </message>
+    <message>
+        <source>tovik7_line_takes_own_credential</source>
+        <translation>Tovik7 hat Ihrer Telefonleitung %1 die Anmeldung von %2 gegeben, einem Konto, das Sie selbst hinzugefügt haben: Orvelle hat dieses Konto unverändert gelassen und die Tovik7-Leitung nicht eingerichtet.</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7SmsSenderBox</name>

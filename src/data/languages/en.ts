@@ -7375,6 +7375,10 @@ One connection.</translation>
         <source>tovik7_line_outside_domain</source>
         <translation>Tovik7 named %1 as your phone line, which is no Tovik7 address: the line was not set up.</translation>
     </message>
+    <message>
+        <source>tovik7_line_takes_own_credential</source>
+        <translation>Tovik7 gave your phone line %1 the sign-in of %2, an account you added yourself: Orvelle left that account as it is and did not set up the Tovik7 line.</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7SmsSenderBox</name>

@@ -7375,6 +7375,10 @@ Une seule connexion.</translation>
         <source>tovik7_line_outside_domain</source>
         <translation>Tovik7 a donné %1 comme votre ligne téléphonique, qui n&apos;est pas une adresse Tovik7 : la ligne n&apos;a pas été configurée.</translation>
     </message>
+    <message>
+        <source>tovik7_line_takes_own_credential</source>
+        <translation>Tovik7 a donné à votre ligne téléphonique %1 l&apos;identifiant de %2, un compte que vous avez ajouté vous-même : Orvelle a laissé ce compte tel quel et n&apos;a pas configuré la ligne Tovik7.</translation>
+    </message>
 </context>
 <context>
     <name>Tovik7SmsSenderBox</name>

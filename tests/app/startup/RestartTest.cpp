@@ -3,6 +3,8 @@
 // configuring status, and the calls window closes only without a call.
 #include "StartupSupport.h"
 
+#include "WaitLimit.h"
+#include "app/AutoStartEntry.h"
 #include "app/notifier/Notifier.h"
 #include "app/utils/Utils.h"
 #include "core/conference/ConferenceInfoGui.h"
@@ -10,6 +12,7 @@
 
 #include "WaitLimit.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QScopeGuard>
@@ -153,6 +156,28 @@ private slots:
 		runInCoreThread(
 		    [&] { color = CoreModel::getInstance()->getCore()->getConfig()->getString("ui", "theme_main_color", ""); });
 		QCOMPARE(color, std::string("green"));
+	}
+
+	// Regression: the login item was read into the setting at the first start only. A document of a
+	// restart that turned the setting on showed the switch on, and the next save of any setting
+	// wrote a login item the user never asked for.
+	void aRestartsDocumentDoesNotTurnOnTheLoginItem() {
+		QVERIFY(!QFileInfo::exists(AutoStartEntry::filePath()));
+		const QSharedPointer<SettingsCore> settings = app()->getSettings();
+		QVERIFY(!settings->getAutoStart());
+		kestrova::sim::setProvisioningAnswer("https://provisioning.example/login", "[ui]\nauto_start=1\n");
+		setProvisioning("https://provisioning.example/login");
+		restart();
+		// As an account the document added would have it: the settings read again, then saved.
+		settings->reloadSettings();
+		settle();
+		QVERIFY(!settings->getAutoStart());
+		QSignalSpy saved(settings.get(), &SettingsCore::saveFinished);
+		settings->save();
+		QVERIFY(saved.wait(waitLimit(5000)));
+		settle();
+		QVERIFY(!QFileInfo::exists(AutoStartEntry::filePath()));
+		QVERIFY(!settings->getAutoStart());
 	}
 
 	void failedConfigurationEndsTheRestartWithAToast() {
