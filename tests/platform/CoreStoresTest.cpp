@@ -171,7 +171,7 @@ private:
 	std::thread mThread;
 };
 
-enum class Form { CutShort, DamagedByte, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
+enum class Form { CutShort, DamagedByte, DamagedName, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
 // What the start makes of the file: read whole, read as new, left as it is, set aside.
 enum class Outcome { Whole, New, Left, SetAside };
 
@@ -191,6 +191,14 @@ void damage(const QString &path, StoreKind store, Form form) {
 		else
 			bytes[bytes.indexOf("PRODID:") + 6] = 'x'; // the colon of the calendar's maker
 		break;
+	case Form::DamagedName: {
+		// One byte of a name the file is written with: a room's history, a meeting's description.
+		const QByteArray name = store == StoreKind::ChatRooms ? "\"events\"" : "DESCRIPTION:";
+		const qsizetype at = bytes.indexOf(name);
+		QVERIFY(at >= 0);
+		bytes[at + 3] = store == StoreKind::ChatRooms ? 'E' : 'X';
+		break;
+	}
 	case Form::Empty:
 		bytes.clear();
 		break;
@@ -311,6 +319,7 @@ private slots:
 				row("held by another program past the wait") << Form::HeldPastTheWait << Outcome::Left;
 				row("held by another program for a moment") << Form::HeldForAMoment << Outcome::Whole;
 			} else {
+				row("one damaged byte of a name") << Form::DamagedName << Outcome::SetAside;
 				row("a folder in its place") << Form::FolderInItsPlace << Outcome::Left;
 			}
 		}
@@ -495,6 +504,12 @@ private slots:
 		                                                << "carol: hello, second, third" << false;
 		QTest::newRow("a damaged line") << "damaged"
 		                                << "carol: hello" << true;
+		// One byte of a name: the first line's, once read as the journal of another file and
+		// dropped whole; a message's text, once read as none.
+		QTest::newRow("a damaged name in its first line") << "first"
+		                                                  << "carol: hello" << true;
+		QTest::newRow("a damaged name in a line") << "name"
+		                                          << "carol: hello, second" << true;
 	}
 	void aJournalCutOrDamaged() {
 		QFETCH(QString, form);
@@ -515,6 +530,10 @@ private slots:
 			lines.truncate(lines.indexOf("third"));
 		else if (form == "damaged")
 			lines[lines.indexOf("second") - 1] = '\x01';
+		else if (form == "first")
+			lines[lines.indexOf("\"journal\"") + 2] = 'O';
+		else if (form == "name")
+			lines[lines.indexOf("\"text\":\"third\"") + 2] = 'E';
 		platform_test::writeFile(mKilled.filePath("chats.json-journal"), lines);
 
 		auto next = startCore(mKilled.path());
