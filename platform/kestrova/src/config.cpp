@@ -63,7 +63,10 @@ std::string Config::keyName(const std::string &name) {
 
 Config::ParseNotes Config::parseInto(const std::string &text, Sections &sections) {
 	ParseNotes notes;
-	std::istringstream in(text);
+	// The byte-order mark some editors put before the first line is no part of it: the first
+	// header read as a line of no section, and the account under it was not seen.
+	constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+	std::istringstream in(text.compare(0, 3, ByteOrderMark) == 0 ? text.substr(3) : text);
 	std::string raw;
 	size_t number = 0;
 	// Lines before the first header are kept in a section of their own, which is none.
