@@ -13,9 +13,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <future>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace kestrova;
@@ -169,6 +171,27 @@ public:
 
 private:
 	std::thread mThread;
+};
+
+// A disk with no room left for more than bytes in a file (the process's own file size limit), while
+// this object lives: a write past it fails as on a full disk.
+class FullDisk {
+public:
+	explicit FullDisk(rlim_t bytes) {
+		mSignal = std::signal(SIGXFSZ, SIG_IGN);
+		getrlimit(RLIMIT_FSIZE, &mLimit);
+		rlimit limit = mLimit;
+		limit.rlim_cur = bytes;
+		setrlimit(RLIMIT_FSIZE, &limit);
+	}
+	~FullDisk() {
+		setrlimit(RLIMIT_FSIZE, &mLimit);
+		std::signal(SIGXFSZ, mSignal);
+	}
+
+private:
+	rlimit mLimit{};
+	void (*mSignal)(int) = nullptr;
 };
 
 enum class Form { CutShort, DamagedByte, DamagedName, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
@@ -565,6 +588,35 @@ private slots:
 		auto next = startKilledCopy();
 		QCOMPARE(described(next, false), QString("carol: hello, second"));
 		stopCore(next);
+		stopCore(core);
+	}
+
+	// A disk that refuses a write keeps the files as they were, and the next start reads them.
+	// Regression: a file smaller than the write buffer was committed empty, the full disk's refusal
+	// unheard, and the conversations, the meetings or the accounts were gone.
+	void aFullDiskKeepsTheFilesAsTheyWere() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		add(core, StoreKind::Meetings, "planning");
+		stopCore(core);
+		core = startCore();
+		const auto before = folder();
+		{
+			const FullDisk full(256);
+			add(core, StoreKind::ChatRooms, "second");
+			add(core, StoreKind::Meetings, "review");
+			core->getConfig()->setString("sound", "ringer_dev_id", "Speaker");
+			core->stop();
+		}
+		core->iterate();
+		core.reset();
+		for (const char *name : {"chats.json", "meetings.ics", "rc"})
+			QCOMPARE(readFile(path(name)), before.value(name));
+		QVERIFY2(mLog->warnings.filter("could not be written").size() >= 3, qPrintable(mLog->warnings.join('\n')));
+		core = startCore();
+		QCOMPARE(described(core, false), QString("carol: hello"));
+		QCOMPARE(described(core, true), QString("meetings: planning"));
+		QCOMPARE(mRecorder->notices.size(), 0);
 		stopCore(core);
 	}
 

@@ -1,9 +1,9 @@
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
+#include "store_file.h"
 #include "text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
@@ -427,13 +427,10 @@ int Config::sync() {
 		path = mPath;
 	}
 	if (path.empty()) return 0;
-	const std::string content = dumpAsString();
-	QSaveFile file(QString::fromStdString(path));
-	if (!file.open(QIODevice::WriteOnly)) return -1;
-	if (file.write(content.data(), qint64(content.size())) != qint64(content.size())) return -1;
 	// The file holds credentials.
-	file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-	if (!file.commit()) return -1;
+	if (!detail::writeStoreFile(path, QByteArray::fromStdString(dumpAsString()),
+	                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+		return -1;
 	std::lock_guard<std::mutex> guard(mMutex);
 	mDirty = false;
 	return 0;
