@@ -533,6 +533,9 @@ private slots:
 		                                                  << "carol: hello" << true;
 		QTest::newRow("a damaged name in a line") << "name"
 		                                          << "carol: hello, second" << true;
+		// The file put back from a copy made before the journal's: both are kept.
+		QTest::newRow("the journal of a later file") << "later"
+		                                             << "carol: hello" << true;
 	}
 	void aJournalCutOrDamaged() {
 		QFETCH(QString, form);
@@ -557,6 +560,8 @@ private slots:
 			lines[lines.indexOf("\"journal\"") + 2] = 'O';
 		else if (form == "name")
 			lines[lines.indexOf("\"text\":\"third\"") + 2] = 'E';
+		else if (form == "later")
+			lines.replace(lines.indexOf("\"journal\":1}"), 12, "\"journal\":2}");
 		platform_test::writeFile(mKilled.filePath("chats.json-journal"), lines);
 
 		auto next = startCore(mKilled.path());

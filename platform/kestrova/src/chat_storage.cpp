@@ -563,8 +563,15 @@ bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::strin
 				damage = "a damaged line in its journal";
 				return true;
 			}
+			const qint64 generation = entry["journal"].toInteger(-1);
 			// The journal of an earlier file, left by a stop cut short after the file was written.
-			if (entry["journal"].toInteger(-1) != core.chat().journal.generation) return false;
+			if (generation < core.chat().journal.generation) return false;
+			// The journal of a later file: the file is one put back in its place, and what the
+			// journal holds is nowhere else.
+			if (generation > core.chat().journal.generation) {
+				damage = "the journal of a later file";
+				return true;
+			}
 			continue;
 		}
 		if (!wellFormedLine(entry)) {
