@@ -254,6 +254,11 @@ private slots:
 		    << work + "[proxy_1]\nreg_proxy=<sip:home.example.net>\nreg_sendregister=0\n" + club
 		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
 		    << QByteArray("[proxy_1]\nreg_proxy=<sip:home.example.net>\nreg_sendregister=0\n") << "proxy_3";
+		// Read as an account without an address, its identity was written over with none.
+		QTest::newRow("an identity that is no address")
+		    << work + "[proxy_1]\nreg_identity=<sip:home@example.net\nreg_sendregister=0\n" + club
+		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
+		    << QByteArray("[proxy_1]\nreg_identity=<sip:home@example.net\nreg_sendregister=0\n") << "proxy_3";
 		// Nothing is lost in a gap: the account after it moves into it.
 		QTest::newRow("a gap") << work + club + sound << QStringList{"sip:work@example.org", "sip:club@example.com"}
 		                       << QByteArray("# my notes\n") << "proxy_2";
@@ -298,6 +303,32 @@ private slots:
 		core = makeCore();
 		QCOMPARE(identities(core), shown.mid(1) + QStringList{"sip:new@example.org"});
 		QVERIFY(fileText().contains(kept));
+	}
+
+	// An address of an account that the reader cannot read stays in the file as it stands, however
+	// often the account is written: read as none, it was written as none at the next change.
+	void anAddressThatCannotBeReadIsKeptAsItStands() {
+		{
+			QFile out(mDir.filePath("rc"));
+			QVERIFY(out.open(QIODevice::WriteOnly));
+			out.write("[proxy_0]\nreg_identity=sip:work@example.org\nreg_proxy=<sip:work.example.org\n"
+			          "voicemail_uri=sip:voicemail@example.org\nreg_sendregister=0\n");
+		}
+		auto core = makeCore();
+		QCOMPARE(core->getAccountList().size(), size_t(1));
+		const auto account = core->getAccountList().front();
+		QVERIFY(!account->getParams()->getServerAddress());
+		auto params = account->getParams()->clone();
+		params->setVoicemailAddress(nullptr);
+		account->setParams(params);
+		addAccount(core, "sip:new@example.org");
+		core->stop();
+		QFile in(mDir.filePath("rc"));
+		QVERIFY(in.open(QIODevice::ReadOnly));
+		const QByteArray file = in.readAll();
+		QVERIFY2(file.contains("\nreg_proxy=<sip:work.example.org\n"), file.constData());
+		// One the user took away goes.
+		QVERIFY2(file.contains("\nvoicemail_uri=\n"), file.constData());
 	}
 
 	void removalWithDataTakesTheAccountsRoomsAndMissedCalls() {

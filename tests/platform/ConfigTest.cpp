@@ -169,6 +169,23 @@ private slots:
 		QCOMPARE(written.join('\n'), file);
 	}
 
+	// An editor's byte-order mark before the first header hid the first section: its account was
+	// not seen, and the next account added took its number.
+	void aByteOrderMarkHidesNoSection() {
+		QTemporaryDir dir;
+		const QString rc = dir.filePath("kestrovarc");
+		const QByteArray file =
+		    "[proxy_0]\r\nreg_identity=sip:work@example.org\r\n\n[sound]\nplayback_dev_id=MyHeadset\n\n";
+		writeFile(rc, "\xEF\xBB\xBF" + file);
+		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QCOMPARE(config->getString("proxy_0", "reg_identity", "<none>"), std::string("sip:work@example.org"));
+		config->setString("sound", "ringer_dev_id", "Speaker");
+		QCOMPARE(config->sync(), 0);
+		auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QCOMPARE(reread->getString("proxy_0", "reg_identity", "<none>"), std::string("sip:work@example.org"));
+		QCOMPARE(reread->getString("sound", "ringer_dev_id", "<none>"), std::string("Speaker"));
+	}
+
 	void aWriteBackKeepsTheFileAsItStood() {
 		QTemporaryDir dir;
 		const QString rc = dir.filePath("kestrovarc");

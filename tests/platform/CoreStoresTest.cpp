@@ -13,9 +13,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <future>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace kestrova;
@@ -171,7 +173,28 @@ private:
 	std::thread mThread;
 };
 
-enum class Form { CutShort, DamagedByte, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
+// A disk with no room left for more than bytes in a file (the process's own file size limit), while
+// this object lives: a write past it fails as on a full disk.
+class FullDisk {
+public:
+	explicit FullDisk(rlim_t bytes) {
+		mSignal = std::signal(SIGXFSZ, SIG_IGN);
+		getrlimit(RLIMIT_FSIZE, &mLimit);
+		rlimit limit = mLimit;
+		limit.rlim_cur = bytes;
+		setrlimit(RLIMIT_FSIZE, &limit);
+	}
+	~FullDisk() {
+		setrlimit(RLIMIT_FSIZE, &mLimit);
+		std::signal(SIGXFSZ, mSignal);
+	}
+
+private:
+	rlimit mLimit{};
+	void (*mSignal)(int) = nullptr;
+};
+
+enum class Form { CutShort, DamagedByte, DamagedName, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
 // What the start makes of the file: read whole, read as new, left as it is, set aside.
 enum class Outcome { Whole, New, Left, SetAside };
 
@@ -191,6 +214,14 @@ void damage(const QString &path, StoreKind store, Form form) {
 		else
 			bytes[bytes.indexOf("PRODID:") + 6] = 'x'; // the colon of the calendar's maker
 		break;
+	case Form::DamagedName: {
+		// One byte of a name the file is written with: a room's history, a meeting's description.
+		const QByteArray name = store == StoreKind::ChatRooms ? "\"events\"" : "DESCRIPTION:";
+		const qsizetype at = bytes.indexOf(name);
+		QVERIFY(at >= 0);
+		bytes[at + 3] = store == StoreKind::ChatRooms ? 'E' : 'X';
+		break;
+	}
 	case Form::Empty:
 		bytes.clear();
 		break;
@@ -311,6 +342,7 @@ private slots:
 				row("held by another program past the wait") << Form::HeldPastTheWait << Outcome::Left;
 				row("held by another program for a moment") << Form::HeldForAMoment << Outcome::Whole;
 			} else {
+				row("one damaged byte of a name") << Form::DamagedName << Outcome::SetAside;
 				row("a folder in its place") << Form::FolderInItsPlace << Outcome::Left;
 			}
 		}
@@ -495,6 +527,15 @@ private slots:
 		                                                << "carol: hello, second, third" << false;
 		QTest::newRow("a damaged line") << "damaged"
 		                                << "carol: hello" << true;
+		// One byte of a name: the first line's, once read as the journal of another file and
+		// dropped whole; a message's text, once read as none.
+		QTest::newRow("a damaged name in its first line") << "first"
+		                                                  << "carol: hello" << true;
+		QTest::newRow("a damaged name in a line") << "name"
+		                                          << "carol: hello, second" << true;
+		// The file put back from a copy made before the journal's: both are kept.
+		QTest::newRow("the journal of a later file") << "later"
+		                                             << "carol: hello" << true;
 	}
 	void aJournalCutOrDamaged() {
 		QFETCH(QString, form);
@@ -515,6 +556,12 @@ private slots:
 			lines.truncate(lines.indexOf("third"));
 		else if (form == "damaged")
 			lines[lines.indexOf("second") - 1] = '\x01';
+		else if (form == "first")
+			lines[lines.indexOf("\"journal\"") + 2] = 'O';
+		else if (form == "name")
+			lines[lines.indexOf("\"text\":\"third\"") + 2] = 'E';
+		else if (form == "later")
+			lines.replace(lines.indexOf("\"journal\":1}"), 12, "\"journal\":2}");
 		platform_test::writeFile(mKilled.filePath("chats.json-journal"), lines);
 
 		auto next = startCore(mKilled.path());
@@ -546,6 +593,35 @@ private slots:
 		auto next = startKilledCopy();
 		QCOMPARE(described(next, false), QString("carol: hello, second"));
 		stopCore(next);
+		stopCore(core);
+	}
+
+	// A disk that refuses a write keeps the files as they were, and the next start reads them.
+	// Regression: a file smaller than the write buffer was committed empty, the full disk's refusal
+	// unheard, and the conversations, the meetings or the accounts were gone.
+	void aFullDiskKeepsTheFilesAsTheyWere() {
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "hello");
+		add(core, StoreKind::Meetings, "planning");
+		stopCore(core);
+		core = startCore();
+		const auto before = folder();
+		{
+			const FullDisk full(256);
+			add(core, StoreKind::ChatRooms, "second");
+			add(core, StoreKind::Meetings, "review");
+			core->getConfig()->setString("sound", "ringer_dev_id", "Speaker");
+			core->stop();
+		}
+		core->iterate();
+		core.reset();
+		for (const char *name : {"chats.json", "meetings.ics", "rc"})
+			QCOMPARE(readFile(path(name)), before.value(name));
+		QVERIFY2(mLog->warnings.filter("could not be written").size() >= 3, qPrintable(mLog->warnings.join('\n')));
+		core = startCore();
+		QCOMPARE(described(core, false), QString("carol: hello"));
+		QCOMPARE(described(core, true), QString("meetings: planning"));
+		QCOMPARE(mRecorder->notices.size(), 0);
 		stopCore(core);
 	}
 

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <algorithm>
 #include <unistd.h>
 
@@ -44,6 +45,95 @@ std::shared_ptr<CallLog> callLogOf(const std::shared_ptr<Core> &core, const std:
 
 qint64 seconds(time_t time) {
 	return qint64(time);
+}
+
+// The kinds of object the file is made of, and the keys each is written with (every version wrote
+// these or fewer). A key of none is a name damaged in the file: read as absent, one changed byte of
+// "events" emptied a room's history, and the next write kept it empty.
+enum class Part { Room, Participant, Event, Message, Content, Meeting, Reaction, Report };
+
+const QSet<QString> &keysOf(Part part) {
+	static const QSet<QString> room{"local",   "peer",         "group",     "backend",  "security",        "state",
+	                                "subject", "muted",        "ephemeral", "lifetime", "notReadLifetime", "created",
+	                                "admin",   "participants", "meeting",   "events"};
+	static const QSet<QString> participant{"address", "admin"};
+	static const QSet<QString> event{"type",     "time",         "participant", "subject", "lifetime",
+	                                 "security", "faultyDevice", "callId",      "message"};
+	static const QSet<QString> message{"id",      "from",      "to",          "outgoing",  "time",      "read",
+	                                   "state",   "retracted", "edited",      "ephemeral", "lifetime",  "expire",
+	                                   "replyId", "forward",   "forwardInfo", "contents",  "reactions", "reports"};
+	static const QSet<QString> content{"path",   "text",       "name",        "type",    "subtype", "size", "key",
+	                                   "isText", "isTransfer", "isMultipart", "voiceMs", "meeting", "parts"};
+	static const QSet<QString> meeting{"subject", "uri", "state"};
+	static const QSet<QString> reaction{"body", "from"};
+	static const QSet<QString> report{"address", "state", "time"};
+	switch (part) {
+	case Part::Room:
+		return room;
+	case Part::Participant:
+		return participant;
+	case Part::Event:
+		return event;
+	case Part::Message:
+		return message;
+	case Part::Content:
+		return content;
+	case Part::Meeting:
+		return meeting;
+	case Part::Reaction:
+		return reaction;
+	case Part::Report:
+		break;
+	}
+	return report;
+}
+
+// Whether value is that part as it is written: an object of its keys alone, its own parts alike.
+bool wellFormed(const QJsonValue &value, Part part) {
+	if (!value.isObject()) return false;
+	const QJsonObject object = value.toObject();
+	const QSet<QString> &keys = keysOf(part);
+	for (auto it = object.begin(); it != object.end(); ++it) {
+		if (!keys.contains(it.key())) return false;
+		const auto each = [&it](Part inner) {
+			if (!it.value().isArray()) return false;
+			const QJsonArray items = it.value().toArray();
+			return std::all_of(items.begin(), items.end(),
+			                   [inner](const QJsonValue &item) { return wellFormed(item, inner); });
+		};
+		const QString &key = it.key();
+		bool whole = true;
+		if (part == Part::Room && key == "participants")
+			whole = each(Part::Participant);
+		else if (part == Part::Room && key == "events")
+			whole = each(Part::Event);
+		else if (part == Part::Event && key == "message")
+			whole = wellFormed(it.value(), Part::Message);
+		else if (part == Part::Message && key == "contents")
+			whole = each(Part::Content);
+		else if (part == Part::Message && key == "reactions")
+			whole = each(Part::Reaction);
+		else if (part == Part::Message && key == "reports")
+			whole = each(Part::Report);
+		else if (part == Part::Content && key == "parts")
+			whole = each(Part::Content);
+		else if (part == Part::Content && key == "meeting")
+			whole = wellFormed(it.value(), Part::Meeting);
+		if (!whole) return false;
+	}
+	return true;
+}
+
+// The same of a line of the journal: what it says and about which room, in the form it is written.
+bool wellFormedLine(const QJsonObject &entry) {
+	static const QSet<QString> keys{"room", "local", "peer", "event", "message", "removed", "cleared"};
+	for (auto it = entry.begin(); it != entry.end(); ++it) {
+		if (!keys.contains(it.key())) return false;
+		if (it.key() == "room" && !wellFormed(it.value(), Part::Room)) return false;
+		if (it.key() == "event" && !wellFormed(it.value(), Part::Event)) return false;
+		if (it.key() == "message" && !wellFormed(it.value(), Part::Message)) return false;
+	}
+	return true;
 }
 } // namespace
 
@@ -466,10 +556,27 @@ bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::strin
 			damage = "a damaged line in its journal";
 			return true;
 		}
-		// The journal of an earlier file, left by a stop cut short after the file was written.
 		if (i == 0) {
-			if (entry["journal"].toInteger(-1) != core.chat().journal.generation) return false;
+			// A first line that names no file is damaged (read as another file's, its journal was
+			// dropped whole).
+			if (entry.size() != 1 || !entry["journal"].isDouble()) {
+				damage = "a damaged line in its journal";
+				return true;
+			}
+			const qint64 generation = entry["journal"].toInteger(-1);
+			// The journal of an earlier file, left by a stop cut short after the file was written.
+			if (generation < core.chat().journal.generation) return false;
+			// The journal of a later file: the file is one put back in its place, and what the
+			// journal holds is nowhere else.
+			if (generation > core.chat().journal.generation) {
+				damage = "the journal of a later file";
+				return true;
+			}
 			continue;
+		}
+		if (!wellFormedLine(entry)) {
+			damage = "a damaged line in its journal";
+			return true;
 		}
 		if (entry.contains("room")) {
 			const QJsonObject header = entry["room"].toObject();
@@ -522,7 +629,12 @@ void Core::loadChatRooms() {
 			damage = error.errorString().toStdString();
 		else if (!rooms.isArray())
 			damage = "no list of rooms";
+		else if (const QStringList keys = document.keys(); !std::all_of(
+		             keys.begin(), keys.end(), [](const QString &key) { return key == "rooms" || key == "journal"; }))
+			damage = "a damaged name";
 		for (const auto &value : rooms.toArray()) {
+			// What can be read of a damaged room is read: the file itself is set aside whole.
+			if (!wellFormed(value, Part::Room) && damage.empty()) damage = "a room with a damaged name";
 			if (auto room = ChatRoomAccess::fromJson(shared_from_this(), value.toObject()))
 				mChatRooms.push_back(room);
 			else if (damage.empty())

@@ -1,9 +1,9 @@
 #include "kestrova/config.h"
 #include "kestrova/logging.h"
+#include "store_file.h"
 #include "text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
@@ -63,7 +63,10 @@ std::string Config::keyName(const std::string &name) {
 
 Config::ParseNotes Config::parseInto(const std::string &text, Sections &sections) {
 	ParseNotes notes;
-	std::istringstream in(text);
+	// The byte-order mark some editors put before the first line is no part of it: the first
+	// header read as a line of no section, and the account under it was not seen.
+	constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+	std::istringstream in(text.compare(0, 3, ByteOrderMark) == 0 ? text.substr(3) : text);
 	std::string raw;
 	size_t number = 0;
 	// Lines before the first header are kept in a section of their own, which is none.
@@ -424,13 +427,10 @@ int Config::sync() {
 		path = mPath;
 	}
 	if (path.empty()) return 0;
-	const std::string content = dumpAsString();
-	QSaveFile file(QString::fromStdString(path));
-	if (!file.open(QIODevice::WriteOnly)) return -1;
-	if (file.write(content.data(), qint64(content.size())) != qint64(content.size())) return -1;
 	// The file holds credentials.
-	file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-	if (!file.commit()) return -1;
+	if (!detail::writeStoreFile(path, QByteArray::fromStdString(dumpAsString()),
+	                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+		return -1;
 	std::lock_guard<std::mutex> guard(mMutex);
 	mDirty = false;
 	return 0;

@@ -76,7 +76,14 @@ template <auto Get, auto Set> AccountKey addressKey(const char *name) {
 		        (params.*Set)(Address::parse(config.getString(section, key, "")));
 	        },
 	        [](Config &config, const std::string &section, const char *key, const AccountParams &params) {
-		        config.setString(section, key, text((params.*Get)()));
+		        const auto address = (params.*Get)();
+		        // A text that reads as no address stays as it stands: it means no more than none,
+		        // and written as none it was gone for the user to mend.
+		        if (!address) {
+			        const std::string kept = config.getString(section, key, "");
+			        if (!kept.empty() && !Address::parse(kept)) return;
+		        }
+		        config.setString(section, key, text(address));
 	        }};
 }
 
@@ -262,6 +269,14 @@ void Core::loadAccounts() const {
 			}
 			continue;
 		}
+		// An identity that reads as no address is no account either.
+		if (!Address::parse(mConfig->getString(section, IdentityKey, ""))) {
+			mUnreadAccountSections.insert(index);
+			warn("The account of section [" + section +
+			     "] has an identity that cannot be read; the section is kept "
+			     "as it stands");
+			continue;
+		}
 		auto params = std::make_shared<AccountParams>();
 		for (const auto &key : AccountKeys)
 			key.load(*mConfig, section, key.name, *params);
@@ -347,9 +362,8 @@ void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
 	if (account) account->clearCallLogs();
 	removeAccount(account);
 	if (!identity) return;
-	mChatRooms.remove_if([&](const auto &room) {
-		return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress());
-	});
+	mChatRooms.remove_if(
+	    [&](const auto &room) { return room->getLocalAddress() && identity->weakEqual(room->getLocalAddress()); });
 	storeChanged(StoreKind::ChatRooms);
 }
 

@@ -120,8 +120,10 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 			participants.clear();
 			continue;
 		}
+		// A property of no name written here is a name damaged in the file: read as none, what it
+		// held was gone from the next write.
 		if (!current) {
-			read = read && !(name == "END" && value == "VEVENT");
+			read = read && (opens || name == "VERSION" || name == "PRODID");
 			continue;
 		}
 		if (name == "END" && value == "VEVENT") {
@@ -165,6 +167,9 @@ std::list<std::shared_ptr<ConferenceInfo>> readIcalendar(const std::string &text
 			const StreamType types[] = {StreamType::Audio, StreamType::Video, StreamType::Text};
 			for (int i = 0; i < 3 && i < flags.size(); ++i)
 				current->setCapability(types[i], flags.at(i) == "1");
+		} else if (name != "STATUS") {
+			// The state is read from its own line.
+			read = false;
 		}
 	}
 	if (whole) *whole = read && frame == Frame::Closed;

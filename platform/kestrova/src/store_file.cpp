@@ -112,10 +112,15 @@ FileRead readStoreFile(const std::string &path) {
 	return read;
 }
 
-bool writeStoreFile(const std::string &path, const QByteArray &bytes) {
+bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions) {
 	if (path.empty()) return false;
 	QSaveFile file(QString::fromStdString(path));
-	if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+	// Unbuffered: a write the disk refuses fails there and then. Buffered, a file smaller than the
+	// buffer went to the disk only as it was committed, where a full disk's refusal went unheard:
+	// the commit put an empty file in the place of the store.
+	const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+	if (opened && permissions) file.setPermissions(permissions);
+	if (opened && file.write(bytes) == bytes.size() && file.commit()) return true;
 	logUnwritten(path, file.errorString().toStdString());
 	return false;
 }

@@ -11,6 +11,7 @@
 #include "kestrova/enums.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <atomic>
 #include <string>
 
@@ -69,9 +70,9 @@ struct FileRead {
 };
 FileRead readStoreFile(const std::string &path);
 
-// Writes bytes as the whole new file: all of them, or the file stays as it was; false (and a log
-// line) when the write failed.
-bool writeStoreFile(const std::string &path, const QByteArray &bytes);
+// Writes bytes as the whole new file (with those permissions when given): all of them, or the file
+// stays as it was; false (and a log line) when the write failed.
+bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
 // The log line of a write that failed: the file keeps what it held.
 void logUnwritten(const std::string &path, const std::string &reason);
 

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,9 +23,19 @@ SingleApplicationFolderLock::SingleApplicationFolderLock(const QString &path) {
 	// Closed on exec: a program this one starts must not keep the folder held once this one ends.
 	mFile = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 	if (mFile < 0) {
+		// Something else has the lock's name (a folder, a link, a file of another user's): the folder
+		// itself is locked in its place, so that a second program there still finds it held rather
+		// than running a second core on the same stores. It cannot say where this one listens.
 		qWarning().noquote() << "SingleApplication: Unable to open the folder's lock" << path << ":"
-		                     << qt_error_string(errno);
-		return;
+		                     << qt_error_string(errno) << "- the folder itself is locked";
+		mFile =
+		    ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		if (mFile < 0) {
+			qWarning().noquote() << "SingleApplication: Unable to open the folder" << QFileInfo(path).absolutePath()
+			                     << ":" << qt_error_string(errno);
+			return;
+		}
+		mFolderItself = true;
 	}
 	while (::flock(mFile, LOCK_EX | LOCK_NB) != 0) {
 		if (errno == EINTR) continue;
@@ -49,7 +60,7 @@ SingleApplicationFolderLock::~SingleApplicationFolderLock() {
 	if (mFile < 0) return;
 	// The file stays: removing it would let a start that opened it just before lock a file gone,
 	// while the next start locks a new one.
-	if (::ftruncate(mFile, 0) != 0)
+	if (!mFolderItself && ::ftruncate(mFile, 0) != 0)
 		qWarning().noquote() << "SingleApplication: Unable to empty the folder's lock:" << qt_error_string(errno);
 	::flock(mFile, LOCK_UN);
 	::close(mFile);
@@ -58,7 +69,7 @@ SingleApplicationFolderLock::~SingleApplicationFolderLock() {
 
 void SingleApplicationFolderLock::describe(const Holder &holder) {
 #ifdef Q_OS_UNIX
-	if (mState != State::Held) return;
+	if (mState != State::Held || mFolderItself) return;
 	const QByteArray record =
 	    QJsonDocument(QJsonObject{{"pid", holder.pid}, {"endpoint", holder.endpoint}, {"channel", holder.channel}})
 	        .toJson(QJsonDocument::Compact);

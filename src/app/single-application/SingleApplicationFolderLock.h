@@ -12,7 +12,7 @@ public:
 	enum class State {
 		Held,      // this process holds the folder
 		Elsewhere, // another process holds it
-		Unlocked,  // no lock can be had here (the file cannot be made, the file system takes none)
+		Unlocked,  // no lock can be had here (neither the file nor the folder opens, the file system takes none)
 	};
 	// Where the holder listens; empty texts when the file says nothing usable (yet).
 	struct Holder {
@@ -39,4 +39,6 @@ public:
 private:
 	int mFile = -1;
 	State mState = State::Unlocked;
+	// The lock is on the folder itself: its lock file could not be opened.
+	bool mFolderItself = false;
 };

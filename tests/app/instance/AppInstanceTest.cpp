@@ -197,6 +197,44 @@ private slots:
 		QVERIFY2(next.quit() == 0, qPrintable(next.errors()));
 	}
 
+	// Something else in the lock file's place keeps the folder to one program all the same: the
+	// second start says it is in use and ends, and the thing is left as it was. Regression: no lock
+	// could be had, and both programs ran a core on the same stores.
+	void startOnADataFolderWhoseLockIsNoFile_data() {
+		QTest::addColumn<QString>("form");
+		QTest::newRow("a folder") << "folder";
+		QTest::newRow("a link to a file") << "link";
+		QTest::newRow("a link to nothing") << "dangling";
+	}
+	void startOnADataFolderWhoseLockIsNoFile() {
+		QFETCH(QString, form);
+		QTemporaryDir first;
+		QTemporaryDir second;
+		const QString data = dataRootIn(first.path());
+		const QString lock = lockOf(data);
+		QVERIFY(QDir().mkpath(form == "folder" ? lock + "/inside" : QFileInfo(lock).absolutePath()));
+		if (form != "folder") {
+			const QString target = first.filePath(form == "link" ? "elsewhere" : "nothing");
+			if (form == "link") QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+			QVERIFY(QFile::link(target, lock));
+		}
+		ProgramProcess primary(ORVELLE_APP_INSTANCE, first.path(), {},
+		                       {{"XDG_RUNTIME_DIR", runtimeFolderIn(first.path())}});
+		QVERIFY(primary.waitForReady());
+		const Result refused = runInstance(
+		    second.path(), {"a"}, {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolderIn(second.path())}});
+		QCOMPARE(refused.exitCode, 1);
+		QVERIFY2(refused.errors.contains("is in use"), qPrintable(refused.errors));
+		QVERIFY2(!refused.output.contains("ready"), qPrintable(refused.output));
+		QVERIFY2(primary.quit() == 0, qPrintable(primary.errors()));
+		QCOMPARE(QFileInfo(lock).isSymLink(), form != "folder");
+		if (form == "folder") QVERIFY(QFileInfo(lock + "/inside").isDir());
+		ProgramProcess next(ORVELLE_APP_INSTANCE, second.path(), {},
+		                    {{"TOVIK7_DATA_DIR", data}, {"XDG_RUNTIME_DIR", runtimeFolderIn(second.path())}});
+		QVERIFY(next.waitForReady());
+		QVERIFY2(next.quit() == 0, qPrintable(next.errors()));
+	}
+
 	void optionsThatEndTheProgram_data() {
 		QTest::addColumn<QStringList>("arguments");
 		QTest::addColumn<int>("exitCode");
