@@ -66,6 +66,18 @@ QString ToolModel::getDisplayName(QString address) {
 	return name.isEmpty() ? AddressReader::showable(address) : name;
 }
 
+namespace {
+// The contact of a list the user keeps, else of any list, the caches of the directories' answers
+// among them.
+std::shared_ptr<kestrova::Friend> ownContactOf(const kestrova::Core &core,
+                                               const std::shared_ptr<const kestrova::Address> &address) {
+	for (const auto &list : core.getFriendsLists())
+		if (list->getType() != kestrova::FriendList::Type::ApplicationCache)
+			if (auto contact = list->findFriendByAddress(address)) return contact;
+	return core.findFriend(address);
+}
+} // namespace
+
 std::shared_ptr<kestrova::Friend>
 ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address) {
 	const auto core = CoreModel::currentCore();
@@ -73,12 +85,14 @@ ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &a
 	const auto friends = FriendsManager::getInstance();
 	const QString key = uriOnly(address);
 	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtKey(key);
-	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtKey(key);
-	if (auto contact = core->findFriend(address)) {
+	// The user's own contacts before what a directory answered of the address: a directory's
+	// entry must not name, and stand in for, a contact the user keeps.
+	if (auto contact = ownContactOf(*core, address)) {
 		friends->removeUnknownFriend(key);
 		friends->appendKnownFriend(address, contact);
 		return contact;
 	}
+	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtKey(key);
 	// Asked of the remote directories once per address, whatever they answer.
 	if (!friends->isInOtherAddresses(key)) {
 		friends->appendOtherAddress(key);
