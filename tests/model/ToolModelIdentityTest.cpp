@@ -176,14 +176,25 @@ private slots:
 	void ownContactBeforeTheDirectory_data() {
 		QTest::addColumn<bool>("contactFirst");
 		QTest::addColumn<bool>("shownBefore");
-		QTest::newRow("contact, then searches of the directory's name") << true << false;
-		QTest::newRow("searches of the address, then the contact") << false << false;
-		QTest::newRow("searches of the address, the name shown, then the contact") << false << true;
+		QTest::addColumn<bool>("cacheListFirst");
+		QTest::newRow("contact, then searches of the directory's name") << true << false << false;
+		QTest::newRow("searches of the address, then the contact") << false << false << false;
+		QTest::newRow("searches of the address, the name shown, then the contact") << false << true << false;
+		// The lists as a start may read them back: the directory's cache before the user's own.
+		QTest::newRow("searches of the address, then the contact, cache listed first") << false << false << true;
 	}
 	void ownContactBeforeTheDirectory() {
 		QFETCH(bool, contactFirst);
 		QFETCH(bool, shownBefore);
+		QFETCH(bool, cacheListFirst);
 		const auto core = fixture().core();
+		if (cacheListFirst) {
+			runInCoreThread([&] {
+				if (const auto own = core->getFriendListByName(ToolModel::AppFriendList)) core->removeFriendList(own);
+				ToolModel::getLdapFriendList();
+				ToolModel::getAppFriendList();
+			});
+		}
 		kestrova::sim::addDirectoryContact("ldap://dir.test", "Mallory", "sip:boss@remote.org");
 		runInCoreThread([&] {
 			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
