@@ -186,6 +186,42 @@ private slots:
 		QCOMPARE(first->getCore(), content->getConferenceInfoCore());
 	}
 
+	// Anybody can write an organiser into an invitation: the card names the sender the network
+	// gives when it is not the organiser, in the received copy only.
+	void invitationFromSomebodyElse_data() {
+		QTest::addColumn<QString>("organizer");
+		QTest::addColumn<QString>("received");
+		QTest::newRow("the organiser") << "sip:bob@example.org" << "";
+		QTest::newRow("the organiser, named") << "\"Bob\" <sip:bob@example.org>" << "";
+		QTest::newRow("somebody else") << "sip:carol@example.org" << "sip:bob@example.org";
+		QTest::newRow("the receiver") << "sip:ann@example.org" << "sip:bob@example.org";
+		QTest::newRow("no organiser") << "" << "sip:bob@example.org";
+	}
+	void invitationFromSomebodyElse() {
+		QFETCH(QString, organizer);
+		QFETCH(QString, received);
+		const auto bobRoom = bobsRoomWithAnn();
+		const auto annRoom = annsRoomWith();
+		const auto bobsCopy = inCore<std::shared_ptr<kestrova::ChatMessage>>([&] {
+			auto meeting = std::make_shared<kestrova::ConferenceInfo>();
+			meeting->setUri(kestrova::Address::parse("sip:meeting-1@conference.example.org"));
+			meeting->setSubject("Weekly");
+			if (!organizer.isEmpty()) meeting->setOrganizer(kestrova::Address::parse(organizer.toStdString()));
+			auto made = bobRoom->createEmptyMessage();
+			made->addFileContent(kestrova::Content::createIcalendar(meeting));
+			made->send();
+			return made;
+		});
+		settle(12);
+		const auto annsCopy = annRoom->getLastMessageInHistory();
+		QVERIFY(annsCopy && !annsCopy->isOutgoing());
+		const auto content = contentOf(annsCopy);
+		QVERIFY(content && content->isCalendar());
+		QCOMPARE(content->getConferenceInfoCore()->getSubject(), QString("Weekly"));
+		QCOMPARE(content->getUnconfirmedSender(), received);
+		QCOMPARE(contentOf(bobsCopy)->getUnconfirmedSender(), QString());
+	}
+
 	void stateReportsReachTheContent() {
 		kestrova::sim::peer("sip:dora@remote.org");
 		const auto room = annsRoomWith("sip:dora@remote.org");

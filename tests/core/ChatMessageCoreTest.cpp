@@ -36,7 +36,7 @@ QStringList groupsOf(const QList<QVariant> &groups, const char *key) {
 		const QString name = value.canConvert<MessageState>() && value.metaType() == QMetaType::fromType<MessageState>()
 		                         ? KestrovaEnums::toString(value.value<MessageState>())
 		                         : value.toString();
-		result << QString("%1=%2").arg(name).arg(map["count"].toInt());
+		result << QString("%1=%2").arg(name, QString::number(map["count"].toInt()));
 	}
 	return result;
 }
@@ -206,6 +206,10 @@ private slots:
 		    << QStringList{"Reactions 2", "👍 1", "👍🏽 1"} << false;
 		QTest::newRow("B's reaction removed")
 		    << example << "sip:b@x.org" << QStringList{"👍=2"} << QStringList{"Reactions 2", "👍 2"} << true;
+		// A peer chooses the body: a "%2" of it is no place for the count.
+		QTest::newRow("body holding a placeholder")
+		    << QStringList{"%2|sip:a@x.org", "%1|sip:b@x.org"} << "" << QStringList{"%2=1", "%1=1"}
+		    << QStringList{"Reactions 2", "%2 1", "%1 1"} << false;
 		QTest::newRow("removing an address without reaction")
 		    << example << "sip:z@x.org" << QStringList{"❤️=1", "👍=2"}
 		    << QStringList{"Reactions 3", "❤️ 1", "👍 2"} << false;

@@ -169,6 +169,70 @@ private slots:
 		QCOMPARE(results.filters().size(), 2);
 	}
 
+	// A directory's entry for the address of one of the user's contacts never names that contact:
+	// whether the contact was made before the directory answered searches of another name, or
+	// after it answered searches of its address, and whether that answer had named the address
+	// already before the user saved the contact.
+	void ownContactBeforeTheDirectory_data() {
+		QTest::addColumn<bool>("contactFirst");
+		QTest::addColumn<bool>("shownBefore");
+		QTest::addColumn<bool>("cacheListFirst");
+		QTest::newRow("contact, then searches of the directory's name") << true << false << false;
+		QTest::newRow("searches of the address, then the contact") << false << false << false;
+		QTest::newRow("searches of the address, the name shown, then the contact") << false << true << false;
+		// The lists as a start may read them back: the directory's cache before the user's own.
+		QTest::newRow("searches of the address, then the contact, cache listed first") << false << false << true;
+	}
+	void ownContactBeforeTheDirectory() {
+		QFETCH(bool, contactFirst);
+		QFETCH(bool, shownBefore);
+		QFETCH(bool, cacheListFirst);
+		const auto core = fixture().core();
+		if (cacheListFirst) {
+			runInCoreThread([&] {
+				if (const auto own = core->getFriendListByName(ToolModel::AppFriendList)) core->removeFriendList(own);
+				ToolModel::getLdapFriendList();
+				ToolModel::getAppFriendList();
+			});
+		}
+		kestrova::sim::addDirectoryContact("ldap://dir.test", "Mallory", "sip:boss@remote.org");
+		runInCoreThread([&] {
+			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://dir.test"));
+		});
+		const auto shown = [] {
+			return inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:boss@remote.org")); });
+		};
+		// Saved as the contact form saves it: in the program's list, then announced.
+		const auto saveBoss = [] {
+			runInCoreThread([] {
+				const auto boss = makeFriend("Boss", "sip:boss@remote.org");
+				ToolModel::getAppFriendList()->addFriend(boss);
+				emit CoreModel::getInstance()->friendCreated(boss);
+			});
+		};
+		SearchResults results;
+		const QString filter = contactFirst ? QStringLiteral("mallory") : QStringLiteral("sip:boss@remote.org");
+		if (contactFirst) saveBoss();
+		// Twice: the second answer takes the place of the first in the directory's cache.
+		for (int search = 1; search <= 2; ++search) {
+			runInCoreThread([&] {
+				CoreModel::getInstance()->searchInMagicSearch(
+				    filter, int(kestrova::MagicSearch::Source::LdapServers),
+				    KestrovaEnums::MagicSearchAggregation::Friend, 50);
+			});
+			QTRY_COMPARE_WITH_TIMEOUT(results.filters().size(), search, waitLimit(5000));
+			fixture().pump();
+		}
+		if (shownBefore) QCOMPARE(shown(), QString("Mallory"));
+		if (!contactFirst) saveBoss();
+		QCOMPARE(shown(), QString("Boss"));
+		const auto found = inCore<std::shared_ptr<kestrova::Friend>>(
+		    [] { return ToolModel::findFriendByAddress(QStringLiteral("sip:boss@remote.org")); });
+		QVERIFY(found);
+		QCOMPARE(found->getName(), std::string("Boss"));
+	}
+
 	void withoutDirectoriesNothingIsSearched() {
 		SearchResults results;
 		QVERIFY(!inCore<std::shared_ptr<kestrova::Friend>>(

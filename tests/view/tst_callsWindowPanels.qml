@@ -142,12 +142,17 @@ TestCase {
 	function test_transferToContact_data() {
 		return [
 			{ tag: "confirmed", answer: 1, sent: [["sip:grace@example.org"]] },
-			{ tag: "cancelled", answer: 0, sent: [] }
+			{ tag: "cancelled", answer: 0, sent: [] },
+			// The caller chose the name: its "%2" is shown as it is, not as the transfer's target.
+			{ tag: "caller's name holding a placeholder", answer: 0, sent: [], caller: "Eve %2",
+				text: "You are going to transfer Eve %2 to Grace Hopper." }
 		]
 	}
 
 	function test_transferToContact(data) {
 		const window = windowOnFakeCall(false)
+		if (data.caller)
+			window.call.core.remoteName = data.caller
 		window.showPanel(window.panelComponents.callTransferPanel)
 		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		const form = findChild(window.rightPanel, "transferForm")
@@ -159,7 +164,7 @@ TestCase {
 		const popup = confirmationPopup(window)
 		verify(popup)
 		compare(popup.title, "Confirm transfer")
-		compare(popup.text, "You are going to transfer Ada Lovelace to Grace Hopper.")
+		compare(popup.text, data.text || "You are going to transfer Ada Lovelace to Grace Hopper.")
 		compare(window.call.count("lTransferCall"), 0, "nothing before the answer")
 		popup.answer(data.answer)
 		compare(window.call.count("lTransferCall"), data.sent.length)

@@ -287,6 +287,28 @@ TestCase {
 		chat.sendingText = ""
 	}
 
+	// A room's title is text someone chose: a "%2" in it is read out as it is, not filled with the
+	// unread count.
+	function test_spokenNameKeepsTheTitle_data() {
+		return [
+			{ tag: "plain", subject: "Team", spoken: "Team chat : 1 unread messages" },
+			{ tag: "a placeholder", subject: "Team %2", spoken: "Team %2 chat : 1 unread messages" },
+			{ tag: "two", subject: "%1%2", spoken: "%1%2 chat : 1 unread messages" }
+		]
+	}
+	function test_spokenNameKeepsTheTitle(data) {
+		const member = newPeer("dan")
+		TestProbe.groupChatWith(data.subject, [member])
+		TestProbe.memberSends(data.subject, member, "hi")
+		const view = createTemporaryObject(listComponent, testCase)
+		tryVerify(() => view.count === 1 && !view.loading && view.chatProxy.getAt(0).core.unreadMessagesCount === 1,
+			5000)
+		tryVerify(() => {
+			const area = findChild(rowOf(view, 0), "rowArea")
+			return !!area && area.Accessible.name === data.spoken
+		}, 5000, findChild(rowOf(view, 0), "rowArea").Accessible.name)
+	}
+
 	function test_dateText_data() {
 		const now = new Date()
 		const today = new Date(now.getFullYear(), now.getMonth(), now.getDate(), 14, 5)

@@ -123,6 +123,34 @@ TestCase {
 		verify(description.text.indexOf("<img") < 0, description.text)
 	}
 
+	// The organiser is what the invitation's text claims: a sender the network names who is not
+	// that organiser is shown above the meeting, as text, whatever the meeting's state.
+	function test_senderWarning_data() {
+		return [
+			{ tag: "from the organiser", sender: "", state: KestrovaEnums.ConferenceInfoState.New, line: "" },
+			{ tag: "from another", sender: "sip:eve@evil.example", state: KestrovaEnums.ConferenceInfoState.New,
+				line: "Sent by sip:eve@evil.example, who is not this meeting's organiser" },
+			{ tag: "a cancellation from another", sender: "sip:eve@evil.example",
+				state: KestrovaEnums.ConferenceInfoState.Cancelled,
+				line: "Sent by sip:eve@evil.example, who is not this meeting's organiser" },
+			{ tag: "markup", sender: "sip:%3Cb%3Ee@x", state: KestrovaEnums.ConferenceInfoState.Updated,
+				line: "Sent by sip:%3Cb%3Ee@x, who is not this meeting's organiser" }
+		]
+	}
+	function test_senderWarning(data) {
+		const meeting = createTemporaryObject(meetingComponent, testCase)
+		meeting.core.state = data.state
+		const view = createTemporaryObject(cardComponent, testCase,
+			{ conferenceInfoGui: meeting, unconfirmedSender: data.sender })
+		const warning = findChild(view, "senderWarning")
+		compare(warning.visible, data.line !== "")
+		if (data.line !== "") {
+			compare(warning.text, data.line)
+			compare(warning.textFormat, Text.PlainText)
+			compare(warning.color, Qt.color(DefaultStyle.danger_500_main))
+		}
+	}
+
 	function test_exportButton() {
 		const view = card({})
 		mouseClick(findChild(view, "calendarPlusButton"))

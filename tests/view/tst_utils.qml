@@ -35,6 +35,21 @@ TestCase {
 		compare(Utils.equalObject(data.a, data.b), data.equal)
 	}
 
+	function test_formatText_data() {
+		return [
+			{ tag: "in order", sentence: "%1 replied to %2", values: ["Ann", "Bob"], text: "Ann replied to Bob" },
+			{ tag: "a placeholder in a value", sentence: "%1 replied to %2", values: ["Eve %2", "Bob"],
+				text: "Eve %2 replied to Bob" },
+			{ tag: "out of order", sentence: "%2, %1", values: ["a", "b"], text: "b, a" },
+			{ tag: "missing value", sentence: "%1 %3", values: ["a"], text: "a %3" },
+			{ tag: "undefined value", sentence: "[%1]", values: [undefined], text: "[]" },
+			{ tag: "percent sign", sentence: "%1%", values: ["50"], text: "50%" }
+		]
+	}
+	function test_formatText(data) {
+		compare(Utils.formatText(data.sentence, data.values), data.text)
+	}
+
 	function test_findIndex_data() {
 		const list = ["a", "b", "a"]
 		const rows = { length: 2, getAt: i => ({ id: "row" + i }) }

@@ -2094,6 +2094,11 @@
         <translation>La réunion a été annulée</translation>
     </message>
     <message>
+        <source>ics_bubble_not_from_organizer</source>
+        <extracomment>&quot;Sent by %1, who is not this meeting&apos;s organiser&quot;: %1 is the address the invitation came from</extracomment>
+        <translation>Envoyée par %1, qui n&apos;est pas l&apos;organisateur de cette réunion</translation>
+    </message>
+    <message>
         <source>ics_bubble_description_title</source>
         <extracomment>&quot;Description&quot;</extracomment>
         <translation>Description</translation>

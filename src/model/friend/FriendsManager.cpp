@@ -140,5 +140,15 @@ void FriendsManager::clearMaps() {
 void FriendsManager::forget(const FriendPtr &contact, bool known) {
 	if (known) removeFirst(mKnownFriends, contact);
 	removeFirst(mUnknownFriends, contact);
+	// A contact the user saves answers for its addresses from now on, in place of what the
+	// directories answered of them or of a contact found before it.
+	if (!known && contact && contact->getFriendList() &&
+	    contact->getFriendList()->getType() != kestrova::FriendList::Type::ApplicationCache) {
+		for (const auto &address : contact->getAddresses()) {
+			const QString key = ToolModel::uriOnly(address);
+			mKnownFriends.remove(key);
+			mUnknownFriends.remove(key);
+		}
+	}
 	if (const auto address = contact ? contact->getAddress() : nullptr) removeOtherAddress(ToolModel::uriOnly(address));
 }

@@ -57,7 +57,8 @@ public:
 
 private:
 	// On a removal or an update: the first entry of each map holding the contact, and its address
-	// among the other addresses. On a creation, the known friends stay.
+	// among the other addresses. On a creation, the known friends stay, but for the addresses of a
+	// contact of a list the user keeps, whose entries of both maps go.
 	void forget(const std::shared_ptr<kestrova::Friend> &contact, bool known);
 
 	QMap<QString, QVariant> mKnownFriends;

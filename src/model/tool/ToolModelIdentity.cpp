@@ -66,6 +66,23 @@ QString ToolModel::getDisplayName(QString address) {
 	return name.isEmpty() ? AddressReader::showable(address) : name;
 }
 
+namespace {
+// The contact of a list the user keeps at the address, not of the caches of the directories'
+// answers.
+std::shared_ptr<kestrova::Friend> ownContactAt(const kestrova::Core &core,
+                                               const std::shared_ptr<const kestrova::Address> &address) {
+	for (const auto &list : core.getFriendsLists())
+		if (list->getType() != kestrova::FriendList::Type::ApplicationCache)
+			if (auto contact = list->findFriendByAddress(address)) return contact;
+	return nullptr;
+}
+
+bool inCache(const std::shared_ptr<kestrova::Friend> &contact) {
+	const auto list = contact->getFriendList();
+	return list && list->getType() == kestrova::FriendList::Type::ApplicationCache;
+}
+} // namespace
+
 std::shared_ptr<kestrova::Friend>
 ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &address) {
 	const auto core = CoreModel::currentCore();
@@ -73,12 +90,19 @@ ToolModel::findFriendByAddress(const std::shared_ptr<const kestrova::Address> &a
 	const auto friends = FriendsManager::getInstance();
 	const QString key = uriOnly(address);
 	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtKey(key);
-	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtKey(key);
-	if (auto contact = core->findFriend(address)) {
+	// The user's own contacts come before what a directory answered of the address: a
+	// directory's entry must not name, and stand in for, a contact the user keeps. Without such
+	// an answer the lists are read once, so that an address nobody has costs one reading.
+	const bool answered = friends->isInUnknownFriends(key);
+	auto contact = answered ? ownContactAt(*core, address) : core->findFriend(address);
+	if (contact && inCache(contact))
+		if (auto own = ownContactAt(*core, address)) contact = own;
+	if (contact) {
 		friends->removeUnknownFriend(key);
 		friends->appendKnownFriend(address, contact);
 		return contact;
 	}
+	if (answered) return friends->getUnknownFriendAtKey(key);
 	// Asked of the remote directories once per address, whatever they answer.
 	if (!friends->isInOtherAddresses(key)) {
 		friends->appendOtherAddress(key);

@@ -20,8 +20,9 @@ QString cleanUri(const std::shared_ptr<const kestrova::Address> &address) {
 	return UtilsBase::coreStringToAppString(copy->asStringUriOnly());
 }
 
+// In one pass: a reaction's body is a peer's text, whose "%2" is no place for the count.
 QString label(const QString &name, int count) {
-	return QStringLiteral("%1 %2").arg(name).arg(count);
+	return QStringLiteral("%1 %2").arg(name, QString::number(count));
 }
 
 // The reactions by body with their counts. A group moves to the end with each reaction it

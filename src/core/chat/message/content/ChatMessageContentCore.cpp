@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <kestrova/address.h>
 #include <kestrova/chat_message.h>
+#include <kestrova/conference.h>
 #include <kestrova/content.h>
 #include <kestrova/factory.h>
 
@@ -75,9 +77,14 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<kestrova::C
 	mFileSize = content->getFileSize();
 	mIsVideo = UtilsBase::isVideo(mFilePath);
 	mIsIncoming = messageModel && messageModel->mMonitor && !messageModel->mMonitor->isOutgoing();
-	if (mIsCalendar)
-		mConferenceInfo =
-		    ConferenceInfoCore::create(kestrova::Factory::get()->createConferenceInfoFromIcalendarContent(content));
+	if (mIsCalendar) {
+		const auto info = kestrova::Factory::get()->createConferenceInfoFromIcalendarContent(content);
+		const auto sender = mIsIncoming ? messageModel->mMonitor->getFromAddress() : nullptr;
+		const auto organizer = info ? info->getOrganizer() : nullptr;
+		if (sender && !(organizer && organizer->weakEqual(sender)))
+			mUnconfirmedSender = UtilsBase::coreStringToAppString(sender->asStringUriOnly());
+		mConferenceInfo = ConferenceInfoCore::create(info);
+	}
 	const auto room = messageModel && messageModel->mMonitor ? messageModel->mMonitor->getChatRoom() : nullptr;
 	mRichFormatText = ToolModel::encodeTextToQmlRichFormat(mUtf8Text, mSearchedTextPart, {}, room);
 	mWasDownloaded = !mFilePath.isEmpty() && QFileInfo(mFilePath).isFile();
@@ -272,6 +279,10 @@ ConferenceInfoGui *ChatMessageContentCore::getConferenceInfoGui() const {
 
 QSharedPointer<ConferenceInfoCore> ChatMessageContentCore::getConferenceInfoCore() const {
 	return mConferenceInfo;
+}
+
+QString ChatMessageContentCore::getUnconfirmedSender() const {
+	return mUnconfirmedSender;
 }
 
 bool ChatMessageContentCore::isMultipart() const {

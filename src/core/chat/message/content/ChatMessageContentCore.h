@@ -39,6 +39,7 @@ class ChatMessageContentCore : public QObject, public AbstractObject {
 	Q_PROPERTY(bool isFileTransfer READ isFileTransfer WRITE setIsFileTransfer NOTIFY isFileTransferChanged)
 	Q_PROPERTY(bool isCalendar READ isCalendar CONSTANT)
 	Q_PROPERTY(ConferenceInfoGui *conferenceInfo READ getConferenceInfoGui CONSTANT)
+	Q_PROPERTY(QString unconfirmedSender READ getUnconfirmedSender CONSTANT)
 	Q_PROPERTY(bool isMultipart READ isMultipart CONSTANT)
 	Q_PROPERTY(bool isText READ isText CONSTANT)
 	Q_PROPERTY(bool isVideo READ isVideo NOTIFY isVideoChanged)
@@ -77,6 +78,10 @@ public:
 	// A new handle at every read, owned by the QML engine; null for any other content.
 	ConferenceInfoGui *getConferenceInfoGui() const;
 	QSharedPointer<ConferenceInfoCore> getConferenceInfoCore() const;
+	// The address the network gives as the sender of a received invitation that is not the
+	// organiser its text names (or that names none); empty for any other content. Anybody can
+	// write an organiser into an invitation, only the network says who sent it.
+	QString getUnconfirmedSender() const;
 	bool isMultipart() const;
 	bool isText() const;
 	bool isVideo() const;
@@ -138,6 +143,7 @@ private:
 	bool mIsVoiceRecording = false;
 	// A content of a received message: opening it before its download downloads it.
 	bool mIsIncoming = false;
+	QString mUnconfirmedSender;
 	int mFileDuration = 0;
 	quint64 mFileSize = 0;
 	QSharedPointer<ConferenceInfoCore> mConferenceInfo;

@@ -184,7 +184,7 @@ ListView {
 			focus: true
 			Accessible.role: Accessible.ListItem
 			//: "%1 - %2 - %3 - right arrow for call-back button"
-			Accessible.name: qsTr("call_history_entry_accessible_name").arg(
+			Accessible.name: Utils.formatText(qsTr("call_history_entry_accessible_name"), [
 								 !historyRow.entry ? "" : historyRow.entry.status === KestrovaEnums.CallStatus.Missed
 													 //: "Missed call"
 													 ? qsTr("notification_missed_call_title")
@@ -192,8 +192,7 @@ ListView {
 													   //: "Outgoing call"
 													   ? qsTr("call_outgoing")
 													   //: "Incoming call"
-													   : qsTr("call_audio_incoming")).arg(avatar.displayNameVal).arg(
-								 historyRow.dateText)
+													   : qsTr("call_audio_incoming"), avatar.displayNameVal, historyRow.dateText])
 			onContainsMouseChanged: {
 				if (containsMouse)
 					mainItem.lastMouseContainsIndex = historyRow.index

@@ -225,10 +225,10 @@ ListView {
 			focus: true
 			Accessible.role: Accessible.ListItem
 			//: "%1 chat %2"
-			Accessible.name: qsTr("focused_chat_accessible_label").arg(chatRow.chat ? chatRow.chat.title : "").arg(
+			Accessible.name: Utils.formatText(qsTr("focused_chat_accessible_label"), [chatRow.chat ? chatRow.chat.title : "",
 								 chatRow.unread > 0
 								 //: ": %1 unread messages"
-								 ? qsTr("unread_messages_accessible_label").arg(chatRow.unread) : "")
+								 ? qsTr("unread_messages_accessible_label").arg(chatRow.unread) : ""])
 			onKeyboardFocusChanged: mainItem.currentIndex = chatRow.index
 			onContainsMouseChanged: {
 				if (containsMouse)

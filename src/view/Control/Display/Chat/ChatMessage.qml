@@ -162,7 +162,7 @@ Control.Control {
 						? mainItem.messageCore.repliedToName : ""
 					text: mainItem.isRemoteMessage
 						//: "%1 replied to %2" / "%1 replied to"
-						? (repliedToName !== "" ? qsTr("chat_message_remote_replied_to").arg(fromName).arg(repliedToName)
+						? (repliedToName !== "" ? Utils.formatText(qsTr("chat_message_remote_replied_to"), [fromName, repliedToName])
 							: qsTr("chat_message_remote_replied").arg(fromName))
 						//: "You replied to %1" / "You replied"
 						: (repliedToName !== "" ? qsTr("chat_message_user_replied_to").arg(repliedToName)

@@ -66,6 +66,7 @@ ColumnLayout {
 		}
 		delegate: ChatMessageInvitationBubble {
 			conferenceInfoGui: modelData && modelData.core ? modelData.core.conferenceInfo : null
+			unconfirmedSender: modelData && modelData.core && modelData.core.unconfirmedSender || ""
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(490)
 			onMouseEvent: event => mainItem.mouseEvent(event)
 		}

@@ -17,6 +17,9 @@ ColumnLayout {
 	property var conferenceInfoGui
 	property var conferenceInfo: conferenceInfoGui ? conferenceInfoGui.core : undefined
 	property bool linkHovered: false
+	// The network's sender of a received invitation that does not come from the organiser it
+	// names; empty when it does. The card says so: the organiser is only what the text claims.
+	property string unconfirmedSender: ""
 
 	readonly property var _zone: conferenceInfo ? conferenceInfo.timeZoneModel : null
 	readonly property var _start: conferenceInfo ? conferenceInfo.dateTime : undefined
@@ -93,6 +96,17 @@ ColumnLayout {
 				color: mainItem._state === KestrovaEnums.ConferenceInfoState.Cancelled ? DefaultStyle.danger_500_main
 					: DefaultStyle.warning_600
 				font: Typography.p2
+			}
+			Text {
+				objectName: "senderWarning"
+				Layout.fillWidth: true
+				visible: mainItem.unconfirmedSender !== ""
+				//: "Sent by %1, who is not this meeting's organiser": %1 is the address the invitation came from
+				text: qsTr("ics_bubble_not_from_organizer").arg(mainItem.unconfirmedSender)
+				textFormat: Text.PlainText
+				color: DefaultStyle.danger_500_main
+				font: Typography.p4
+				wrapMode: Text.WrapAnywhere
 			}
 			RowLayout {
 				Layout.fillWidth: true

@@ -71,6 +71,15 @@ function escapeRichText(text) {
 		.replace(/>/g, "&gt;").replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
 
+// A translated sentence with its "%1" to "%9" filled by values, in one pass: a "%2" in the first
+// value (a name someone chose) stays as it is, where chained arg() calls would fill it with the
+// second value.
+function formatText(sentence, values) {
+	return String(sentence).replace(/%([1-9])/g, (placeholder, number) => number <= values.length
+		? String(values[number - 1] === null || values[number - 1] === undefined ? "" : values[number - 1])
+		: placeholder)
+}
+
 // What a click on a link of a message or a meeting description does, by its scheme (matched
 // without regard to case): "sip:" and "sips:" call the address, "mention:" opens the contact of
 // the address after it, web, mail and telephone links go to the desktop. Any other scheme (a

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Kestrova
+import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 
 // The transfer panel of the calls window: hands the shown call to a contact, an address or another
 // running call, after a confirmation on the window.
@@ -15,9 +16,9 @@ Control.Control {
 		//: "Confirm transfer"
 		window.showConfirmationLambdaPopup(qsTr("call_transfer_confirm_dialog_tittle"),
 										   //: "You are going to transfer %1 to %2."
-										   qsTr("call_transfer_confirm_dialog_message").arg(
-											   window.callCore ? window.callCore.remoteName : "").arg(
-											   targetName), "", confirmed => {
+										   Utils.formatText(qsTr("call_transfer_confirm_dialog_message"), [
+											   window.callCore ? window.callCore.remoteName : "", targetName]),
+										   "", confirmed => {
 												   if (confirmed)
 												   action()
 											   })
