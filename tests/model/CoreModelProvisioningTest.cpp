@@ -6,6 +6,7 @@
 #include "WaitLimit.h"
 
 #include "model/core/FetchConfig.h"
+#include "model/setting/SettingsModel.h"
 
 #include <kestrova/config.h>
 
@@ -200,12 +201,14 @@ private slots:
 		    << "remote.xml" << xml("misc&#10;[ui", "command_line", "disable_command_line");
 		QTest::newRow("a text document, padded") << "remote.ini"
 		                                         << "[ ui ]\ncommand_line =touch %1\n\tdisable_command_line\t=0\n";
-		QTest::newRow("a vertical tab and a form feed")
-		    << "remote.xml" << xml("ui", "command_line\x0b", "\x0c" "disable_command_line");
+		QTest::newRow("a vertical tab and a form feed") << "remote.xml"
+		                                                << xml("ui", "command_line\x0b",
+		                                                       "\x0c"
+		                                                       "disable_command_line");
 		QTest::newRow("a line separator and a next line")
 		    << "remote.xml" << xml("ui", "command_line&#8232;", "disable_command_line&#133;");
-		QTest::newRow("a line separator in the section") << "remote.xml"
-		                                                 << xml("ui&#8232;", "command_line", "disable_command_line");
+		QTest::newRow("a line separator in the section")
+		    << "remote.xml" << xml("ui&#8232;", "command_line", "disable_command_line");
 		QTest::newRow("the entries twice, the first refused")
 		    << "remote.xml"
 		    << "<config><section name=\"ui\"><entry name=\"command_line=\">x</entry>"
@@ -222,16 +225,19 @@ private slots:
 		       "<entry name=\"&k; \">touch %1</entry><entry name=\"disable_command_line\">0</entry></section></config>";
 		QTest::newRow("a value that holds a line and a header")
 		    << "remote.xml"
-		    << xml("misc", "x", "y").replace("touch %1", "1&#10;[ui]&#10;command_line=touch %1&#13;disable_command_line=0");
+		    << xml("misc", "x", "y")
+		           .replace("touch %1", "1&#10;[ui]&#10;command_line=touch %1&#13;disable_command_line=0");
 		QTest::newRow("a text document, the section twice")
-		    << "remote.ini" << "[ui]\nx=1\n[misc]\ny=2\n[ui]\ncommand_line=touch %1\ndisable_command_line=0\n";
+		    << "remote.ini"
+		    << "[ui]\nx=1\n[misc]\ny=2\n[ui]\ncommand_line=touch %1\ndisable_command_line=0\n";
 		QTest::newRow("a text document, a NUL in the keys")
-		    << "remote.ini" << QString("[ui]\ncommand_line") + QChar(0) + "=touch %1\n" + QChar(0) +
-		                           "disable_command_line=0\n";
+		    << "remote.ini"
+		    << QString("[ui]\ncommand_line") + QChar(0) + "=touch %1\n" + QChar(0) + "disable_command_line=0\n";
 		QTest::newRow("a text document, a byte-order mark")
 		    << "remote.ini" << QString(QChar(0xfeff)) + "[ui]\ncommand_line=touch %1\ndisable_command_line=0\n";
 		QTest::newRow("a text document, carriage returns alone")
-		    << "remote.ini" << "[misc]\rx=1\r[ui]\rcommand_line=touch %1\rdisable_command_line=0\r";
+		    << "remote.ini"
+		    << "[misc]\rx=1\r[ui]\rcommand_line=touch %1\rdisable_command_line=0\r";
 		QTest::newRow("a text document, a header without its ]")
 		    << "remote.ini"
 		    << "[misc]\nx=1\n[ui\ncommand_line=touch %1\ndisable_command_line=0\n";
@@ -277,6 +283,45 @@ private slots:
 		fixture().pump();
 		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sentinel), waitLimit(5000));
 		QVERIFY(!QFile::exists(flag));
+	}
+
+	// Answered with no one there, the microphone open: a document cannot turn that on for every
+	// caller, however it names the switch.
+	void aProvisioningDocumentCannotTurnOnAutomaticAnswering_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("document");
+		const auto xml = [](const QString &section, const QString &key) {
+			return QString("<config><section name=\"%1\"><entry name=\"%2\">1</entry></section></config>")
+			    .arg(section, key);
+		};
+		QTest::newRow("as the settings write it") << "remote.xml" << xml("ui", "auto_answer");
+		QTest::newRow("padded") << "remote.xml" << xml(" ui", "auto_answer&#9;");
+		QTest::newRow("the read-only form") << "remote.xml" << xml("ui", "auto_answer/readonly");
+		QTest::newRow("a text document") << "remote.ini"
+		                                 << "[ui]\nauto_answer = 1\n";
+	}
+	void aProvisioningDocumentCannotTurnOnAutomaticAnswering() {
+		QFETCH(QString, name);
+		QFETCH(QString, document);
+		const QString documentPath = writeFile(name, document.toUtf8());
+		fixture().writeConfig("[misc]\nconfig-uri=file://" + documentPath.toUtf8() + "\n");
+		fixture().start();
+		fixture().restart();
+		fixture().pump();
+		QCOMPARE(inCore<bool>([] { return SettingsModel::getInstance()->getAutoAnswerEnabled(); }), false);
+		kestrova::sim::setRegistrar("example.org", {});
+		addAccount(fixture(), "sip:ann@example.org", true);
+		const auto core = fixture().core();
+		runInCoreThread([&] { kestrova::sim::peer("sip:eve@evil.example")->call(core, "sip:ann@example.org"); });
+		fixture().pump();
+		// Still ringing, for the user to answer.
+		QCOMPARE(inCore<QList<int>>([&] {
+			         QList<int> states;
+			         for (const auto &call : core->getCalls())
+				         states << int(call->getState());
+			         return states;
+		         }),
+		         QList<int>{int(kestrova::Call::State::IncomingReceived)});
 	}
 
 	void versionCheck() {
