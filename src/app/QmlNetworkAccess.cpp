@@ -47,7 +47,23 @@ public:
 protected:
 	QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
 	                             QIODevice *outgoingData) override {
-		if (mRule.allowed(request.url())) return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+		if (mRule.allowed(request.url())) {
+			// A redirect is a request the manager would send on its own, past this check: it is
+			// followed only to an address allowed here.
+			QNetworkRequest guarded(request);
+			guarded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+			QNetworkReply *reply = QNetworkAccessManager::createRequest(operation, guarded, outgoingData);
+			connect(reply, &QNetworkReply::redirected, reply, [this, reply](const QUrl &target) {
+				if (mRule.allowed(target)) {
+					emit reply->redirectAllowed();
+					return;
+				}
+				qDebug().noquote() << QStringLiteral("[QmlNetworkAccess]: refused a redirect to %1")
+				                          .arg(target.host(QUrl::EncodeUnicode));
+				reply->abort();
+			});
+			return reply;
+		}
 		// The host alone: the path and the query may hold what is not for the log.
 		qDebug().noquote() << QStringLiteral("[QmlNetworkAccess]: refused a fetch from %1")
 		                          .arg(request.url().host(QUrl::EncodeUnicode));

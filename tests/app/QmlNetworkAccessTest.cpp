@@ -88,6 +88,62 @@ private slots:
 		delete refused;
 		delete sent;
 	}
+
+	// Regression: a book's server that answered a photo's request with a redirect to another host
+	// sent the engine there, as the manager follows a redirect on its own. A redirect is followed
+	// only to an address the engine may fetch: within the book's origin, the photo is read.
+	void aRedirectReachesOnlyAnAllowedHost() {
+		QTcpServer book;
+		QTcpServer other;
+		QVERIFY(book.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
+		QSignalSpy reached(&other, &QTcpServer::newConnection);
+		const QString origin = QString("http://127.0.0.1:%1").arg(book.serverPort());
+		const QString elsewhere = QString("http://127.0.0.1:%1").arg(other.serverPort());
+		QVERIFY(!ContactPhoto::shown(origin + "/dav/book/ann.png", origin + "/dav/book/").isEmpty());
+		// The book's server: each request for /away is sent elsewhere, one for /moved to /here
+		// on the same origin, and /here is the photo.
+		connect(&book, &QTcpServer::newConnection, this, [&book, elsewhere] {
+			while (QTcpSocket *socket = book.nextPendingConnection()) {
+				connect(socket, &QTcpSocket::readyRead, socket, [socket, elsewhere] {
+					const QByteArray request = socket->readAll();
+					QByteArray answer;
+					if (request.startsWith("GET /away "))
+						answer = "HTTP/1.1 302 Found\r\nLocation: " + elsewhere.toLatin1() +
+						         "/stolen.png\r\nContent-Length: 0\r\n\r\n";
+					else if (request.startsWith("GET /moved "))
+						answer = "HTTP/1.1 302 Found\r\nLocation: /here\r\nContent-Length: 0\r\n\r\n";
+					else
+						answer = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 5\r\n\r\nphoto";
+					socket->write(answer);
+				});
+			}
+		});
+		// The other host answers at once, so that a reply sent there ends too.
+		connect(&other, &QTcpServer::newConnection, this, [&other] {
+			while (QTcpSocket *socket = other.nextPendingConnection())
+				connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+					socket->readAll();
+					socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 6\r\n\r\nstolen");
+				});
+		});
+		const std::unique_ptr<QNetworkAccessManager> manager(mAccess.create(nullptr));
+
+		const std::unique_ptr<QNetworkReply> away(manager->get(QNetworkRequest(QUrl(origin + "/away"))));
+		QSignalSpy awayEnded(away.get(), &QNetworkReply::finished);
+		QTRY_COMPARE_WITH_TIMEOUT(awayEnded.count(), 1, orvelle::test::waitLimit(5000));
+		QCOMPARE(reached.count(), 0);
+		QVERIFY(away->error() != QNetworkReply::NoError);
+		QVERIFY(away->readAll().isEmpty());
+
+		const std::unique_ptr<QNetworkReply> moved(manager->get(QNetworkRequest(QUrl(origin + "/moved"))));
+		QSignalSpy movedEnded(moved.get(), &QNetworkReply::finished);
+		QTRY_COMPARE_WITH_TIMEOUT(movedEnded.count(), 1, orvelle::test::waitLimit(5000));
+		QCOMPARE(moved->error(), QNetworkReply::NoError);
+		QCOMPARE(moved->readAll(), QByteArray("photo"));
+		// The other host heard nothing, not even late.
+		QCoreApplication::processEvents();
+		QCOMPARE(reached.count(), 0);
+	}
 };
 
 ORVELLE_TEST(QmlNetworkAccessTest)

@@ -266,6 +266,33 @@ private slots:
 		    << "sip:alice%40bank.example.org:pw@evil.example" << Domain << none;
 		QTest::newRow("a user at a host after a parameter")
 		    << "sip:alice;x%40bank.example.org@evil.example" << Domain << none;
+		// Regression: each was called at evil.example, its user part reading as another host to
+		// one who sees the dot, colon or blank its look-alike stands for.
+		QTest::newRow("middle dots") << "sip:bank%C2%B7example%C2%B7org;x@evil.example" << Domain << none;
+		QTest::newRow("Greek ano teleias") << "sip:bank%CE%87example%CE%87org;x@evil.example" << Domain << none;
+		QTest::newRow("katakana middle dots")
+		    << "sip:bank%E3%83%BBexample%E3%83%BBorg;x@evil.example" << Domain << none;
+		QTest::newRow("bullets") << "sip:bank%E2%80%A2example%E2%80%A2org%20x@evil.example" << Domain << none;
+		QTest::newRow("dot operators") << "sip:bank%E2%8B%85example%E2%8B%85org?x@evil.example" << Domain << none;
+		QTest::newRow("Syriac full stops") << "sip:bank%DC%81example%DC%81org;x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a letter that reads as a colon")
+		    << "sip:bank.example.org%CB%90x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a letter that reads as an exclamation mark")
+		    << "sip:bank.example.org%C7%83x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a Hangul filler")
+		    << "sip:bank.example.org%E3%85%A4x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a half-width Hangul filler")
+		    << "sip:bank.example.org%EF%BE%A0x@evil.example" << Domain << none;
+		QTest::newRow("an IPv6 reference with a zone, then a parameter")
+		    << "sip:%5Bfe80%3A%3A1%2525eth0%5D;x@evil.example" << Domain << none;
+		QTest::newRow("an e-mail address whose domain is an IPv6 reference and more")
+		    << "sip:alice%40%5B%3A%3A1%5D%3Bx@evil.example" << Domain << none;
+		QTest::newRow("an e-mail address whose domain is a host and a filler")
+		    << "sip:alice%40bank.example.org%E3%85%A4x@evil.example" << Domain << none;
+		QTest::newRow("a display name that is a user at a host, middle dots")
+		    << "\"alice@bank\u00B7example\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a host and a parameter")
+		    << "\"bank.example.org;transport=tcp\" <sip:alice@evil.example>" << Domain << none;
 		// Regression: called at evil.example, the calls window naming the call by the other one.
 		QTest::newRow("a display name that is an address")
 		    << "\"sip:alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
@@ -298,6 +325,10 @@ private slots:
 		    << "sip:+15550100;isub=1234@example.org;user=phone" << Domain
 		    << "sip:+15550100;isub=1234@example.org;user=phone";
 		QTest::newRow("a user with dots") << "sip:ada.picker@example.org" << Domain << "sip:ada.picker@example.org";
+		QTest::newRow("a user with a middle dot")
+		    << "sip:col%C2%B7legi@example.org" << Domain << "sip:col%C2%B7legi@example.org";
+		QTest::newRow("an e-mail address with a middle dot")
+		    << "sip:anna%40col%C2%B7legi.cat@example.org" << Domain << "sip:anna%40col%C2%B7legi.cat@example.org";
 		QTest::newRow("a user with dots and an underscore, then a parameter")
 		    << "sip:first.last_ext;x=1@example.org" << Domain << "sip:first.last_ext;x=1@example.org";
 		QTest::newRow("a user with a host name at its end")

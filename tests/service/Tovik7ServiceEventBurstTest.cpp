@@ -570,6 +570,30 @@ private slots:
 			if (it.key() != "reactions") QCOMPARE(byId(shown(), "h2").value(it.key()), it.value().toVariant());
 	}
 
+	// Regression: an update of a shown message kept every key it named in the message's record and
+	// row, to the sign-out: 3,000 updates naming a key each of 100 characters made a record of
+	// 3,000 keys, and each update copied all that came before (20,000 ran past the test's limit).
+	void anUpdateKeepsAMessagesKeysAlone() {
+		listParties();
+		openParty();
+		const QString filler(100, u'x');
+		const int count = 3000;
+		for (int i = 0; i < count; ++i)
+			Tovik7ServiceTestAccess::frame(
+			    *mService,
+			    notice(
+			        "updateSmsMessage",
+			        QJsonObject{{"id", "h2"}, {"phone", Open}, {QStringLiteral("k%1").arg(i), filler}, {"status", 2}}));
+		QCOMPARE(ids(shown()), QStringList({"h1", "h2"}));
+		const QVariantMap row = byId(shown(), "h2");
+		QCOMPARE(row.value("status"), 2);
+		QCOMPARE(row.value("msg"), "second");
+		QVERIFY2(!row.contains("k0") && !row.contains(QStringLiteral("k%1").arg(count - 1)),
+		         qPrintable(QString::number(row.size())));
+		const QVariantMap record = kept().record("h2");
+		QVERIFY2(!record.contains(QStringLiteral("k%1").arg(count - 1)), qPrintable(QString::number(record.size())));
+	}
+
 	// The open party's history that is being checked for hidden messages knows its messages: an
 	// update of one of them shows once the history does.
 	void anUpdateDuringTheHiddenCheckShows() {

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <kestrova/address.h>
 #include <optional>
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf16.h>
 
 namespace {
 // A function, not a static: the scheme lists of other files are built from it while the program
@@ -36,17 +39,52 @@ QString decoded(const std::string &part) {
 	return decoder(QByteArrayView(part.data(), qsizetype(part.size())));
 }
 
+// What a character of a text in its compatibility form reads as: the ideographic full stop,
+// which the form keeps, is the dot of a host name as IDNA reads it; a character Unicode's
+// confusables give as one ASCII mark reads as that mark ("·" and "・" as the dot of a name
+// between letters, "ː" as ":", "ǃ" as "!", "∕" as "/"); a character no font draws (a Hangul
+// filler) reads as the blank it shows. Letters and digits stay what they are: a host name of
+// any script is judged as a host.
+char32_t readAs(char32_t c) {
+	if (c < 0x80) return c;
+	if (c == 0x3002) return U'.';
+	if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return U' ';
+	static USpoofChecker *const checker = [] {
+		UErrorCode error = U_ZERO_ERROR;
+		USpoofChecker *opened = uspoof_open(&error);
+		return U_SUCCESS(error) ? opened : nullptr;
+	}();
+	if (!checker) return c;
+	UChar in[2];
+	int32_t length = 0;
+	U16_APPEND_UNSAFE(in, length, UChar32(c));
+	UChar skeleton[8];
+	UErrorCode error = U_ZERO_ERROR;
+	const int32_t size = uspoof_getSkeleton(checker, 0, in, length, skeleton, 8, &error);
+	if (U_FAILURE(error) || size != 1) return c;
+	if (skeleton[0] == 0x00B7) return U'.';
+	if (skeleton[0] < 0x80 && !QChar(skeleton[0]).isLetterOrNumber()) return skeleton[0];
+	return c;
+}
+
 // Decoded text as a reader sees it: in its compatibility form, so that "＠" and "﹫" are
-// "@", "．" is ".", "；" is ";", and the spaces of every script are spaces; the
-// ideographic full stop, which the form keeps, is the dot of a host name as IDNA reads it.
+// "@", "．" is ".", "；" is ";", and the spaces of every script are spaces, then each
+// character as it reads.
 QString asRead(const QString &text) {
-	return text.normalized(QString::NormalizationForm_KC).replace(QChar(0x3002), QLatin1Char('.'));
+	QString read;
+	for (const char32_t c : text.normalized(QString::NormalizationForm_KC).toUcs4())
+		read += QChar::fromUcs4(readAs(c));
+	return read;
 }
 
 // Whether a text is a host as the address grammar reads one once it is in its ASCII form: a
 // name of any script with a dot, an IPv4 address or an IPv6 reference.
 bool isHost(const QString &text) {
-	const QString ascii = text.startsWith(QLatin1Char('[')) ? text : QUrl::toAce(text); // empty: none
+	// An IPv6 reference with a zone ("[fe80::1%eth0]") is the host it names in that zone, which
+	// the address grammar has no words for.
+	static const QRegularExpression zone(QStringLiteral("%[^\\]]*\\]$"));
+	const QString ascii = text.startsWith(QLatin1Char('[')) ? QString(text).replace(zone, QStringLiteral("]"))
+	                                                        : QUrl::toAce(text); // empty: none
 	if (ascii.isEmpty()) return false;
 	const auto host = kestrova::Address::parse("sip:" + ascii.toStdString());
 	return host && namesAHost(*host);
@@ -133,16 +171,17 @@ bool userReadsAsAHost(const kestrova::Address &address) {
 	if (!address.getPassword().empty()) user += QLatin1Char(':') + asRead(decoded(address.getPassword()));
 	const QStringView seen(user);
 	const qsizetype at = seen.indexOf(QLatin1Char('@'));
-	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
-	    isHost(seen.mid(at + 1).toString()))
-		return false;
 	const QList<Span> hosts = hostsIn(seen);
+	// The e-mail address's domain is one host, all of it ("alice@[::1];x" is a host and more).
+	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
+	    hosts.contains(Span{at + 1, seen.size()}))
+		return false;
 	return std::any_of(hosts.cbegin(), hosts.cend(),
 	                   [&seen](const Span &host) { return host.second < seen.size() || afterAnAt(seen, host); });
 }
 
 // Whether a display name is itself an address — after a scheme of a call ("sip:…", "tel:…"), a
-// user at a host, an IP address, a host and its port — other than the one it names: the calls
+// user at a host, an IP address, a host and its port or parameters — other than the one it names: the calls
 // window names the call by it ("\"sip:alice@bank.example\" <sip:alice@evil.example>"). A host
 // name alone is a name ("Amazon.com", "J.R.R. Tolkien"), as a user part alone is.
 bool nameIsAnotherAddress(const kestrova::Address &address) {
@@ -153,11 +192,12 @@ bool nameIsAnotherAddress(const kestrova::Address &address) {
 	    (colon > 0 && AddressReader::callSchemes().contains(name.left(colon))) ||
 	    std::any_of(hosts.cbegin(), hosts.cend(), [&name](const Span &host) { return afterAnAt(name, host); });
 	if (!anAddress && !hosts.isEmpty() && hosts.first().first == 0) {
-		static const QRegularExpression port(QStringLiteral("^:[0-9]+$"));
+		// A port, or URI parameters ("bank.example.org;transport=tcp"), after the host.
+		static const QRegularExpression port(QStringLiteral("^(:[0-9]+)?(;[a-z0-9-]+(=[^;\\s]*)?)*$"));
 		static const QRegularExpression ipv4(QStringLiteral("^[0-9.]+$"));
 		const QString host = name.left(hosts.first().second);
 		const QString rest = name.mid(hosts.first().second);
-		anAddress = port.match(rest).hasMatch() ||
+		anAddress = (!rest.isEmpty() && port.match(rest).hasMatch()) ||
 		            (rest.isEmpty() && (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()));
 	}
 	if (!anAddress) return false;
