@@ -83,7 +83,7 @@ class Rewriter:
             e = slowed.group(1)
         if LITERAL.match(e) or e in QUIET_NAMES:
             self.fixed.append((kind + " fixed", where))
-            return (arg[0], arg[1], " " + self.wrap(e) if expr.startswith(" ") else self.wrap(e))
+            return (arg[0], arg[1], expr[:len(expr) - len(expr.lstrip())] + self.wrap(e))
         self.review.append((kind, where, e))
         return None
 

@@ -302,11 +302,11 @@ TestCase {
 		TestProbe.memberSends(data.subject, member, "hi")
 		const view = createTemporaryObject(listComponent, testCase)
 		tryVerify(() => view.count === 1 && !view.loading && view.chatProxy.getAt(0).core.unreadMessagesCount === 1,
-			5000)
+			TestProbe.waitLimit(5000))
 		tryVerify(() => {
 			const area = findChild(rowOf(view, 0), "rowArea")
 			return !!area && area.Accessible.name === data.spoken
-		}, 5000, findChild(rowOf(view, 0), "rowArea").Accessible.name)
+		}, TestProbe.waitLimit(5000), findChild(rowOf(view, 0), "rowArea").Accessible.name)
 	}
 
 	function test_dateText_data() {

@@ -222,7 +222,8 @@ TestCase {
 		if (data.popupYRequest !== undefined)
 			menu.popupY = data.popupYRequest
 		menu.open()
-		tryVerify(() => menu.popup.x === data.popupX && menu.popup.y === data.popupY,TestProbe.waitLimit(1000), "at " + menu.popup.x + ", " + menu.popup.y)
+		tryVerify(() => menu.popup.x === data.popupX && menu.popup.y === data.popupY,
+				  TestProbe.waitLimit(1000), "at " + menu.popup.x + ", " + menu.popup.y)
 	}
 
 	function test_pageCoordinatesAreReplaced() {

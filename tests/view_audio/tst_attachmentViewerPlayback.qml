@@ -77,11 +77,11 @@ TestCase {
 		const link = "https://files.tovik7.example/v/Voice-2.wav?sig=1"
 		const page = createTemporaryObject(pageComponent, testCase)
 		page.selectRoom(1, "Design review")
-		waitForRendering(page)
+		waitForRendering(page, TestProbe.waitLimit(5000))
 		page.previewAttachments([{ kind: "audio", name: "Voice-2.wav", url: "https://files.tovik7.example/v/Voice-2.wav", originalUrl: link },
 			{ kind: "audio", name: "Voice-3.wav", url: "https://files.tovik7.example/v/Voice-3.wav" }], 0)
 		const viewer = page.attachmentViewer
-		tryVerify(() => viewer.opened)
+		tryVerify(() => viewer.opened, TestProbe.waitLimit(5000))
 		compare(String(viewer.player.source), "")
 		compare(Tovik7.last("loadAttachmentMedia"), [link])
 		mouseClick(part(viewer, "tovik7PlayAttachment"))
@@ -90,7 +90,7 @@ TestCase {
 		Tovik7.attachmentMedia = { url: link, file: "file://" + wav }
 		compare(String(viewer.player.source), "file://" + wav)
 		mouseClick(part(viewer, "tovik7PlayAttachment"))
-		tryVerify(() => viewer.playing, 5000, "the player plays: " + viewer.player.errorString)
+		tryVerify(() => viewer.playing, TestProbe.waitLimit(5000), "the player plays: " + viewer.player.errorString)
 		verify(!viewer.playerFailed)
 
 		// The next one is asked for in its turn; a refusal shows as a player's failure.

@@ -237,7 +237,8 @@ TestCase {
 		form.contactClicked(contact)
 		const firstLookup = page.remoteChatObj
 		verify(firstLookup !== null)
-		tryVerify(() => !!page.selectedChatGui && page.selectedChatGui.core.peerAddress === contact.core.defaultAddress,TestProbe.waitLimit(5000))
+		tryVerify(() => !!page.selectedChatGui && page.selectedChatGui.core.peerAddress === contact.core.defaultAddress,
+				  TestProbe.waitLimit(5000))
 		compare(page.listStackView.currentItem.objectName, "chatListItem")
 		compare(page.chatListView.count, 2)
 		compare(identifierOf(page.chatListView.currentChatGui), identifierOf(page.selectedChatGui))
