@@ -57,7 +57,7 @@ bool writeWhole(const QByteArray &content) {
 	const QString path = AutoStartEntry::filePath();
 	if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
 	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly)) return false;
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
 	file.write(content);
 	return file.commit();
 }

@@ -110,7 +110,7 @@ void Tovik7LiveChatService::attachment(const QString &message, int index, const 
 		        QFileInfo(QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + extension(mime)))
 		            .absoluteFilePath();
 		    QSaveFile file(path);
-		    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(body) != body.size() ||
+		    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(body) != body.size() ||
 		        !file.commit()) {
 			    mState.insert("error", QStringLiteral("Could not save the attachment cache."));
 			    update();

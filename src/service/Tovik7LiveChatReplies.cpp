@@ -186,7 +186,7 @@ bool Tovik7LiveChatService::savePending(const QString &conversationId, const QJs
 	if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
 	QSaveFile file(path);
 	const QByteArray bytes = QJsonDocument(record).toJson(QJsonDocument::Compact);
-	if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return false;
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) return false;
 	mOutboxChecked.insert(conversationId);
 	mOutboxCache.insert(conversationId, record);
 	return true;

@@ -131,7 +131,7 @@ void Tovik7SocialService::transfer(const QString &key, const QUrl &url, int gene
 		const QString suffix = declared == u"image/jpeg" ? ".jpg" : declared == u"image/png" ? ".png" : ".mp4";
 		const QString path = QDir(folder).absoluteFilePath(uid() + suffix);
 		QSaveFile file(path);
-		if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(*buffer) != buffer->size() ||
+		if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*buffer) != buffer->size() ||
 		    !file.commit()) {
 			mState["error"] = QStringLiteral("Could not save the attachment preview. Check available storage.");
 			update();

@@ -78,7 +78,7 @@ Tovik7Ringtone::ImportResult Tovik7Ringtone::importFile(const QUrl &source, cons
 	QFile existing(target);
 	if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return {target, QString()};
 	QSaveFile save(target);
-	if (!save.open(QIODevice::WriteOnly) || save.write(bytes) != bytes.size() || !save.commit())
+	if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || save.write(bytes) != bytes.size() || !save.commit())
 		return failure(storageFailure);
 	return {target, QString()};
 }

@@ -169,7 +169,7 @@ QString UtilsBase::getIconAsPng(const QString &path, const QSize &size) {
 	if (image.isNull()) return QString();
 
 	QSaveFile file(target);
-	if (file.open(QIODevice::WriteOnly)) {
+	if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
 		image.save(&file, "PNG");
 		file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 		if (!file.commit())

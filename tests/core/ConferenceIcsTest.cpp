@@ -3,6 +3,7 @@
 // to start a property or move an address.
 #include "core/conference/ConferenceIcs.h"
 
+#include "FullDisk.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -73,6 +74,23 @@ class ConferenceIcsTest : public QObject {
 	Q_OBJECT
 
 private slots:
+	// A meeting saved over an earlier export on a full disk: the earlier file stays as it was, and
+	// the save says it failed.
+	void aFullDiskKeepsTheEarlierFile() {
+		QTemporaryDir folder;
+		const QString path = folder.filePath("meeting.ics");
+		QVERIFY(ConferenceIcs::write(path, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"));
+		bool written = true;
+		{
+			const orvelle::test::FullDisk full(64);
+			written = ConferenceIcs::write(path, QString(4000, 'x'));
+		}
+		QVERIFY(!written);
+		QFile file(path);
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		QCOMPARE(file.readAll(), QByteArray("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"));
+	}
+
 	void goldenFile() {
 		const QString expected = crlf({
 		    "BEGIN:VCALENDAR",
@@ -153,7 +171,9 @@ private slots:
 		                                         << "a\\nb";
 		QTest::newRow("bare CR dropped") << "a\rb\r"
 		                                 << "ab";
-		QTest::newRow("other control characters dropped, tab kept") << QString("a\x01" "b\x7f\tc") << "ab\tc";
+		QTest::newRow("other control characters dropped, tab kept") << QString("a\x01"
+		                                                                       "b\x7f\tc")
+		                                                            << "ab\tc";
 		QTest::newRow("colon and quote untouched") << "a:\"b\""
 		                                           << "a:\"b\"";
 	}

@@ -2,6 +2,7 @@
 // a file that could not be read whole is never written over (left as it is, or set aside under a
 // name that says so, and the user hears of it once), an empty one reads as new, and what changed
 // is on disk before anyone is told of it, without a quit.
+#include "FullDisk.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -171,27 +172,6 @@ public:
 
 private:
 	std::thread mThread;
-};
-
-// A disk with no room left for more than bytes in a file (the process's own file size limit), while
-// this object lives: a write past it fails as on a full disk.
-class FullDisk {
-public:
-	explicit FullDisk(rlim_t bytes) {
-		mSignal = std::signal(SIGXFSZ, SIG_IGN);
-		getrlimit(RLIMIT_FSIZE, &mLimit);
-		rlimit limit = mLimit;
-		limit.rlim_cur = bytes;
-		setrlimit(RLIMIT_FSIZE, &limit);
-	}
-	~FullDisk() {
-		setrlimit(RLIMIT_FSIZE, &mLimit);
-		std::signal(SIGXFSZ, mSignal);
-	}
-
-private:
-	rlimit mLimit{};
-	void (*mSignal)(int) = nullptr;
 };
 
 enum class Form { CutShort, DamagedByte, DamagedName, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
@@ -607,7 +587,7 @@ private slots:
 		core = startCore();
 		const auto before = folder();
 		{
-			const FullDisk full(256);
+			const orvelle::test::FullDisk full(256);
 			add(core, StoreKind::ChatRooms, "second");
 			add(core, StoreKind::Meetings, "review");
 			core->getConfig()->setString("sound", "ringer_dev_id", "Speaker");

@@ -122,9 +122,11 @@ QStringList ConferenceIcs::lines(const Values &values, const QDateTime &stamp) {
 }
 
 bool ConferenceIcs::write(const QString &path, const QString &text) {
-	// Written whole or not at all: the calendar never opens half a file.
+	// Written whole or not at all: the calendar never opens half a file. Unbuffered, so that a
+	// write the disk refuses fails here: buffered, a small file reached the disk only at the
+	// commit, where a full disk's refusal went unheard and an empty file replaced the old one.
 	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly)) return false;
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
 	const QByteArray bytes = text.toUtf8();
 	if (file.write(bytes) != bytes.size()) {
 		file.cancelWriting();

@@ -143,7 +143,7 @@ void DownloadablePayloadTypeCore::downloadAndExtract(bool isUpdate) {
 void DownloadablePayloadTypeCore::writeVersion() {
 	const QString versionFile = getVersionFilePath();
 	QSaveFile file(versionFile);
-	if (!file.open(QIODevice::WriteOnly) ||
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
 	    file.write(QByteArray::fromStdString(UtilsBase::appStringToCoreString(mDownloadUrl))) < 0 || !file.commit())
 		qWarning().noquote() << log().arg(QStringLiteral("Unable to write codec version in: `%1`.").arg(versionFile));
 }

@@ -164,7 +164,7 @@ bool ChatMessageContentModel::saveAs(const QString &path) {
 	// the file that was there.
 	QFile input(source);
 	QSaveFile output(destination);
-	bool result = input.open(QIODevice::ReadOnly) && output.open(QIODevice::WriteOnly);
+	bool result = input.open(QIODevice::ReadOnly) && output.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 	while (result && !input.atEnd()) {
 		const QByteArray chunk = input.read(1 << 16);
 		result = !chunk.isEmpty() && output.write(chunk) == chunk.size();
