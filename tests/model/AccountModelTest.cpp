@@ -85,6 +85,17 @@ class AccountModelTest : public QObject {
 		return mAccount->getParams();
 	}
 
+	// The core's credentials, each as "user/realm/domain/password".
+	static QStringList authRecords(const std::shared_ptr<kestrova::Core> &core) {
+		return inCore<QStringList>([&] {
+			QStringList records;
+			for (const auto &info : core->getAuthInfoList())
+				records << Utils::coreStringToAppString(info->getUsername() + "/" + info->getRealm() + "/" +
+				                                        info->getDomain() + "/" + info->getPassword());
+			return records;
+		});
+	}
+
 private slots:
 	void init() {
 		mFixture = std::make_unique<DriverFixture>();
@@ -268,13 +279,7 @@ private slots:
 		onModel([](AccountModel &m) { m.removeAccount(); });
 		fixture().pump();
 		QVERIFY(mSignals->take().contains("removed"));
-		const QStringList left = inCore<QStringList>([&] {
-			QStringList records;
-			for (const auto &info : core->getAuthInfoList())
-				records << Utils::coreStringToAppString(info->getUsername() + "/" + info->getRealm() + "/" +
-				                                        info->getDomain() + "/" + info->getPassword());
-			return records;
-		});
+		const QStringList left = authRecords(core);
 		QCOMPARE(left, QStringList{other.join('/') + "/other-secret"});
 	}
 
@@ -296,8 +301,8 @@ private slots:
 			p.setServerAddress(kestrova::Address::parse("sip:example.org"));
 		});
 		runInCoreThread([&] {
-			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("ann", "", "hosted-secret", "", "",
-			                                                           "hosted.example", ""));
+			core->addAuthInfo(
+			    kestrova::Factory::get()->createAuthInfo("ann", "", "hosted-secret", "", "", "hosted.example", ""));
 			// ann@example.org's own, added after.
 			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo(
 			    Utils::appStringToCoreString(other[0]), "", "own-secret", "", Utils::appStringToCoreString(other[1]),
@@ -308,13 +313,7 @@ private slots:
 		runInCoreThread([&] { model->removeAccount(); });
 		fixture().pump();
 		QVERIFY(hostedSignals->take().contains("removed"));
-		const QStringList left = inCore<QStringList>([&] {
-			QStringList records;
-			for (const auto &info : core->getAuthInfoList())
-				records << Utils::coreStringToAppString(info->getUsername() + "/" + info->getRealm() + "/" +
-				                                        info->getDomain() + "/" + info->getPassword());
-			return records;
-		});
+		const QStringList left = authRecords(core);
 		QCOMPARE(left, QStringList{other.join('/') + "/own-secret"});
 		// ann@example.org still finds its password.
 		QVERIFY(inCore<bool>([&] {
