@@ -5,10 +5,11 @@ import "../../fakes"
 
 // Meeting invitations in messages (no page shows them yet): an updated meeting with its
 // description, participants and Join; a cancelled one without Join; a new one with neither
-// description nor participants, a single card with four rounded corners.
+// description nor participants, a single card with four rounded corners; an update sent by
+// someone who is not its organiser, the line that says so above the meeting.
 Rectangle {
 	width: 560
-	height: 620
+	height: 900
 	color: DefaultStyle.main2_100
 
 	// Join shows only while meetings are on; the runner's settings have them off.
@@ -54,6 +55,10 @@ Rectangle {
 		}
 		ChatMessageInvitationBubble {
 			conferenceInfoGui: fresh
+		}
+		ChatMessageInvitationBubble {
+			conferenceInfoGui: updated
+			unconfirmedSender: "sip:eve@evil.example"
 		}
 	}
 }
