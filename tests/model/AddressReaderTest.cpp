@@ -329,6 +329,31 @@ private slots:
 		    << "sip:col%C2%B7legi@example.org" << Domain << "sip:col%C2%B7legi@example.org";
 		QTest::newRow("an e-mail address with a middle dot")
 		    << "sip:anna%40col%C2%B7legi.cat@example.org" << Domain << "sip:anna%40col%C2%B7legi.cat@example.org";
+		QTest::newRow("a Catalan geminate") << "sip:pau%C2%B7l%C3%AD@example.org" << Domain << "sip:pau%C2%B7l%C3%AD@example.org";
+		QTest::newRow("a Catalan geminate and a dot") << "sip:col%C2%B7legi.cat@example.org" << Domain << "sip:col%C2%B7legi.cat@example.org";
+		QTest::newRow("a Japanese name with a katakana middle dot") << "sip:%E3%82%BF%E3%83%AD%E3%82%A6%E3%83%BB%E3%83%A4%E3%83%9E%E3%83%80@example.org" << Domain << "sip:%E3%82%BF%E3%83%AD%E3%82%A6%E3%83%BB%E3%83%A4%E3%83%9E%E3%83%80@example.org";
+		QTest::newRow("a half-width katakana name") << "sip:%EF%BE%80%EF%BE%9B%EF%BD%B3%EF%BD%A5%EF%BE%94%EF%BE%8F%EF%BE%80%EF%BE%9E@example.org" << Domain << "sip:%EF%BE%80%EF%BE%9B%EF%BD%B3%EF%BD%A5%EF%BE%94%EF%BE%8F%EF%BE%80%EF%BE%9E@example.org";
+		QTest::newRow("a Chinese transliteration") << "sip:%E8%BF%88%E5%85%8B%E5%B0%94%C2%B7%E6%9D%B0%E5%85%8B%E9%80%8A@example.org" << Domain << "sip:%E8%BF%88%E5%85%8B%E5%B0%94%C2%B7%E6%9D%B0%E5%85%8B%E9%80%8A@example.org";
+		QTest::newRow("an apostrophe") << "sip:o'brien@example.org" << Domain << "sip:o'brien@example.org";
+		QTest::newRow("a typographic apostrophe") << "sip:o%E2%80%99neil@example.org" << Domain << "sip:o%E2%80%99neil@example.org";
+		QTest::newRow("an okina") << "sip:%CA%BBolelo@example.org" << Domain << "sip:%CA%BBolelo@example.org";
+		QTest::newRow("a Hebrew geresh") << "sip:ha%D7%B3ari@example.org" << Domain << "sip:ha%D7%B3ari@example.org";
+		QTest::newRow("an Armenian initial") << "sip:%D4%B1%E2%80%A4%D4%B2%D5%A1%D5%B2%D5%A4%D5%A1%D5%BD%D5%A1%D6%80%D5%B5%D5%A1%D5%B6@example.org" << Domain << "sip:%D4%B1%E2%80%A4%D4%B2%D5%A1%D5%B2%D5%A4%D5%A1%D5%BD%D5%A1%D6%80%D5%B5%D5%A1%D5%B6@example.org";
+		QTest::newRow("a hyphen and umlauts") << "sip:m%C3%BCller-l%C3%BCdenscheid@example.org" << Domain << "sip:m%C3%BCller-l%C3%BCdenscheid@example.org";
+		QTest::newRow("an en dash") << "sip:mari%E2%80%93anne@example.org" << Domain << "sip:mari%E2%80%93anne@example.org";
+		QTest::newRow("a hyphenation point") << "sip:ka%E2%80%A7mi@example.org" << Domain << "sip:ka%E2%80%A7mi@example.org";
+		QTest::newRow("dotted initials") << "sip:j.r.r.tolkien@example.org" << Domain << "sip:j.r.r.tolkien@example.org";
+		QTest::newRow("a Catalan display name") << QString::fromUtf8("\"Marc Col·lell\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Japanese display name") << QString::fromUtf8("\"山田・太郎\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Japanese display name in katakana") << QString::fromUtf8("\"ヤマダ・タロウ (営業)\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with an apostrophe and a comma") << QString::fromUtf8("\"O'Brien, Seán\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with dotted initials") << QString::fromUtf8("\"Dr. A. B. Smith\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with a typographic apostrophe") << QString::fromUtf8("\"Anne-Marie d’Arc\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Chinese display name") << QString::fromUtf8("\"迈克尔·杰克逊\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with a colon-like letter") << QString::fromUtf8("\"Aːron\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Korean display name") << QString::fromUtf8("\"김 민준\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("an Arabic display name") << QString::fromUtf8("\"محمد بن سلمان\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Devanagari display name") << QString::fromUtf8("\"श्री. राम\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
 		QTest::newRow("a user with dots and an underscore, then a parameter")
 		    << "sip:first.last_ext;x=1@example.org" << Domain << "sip:first.last_ext;x=1@example.org";
 		QTest::newRow("a user with a host name at its end")

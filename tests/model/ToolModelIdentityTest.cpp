@@ -233,6 +233,40 @@ private slots:
 		QCOMPARE(found->getName(), std::string("Boss"));
 	}
 
+	// So when the user gives the address to a contact she kept under another: the saved contact
+	// announces an update, not a new contact. Regression: the directory's name stayed.
+	void ownContactGivenTheAddressBeforeTheDirectory() {
+		const auto core = fixture().core();
+		kestrova::sim::addDirectoryContact("ldap://dir.test", "Mallory", "sip:boss@remote.org");
+		runInCoreThread([&] {
+			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://dir.test"));
+		});
+		const auto shown = [] {
+			return inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:boss@remote.org")); });
+		};
+		std::shared_ptr<kestrova::Friend> boss;
+		runInCoreThread([&] {
+			boss = makeFriend("Boss", "sip:boss.home@remote.org");
+			ToolModel::getAppFriendList()->addFriend(boss);
+			emit CoreModel::getInstance()->friendCreated(boss);
+		});
+		SearchResults results;
+		runInCoreThread([&] {
+			CoreModel::getInstance()->searchInMagicSearch(QStringLiteral("sip:boss@remote.org"),
+			                                              int(kestrova::MagicSearch::Source::LdapServers),
+			                                              KestrovaEnums::MagicSearchAggregation::Friend, 50);
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(results.filters().size(), 1, waitLimit(5000));
+		fixture().pump();
+		QCOMPARE(shown(), QString("Mallory"));
+		runInCoreThread([&] {
+			boss->addAddress(kestrova::Address::parse("sip:boss@remote.org"));
+			emit CoreModel::getInstance()->friendUpdated(boss);
+		});
+		QCOMPARE(shown(), QString("Boss"));
+	}
+
 	void withoutDirectoriesNothingIsSearched() {
 		SearchResults results;
 		QVERIFY(!inCore<std::shared_ptr<kestrova::Friend>>(

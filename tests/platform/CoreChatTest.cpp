@@ -1,6 +1,7 @@
 // Chat of the stand-in core: history queries over one room, and two cores of the process that
 // message each other (delivery reports, reactions, edits, retraction, files, ephemeral messages,
 // hosted rooms), with everything back after both restart.
+#include "FullDisk.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 #include "TwoCores.h"
@@ -552,6 +553,40 @@ private slots:
 		pump();
 		QCOMPARE(received->getState(), ChatMessage::State::FileTransferError);
 		QVERIFY(transfer->isFileTransfer());
+	}
+
+	// A received file that the disk has no room for ends its download in an error and stays offered:
+	// its few bytes waited in the file's buffer, whose refusal at the close went unheard, and the
+	// message showed an empty file as downloaded.
+	void aDownloadOnAFullDiskEndsInAnError() {
+		sim::setFileServer({2, false});
+		const QString path = mCores.dir.filePath("note.txt");
+		writeFile(path, QByteArray(64, 'x'));
+		auto file = mAnn->createContent();
+		file->setName("note.txt");
+		file->setFilePath(path.toStdString());
+		const auto message = annToBob()->createEmptyMessage();
+		message->addFileContent(file);
+		message->send();
+		pump();
+		const auto received = bobsRoom()->getLastMessageInHistory();
+		const auto transfer = received->getContents().front();
+		const QString target = mCores.dir.filePath("in/note.txt");
+		transfer->setFilePath(target.toStdString());
+		QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+		QVERIFY(received->downloadContent(transfer));
+		{
+			const orvelle::test::FullDisk full(16);
+			pump();
+		}
+		QCOMPARE(received->getState(), ChatMessage::State::FileTransferError);
+		QVERIFY(transfer->isFileTransfer());
+		QVERIFY(!transfer->isFile());
+		QVERIFY(!QFile::exists(target));
+		// With room again, the download brings it whole.
+		QVERIFY(received->downloadContent(transfer));
+		pump();
+		QCOMPARE(readFile(target), QByteArray(64, 'x'));
 	}
 
 	void ephemeralMessagesExpireAfterReading() {

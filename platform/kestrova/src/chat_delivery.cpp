@@ -356,8 +356,14 @@ bool save(const Core::Chat::Transfer &transfer) {
 	const QString path = QString::fromStdString(transfer.content->getFilePath());
 	QDir().mkpath(QFileInfo(path).absolutePath());
 	QFile file(path);
-	return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-	       file.write(transfer.bytes.data(), qint64(transfer.bytes.size())) == qint64(transfer.bytes.size());
+	// Unbuffered: a full disk's refusal fails the write, where a small file's bytes waited in the
+	// buffer and the close, which nobody heard, left an empty file taken for the one received.
+	const bool written =
+	    file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+	    file.write(transfer.bytes.data(), qint64(transfer.bytes.size())) == qint64(transfer.bytes.size());
+	// What part of it there is is no file received: the transfer stays offered.
+	if (!written && file.isOpen()) file.remove();
+	return written;
 }
 
 // Ends a transfer that reached its last step; false when the file could not be written.

@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 MaxRecordSize = 4096;
 } // namespace
 
-SingleApplicationFolderLock::SingleApplicationFolderLock(const QString &path) {
+SingleApplicationFolderLock::SingleApplicationFolderLock(const QString &path, bool quiet) {
 #ifdef Q_OS_UNIX
 	// Closed on exec: a program this one starts must not keep the folder held once this one ends.
 	mFile = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -26,8 +26,9 @@ SingleApplicationFolderLock::SingleApplicationFolderLock(const QString &path) {
 		// Something else has the lock's name (a folder, a link, a file of another user's): the folder
 		// itself is locked in its place, so that a second program there still finds it held rather
 		// than running a second core on the same stores. It cannot say where this one listens.
-		qWarning().noquote() << "SingleApplication: Unable to open the folder's lock" << path << ":"
-		                     << qt_error_string(errno) << "- the folder itself is locked";
+		if (!quiet)
+			qWarning().noquote() << "SingleApplication: Unable to open the folder's lock" << path << ":"
+			                     << qt_error_string(errno) << "- the folder itself is locked";
 		mFile =
 		    ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 		if (mFile < 0) {

@@ -21,8 +21,9 @@ public:
 		QString channel;
 	};
 
-	// Tries once, without waiting.
-	explicit SingleApplicationFolderLock(const QString &path);
+	// Tries once, without waiting. A try again (quiet) does not repeat why the lock file would not
+	// open: a start that waits for the holder tries twenty times a second.
+	explicit SingleApplicationFolderLock(const QString &path, bool quiet = false);
 	// Empties the file before it lets go: what it said is no longer so.
 	~SingleApplicationFolderLock();
 	SingleApplicationFolderLock(const SingleApplicationFolderLock &) = delete;

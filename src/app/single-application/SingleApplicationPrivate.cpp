@@ -120,8 +120,8 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::holdFolder(const QStrin
 	if (!isPrimary()) return Role::Secondary;
 	QElapsedTimer time;
 	time.start();
-	for (;;) {
-		auto lock = std::make_unique<SingleApplicationFolderLock>(lockPath);
+	for (bool again = false;; again = true) {
+		auto lock = std::make_unique<SingleApplicationFolderLock>(lockPath, again);
 		if (lock->state() != SingleApplicationFolderLock::State::Elsewhere) {
 			lock->describe({QCoreApplication::applicationPid(), serverName(), mBlockServerName});
 			mFolderLock = std::move(lock);

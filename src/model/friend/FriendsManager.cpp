@@ -140,9 +140,9 @@ void FriendsManager::clearMaps() {
 void FriendsManager::forget(const FriendPtr &contact, bool known) {
 	if (known) removeFirst(mKnownFriends, contact);
 	removeFirst(mUnknownFriends, contact);
-	// A contact the user saves answers for its addresses from now on, in place of what the
-	// directories answered of them or of a contact found before it.
-	if (!known && contact && contact->getFriendList() &&
+	// A contact the user saves, new or given another address, answers for its addresses from now
+	// on, in place of what the directories answered of them or of a contact found before it.
+	if (contact && contact->getFriendList() &&
 	    contact->getFriendList()->getType() != kestrova::FriendList::Type::ApplicationCache) {
 		for (const auto &address : contact->getAddresses()) {
 			const QString key = ToolModel::uriOnly(address);

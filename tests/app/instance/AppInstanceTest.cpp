@@ -226,6 +226,8 @@ private slots:
 		QCOMPARE(refused.exitCode, 1);
 		QVERIFY2(refused.errors.contains("is in use"), qPrintable(refused.errors));
 		QVERIFY2(!refused.output.contains("ready"), qPrintable(refused.output));
+		// Said once, not at each of the tries of the wait for the holder (two hundred lines).
+		QCOMPARE(refused.errors.count("Unable to open the folder's lock"), 1);
 		QVERIFY2(primary.quit() == 0, qPrintable(primary.errors()));
 		QCOMPARE(QFileInfo(lock).isSymLink(), form != "folder");
 		if (form == "folder") QVERIFY(QFileInfo(lock + "/inside").isDir());
