@@ -95,6 +95,7 @@ void App::initCore() {
 		// the toast reads what it needs.
 		connect(model.get(), &CoreModel::keychainFailed, this, &App::showErrorToast, Qt::QueuedConnection);
 		connect(model.get(), &CoreModel::storeNotRead, this, &App::showErrorToast, Qt::QueuedConnection);
+		connect(model.get(), &CoreModel::storeNotWritten, this, &App::showErrorToast, Qt::QueuedConnection);
 		// Before the start too: what the start says (its states, a sign-in's question) comes in
 		// the core thread's next turn, which a busy user-interface thread may not reach first.
 		if (const QSharedPointer<App> me = gSelf.toStrongRef()) {

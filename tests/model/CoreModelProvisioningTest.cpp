@@ -324,6 +324,39 @@ private slots:
 		         QList<int>{int(kestrova::Call::State::IncomingReceived)});
 	}
 
+	// The folder a peer's files are saved in stays the user's: a document naming the desktop's
+	// start-up folder would have a received ".desktop" file run at the next login.
+	void aProvisioningDocumentCannotChooseTheDownloadFolder_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("document");
+		QTest::addColumn<QString>("own");
+		const QString autostart = QDir::homePath() + "/.config/autostart/";
+		const auto xml = [&](const QString &key) {
+			return QString("<config><section name=\"ui\"><entry name=\"%1\">%2</entry></section></config>")
+			    .arg(key, autostart);
+		};
+		QTest::newRow("over the user's folder") << "remote.xml" << xml("download_folder") << "/srv/ann/files/";
+		QTest::newRow("where the user chose none") << "remote.xml" << xml("download_folder") << "";
+		QTest::newRow("the read-only form") << "remote.xml" << xml("download_folder/readonly") << "/srv/ann/files/";
+		QTest::newRow("a text document") << "remote.ini" << "[ui]\ndownload_folder = " + autostart + "\n"
+		                                 << "";
+	}
+	void aProvisioningDocumentCannotChooseTheDownloadFolder() {
+		QFETCH(QString, name);
+		QFETCH(QString, document);
+		QFETCH(QString, own);
+		const QString documentPath = writeFile(name, document.toUtf8());
+		const QByteArray ownEntry = own.isEmpty() ? QByteArray() : "[ui]\ndownload_folder=" + own.toUtf8() + "\n";
+		fixture().writeConfig(ownEntry + "[misc]\nconfig-uri=file://" + documentPath.toUtf8() + "\n");
+		fixture().start();
+		fixture().restart();
+		fixture().pump();
+		const QString folder = inCore<QString>([] {
+			return SettingsModel::effectiveDownloadFolder(SettingsModel::getInstance()->getDownloadFolder());
+		});
+		QCOMPARE(folder, SettingsModel::effectiveDownloadFolder(own));
+	}
+
 	void versionCheck() {
 		kestrova::sim::setVersionServer("https://versions.example.org", "9.0.0", "https://dl.example.org/9");
 		fixture().start();

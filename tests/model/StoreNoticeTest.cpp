@@ -5,7 +5,11 @@
 #include "EventRecord.h"
 #include "WaitLimit.h"
 
+#include "FullDisk.h"
+
 #include <QDir>
+#include <kestrova/kestrova.h>
+#include <kestrova/sim.h>
 
 using namespace orvelle::test;
 
@@ -24,6 +28,9 @@ class StoreNoticeTest : public QObject {
 		CoreModel::create(mFixture->configPath(), App::getKestrovaThread());
 		connect(
 		    CoreModel::getInstance().get(), &CoreModel::storeNotRead, this,
+		    [this](QString message) { mNotices.add(message); }, Qt::DirectConnection);
+		connect(
+		    CoreModel::getInstance().get(), &CoreModel::storeNotWritten, this,
 		    [this](QString message) { mNotices.add(message); }, Qt::DirectConnection);
 		mFixture->start();
 	}
@@ -77,6 +84,70 @@ private slots:
 		mFixture->pump();
 		QCOMPARE(mNotices.take(), QStringList());
 		QCOMPARE(setAside(), kept);
+	}
+
+	// A store the disk no longer took was changed in memory only, and the log alone said so: the
+	// user is told once, whatever more changes.
+	void aFileNotWrittenIsToldOnce_data() {
+		QTest::addColumn<int>("store");
+		QTest::addColumn<QString>("sentence");
+		QTest::newRow("contacts") << int(kestrova::StoreKind::Contacts)
+		                          << "Your contacts could not be saved: friends.db cannot be written (is the disk "
+		                             "full?). Changes to your contacts are kept only until Orvelle closes.";
+		QTest::newRow("conversations") << int(kestrova::StoreKind::ChatRooms)
+		                               << "Your conversations could not be saved: chats.json cannot be written (is "
+		                                  "the disk full?). New messages are kept only until Orvelle closes.";
+		QTest::newRow("meetings") << int(kestrova::StoreKind::Meetings)
+		                          << "Your meetings could not be saved: meetings.ics cannot be written (is the disk "
+		                             "full?). Changes to your meetings are kept only until Orvelle closes.";
+	}
+	void aFileNotWrittenIsToldOnce() {
+		QFETCH(int, store);
+		QFETCH(QString, sentence);
+		startProgram();
+		mFixture->pump();
+		const auto core = mFixture->core();
+		const auto change = [&](const QString &label) {
+			const std::string name = label.toStdString();
+			runInCoreThread([&] {
+				switch (kestrova::StoreKind(store)) {
+				case kestrova::StoreKind::Contacts: {
+					auto list = core->getFriendListByName("contacts");
+					if (!list) {
+						list = core->createFriendList();
+						list->setDisplayName("contacts");
+						core->addFriendList(list);
+					}
+					auto contact = core->createFriend();
+					contact->setName(name);
+					contact->setAddress(kestrova::Address::parse("sip:" + name + "@example.org"));
+					list->addFriend(contact);
+					break;
+				}
+				case kestrova::StoreKind::ChatRooms:
+					kestrova::sim::receiveMessages(core, {{"sip:carol@remote.org", "sip:ann@example.org", name}});
+					break;
+				default: {
+					auto info = kestrova::Factory::get()->createConferenceInfo();
+					info->setUri(kestrova::Address::parse("sip:" + name + "@meetings.example.org"));
+					info->setSubject(name);
+					core->storeConferenceInformation(info);
+				}
+				}
+				core->iterate();
+			});
+			mFixture->pump();
+		};
+		change("before");
+		QCOMPARE(mNotices.take(), QStringList());
+		{
+			const FullDisk full(0);
+			change("first");
+			change("second");
+		}
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
+		mFixture->pump();
+		QCOMPARE(mNotices.take(), QStringList{sentence});
 	}
 };
 

@@ -8,6 +8,7 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
 
+#include "FullDisk.h"
 #include "WaitLimit.h"
 #include <QDesktopServices>
 #include <QImage>
@@ -173,12 +174,34 @@ private slots:
 		const QString path = Utils::createVCardFile(name, "BEGIN:VCARD\nFN:Ann Smith – é\nEND:VCARD\n");
 		QCOMPARE(path, folder + file);
 		QVERIFY(!QFile::exists(QDir(folder).absoluteFilePath("../x.vcf")));
-		// A shorter card under the same name leaves nothing of the longer one.
-		QCOMPARE(Utils::createVCardFile(name, "BEGIN:VCARD\nEND:VCARD\n"), path);
-		QFile written(path);
+		// A second card of the same name is a second file: the first one, the user's, stays whole.
+		const QString second = Utils::createVCardFile(name, "BEGIN:VCARD\nEND:VCARD\n");
+		QVERIFY(!second.isEmpty());
+		QVERIFY(second != path);
+		QCOMPARE(QFileInfo(second).absolutePath(), QFileInfo(path).absolutePath());
+		QVERIFY(second.endsWith(".vcf"));
+		QFile first(path);
+		QVERIFY(first.open(QIODevice::ReadOnly));
+		QCOMPARE(QString::fromUtf8(first.readAll()), "BEGIN:VCARD\nFN:Ann Smith – é\nEND:VCARD\n");
+		QFile written(second);
 		QVERIFY(written.open(QIODevice::ReadOnly));
 		QCOMPARE(written.readAll(), QByteArray("BEGIN:VCARD\nEND:VCARD\n"));
+		first.remove();
 		written.remove();
+	}
+
+	// A card that could not be written whole is no card: the share says it failed, and nothing
+	// half written stays in the folder.
+	void aFullDiskFailsTheCard() {
+		const QDir folder(Paths::getVCardsPath());
+		const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+		QString path = "unset";
+		{
+			const FullDisk full(64);
+			path = Utils::createVCardFile("FullDisk", "BEGIN:VCARD\nNOTE:" + QString(4000, 'x') + "\nEND:VCARD\n");
+		}
+		QCOMPARE(path, QString());
+		QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), before);
 	}
 
 	void shareByEmailEncodesItsFields() {

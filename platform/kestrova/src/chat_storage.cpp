@@ -430,12 +430,12 @@ QString keyOf(const QJsonObject &where) {
 
 // Appends the lines to the journal (a new one: in place of whatever is there), on the disk when the
 // storage is synchronous.
-bool append(const std::string &path, const QByteArray &lines, bool fresh) {
+bool append(const std::string &path, const QByteArray &lines, bool fresh, std::string &failure) {
 	QFile file(QString::fromStdString(path));
 	const QIODevice::OpenMode mode = QIODevice::WriteOnly | (fresh ? QIODevice::Truncate : QIODevice::Append);
 	const bool written = file.open(mode) && file.write(lines) == lines.size() && file.flush() &&
 	                     (!detail::gSynchronousStorage.load() || ::fdatasync(file.handle()) == 0);
-	if (!written) detail::logUnwritten(path, file.errorString().toStdString());
+	if (!written) failure = file.errorString().toStdString();
 	return written;
 }
 } // namespace
@@ -536,10 +536,13 @@ void Core::Chat::writeChanges(Core &core) {
 	}
 	journal.changes.clear();
 	store.markWritten();
-	if (append(journalPath(store.path()), lines, fresh))
+	std::string failure;
+	if (append(journalPath(store.path()), lines, fresh, failure)) {
 		journal.journalBytes += lines.size();
-	else
+	} else {
+		store.reportUnwritten(core, failure);
 		journal.whole = true; // a line may have been cut: the next write starts again from the whole
+	}
 }
 
 bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::string &damage) {
@@ -665,7 +668,9 @@ void Core::saveChatRooms() const {
 	    QJsonDocument(QJsonObject{{"rooms", rooms}, {"journal", generation}}).toJson(QJsonDocument::Compact);
 	journal.changes.clear();
 	store.markWritten();
-	if (!detail::writeStoreFile(store.path(), bytes)) {
+	std::string failure;
+	if (!detail::writeStoreFile(store.path(), bytes, {}, &failure)) {
+		store.reportUnwritten(*this, failure);
 		journal.whole = true;
 		return;
 	}

@@ -82,7 +82,7 @@ void Core::saveCallLogs() const {
 	if (!store.writable() || path.empty()) return;
 	detail::Database database;
 	if (!database.open(path)) {
-		detail::logUnwritten(path, sqlite3_errstr(database.status));
+		store.reportUnwritten(*this, sqlite3_errstr(database.status));
 		return;
 	}
 	detail::Transaction transaction(database.db);
@@ -111,7 +111,7 @@ void Core::saveCallLogs() const {
 		sqlite3_bind_int(counter.stmt, 1, mMissedCallsCount);
 		transaction.step(counter);
 	}
-	if (!transaction.commit()) detail::logUnwritten(path, transaction.error());
+	if (!transaction.commit()) store.reportUnwritten(*this, transaction.error());
 }
 
 void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {

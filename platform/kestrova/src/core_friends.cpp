@@ -162,7 +162,7 @@ void Core::saveFriendLists() const {
 	if (!store.writable() || path.empty()) return;
 	Database database;
 	if (!database.open(path)) {
-		detail::logUnwritten(path, sqlite3_errstr(database.status));
+		store.reportUnwritten(*this, sqlite3_errstr(database.status));
 		return;
 	}
 	Transaction transaction(database.db);
@@ -217,7 +217,7 @@ void Core::saveFriendLists() const {
 			}
 		}
 	}
-	if (!transaction.commit()) detail::logUnwritten(path, transaction.error());
+	if (!transaction.commit()) store.reportUnwritten(*this, transaction.error());
 }
 
 void Core::friendsChanged() {

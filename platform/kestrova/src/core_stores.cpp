@@ -75,7 +75,10 @@ void Core::saveMeetings() {
 	if (!store.writable() || store.path().empty()) return;
 	// A write that failed is tried again at the next change, not at every turn.
 	store.markWritten();
-	detail::writeStoreFile(store.path(), QByteArray::fromStdString(detail::writeIcalendar(mMeetings)));
+	std::string failure;
+	if (!detail::writeStoreFile(store.path(), QByteArray::fromStdString(detail::writeIcalendar(mMeetings)), {},
+	                            &failure))
+		store.reportUnwritten(*this, failure);
 }
 
 } // namespace kestrova

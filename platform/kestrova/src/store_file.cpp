@@ -94,6 +94,18 @@ void StoreFile::markWritten() {
 	mChanged = false;
 }
 
+void StoreFile::reportUnwritten(const Core &core, const std::string &reason) const {
+	logUnwritten(mPath, reason);
+	if (mUnwrittenTold) return;
+	mUnwrittenTold = true;
+	const StoreKind kind = mKind;
+	const std::string name = std::filesystem::path(mPath).filename().string();
+	// Listeners are told through the core, which its const savers reach as well.
+	const_cast<Core &>(core).notify([kind, name](const auto &listener, const auto &current) {
+		listener->onStoreWriteFailed(current, kind, name);
+	});
+}
+
 FileRead readStoreFile(const std::string &path) {
 	FileRead read;
 	if (path.empty() || !exists(path)) return read;
@@ -112,7 +124,8 @@ FileRead readStoreFile(const std::string &path) {
 	return read;
 }
 
-bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions) {
+bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions,
+                    std::string *failure) {
 	if (path.empty()) return false;
 	QSaveFile file(QString::fromStdString(path));
 	// Unbuffered: a write the disk refuses fails there and then. Buffered, a file smaller than the
@@ -121,7 +134,10 @@ bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevic
 	const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 	if (opened && permissions) file.setPermissions(permissions);
 	if (opened && file.write(bytes) == bytes.size() && file.commit()) return true;
-	logUnwritten(path, file.errorString().toStdString());
+	if (failure)
+		*failure = file.errorString().toStdString();
+	else
+		logUnwritten(path, file.errorString().toStdString());
 	return false;
 }
 

@@ -52,6 +52,9 @@ public:
 	// Whether the file is writable and a change waits for its write.
 	bool due() const;
 	void markWritten();
+	// A write of the file failed, for reason: the log says so, and the core's listeners hear of
+	// it the first time in this run.
+	void reportUnwritten(const Core &core, const std::string &reason) const;
 
 private:
 	enum class State { Unread, Reading, Writable, Kept };
@@ -59,6 +62,7 @@ private:
 	std::string mPath;
 	State mState = State::Unread;
 	bool mChanged = false;
+	mutable bool mUnwrittenTold = false;
 };
 
 // A file store's bytes as read: Whole with its bytes (none for an absent or empty file), or InUse
@@ -71,8 +75,10 @@ struct FileRead {
 FileRead readStoreFile(const std::string &path);
 
 // Writes bytes as the whole new file (with those permissions when given): all of them, or the file
-// stays as it was; false (and a log line) when the write failed.
-bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {});
+// stays as it was; false when the write failed, with its reason in failure when given, otherwise
+// in a log line.
+bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {},
+                    std::string *failure = nullptr);
 // The log line of a write that failed: the file keeps what it held.
 void logUnwritten(const std::string &path, const std::string &reason);
 

@@ -9,6 +9,8 @@
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
+#include "tool/UtilsBase.h"
+#include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
 #include "tool/providers/AvatarProvider.h"
 #include "tool/thread/ThreadHandoff.h"
@@ -147,10 +149,12 @@ QString Utils::createVCardFile(const QString &username, const QString &vcardAsSt
 	name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
 	const bool nothingLeft = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == '.' || c.isSpace(); });
 	name = nothingLeft ? QString() : FileNameLimit::safeName(name, FileNameLimit::NameBytes - Suffix.size());
-	const QString path = Paths::getVCardsPath() + name + Suffix;
-	QFile file(path);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
-	file.write(vcardAsString.toUtf8());
+	// An earlier card of the same name is the user's file: the new one takes a numbered name, as
+	// every save of the program does, and is put in place only once whole.
+	const QString path = UtilsBase::proposedSavePath(Paths::getVCardsPath() + name + Suffix);
+	ChosenFileWriter file(path, false);
+	const QByteArray card = vcardAsString.toUtf8();
+	if (!file.open() || file.write(card) != card.size() || !file.commit()) return QString();
 	return path;
 }
 

@@ -3065,6 +3065,26 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <extracomment>&quot;Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 wird gerade anderweitig verwendet oder ist nicht lesbar. Die Datei blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>store_contacts_not_written</source>
+        <extracomment>&quot;Your contacts could not be saved: %1 cannot be written (is the disk full?). Changes to your contacts are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Ihre Kontakte konnten nicht gespeichert werden: %1 kann nicht geschrieben werden (ist der Datenträger voll?). Änderungen an Ihren Kontakten bleiben nur bis zum Schließen von Orvelle erhalten.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_written</source>
+        <extracomment>&quot;Your call history could not be saved: %1 cannot be written (is the disk full?). New calls are kept in it only until Orvelle closes.&quot;</extracomment>
+        <translation>Ihre Anrufliste konnte nicht gespeichert werden: %1 kann nicht geschrieben werden (ist der Datenträger voll?). Neue Anrufe bleiben darin nur bis zum Schließen von Orvelle erhalten.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_written</source>
+        <extracomment>&quot;Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Ihre Unterhaltungen konnten nicht gespeichert werden: %1 kann nicht geschrieben werden (ist der Datenträger voll?). Neue Nachrichten bleiben nur bis zum Schließen von Orvelle erhalten.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_written</source>
+        <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Ihre Besprechungen konnten nicht gespeichert werden: %1 kann nicht geschrieben werden (ist der Datenträger voll?). Änderungen an Ihren Besprechungen bleiben nur bis zum Schließen von Orvelle erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -3065,6 +3065,26 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
     </message>
+    <message>
+        <source>store_contacts_not_written</source>
+        <extracomment>&quot;Your contacts could not be saved: %1 cannot be written (is the disk full?). Changes to your contacts are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Your contacts could not be saved: %1 cannot be written (is the disk full?). Changes to your contacts are kept only until Orvelle closes.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_written</source>
+        <extracomment>&quot;Your call history could not be saved: %1 cannot be written (is the disk full?). New calls are kept in it only until Orvelle closes.&quot;</extracomment>
+        <translation>Your call history could not be saved: %1 cannot be written (is the disk full?). New calls are kept in it only until Orvelle closes.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_written</source>
+        <extracomment>&quot;Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages are kept only until Orvelle closes.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_written</source>
+        <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

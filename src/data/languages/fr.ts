@@ -3065,6 +3065,26 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <extracomment>&quot;Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Vos réunions n’ont pas pu être lues : %1 est utilisé ailleurs ou illisible pour l’instant. Le fichier a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
     </message>
+    <message>
+        <source>store_contacts_not_written</source>
+        <extracomment>&quot;Your contacts could not be saved: %1 cannot be written (is the disk full?). Changes to your contacts are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être enregistrés : %1 ne peut pas être écrit (le disque est-il plein ?). Les modifications de vos contacts ne sont conservées que jusqu’à la fermeture d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_written</source>
+        <extracomment>&quot;Your call history could not be saved: %1 cannot be written (is the disk full?). New calls are kept in it only until Orvelle closes.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être enregistré : %1 ne peut pas être écrit (le disque est-il plein ?). Les nouveaux appels n’y sont conservés que jusqu’à la fermeture d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_written</source>
+        <extracomment>&quot;Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être enregistrées : %1 ne peut pas être écrit (le disque est-il plein ?). Les nouveaux messages ne sont conservés que jusqu’à la fermeture d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_written</source>
+        <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être enregistrées : %1 ne peut pas être écrit (le disque est-il plein ?). Les modifications de vos réunions ne sont conservées que jusqu’à la fermeture d’Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -155,8 +155,8 @@ void CoreModel::start() {
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
 	// The secrets the start needs, in memory (the first start waits for the keychain).
 	mSecrets->beforeStart(mCore);
-	// What runs on an incoming call, and whether a call is answered by itself, are the user's own
-	// choice: a provisioning document applied by start() cannot change them.
+	// What runs on an incoming call, whether a call is answered by itself, and where received files
+	// go are the user's own choice: a provisioning document applied by start() cannot change them.
 	const auto protectedEntries = FetchConfig::saveProtectedEntries(*mCore->getConfig());
 	setMonitor(mCore);
 	mCore->usePreviewWindow(true);

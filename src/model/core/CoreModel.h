@@ -177,6 +177,8 @@ public:
 	// Tells the user which of their files was not read, and where it is kept.
 	void onStoreReadFailed(const CorePtr &core, kestrova::StoreKind store, const std::string &file,
 	                       const std::string &keptAs) override;
+	// Tells the user, once a run, which of their files no longer takes their changes.
+	void onStoreWriteFailed(const CorePtr &core, kestrova::StoreKind store, const std::string &file) override;
 
 signals:
 	// Raised by the program itself.
@@ -203,6 +205,7 @@ signals:
 	// A file of the data folder (contacts, call history, conversations, meetings) could not be read
 	// at the start: the sentence to show.
 	void storeNotRead(QString message);
+	void storeNotWritten(QString message);
 
 	// The core's callbacks.
 	void accountAdded(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account);

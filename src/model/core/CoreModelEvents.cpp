@@ -292,3 +292,32 @@ void CoreModel::onStoreReadFailed(const CorePtr &, kestrova::StoreKind store, co
 	                                 setAside ? QStringLiteral(": set aside as ") + name : QString());
 	emit storeNotRead(storeNotReadText(store, setAside).arg(name));
 }
+
+namespace {
+// The sentence for a store that could not be written: %1 is its file.
+QString storeNotWrittenText(kestrova::StoreKind store) {
+	switch (store) {
+	case kestrova::StoreKind::Contacts:
+		//: "Your contacts could not be saved: %1 cannot be written (is the disk full?). Changes to your
+		//: contacts are kept only until Orvelle closes."
+		return CoreModel::tr("store_contacts_not_written");
+	case kestrova::StoreKind::CallHistory:
+		//: "Your call history could not be saved: %1 cannot be written (is the disk full?). New calls are
+		//: kept in it only until Orvelle closes."
+		return CoreModel::tr("store_call_history_not_written");
+	case kestrova::StoreKind::ChatRooms:
+		//: "Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages
+		//: are kept only until Orvelle closes."
+		return CoreModel::tr("store_conversations_not_written");
+	case kestrova::StoreKind::Meetings:
+		break;
+	}
+	//: "Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your
+	//: meetings are kept only until Orvelle closes."
+	return CoreModel::tr("store_meetings_not_written");
+}
+} // namespace
+
+void CoreModel::onStoreWriteFailed(const CorePtr &, kestrova::StoreKind store, const std::string &file) {
+	emit storeNotWritten(storeNotWrittenText(store).arg(UtilsBase::coreStringToAppString(file)));
+}

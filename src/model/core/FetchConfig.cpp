@@ -9,14 +9,16 @@
 #include <kestrova/config.h>
 
 namespace {
-// What runs on an incoming call, and whether a call is answered with no one there: a document
-// that a link can name must not choose either. The keys are also protected in their "/readonly"
-// form, which a getter would prefer.
+// What runs on an incoming call, whether a call is answered with no one there, and the folder a
+// peer's files land in (the desktop's start-up folder would run one at login): a document that a
+// link can name must not choose any. The keys are also protected in their "/readonly" form,
+// which a getter would prefer.
 const QList<QPair<QString, QString>> &protectedKeys() {
 	static const QList<QPair<QString, QString>> keys{
 	    {"ui", "command_line"},         {"ui", "command_line/readonly"},
 	    {"ui", "disable_command_line"}, {"ui", "disable_command_line/readonly"},
 	    {"ui", "auto_answer"},          {"ui", "auto_answer/readonly"},
+	    {"ui", "download_folder"},      {"ui", "download_folder/readonly"},
 	};
 	return keys;
 }

@@ -68,6 +68,11 @@ public:
 	                               const std::string &keptAs) {
 		(void)core, (void)store, (void)file, (void)keptAs;
 	}
+	// A file of the data folder could not be written (a full disk, a database opened read-only):
+	// it keeps what it held, and what changed since is held in memory only. Once a run per file.
+	virtual void onStoreWriteFailed(const CorePtr &core, StoreKind store, const std::string &file) {
+		(void)core, (void)store, (void)file;
+	}
 
 	// Accounts and credentials.
 	virtual void onAccountAdded(const CorePtr &core, const std::shared_ptr<Account> &account) {
