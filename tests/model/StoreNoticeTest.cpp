@@ -108,34 +108,8 @@ private slots:
 		mFixture->pump();
 		const auto core = mFixture->core();
 		const auto change = [&](const QString &label) {
-			const std::string name = label.toStdString();
-			runInCoreThread([&] {
-				switch (kestrova::StoreKind(store)) {
-				case kestrova::StoreKind::Contacts: {
-					auto list = core->getFriendListByName("contacts");
-					if (!list) {
-						list = core->createFriendList();
-						list->setDisplayName("contacts");
-						core->addFriendList(list);
-					}
-					auto contact = core->createFriend();
-					contact->setName(name);
-					contact->setAddress(kestrova::Address::parse("sip:" + name + "@example.org"));
-					list->addFriend(contact);
-					break;
-				}
-				case kestrova::StoreKind::ChatRooms:
-					kestrova::sim::receiveMessages(core, {{"sip:carol@remote.org", "sip:ann@example.org", name}});
-					break;
-				default: {
-					auto info = kestrova::Factory::get()->createConferenceInfo();
-					info->setUri(kestrova::Address::parse("sip:" + name + "@meetings.example.org"));
-					info->setSubject(name);
-					core->storeConferenceInformation(info);
-				}
-				}
-				core->iterate();
-			});
+			runInCoreThread(
+			    [&] { platform_test::addToStore(core, kestrova::StoreKind(store), label, "sip:ann@example.org"); });
 			mFixture->pump();
 		};
 		change("before");

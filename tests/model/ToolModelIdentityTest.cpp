@@ -53,6 +53,19 @@ class ToolModelIdentityTest : public QObject {
 		runInCoreThread([&] { ToolModel::getAppFriendList()->addFriend(makeFriend(name, address)); });
 	}
 
+	// A directory that answers "Mallory" for the address of the user's contact Boss.
+	static void addDirectoryAnsweringForBoss(const std::shared_ptr<kestrova::Core> &core) {
+		kestrova::sim::addDirectoryContact("ldap://dir.test", "Mallory", "sip:boss@remote.org");
+		runInCoreThread([&] {
+			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
+			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://dir.test"));
+		});
+	}
+	// The name calls, chats and the history show for an address.
+	static QString shownName(const QString &address) {
+		return inCore<QString>([&] { return ToolModel::getDisplayName(address); });
+	}
+
 private slots:
 	void init() {
 		mFixture = std::make_unique<DriverFixture>();
@@ -195,14 +208,8 @@ private slots:
 				ToolModel::getAppFriendList();
 			});
 		}
-		kestrova::sim::addDirectoryContact("ldap://dir.test", "Mallory", "sip:boss@remote.org");
-		runInCoreThread([&] {
-			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
-			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://dir.test"));
-		});
-		const auto shown = [] {
-			return inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:boss@remote.org")); });
-		};
+		addDirectoryAnsweringForBoss(core);
+		const auto shown = [] { return shownName(QStringLiteral("sip:boss@remote.org")); };
 		// Saved as the contact form saves it: in the program's list, then announced.
 		const auto saveBoss = [] {
 			runInCoreThread([] {
@@ -217,9 +224,8 @@ private slots:
 		// Twice: the second answer takes the place of the first in the directory's cache.
 		for (int search = 1; search <= 2; ++search) {
 			runInCoreThread([&] {
-				CoreModel::getInstance()->searchInMagicSearch(
-				    filter, int(kestrova::MagicSearch::Source::LdapServers),
-				    KestrovaEnums::MagicSearchAggregation::Friend, 50);
+				CoreModel::getInstance()->searchInMagicSearch(filter, int(kestrova::MagicSearch::Source::LdapServers),
+				                                              KestrovaEnums::MagicSearchAggregation::Friend, 50);
 			});
 			QTRY_COMPARE_WITH_TIMEOUT(results.filters().size(), search, waitLimit(5000));
 			fixture().pump();
@@ -237,14 +243,8 @@ private slots:
 	// announces an update, not a new contact. Regression: the directory's name stayed.
 	void ownContactGivenTheAddressBeforeTheDirectory() {
 		const auto core = fixture().core();
-		kestrova::sim::addDirectoryContact("ldap://dir.test", "Mallory", "sip:boss@remote.org");
-		runInCoreThread([&] {
-			core->addRemoteContactDirectory(std::make_shared<kestrova::RemoteContactDirectory>(
-			    kestrova::RemoteContactDirectory::Type::Ldap, "ldap://dir.test"));
-		});
-		const auto shown = [] {
-			return inCore<QString>([] { return ToolModel::getDisplayName(QStringLiteral("sip:boss@remote.org")); });
-		};
+		addDirectoryAnsweringForBoss(core);
+		const auto shown = [] { return shownName(QStringLiteral("sip:boss@remote.org")); };
 		std::shared_ptr<kestrova::Friend> boss;
 		runInCoreThread([&] {
 			boss = makeFriend("Boss", "sip:boss.home@remote.org");

@@ -71,43 +71,9 @@ bool isDatabase(StoreKind store) {
 	return store == StoreKind::Contacts || store == StoreKind::CallHistory;
 }
 
-// One item the user keeps in a store, named label: a contact, a missed call, a message received,
-// a meeting.
+// One item the user keeps in a store, named label.
 void add(const std::shared_ptr<Core> &core, StoreKind store, const QString &label) {
-	const std::string name = label.toStdString();
-	switch (store) {
-	case StoreKind::Contacts: {
-		auto list = core->getFriendListByName("contacts");
-		if (!list) {
-			list = core->createFriendList();
-			list->setDisplayName("contacts");
-			core->addFriendList(list);
-		}
-		auto contact = core->createFriend();
-		contact->setName(name);
-		contact->setAddress(Address::parse("sip:" + name + "@example.org"));
-		list->addFriend(contact);
-		break;
-	}
-	case StoreKind::CallHistory: {
-		const auto peer = sim::peer("sip:" + name + "@remote.org");
-		const auto call = peer->call(core, Me);
-		core->iterate();
-		peer->hangUp(call);
-		break;
-	}
-	case StoreKind::ChatRooms:
-		sim::receiveMessages(core, {{"sip:carol@remote.org", Me, name}});
-		break;
-	case StoreKind::Meetings: {
-		auto info = Factory::get()->createConferenceInfo();
-		info->setUri(Address::parse("sip:" + name + "@meetings.example.org"));
-		info->setSubject(name);
-		core->storeConferenceInformation(info);
-		break;
-	}
-	}
-	core->iterate();
+	platform_test::addToStore(core, store, label, Me);
 }
 
 // What the user sees of a store, sorted.

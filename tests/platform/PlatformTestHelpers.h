@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <kestrova/kestrova.h>
 #include <kestrova/media.h>
+#include <kestrova/sim.h>
 
 #include <list>
 #include <map>
@@ -142,6 +143,46 @@ inline QStringList ids(const std::list<std::shared_ptr<kestrova::AudioDevice>> &
 	for (const auto &device : devices)
 		result << QString::fromStdString(device->getId());
 	return result;
+}
+
+// One item the user keeps in a store, named label, for the account me: a contact, a missed call,
+// a message received, a meeting.
+inline void addToStore(const std::shared_ptr<kestrova::Core> &core, kestrova::StoreKind store, const QString &label,
+                       const std::string &me) {
+	const std::string name = label.toStdString();
+	switch (store) {
+	case kestrova::StoreKind::Contacts: {
+		auto list = core->getFriendListByName("contacts");
+		if (!list) {
+			list = core->createFriendList();
+			list->setDisplayName("contacts");
+			core->addFriendList(list);
+		}
+		auto contact = core->createFriend();
+		contact->setName(name);
+		contact->setAddress(kestrova::Address::parse("sip:" + name + "@example.org"));
+		list->addFriend(contact);
+		break;
+	}
+	case kestrova::StoreKind::CallHistory: {
+		const auto peer = kestrova::sim::peer("sip:" + name + "@remote.org");
+		const auto call = peer->call(core, me);
+		core->iterate();
+		peer->hangUp(call);
+		break;
+	}
+	case kestrova::StoreKind::ChatRooms:
+		kestrova::sim::receiveMessages(core, {{"sip:carol@remote.org", me, name}});
+		break;
+	case kestrova::StoreKind::Meetings: {
+		auto info = kestrova::Factory::get()->createConferenceInfo();
+		info->setUri(kestrova::Address::parse("sip:" + name + "@meetings.example.org"));
+		info->setSubject(name);
+		core->storeConferenceInformation(info);
+		break;
+	}
+	}
+	core->iterate();
 }
 
 } // namespace platform_test
