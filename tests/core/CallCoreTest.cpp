@@ -299,15 +299,19 @@ private slots:
 		kestrova::sim::addMeeting(meeting, "Weekly");
 		fluxwane::sim::setCardLevel("sim:mic", -10);
 		std::string recordFile;
+		QSharedPointer<CallCore> made;
 		const auto call = inCore<std::shared_ptr<kestrova::Call>>([&] {
 			// As the waiting room asks for it, with the microphone off.
 			ToolModel::createCall(meeting, {{"microEnabled", false}, {"localVideoEnabled", false}});
 			const auto placed = core()->getCalls().front();
 			recordFile = placed->getParams()->getRecordFile();
+			// Made as the call list makes it, as the call is created: made in a later turn of the
+			// core, it found the call already joined and missed the join's update.
+			made = CallCore::create(placed);
 			return placed;
 		});
+		mMirrors << made;
 		QVERIFY(!recordFile.empty());
-		const auto made = mirror(call);
 		const auto updates = [] {
 			int count = 0;
 			for (const auto &operation : kestrova::sim::operations())
