@@ -289,7 +289,10 @@ private slots:
 		                                      {"reactionVersion", 2}});
 		QTRY_COMPARE_WITH_TIMEOUT(byId(shown(), "h1").value("reactionVersion"), 2, waitLimit(5000));
 
-		// An SMS to another party that the server has not confirmed yet, then that party left.
+		// An SMS to another party that the server has not confirmed yet, then that party left. It
+		// stays on its way however long the burst below takes: on a slow run its answer's time
+		// limit ended it first, and the wait for the reload, which counts it, never ended.
+		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 24 * 3600 * 1000);
 		mChat->silence("sendSmsMessage");
 		mService->openSms(party(5));
 		QTRY_VERIFY_WITH_TIMEOUT(read("historyReady").toBool(), waitLimit(5000));
