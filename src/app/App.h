@@ -128,6 +128,10 @@ public:
 
 	// Restart of the telephony core in place (AppRestart.cpp). UI thread.
 	void restartCore();
+	// From here on SIGTERM, SIGINT and SIGHUP end the program as its quit does (its stores written,
+	// its core stopped), asking nothing: a desktop that logs out waits for no answer. A signal once
+	// the end began changes nothing. The primary, before its core starts.
+	void watchEndSignals();
 
 	// Telephony events (AppCoreModel.cpp): the mirrored core state, toasts, provisioning,
 	// the badge and the OpenID countdown. Once, from setSelf.
@@ -354,6 +358,7 @@ private:
 	void checkDate();
 	// Restart (AppRestart.cpp): the UI-side reset once the core has stopped.
 	void resetAfterCoreStop();
+	void quitOnSignal(int signal);
 	// Empties the five shared lists that exist.
 	void resetLists();
 	// Automatic presence of every listed account (AppWindows.cpp).
@@ -394,6 +399,7 @@ private:
 	// The preloaded files' components, held until the main window is made from them.
 	QList<QPointer<QQmlComponent>> mPreloads;
 	bool mCleaned = false;
+	bool mQuittingOnSignal = false;
 	std::unique_ptr<QCommandLineParser> mParser;
 	Notifier *mNotifier = nullptr;
 	mutable QMutex mNotifierMutex;

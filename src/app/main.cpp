@@ -46,6 +46,8 @@ int main(int argc, char *argv[]) {
 		app->clean();
 		return 0;
 	}
+	// From here on a logout, a terminal's Ctrl+C or its closing end the program as its quit does.
+	app->watchEndSignals();
 
 	// Before anything can show a notification or the desktop bring a click back.
 	OrvelleMacNotifications::instance();

@@ -1,0 +1,98 @@
+// The program's ends as a session meets them: its quit, the signals of a logout, a terminal or a
+// service manager, and a kill.
+#include "ProgramProcess.h"
+#include "TestRegistry.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+using Program = orvelle::test::ProgramProcess;
+using orvelle::test::dataRootIn;
+using orvelle::test::ProcessTimeout;
+using orvelle::test::step;
+
+namespace {
+QByteArray readAll(const QString &path) {
+	QFile file(path);
+	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The conversations file of a program started in tmpDir.
+QString chatsIn(const QString &tmpDir) {
+	return dataRootIn(tmpDir) + "/data/chats.json";
+}
+
+const QString Exited = QStringLiteral("[Main] Exiting app with the code : 0");
+
+QString nameOf(int signal) {
+	return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGKILL";
+}
+} // namespace
+
+class ProgramEndTest : public QObject {
+	Q_OBJECT
+private slots:
+	// Regression: the signal of a logout (SIGTERM), of a terminal's Ctrl+C (SIGINT) or of its closing
+	// (SIGHUP) ended the program on the spot: no stop of the core, no "Exiting app", and the chat
+	// journal left for the next start to replay. A second signal during the stop changes nothing; a
+	// kill leaves the journal, which the next start reads.
+	void anEndKeepsWhatChanged_data() {
+		QTest::addColumn<QString>("end");
+		QTest::addColumn<int>("signal");
+		QTest::addColumn<bool>("stops");
+		QTest::newRow("Ctrl+Q") << "keys" << 0 << true;
+		QTest::newRow("SIGTERM") << "signal" << SIGTERM << true;
+		QTest::newRow("SIGINT") << "signal" << SIGINT << true;
+		QTest::newRow("SIGHUP") << "signal" << SIGHUP << true;
+		QTest::newRow("SIGTERM again during the stop") << "twice" << SIGTERM << true;
+		QTest::newRow("SIGKILL") << "signal" << SIGKILL << false;
+	}
+	void anEndKeepsWhatChanged() {
+		QFETCH(QString, end);
+		QFETCH(int, signal);
+		QFETCH(bool, stops);
+		QTemporaryDir tmp;
+		const QString chats = chatsIn(tmp.path());
+		auto program = std::make_unique<Program>(ORVELLE_TEST_PROGRAM, tmp.path(), QStringList{"--verbose"});
+		QVERIFY(program->waitForReady());
+		orvelle::test::await(*program, "tovik7Email");
+		step(*program, "receive sip:carol@remote.org sip:ann@example.org Lunch at noon?", "received Lunch at noon?");
+		// On disk as it came, in the journal.
+		QTRY_VERIFY_WITH_TIMEOUT(readAll(chats + "-journal").contains("Lunch at noon?"), ProcessTimeout);
+
+		const pid_t pid = pid_t(program->processId());
+		if (end == "keys")
+			program->send("key tovik7Email Ctrl+Q");
+		else
+			QCOMPARE(::kill(pid, signal), 0);
+		if (end == "twice") {
+			QVERIFY2(program->waitForText(Exited), qPrintable(program->ending()));
+			QCOMPARE(::kill(pid, signal), 0);
+		}
+		if (!stops) {
+			QCOMPARE(program->finish(), -2);
+			QVERIFY(readAll(chats + "-journal").contains("Lunch at noon?"));
+		} else {
+			QVERIFY2(program->finish() == 0, qPrintable(program->ending()));
+			QVERIFY2(program->log().contains(Exited), qPrintable(program->log()));
+			if (signal) QVERIFY2(program->log().contains("Quit on " + nameOf(signal)), qPrintable(program->log()));
+			// The core stopped: the journal went into the file.
+			QVERIFY(!QFile::exists(chats + "-journal"));
+			QVERIFY(readAll(chats).contains("Lunch at noon?"));
+		}
+
+		// The next start has the message, and leaves it in the file.
+		program = std::make_unique<Program>(ORVELLE_TEST_PROGRAM, tmp.path(), QStringList{"--verbose"});
+		QVERIFY(program->waitForReady());
+		QVERIFY2(program->quit() == 0, qPrintable(program->ending()));
+		QVERIFY(!QFile::exists(chats + "-journal"));
+		QVERIFY(readAll(chats).contains("Lunch at noon?"));
+	}
+};
+
+ORVELLE_TEST(ProgramEndTest)
+#include "ProgramEndTest.moc"
