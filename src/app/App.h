@@ -175,7 +175,12 @@ public:
 	// "--verbose" was given.
 	static std::optional<int> endsBeforeStart(int &argc, char *argv[]);
 	QCommandLineParser *getCommandParser() const;
-	void sendCommand(bool withArguments);
+	// False when a secondary's primary did not take its commands (it was ending, or is gone).
+	bool sendCommand(bool withArguments);
+	// A secondary whose primary took nothing: this start decides its role again, and as the primary
+	// waits for the folder that the primary still holds. False, once it has said on the console that
+	// Orvelle should be started again, when it tried often enough.
+	bool startInPlaceOfPrimary();
 	void connectCliModel();
 
 	// The in-app notifier, null until the user interface made one. Whoever sets it clears it
@@ -400,6 +405,8 @@ private:
 	QList<QPointer<QQmlComponent>> mPreloads;
 	bool mCleaned = false;
 	bool mQuittingOnSignal = false;
+	// The times this start decided its role again (startInPlaceOfPrimary).
+	int mStartsAgain = 0;
 	std::unique_ptr<QCommandLineParser> mParser;
 	Notifier *mNotifier = nullptr;
 	mutable QMutex mNotifierMutex;

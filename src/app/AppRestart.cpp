@@ -83,6 +83,9 @@ void App::quitOnSignal(int signal) {
 void App::clean() {
 	if (mCleaned) return;
 	mCleaned = true;
+	// Before anything goes: a start from now on waits for this one's end, rather than handing its
+	// command line to a program that would never run it.
+	stopTakingMessages();
 	mDateTimer.stop();
 	if (mEngine) {
 		// Windows that are not the engine's root objects go before it: once the engine sweeps

@@ -686,6 +686,14 @@
         <source>new_file_message</source>
         <translation>Datei empfangen</translation>
     </message>
+    <message>
+        <source>data_folder_of_ending_program</source>
+        <translation>Der Datenordner %1 wird noch von einem Orvelle gehalten, das gerade beendet wird: Dieses wird beendet. Starten Sie Orvelle gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>command_not_taken</source>
+        <translation>Das laufende Orvelle hat von diesem Start nichts angenommen (es wird vielleicht gerade beendet): Starten Sie Orvelle gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>

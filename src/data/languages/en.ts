@@ -686,6 +686,14 @@
         <source>new_message_alert_accessible_name</source>
         <translation>New message on chatroom %1</translation>
     </message>
+    <message>
+        <source>data_folder_of_ending_program</source>
+        <translation>The data folder %1 is still held by an Orvelle that is ending: this one ends. Start Orvelle again in a moment.</translation>
+    </message>
+    <message>
+        <source>command_not_taken</source>
+        <translation>The running Orvelle took nothing from this start (it may be ending): start Orvelle again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>

@@ -686,6 +686,14 @@
         <source>new_message_alert_accessible_name</source>
         <translation>Nouveau message dans la conversation %1</translation>
     </message>
+    <message>
+        <source>data_folder_of_ending_program</source>
+        <translation>Le dossier de données %1 est encore tenu par un Orvelle qui se ferme : celui-ci s&apos;arrête. Redémarrez Orvelle dans un instant.</translation>
+    </message>
+    <message>
+        <source>command_not_taken</source>
+        <translation>L&apos;Orvelle en cours n&apos;a rien pris de ce démarrage (il se ferme peut-être) : redémarrez Orvelle dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>

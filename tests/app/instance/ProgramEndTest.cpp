@@ -1,5 +1,5 @@
 // The program's ends as a session meets them: its quit, the signals of a logout, a terminal or a
-// service manager, and a kill.
+// service manager, and a kill; and a start while it is ending.
 #include "ProgramProcess.h"
 #include "TestRegistry.h"
 
@@ -13,6 +13,7 @@
 using Program = orvelle::test::ProgramProcess;
 using orvelle::test::dataRootIn;
 using orvelle::test::ProcessTimeout;
+using orvelle::test::runtimeFolderIn;
 using orvelle::test::step;
 
 namespace {
@@ -91,6 +92,36 @@ private slots:
 		QVERIFY2(program->quit() == 0, qPrintable(program->ending()));
 		QVERIFY(!QFile::exists(chats + "-journal"));
 		QVERIFY(readAll(chats).contains("Lunch at noon?"));
+	}
+
+	// Regression: a start as the program was quitting handed "show" to it and ended with 0, and no
+	// program was left running. It now waits for the quitting one to end, and starts in its place.
+	// A start from another channel (other temporary and runtime folders) on the same data folder
+	// likewise: it asked the quitting one to show itself.
+	void aStartWhileItQuitsStartsOnceItEnded_data() {
+		QTest::addColumn<bool>("stopping");
+		QTest::addColumn<bool>("otherChannel");
+		QTest::newRow("as the quit begins") << false << false;
+		QTest::newRow("as it stops") << true << false;
+		QTest::newRow("as it stops, from another channel") << true << true;
+	}
+	void aStartWhileItQuitsStartsOnceItEnded() {
+		QFETCH(bool, stopping);
+		QFETCH(bool, otherChannel);
+		QTemporaryDir tmp;
+		QTemporaryDir other;
+		Program first(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"},
+		              {{"XDG_RUNTIME_DIR", runtimeFolderIn(tmp.path())}});
+		QVERIFY(first.waitForReady());
+		first.closeInput();
+		if (stopping) QVERIFY2(first.waitForText(Exited), qPrintable(first.ending()));
+		const QString home = otherChannel ? other.path() : tmp.path();
+		Program second(ORVELLE_TEST_PROGRAM, home, {"--verbose"},
+		               {{"XDG_RUNTIME_DIR", runtimeFolderIn(home)}, {"TOVIK7_DATA_DIR", dataRootIn(tmp.path())}});
+		QVERIFY2(first.finish() == 0, qPrintable(first.ending()));
+		QVERIFY2(second.waitForReady(), qPrintable(second.ending()));
+		QVERIFY(second.lines().contains("main window"));
+		QVERIFY2(second.quit() == 0, qPrintable(second.ending()));
 	}
 };
 
