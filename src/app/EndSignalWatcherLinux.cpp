@@ -26,6 +26,12 @@ void onEndSignal(int signal) {
 	errno = saved;
 }
 
+// A console whose reader went away (output piped into a pager that was closed) ends nothing: the
+// write fails and the program goes on. A handler that does nothing rather than the signal ignored,
+// which the programs this one starts would inherit.
+void onBrokenPipe(int) {
+}
+
 void handleEndSignals(void (*handler)(int)) {
 	struct sigaction action = {};
 	action.sa_handler = handler;
@@ -57,6 +63,11 @@ EndSignalWatcher::EndSignalWatcher(QObject *parent) : QObject(parent) {
 				emit endRequested(bytes[i]);
 	});
 	handleEndSignals(&onEndSignal);
+	struct sigaction action = {};
+	action.sa_handler = &onBrokenPipe;
+	sigemptyset(&action.sa_mask);
+	action.sa_flags = SA_RESTART;
+	::sigaction(SIGPIPE, &action, nullptr);
 }
 
 EndSignalWatcher::~EndSignalWatcher() {

@@ -94,6 +94,28 @@ private slots:
 		QVERIFY(readAll(chats).contains("Lunch at noon?"));
 	}
 
+	// Regression: a program whose console went away (its output piped into a pager that was then
+	// closed) was killed by its next line there, without its stop.
+	void aConsoleThatWentAwayEndsNothing() {
+		QTemporaryDir tmp;
+		const QString chats = chatsIn(tmp.path());
+		// What it prints is read up to "ready", as by a pager closed then; the shell ends with the
+		// program's status.
+		Program program("bash", tmp.path(),
+		                {"-c",
+		                 "set -o pipefail; \"$0\" \"$@\" | while read -r line; do echo \"$line\"; "
+		                 "[ \"$line\" = ready ] && exit 0; done",
+		                 ORVELLE_TEST_PROGRAM, "--verbose"});
+		QVERIFY(program.waitForReady());
+		// The driver answers, and the log goes on, on the console that is gone.
+		program.send("receive sip:carol@remote.org sip:ann@example.org Still there?");
+		QTRY_VERIFY_WITH_TIMEOUT(readAll(chats + "-journal").contains("Still there?"), ProcessTimeout);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		// Its core stopped.
+		QVERIFY(!QFile::exists(chats + "-journal"));
+		QVERIFY(readAll(chats).contains("Still there?"));
+	}
+
 	// Regression: a start as the program was quitting handed "show" to it and ended with 0, and no
 	// program was left running. It now waits for the quitting one to end, and starts in its place.
 	// A start from another channel (other temporary and runtime folders) on the same data folder
