@@ -38,8 +38,14 @@ void handleEndSignals(void (*handler)(int)) {
 	sigemptyset(&action.sa_mask);
 	// The program's own waits go on where a signal came in.
 	action.sa_flags = SA_RESTART;
-	for (const int signal : EndSignals)
+	for (const int signal : EndSignals) {
+		// One ignored as the program was started (nohup, a shell's background job) stays so: whoever
+		// started it asked for that.
+		struct sigaction current = {};
+		if (handler != SIG_IGN && ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+			continue;
 		::sigaction(signal, &action, nullptr);
+	}
 }
 } // namespace
 

@@ -94,6 +94,18 @@ private slots:
 		QVERIFY(readAll(chats).contains("Lunch at noon?"));
 	}
 
+	// A signal ignored as the program was started (nohup keeps it through a terminal's closing) stays
+	// ignored: the program goes on, and ends when asked.
+	void aSignalIgnoredAtTheStartStaysIgnored() {
+		QTemporaryDir tmp;
+		Program program("nohup", tmp.path(), {ORVELLE_TEST_PROGRAM, "--verbose"});
+		QVERIFY(program.waitForReady());
+		QCOMPARE(::kill(pid_t(program.processId()), SIGHUP), 0);
+		step(program, "receive sip:carol@remote.org sip:ann@example.org Still there?", "received Still there?");
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		QVERIFY2(!program.log().contains("Quit on SIGHUP"), qPrintable(program.log()));
+	}
+
 	// Regression: a program whose console went away (its output piped into a pager that was then
 	// closed) was killed by its next line there, without its stop.
 	void aConsoleThatWentAwayEndsNothing() {
