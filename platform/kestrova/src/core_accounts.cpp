@@ -246,8 +246,10 @@ void Core::loadAccounts() const {
 	mAccountsLoaded = true;
 	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
 	mUnreadAccountSections.clear();
+	// A header that could not be read keeps its number, unless a section of that name was read:
+	// that one is the account, as it always was.
 	for (const auto &section : mConfig->getUnreadSectionsNames())
-		if (const auto index = accountIndex(section)) {
+		if (const auto index = accountIndex(section); index && !mConfig->hasSection(section)) {
 			mUnreadAccountSections.insert(*index);
 			warn("The account of section [" + section + "] could not be read; the section is kept as it stands");
 		}

@@ -96,15 +96,11 @@ void Core::applyProvisioning() {
 	} else if (qint64(content.size()) > ProvisioningLimit) {
 		error = tooLarge;
 	}
-	if (error.empty()) {
-		const auto first = content.find_first_not_of(" \t\r\n");
-		if (first != std::string::npos && content[first] == '<') {
-			if (mConfig->loadFromXmlString(content) != 0)
-				error = "Invalid provisioning document from " + shownAddress(url);
-		} else {
-			mConfig->readString(content);
-		}
-	}
+	// Its names are judged as the file reader reads them back, XML or text alike.
+	std::vector<Config::DocumentEntry> entries;
+	if (error.empty() && !Config::readDocument(content, entries))
+		error = "Invalid provisioning document from " + shownAddress(url);
+	if (error.empty()) mConfig->merge(entries);
 	const ConfiguringState status = error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed;
 	notify([status, error](const auto &listener, const auto &core) {
 		listener->onConfiguringStatus(core, status, error);

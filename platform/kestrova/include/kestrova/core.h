@@ -517,7 +517,7 @@ private:
 	mutable bool mAccountsLoaded = false;
 	mutable std::list<std::shared_ptr<Account>> mAccounts;
 	mutable std::shared_ptr<Account> mDefaultAccount;
-	// The numbers of "proxy_<n>" sections that could not be read whole.
+	// The numbers of "proxy_<n>" sections that could not be read: kept as they stand, never taken.
 	mutable std::set<size_t> mUnreadAccountSections;
 	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
 	std::shared_ptr<const PresenceModel> mPresenceModel;
