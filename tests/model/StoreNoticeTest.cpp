@@ -1,5 +1,5 @@
-// What the user is told when a file of theirs could not be read as the program started: once, in
-// words, with the name it is kept under.
+// What the user is told when a file of theirs could not be read as the program started, or can no
+// longer be written: once, in words, with the whole path it is kept under.
 #include "../platform/PlatformTestHelpers.h"
 #include "DriverFixture.h"
 #include "EventRecord.h"
@@ -75,7 +75,8 @@ private slots:
 		const QStringList kept = setAside();
 		QCOMPARE(kept.size(), 1);
 		QVERIFY2(kept.front().startsWith(file + ".broken-"), qPrintable(kept.front()));
-		QCOMPARE(mNotices.take(), QStringList{sentence.arg(kept.front())});
+		// Regression: the notice named the file without its folder.
+		QCOMPARE(mNotices.take(), QStringList{sentence.arg(Paths::getAppLocalDirPath() + kept.front())});
 		QCOMPARE(platform_test::readFile(Paths::getAppLocalDirPath() + kept.front()), content);
 
 		// The next start reads the new file: nothing more to tell.
@@ -92,14 +93,14 @@ private slots:
 		QTest::addColumn<int>("store");
 		QTest::addColumn<QString>("sentence");
 		QTest::newRow("contacts") << int(kestrova::StoreKind::Contacts)
-		                          << "Your contacts could not be saved: friends.db cannot be written (is the disk "
+		                          << "Your contacts could not be saved: %1friends.db cannot be written (is the disk "
 		                             "full?). Changes to your contacts are kept only until Orvelle closes.";
 		QTest::newRow("conversations") << int(kestrova::StoreKind::ChatRooms)
-		                               << "Your conversations could not be saved: chats.json cannot be written (is "
+		                               << "Your conversations could not be saved: %1chats.json cannot be written (is "
 		                                  "the disk full?). New messages are kept only until Orvelle closes.";
 		QTest::newRow("meetings") << int(kestrova::StoreKind::Meetings)
-		                          << "Your meetings could not be saved: meetings.ics cannot be written (is the disk "
-		                             "full?). Changes to your meetings are kept only until Orvelle closes.";
+		                          << "Your meetings could not be saved: %1meetings.ics cannot be written (is the "
+		                             "disk full?). Changes to your meetings are kept only until Orvelle closes.";
 	}
 	void aFileNotWrittenIsToldOnce() {
 		QFETCH(int, store);
@@ -121,7 +122,7 @@ private slots:
 		}
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
 		mFixture->pump();
-		QCOMPARE(mNotices.take(), QStringList{sentence});
+		QCOMPARE(mNotices.take(), QStringList{sentence.arg(Paths::getAppLocalDirPath())});
 	}
 };
 

@@ -339,16 +339,17 @@ private slots:
 			for (const QString &label : read)
 				QVERIFY2(kept.contains(label), qPrintable(label));
 			QCOMPARE(notices.size(), 1);
-			QCOMPARE(setAside(), QStringList{notices.front().keptAs});
-			QVERIFY2(notices.front().keptAs.startsWith(QString(fileOf(store)) + ".broken-"),
+			QCOMPARE(setAside().size(), 1);
+			QCOMPARE(notices.front().keptAs, path(setAside().front()));
+			QVERIFY2(notices.front().keptAs.startsWith(path(fileOf(store)) + ".broken-"),
 			         qPrintable(notices.front().keptAs));
-			QCOMPARE(readFile(path(notices.front().keptAs)), found);
+			QCOMPARE(readFile(notices.front().keptAs), found);
 			break;
 		}
 		}
 		if (!notices.isEmpty()) {
 			QCOMPARE(notices.front().store, store);
-			QCOMPARE(notices.front().file, QString(fileOf(store)));
+			QCOMPARE(notices.front().file, path(fileOf(store)));
 			// The log names the file.
 			QVERIFY2(mLog->warnings.filter(file).size() == 1, qPrintable(mLog->warnings.join('\n')));
 		}
@@ -513,7 +514,7 @@ private slots:
 		auto next = startCore(mKilled.path());
 		QCOMPARE(described(next, false), shown);
 		QCOMPARE(mRecorder->notices.size(), setAside ? 1 : 0);
-		if (setAside) QCOMPARE(readFile(mKilled.filePath(mRecorder->notices.front().keptAs + "-journal")), lines);
+		if (setAside) QCOMPARE(readFile(mRecorder->notices.front().keptAs + "-journal"), lines);
 		// The journal went into the file: the start after reads the same, and has nothing to tell.
 		stopCore(next);
 		next = startCore(mKilled.path());

@@ -19,8 +19,8 @@ bool exists(const std::filesystem::path &path) {
 	return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-// Moves the file, with the journal files kept beside it, under a name that says what it is; the
-// name, or empty when nothing could be moved.
+// Moves the file, with the journal files kept beside it, under a name that says what it is; its
+// path, or empty when nothing could be moved.
 std::string setAside(const std::string &path) {
 	const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 	const std::string base = path + ".broken-" + stamp;
@@ -34,7 +34,7 @@ std::string setAside(const std::string &path) {
 		std::filesystem::rename(path + companion, target + companion, error);
 		// The file itself stays where it is: nothing was set aside.
 		if (error && !*companion) return {};
-		if (!error && moved.empty()) moved = std::filesystem::path(target + companion).filename().string();
+		if (!error && moved.empty()) moved = target + companion;
 	}
 	return moved;
 }
@@ -67,7 +67,6 @@ void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reaso
 		mState = State::Writable;
 		return;
 	}
-	const std::string name = std::filesystem::path(mPath).filename().string();
 	const std::string keptAs = outcome == ReadOutcome::Damaged ? setAside(mPath) : std::string();
 	mState = keptAs.empty() ? State::Kept : State::Writable;
 	if (keptAs.empty())
@@ -77,8 +76,8 @@ void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reaso
 		warn(mPath + " could not be read whole (" + reason + "): it was set aside as " + keptAs +
 		     ", and a new one is started");
 	const StoreKind kind = mKind;
-	core.notify([kind, name, keptAs](const auto &listener, const auto &current) {
-		listener->onStoreReadFailed(current, kind, name, keptAs);
+	core.notify([kind, path = mPath, keptAs](const auto &listener, const auto &current) {
+		listener->onStoreReadFailed(current, kind, path, keptAs);
 	});
 }
 
@@ -99,10 +98,9 @@ void StoreFile::reportUnwritten(const Core &core, const std::string &reason) con
 	if (mUnwrittenTold) return;
 	mUnwrittenTold = true;
 	const StoreKind kind = mKind;
-	const std::string name = std::filesystem::path(mPath).filename().string();
 	// Listeners are told through the core, which its const savers reach as well.
-	const_cast<Core &>(core).notify([kind, name](const auto &listener, const auto &current) {
-		listener->onStoreWriteFailed(current, kind, name);
+	const_cast<Core &>(core).notify([kind, path = mPath](const auto &listener, const auto &current) {
+		listener->onStoreWriteFailed(current, kind, path);
 	});
 }
 
