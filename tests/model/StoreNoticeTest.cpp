@@ -8,8 +8,10 @@
 #include "FullDisk.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
+#include <unistd.h>
 
 using namespace orvelle::test;
 
@@ -123,6 +125,54 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
 		mFixture->pump();
 		QCOMPARE(mNotices.take(), QStringList{sentence.arg(Paths::getAppLocalDirPath())});
+	}
+
+	// A configuration file that cannot be read is kept as it is and told of once; the run keeps
+	// what changes in memory. Regression: nothing was said, and the quit wrote the program's own
+	// few lines in the place of the user's accounts.
+	void aConfigurationNotReadIsKeptAndToldOnce_data() {
+		QTest::addColumn<bool>("folder"); // a folder in its place, or a file its owner may not read
+		QTest::newRow("a folder in its place") << true;
+		QTest::newRow("a file its owner may not read") << false;
+	}
+	void aConfigurationNotReadIsKeptAndToldOnce() {
+		QFETCH(bool, folder);
+		if (!folder && geteuid() == 0) QSKIP("The super-user reads any file");
+		const QString rc = mFixture->configPath();
+		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n";
+		if (folder) {
+			QVERIFY(QDir().mkpath(rc));
+		} else {
+			mFixture->writeConfig(user);
+			QVERIFY(QFile::setPermissions(rc, QFile::WriteOwner));
+		}
+		const QFile::Permissions permissions = QFile::permissions(rc);
+		startProgram();
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
+		QCOMPARE(mNotices.take(),
+		         QStringList{"Your settings and accounts could not be read: " + rc +
+		                     " cannot be read. It was left as it is, and changes to your settings and accounts "
+		                     "are not kept until Orvelle starts again."});
+
+		addAccount(*mFixture, "sip:ann@example.org");
+		const auto core = mFixture->core();
+		QCOMPARE(inCore<int>([&] {
+			         core->getConfig()->setString("sound", "playback_dev_id", "MyHeadset");
+			         return core->getConfig()->sync();
+		         }),
+		         -1);
+		QCOMPARE(inCore<size_t>([&] { return core->getAccountList().size(); }), size_t(1));
+		runInCoreThread([&] { core->stop(); });
+		mFixture->pump();
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(QFileInfo(rc).isDir(), folder);
+		if (folder) {
+			QCOMPARE(QDir(rc).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+			return;
+		}
+		QCOMPARE(QFile::permissions(rc), permissions);
+		QVERIFY(QFile::setPermissions(rc, QFile::ReadOwner | QFile::WriteOwner));
+		QCOMPARE(platform_test::readFile(rc), user);
 	}
 };
 

@@ -2,9 +2,11 @@
 #include "TestRegistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <kestrova/kestrova.h>
+#include <unistd.h>
 
 namespace {
 using platform_test::readFile;
@@ -39,7 +41,11 @@ QStringList valuesExpected(const Entries &entries) {
 		values << entry[2];
 	return values;
 }
+
+// What stands in a configuration file's place.
+enum class Place { Absent, Empty, File, OwnerOnly, LinkToAFile, Folder, LinkToNothing, NotReadable };
 } // namespace
+Q_DECLARE_METATYPE(Place)
 
 class ConfigTest : public QObject {
 	Q_OBJECT
@@ -301,6 +307,84 @@ private slots:
 		QCOMPARE(config->sync(), 0);
 		QCOMPARE(readFile(rc), inForm(text + "[sound]\nplayback_dev_id=MyHeadset\n\n"));
 		QCOMPARE(valuesRead(*kestrova::Config::newWithFactory(rc.toStdString(), ""), entries), valuesExpected(entries));
+	}
+
+	// A file that cannot be read is kept as it is, and what changes is held in memory; the others
+	// are read and written as before. Regression: one the user could not read was taken as empty,
+	// and the next write put the program's few lines in the place of the accounts.
+	void aFileThatCannotBeReadIsNeverWritten_data() {
+		QTest::addColumn<Place>("place");
+		QTest::addColumn<bool>("read");
+		QTest::newRow("absent") << Place::Absent << true;
+		QTest::newRow("empty") << Place::Empty << true;
+		QTest::newRow("a file") << Place::File << true;
+		QTest::newRow("a file only its owner reads") << Place::OwnerOnly << true;
+		QTest::newRow("a link to a file") << Place::LinkToAFile << true;
+		QTest::newRow("a folder") << Place::Folder << false;
+		QTest::newRow("a link to nothing") << Place::LinkToNothing << false;
+		QTest::newRow("a file its owner may not read") << Place::NotReadable << false;
+	}
+	void aFileThatCannotBeReadIsNeverWritten() {
+		QFETCH(Place, place);
+		QFETCH(bool, read);
+		if (place == Place::NotReadable && geteuid() == 0) QSKIP("The super-user reads any file");
+		QTemporaryDir dir;
+		const QString rc = dir.filePath("kestrovarc"), target = dir.filePath("dotfiles/kestrovarc");
+		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n\n";
+		QDir().mkpath(dir.filePath("dotfiles"));
+		switch (place) {
+		case Place::Absent:
+			break;
+		case Place::Empty:
+			writeFile(rc, {});
+			break;
+		case Place::File:
+			writeFile(rc, user);
+			break;
+		case Place::OwnerOnly:
+		case Place::NotReadable:
+			writeFile(rc, user);
+			QFile::setPermissions(rc, place == Place::OwnerOnly ? QFile::ReadOwner | QFile::WriteOwner
+			                                                    : QFile::Permissions(QFile::WriteOwner));
+			break;
+		case Place::LinkToAFile:
+			writeFile(target, user);
+			QVERIFY(QFile::link(target, rc));
+			break;
+		case Place::Folder:
+			QVERIFY(QDir().mkpath(rc));
+			break;
+		case Place::LinkToNothing:
+			QVERIFY(QFile::link(target, rc));
+			break;
+		}
+		const QFileInfo before(rc);
+		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QCOMPARE(config->wasRead(), read);
+		const bool held = place == Place::File || place == Place::OwnerOnly || place == Place::LinkToAFile;
+		QCOMPARE(config->getString("proxy_0", "reg_identity", "<none>"),
+		         std::string(held ? "sip:work@example.org" : "<none>"));
+		config->setString("sound", "playback_dev_id", "MyHeadset");
+		QCOMPARE(config->getString("sound", "playback_dev_id", ""), std::string("MyHeadset"));
+		QCOMPARE(config->sync(), read ? 0 : -1);
+		QCOMPARE(config->isDirty(), !read);
+
+		const QFileInfo after(rc);
+		QCOMPARE(after.isDir(), before.isDir());
+		QCOMPARE(after.isSymLink(), before.isSymLink());
+		if (!read) {
+			QCOMPARE(after.permissions(), before.permissions());
+			QCOMPARE(QFile::exists(target), false);
+			if (place == Place::NotReadable) {
+				QFile::setPermissions(rc, QFile::ReadOwner | QFile::WriteOwner);
+				QCOMPARE(readFile(rc), user);
+			}
+			return;
+		}
+		const QByteArray written = readFile(rc);
+		QVERIFY2(written.endsWith("[sound]\nplayback_dev_id=MyHeadset\n\n"), written.constData());
+		QCOMPARE(written.startsWith(user), held);
+		if (place == Place::LinkToAFile) QCOMPARE(readFile(target), written);
 	}
 
 	// An editor's byte-order mark before the first header hid the first section: its account was

@@ -40,8 +40,19 @@ std::shared_ptr<Config> Config::newWithFactory(const std::string &path, const st
 	auto config = std::make_shared<Config>();
 	config->mPath = path;
 	config->mFactoryPath = factoryPath;
-	if (!path.empty())
-		logNotes(path, parseInto(detail::readStoreFile(path).bytes.toStdString(), config->mSections, &config->mLayout));
+	if (!path.empty()) {
+		const detail::FileRead read = detail::readStoreFile(path);
+		if (read.outcome == detail::ReadOutcome::Whole) {
+			logNotes(path, parseInto(read.bytes.toStdString(), config->mSections, &config->mLayout));
+		} else {
+			// Taken as empty, the next write would put the program's few lines in the place of the
+			// user's accounts and settings.
+			config->mRead = false;
+			LoggingService::get()->write("kestrova", LogLevel::Warning,
+			                             path + " could not be read (" + read.reason +
+			                                 "): it is left as it is and not written until the next start");
+		}
+	}
 	if (!factoryPath.empty()) {
 		const detail::FileRead read = detail::readStoreFile(factoryPath);
 		if (read.outcome != detail::ReadOutcome::Whole)
@@ -477,7 +488,8 @@ int Config::sync() {
 	std::string path;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
-		if (mFailSync) return -1;
+		// A file that could not be read is never written over: what it holds is not known.
+		if (mFailSync || !mRead) return -1;
 		path = mPath;
 	}
 	if (path.empty()) return 0;
@@ -488,6 +500,11 @@ int Config::sync() {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mDirty = false;
 	return 0;
+}
+
+bool Config::wasRead() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mRead;
 }
 
 bool Config::isDirty() const {

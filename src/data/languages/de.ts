@@ -3085,6 +3085,11 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Ihre Besprechungen konnten nicht gespeichert werden: %1 kann nicht geschrieben werden (ist der Datenträger voll?). Änderungen an Ihren Besprechungen bleiben nur bis zum Schließen von Orvelle erhalten.</translation>
     </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Einstellungen und Konten konnten nicht gelesen werden: %1 ist nicht lesbar. Die Datei blieb unverändert, und Änderungen an Ihren Einstellungen und Konten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -3085,6 +3085,11 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.</translation>
     </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

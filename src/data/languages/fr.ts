@@ -3085,6 +3085,11 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Vos réunions n’ont pas pu être enregistrées : %1 ne peut pas être écrit (le disque est-il plein ?). Les modifications de vos réunions ne sont conservées que jusqu’à la fermeture d’Orvelle.</translation>
     </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réglages et vos comptes n’ont pas pu être lus : %1 est illisible. Le fichier a été laissé tel quel, et les modifications de vos réglages et de vos comptes ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -250,7 +250,7 @@ void CoreModel::onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<
 // Files of the data folder ----------------------------------------------------------------------
 
 namespace {
-// The sentence for a store not read: %1 is the file as it is kept.
+// The sentence for a store not read: %1 is the path of the file as it is kept.
 QString storeNotReadText(kestrova::StoreKind store, bool setAside) {
 	switch (store) {
 	case kestrova::StoreKind::Contacts:
@@ -271,6 +271,10 @@ QString storeNotReadText(kestrova::StoreKind store, bool setAside) {
 		//: "Your conversations could not be read: %1 is in use or cannot be read now. It was left as it
 		//: is, and new messages are not kept in it until Orvelle starts again."
 		return CoreModel::tr("store_conversations_left");
+	case kestrova::StoreKind::Configuration:
+		//: "Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and
+		//: changes to your settings and accounts are not kept until Orvelle starts again."
+		return CoreModel::tr("store_configuration_left");
 	case kestrova::StoreKind::Meetings:
 		break;
 	}
@@ -294,7 +298,8 @@ void CoreModel::onStoreReadFailed(const CorePtr &, kestrova::StoreKind store, co
 }
 
 namespace {
-// The sentence for a store that could not be written: %1 is its file.
+// The sentence for a store that could not be written: %1 is its path; none for the configuration,
+// whose writes answer their callers.
 QString storeNotWrittenText(kestrova::StoreKind store) {
 	switch (store) {
 	case kestrova::StoreKind::Contacts:
@@ -309,6 +314,8 @@ QString storeNotWrittenText(kestrova::StoreKind store) {
 		//: "Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages
 		//: are kept only until Orvelle closes."
 		return CoreModel::tr("store_conversations_not_written");
+	case kestrova::StoreKind::Configuration:
+		return QString();
 	case kestrova::StoreKind::Meetings:
 		break;
 	}
@@ -319,5 +326,6 @@ QString storeNotWrittenText(kestrova::StoreKind store) {
 } // namespace
 
 void CoreModel::onStoreWriteFailed(const CorePtr &, kestrova::StoreKind store, const std::string &file) {
-	emit storeNotWritten(storeNotWrittenText(store).arg(UtilsBase::coreStringToAppString(file)));
+	const QString text = storeNotWrittenText(store);
+	if (!text.isEmpty()) emit storeNotWritten(text.arg(UtilsBase::coreStringToAppString(file)));
 }

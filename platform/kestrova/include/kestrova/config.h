@@ -82,7 +82,11 @@ public:
 	void readString(const std::string &text);
 	std::string dumpAsString() const;
 
-	// Writes the user file; 0 on success, -1 when it cannot be written.
+	// Whether the user file could be read as this configuration was made (an absent one counts as
+	// read). One that exists but could not be read (no permission to read it, a folder in its
+	// place) is kept as it is: sync() never writes it, and what changes stays in memory.
+	bool wasRead() const;
+	// Writes the user file; 0 on success, -1 when it cannot be written or was not read.
 	int sync();
 	bool isDirty() const;
 	std::string getPath() const;
@@ -147,6 +151,7 @@ private:
 	Sections mSections;
 	Sections mFactorySections;
 	Layout mLayout;
+	bool mRead = true;
 	bool mDirty = false;
 	bool mFailSync = false;
 	size_t mWrites = 0;

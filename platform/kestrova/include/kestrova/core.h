@@ -509,6 +509,7 @@ private:
 	bool mVideoPreview = false;
 	std::atomic<void *> mNativePreviewWindowId{nullptr};
 	std::string mLogUploadUrl;
+	bool mConfigNotReadTold = false;
 
 	// Read from the database on first use.
 	mutable std::list<std::shared_ptr<FriendList>> mFriendLists;

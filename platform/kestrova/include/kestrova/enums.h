@@ -79,8 +79,8 @@ enum class StreamType { Audio = 0, Video = 1, Text = 2, Unknown = 3 };
 // Basic status of a presence: Open is "reachable".
 enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 
-// The files the core keeps in its data folder: friends.db, call-history.db, chats.json and
-// meetings.ics.
-enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3 };
+// The files the core keeps: friends.db, call-history.db, chats.json and meetings.ics in its data
+// folder, and its configuration file.
+enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3, Configuration = 4 };
 
 } // namespace kestrova
