@@ -36,6 +36,8 @@ std::string save(const Core &core, Config &config);
 // books take what they lack of it, and what an earlier version's files held for it leaves them.
 // True when a file must be written again for that.
 bool kept(Core &core, const std::string &secrets);
+// Whether every LDAP section of the configuration was read whole.
+bool serversReadWhole(const Config &config);
 // Whether an earlier version's files still hold secrets that no kept document does.
 bool holdsFormerSecrets(const Core &core);
 // A list read from the friends database with that address, which carries secrets: an earlier
