@@ -490,6 +490,44 @@ private slots:
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 	}
 
+	// Regression: with the keychain's passwords not read and the contacts' file damaged, the
+	// address books they were for were taken for gone, and the next password typed replaced the
+	// keychain's item with a document of its own alone: the books had none once the file was put
+	// back.
+	void unreadSecretsOfBooksNotReadAreNotOverwritten() {
+		startProgram();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			auto list = core->createFriendList();
+			list->setDisplayName("Work");
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			list->setUri("https://dav.test/book");
+			core->addFriendList(list);
+			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("ann", "", "book-pw-5", "", "dav", "", ""));
+			list->setAuthInfoKey("dav", "ann");
+		});
+		settle();
+		const QByteArray stored = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(stored.contains("book-pw-5"));
+		fixture().release();
+		const QString database = Paths::getAppLocalDirPath() + "friends.db";
+		const QByteArray contacts = platform_test::readFile(database);
+		platform_test::writeFile(database, QByteArray("not a database ").repeated(300));
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		startProgram();
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
+		mNotices.take();
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
+		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
+		fixture().release();
+		platform_test::writeFile(database, contacts);
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		startProgram();
+		QCOMPARE(bookCredentials("Work"), QString("ann book-pw-5"));
+	}
+
 	// Regression: a directories' item gone from the keychain was taken for a locked one at every
 	// start ("could not be read"), and every password typed from then on was lost at the next,
 	// even once no directory of those it was for was left. A keychain that takes a write and

@@ -275,7 +275,7 @@ QJsonObject ChatRoomAccess::eventToJson(const std::shared_ptr<const EventLog> &e
 	                 {"lifetime", qint64(event->getEphemeralMessageLifetime())},
 	                 {"security", int(event->getSecurityEventType())},
 	                 {"faultyDevice", uri(event->getSecurityEventFaultyDeviceAddress())}};
-	if (const auto log = event->getCallLog()) json["callId"] = text(log->getCallId());
+	if (const std::string callId = event->getCallId(); !callId.empty()) json["callId"] = text(callId);
 	if (const auto message = event->getChatMessage()) json["message"] = ChatMessageAccess::toJson(message);
 	return json;
 }
@@ -289,7 +289,13 @@ std::shared_ptr<EventLog> ChatRoomAccess::eventFromJson(const std::shared_ptr<Co
 	details.ephemeralLifetime = long(json["lifetime"].toInteger());
 	details.security = EventLog::SecurityEventType(json["security"].toInt());
 	details.faultyDevice = address(json["faultyDevice"]);
-	if (json.contains("callId")) details.callLog = callLogOf(core, utf8(json["callId"]));
+	if (json.contains("callId")) {
+		const std::string callId = utf8(json["callId"]);
+		details.callLog = callLogOf(core, callId);
+		// The call history not read whole may hold its log: the link stays for a start that reads
+		// it. Read whole, a link to no log is dropped.
+		if (!details.callLog && !core->storeReadWhole(StoreKind::CallHistory)) details.callId = callId;
+	}
 	if (json.contains("message")) details.message = ChatMessageAccess::fromJson(room, json["message"].toObject());
 	auto event =
 	    std::make_shared<EventLog>(EventLog::Type(json["type"].toInt()), time_t(json["time"].toInteger()), details);

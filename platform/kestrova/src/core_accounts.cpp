@@ -371,6 +371,11 @@ std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
 	return std::make_shared<NatPolicy>();
 }
 
+bool Core::accountsReadWhole() const {
+	loadAccounts();
+	return mUnreadAccountSections.empty();
+}
+
 std::list<std::shared_ptr<Account>> Core::getAccountList() const {
 	loadAccounts();
 	return mAccounts;

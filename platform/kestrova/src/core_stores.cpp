@@ -45,6 +45,10 @@ void Core::storeChanged(StoreKind store) {
 	stores().of(store).markChanged();
 }
 
+bool Core::storeReadWhole(StoreKind store) const {
+	return stores().of(store).readWhole();
+}
+
 void Core::writeChangedStores() {
 	// A turn's changes are written together: one write a turn, however many came.
 	if (stores().chatRooms.due()) Chat::writeChanges(*this);

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -77,6 +78,9 @@ struct State {
 	std::list<LoadedBook> loadedBooks;
 	// Books that more than one credential of an earlier version could be for, not told yet.
 	std::list<std::string> withoutPassword;
+	// What the last document handed in holds for directories and books the core could not read
+	// (heldBack): handed out again as it stands.
+	QJsonObject held;
 };
 std::mutex statesMutex;
 std::map<std::weak_ptr<const Core>, State, std::owner_less<std::weak_ptr<const Core>>> states;
@@ -217,6 +221,10 @@ void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &entries) 
 		                 [&record](const auto &account) { return account->mayUseAuthInfo(*record); }))
 			records.push_back(record);
 	}
+	// Whose they are is told by every book and account there is: while the friends database or an
+	// account's section was not read whole, they go to no book and are handed out as they came
+	// (heldBack), for a start that reads them all.
+	if (!core.storeReadWhole(StoreKind::Contacts) || !core.accountsReadWhole()) return;
 	const auto fits = [](const AuthInfo &record, const FriendList &book) {
 		const std::string user = userOf(book);
 		return user.empty() || user == record.getUsername();
@@ -330,6 +338,54 @@ void takeBindPasswords(const Core &core, const QJsonObject &secrets) {
 	}
 }
 
+// What the document holds for the directories and address books of files the core could not read
+// whole: the bind passwords of servers no directory has while an LDAP section of the
+// configuration was not read, and while the friends database was not, the credentials and whole
+// addresses of books it does not hold; with those an earlier version kept for no named book while
+// the books or the accounts they may be for were not all read. Each is handed out again as it
+// stands, after the core's own, until a start that reads them takes them.
+QJsonObject heldBack(const Core &core, const QJsonObject &secrets) {
+	QJsonObject held;
+	const auto keep = [&](const QString &key, const std::function<bool(const QJsonValue &)> &unread) {
+		QJsonArray entries;
+		for (const auto &entry : secrets.value(key).toArray())
+			if (unread(entry)) entries.append(entry);
+		if (!entries.isEmpty()) held.insert(key, entries);
+	};
+	if (!serversReadWhole(*core.getConfig())) {
+		const auto directories = core.getRemoteContactDirectories();
+		keep(LdapKey, [&directories](const QJsonValue &entry) {
+			return std::none_of(directories.begin(), directories.end(), [&entry](const auto &directory) {
+				const auto params = directory->getLdapRemoteContactDirectory();
+				return params && params->getServer() == text(entry, "server") &&
+				       params->getBindDn() == text(entry, "bind_dn");
+			});
+		});
+	}
+	const bool booksRead = core.storeReadWhole(StoreKind::Contacts);
+	if (booksRead && core.accountsReadWhole()) return held;
+	const auto lists = core.getFriendsLists();
+	const auto absent = [&lists](const QJsonValue &book) {
+		return std::none_of(lists.begin(), lists.end(), [&book](const auto &list) {
+			return list->getType() == FriendList::Type::CardDAV && names(book, *list);
+		});
+	};
+	keep(CarddavKey, [&](const QJsonValue &value) {
+		const QJsonObject entry = value.toObject();
+		if (!entry.contains(BooksKey)) return true;
+		const QJsonArray named = entry.value(BooksKey).toArray();
+		return !booksRead && std::any_of(named.begin(), named.end(), absent);
+	});
+	if (!booksRead) keep(BooksKey, absent);
+	return held;
+}
+
+void holdBack(const Core &core, const QJsonObject &secrets) {
+	QJsonObject held = heldBack(core, secrets);
+	std::lock_guard<std::mutex> guard(statesMutex);
+	stateOf(core).held = std::move(held);
+}
+
 // Forgets what the document holds of an earlier version's secrets; true when it held any.
 bool release(const Core &core, const QJsonObject &secrets) {
 	std::lock_guard<std::mutex> guard(statesMutex);
@@ -408,6 +464,7 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	// The whole addresses first: an earlier version's credentials go by the user name they name.
 	takeBookAddresses(core, secrets);
 	takeCredentials(core, secrets);
+	holdBack(core, secrets);
 	release(core, secrets);
 }
 
@@ -426,7 +483,14 @@ bool kept(Core &core, const std::string &document) {
 	takeBindPasswords(core, secrets);
 	takeBookAddresses(core, secrets);
 	takeCredentials(core, secrets);
+	holdBack(core, secrets);
 	return release(core, secrets);
+}
+
+bool serversReadWhole(const Config &config) {
+	const auto unread = config.getUnreadSectionsNames();
+	return std::none_of(unread.begin(), unread.end(),
+	                    [](const std::string &section) { return section.rfind(SectionPrefix, 0) == 0; });
 }
 
 std::list<std::string> takeBooksWithoutPassword(const Core &core) {
@@ -546,6 +610,20 @@ std::string save(const Core &core, Config &config) {
 		entry.insert("whole", QString::fromStdString(address));
 		books.append(entry);
 	}
+	// What the core could not read, as it was handed in, after the core's own: the core's come
+	// first at the next start.
+	QJsonObject held;
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		held = stateOf(core).held;
+	}
+	const auto append = [&held](const QString &key, QJsonArray &entries) {
+		for (const auto &entry : held.value(key).toArray())
+			entries.append(entry);
+	};
+	append(LdapKey, passwords);
+	append(CarddavKey, accepted);
+	append(BooksKey, books);
 	QJsonObject secrets;
 	if (!passwords.isEmpty()) secrets.insert(LdapKey, passwords);
 	if (!accepted.isEmpty()) secrets.insert(CarddavKey, accepted);

@@ -30,12 +30,16 @@ bool loaded(const Core &core);
 bool readable(const std::string &document);
 // Writes the core's LDAP directories into the configuration and returns the secrets document of
 // them, of the address-book credentials and of the address books' whole addresses (empty when
-// there is no secret to keep).
+// there is no secret to keep), followed, as the last document handed in had it, by what that one
+// held for directories and books of a file not read whole (an LDAP section of the configuration,
+// the friends database).
 std::string save(const Core &core, Config &config);
 // A document the application's keychain holds, handed after load(): the directories and address
 // books take what they lack of it, and what an earlier version's files held for it leaves them.
 // True when a file must be written again for that.
 bool kept(Core &core, const std::string &secrets);
+// Whether every LDAP section of the configuration was read whole.
+bool serversReadWhole(const Config &config);
 // Whether an earlier version's files still hold secrets that no kept document does.
 bool holdsFormerSecrets(const Core &core);
 // A list read from the friends database with that address, which carries secrets: an earlier

@@ -61,10 +61,15 @@ bool StoreFile::writable() const {
 	return mState == State::Writable;
 }
 
+bool StoreFile::readWhole() const {
+	return mReadWhole;
+}
+
 void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reason) {
 	if (mState != State::Reading) return;
 	if (outcome == ReadOutcome::Whole) {
 		mState = State::Writable;
+		mReadWhole = true;
 		return;
 	}
 	const std::string name = std::filesystem::path(mPath).filename().string();

@@ -43,6 +43,9 @@ public:
 	bool tried() const;
 	// Whether what the core holds may replace the file.
 	bool writable() const;
+	// Whether the file was read whole (or found absent or empty): one set aside is not, though the
+	// store started anew beside it is written.
+	bool readWhole() const;
 	// How the read ended; the reader has closed the file. Damaged: the file is set aside and the
 	// store starts anew. reason goes to the log.
 	void settle(Core &core, ReadOutcome outcome, const std::string &reason);
@@ -61,6 +64,7 @@ private:
 	StoreKind mKind;
 	std::string mPath;
 	State mState = State::Unread;
+	bool mReadWhole = false;
 	bool mChanged = false;
 	mutable bool mUnwrittenTold = false;
 };

@@ -413,6 +413,17 @@ public:
 	// reports something reaches a listener, or at the end of this turn of iterate() (chat rooms
 	// and meetings; the databases are written as they change).
 	void storeChanged(StoreKind store);
+	// Whether that file of the data folder was read whole at this start (or found absent or
+	// empty); false before its read and after one that left it or set it aside. What another
+	// store keeps made from it (the directories' secrets of the contacts' address books, a chat
+	// event's link to its call) is kept as it stands until a start reads it whole.
+	bool storeReadWhole(StoreKind store) const;
+	// Whether every account of the configuration was read (none of its sections is kept unread).
+	bool accountsReadWhole() const;
+	// Whether the core holds every directory and address book its files keep: false while an
+	// LDAP section of the configuration or the contacts' database was not read whole (the
+	// directories' secrets of those it could not read are then handed out as they were handed in).
+	bool holdsEveryDirectory() const;
 	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
 	// Reports a change of object to its own listeners (own), then to the core's (shared), both
 	// delivered in iterate() in that order.
