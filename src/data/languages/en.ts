@@ -1543,6 +1543,16 @@
         <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
         <translation>The program (first word) cannot contain $1 or $2: a caller would choose what runs</translation>
     </message>
+    <message>
+        <source>settings_calls_command_line_error_launch_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file&quot;</extracomment>
+        <translation>$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_code_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own&quot;</extracomment>
+        <translation>$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsPanel</name>
