@@ -163,6 +163,17 @@ std::string bindPassword(const QJsonObject &secrets, const std::string &section,
 	return section.empty() ? std::string() : secrets.value(QString::fromStdString(section)).toString().toStdString();
 }
 
+// A section as load() reads it: its server without user information, and its bind DN (the user
+// the server names when it has none); the password the server names goes to typedPassword.
+LoadedSection sectionOf(const Config &config, const std::string &section, std::string *typedPassword = nullptr) {
+	const std::string configured = config.getString(section, "server", "");
+	std::string server = configured, user, password;
+	splitUserInfo(configured, server, user, password);
+	const std::string bindDn = config.getString(section, "bind_dn", "");
+	if (typedPassword) *typedPassword = password;
+	return {section, server, bindDn.empty() ? user : bindDn};
+}
+
 bool holds(const QJsonObject &secrets, const FormerServer &former) {
 	const QJsonArray entries = secrets.value(LdapKey).toArray();
 	return std::any_of(entries.begin(), entries.end(), [&former](const QJsonValue &entry) {
@@ -466,6 +477,28 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	takeCredentials(core, secrets);
 	holdBack(core, secrets);
 	release(core, secrets);
+}
+
+bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument) {
+	if (section.rfind(SectionPrefix, 0) != 0 || !config.hasSection(section)) return false;
+	std::string typedPassword;
+	const LoadedSection read = sectionOf(config, section, &typedPassword);
+	// A directory that binds as someone binds with a password, kept in the keychain (which may not
+	// have answered yet); an earlier version's is in its server address, or named by its section.
+	if (!typedPassword.empty() || !read.bindDn.empty()) return true;
+	const QJsonObject secrets = parse(secretsDocument);
+	if (secrets.contains(QString::fromStdString(section))) return true;
+	const QJsonArray entries = secrets.value(LdapKey).toArray();
+	return std::any_of(entries.begin(), entries.end(), [&read](const QJsonValue &entry) {
+		return text(entry, "server") == read.server && text(entry, "bind_dn") == read.bindDn &&
+		       !text(entry, "password").empty();
+	});
+}
+
+bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username) {
+	const QJsonArray entries = parse(secretsDocument).value(CarddavKey).toArray();
+	return std::any_of(entries.begin(), entries.end(),
+	                   [&username](const QJsonValue &entry) { return text(entry, "username") == username; });
 }
 
 bool readable(const std::string &document) {
