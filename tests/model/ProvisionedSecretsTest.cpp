@@ -1,8 +1,9 @@
 // A provisioning document and the passwords the user keeps (in an in-memory keychain here): while a
 // directory's bind password is kept, a document changes neither its transport nor its server nor
 // its bind DN, so the bind still asks for StartTLS of the user's server (a listener that keeps
-// what it is sent stands for each server); and an account whose credentials are kept keeps its
-// transport.
+// what it is sent stands for each server); an earlier version's password named by its section
+// goes only to the server that section had before any document; and an account whose credentials
+// are kept keeps its transport.
 #include "DriverFixture.h"
 #include "LdapBindListener.h"
 #include "MemoryKeychain.h"
@@ -19,6 +20,7 @@ using namespace orvelle::test;
 
 namespace {
 constexpr char KeptPassword[] = "kept-pw-5";
+constexpr char EarlierPassword[] = "old-pw-3";
 } // namespace
 
 class ProvisionedSecretsTest : public QObject {
@@ -135,6 +137,39 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(own.received().contains(StartTlsRequest), waitLimit(20000));
 		QVERIFY(!own.received().contains(KeptPassword));
 		QCOMPARE(other.received(), QByteArray());
+	}
+
+	// Regression: an earlier version's password, named by its section ({"ldap_0": "…"}), went to the
+	// server a document gave that section, in the clear, and was then kept for that server.
+	void anEarlierPasswordGoesOnlyToItsSectionsServer_data() {
+		QTest::addColumn<QByteArray>("own");
+		QTest::addColumn<QByteArray>("document");
+		QTest::addColumn<bool>("toOwn"); // the password goes to the user's server; none goes to the other
+		const QByteArray section = "[ldap_0]\nserver=$own\nbind_dn=cn=reader\ntls=0\nbase_object=dc=test\ndelay=0\n";
+		QTest::newRow("the section's server, no document") << section << QByteArray() << true;
+		QTest::newRow("a document's server for the section")
+		    << section << QByteArray("[ldap_0]\nserver=$other\n") << true;
+		QTest::newRow("no section before the document")
+		    << QByteArray() << QByteArray("[ldap_0]\nserver=$other\nbind_dn=cn=reader\nbase_object=dc=test\ndelay=0\n")
+		    << false;
+	}
+	void anEarlierPasswordGoesOnlyToItsSectionsServer() {
+		QFETCH(QByteArray, own);
+		QFETCH(QByteArray, document);
+		QFETCH(bool, toOwn);
+		BindListener ownServer, other;
+		prepare(place(own, ownServer, other), place(document, ownServer, other),
+		        "{\"ldap_0\":\"" + QByteArray(EarlierPassword) + "\"}");
+		startTwice();
+		searchDirectories();
+		const BindListener &bound = toOwn ? ownServer : other;
+		QTRY_VERIFY_WITH_TIMEOUT(bound.received().contains("cn=reader"), waitLimit(20000));
+		QCOMPARE(bound.received().contains(EarlierPassword), toOwn);
+		if (toOwn) QCOMPARE(other.received(), QByteArray());
+		// Kept from now on for the server it went to, and for no other.
+		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		QCOMPARE(kept.contains(EarlierPassword), toOwn);
+		QVERIFY(!kept.contains(other.url().toUtf8()));
 	}
 
 	// Regression: a document set the transport of an account whose credentials the keychain keeps,

@@ -23,6 +23,10 @@ namespace directory_store {
 // document (empty: none), and gives its address books their whole addresses and their own
 // credentials.
 void load(Core &core, Config &config, const std::string &secrets);
+// The directories of the configuration before a provisioning document is applied to it, read once
+// per core: an earlier version's password named by its section goes only to the server and bind DN
+// that section had then.
+void readBeforeProvisioning(const Core &core, const Config &config);
 // Whether that section of the configuration (as it holds it now) is a directory whose bind password
 // is kept in the secrets document or in its server address, or may be (it binds as someone).
 bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument);
