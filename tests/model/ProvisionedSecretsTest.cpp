@@ -172,22 +172,31 @@ private slots:
 		QVERIFY(!kept.contains(other.url().toUtf8()));
 	}
 
-	// Regression: a document set the transport of an account whose credentials the keychain keeps,
-	// and its registration would have answered over the document's transport.
-	void aDocumentCannotChangeTheTransportOfAnAccountWithKeptCredentials_data() {
+	// Regression: a document set the transport (or, for an account without a proxy, the domain that
+	// names its server) of an account whose credentials the keychain keeps: its registration would
+	// have answered over the document's transport, or to the document's server.
+	void aDocumentCannotMoveAnAccountWithKeptCredentials_data() {
+		QTest::addColumn<QByteArray>("document");
 		QTest::addColumn<QByteArray>("secrets");
-		QTest::addColumn<QString>("transport"); // of the account's server once the document applied
+		QTest::addColumn<QString>("account"); // its identity and transport once the document applied
 		const QByteArray credentials =
 		    "{\"carddav\":[{\"realm\":\"example.org\",\"username\":\"ann\",\"password\":\"acc-pw-2\",\"books\":[]}]}";
-		QTest::newRow("credentials kept") << credentials << "tls";
-		QTest::newRow("credentials of another user") << QByteArray(credentials).replace("\"ann\"", "\"bob\"") << "udp";
+		const QByteArray others = QByteArray(credentials).replace("\"ann\"", "\"bob\"");
+		const QByteArray transport =
+		    "[proxy_0]\nreg_proxy=<sip:example.org;transport=udp>\nreg_route=<sip:example.org;transport=udp;lr>\n";
+		const QByteArray domain = "[proxy_0]\nreg_identity=sip:ann@evil.example\n";
+		QTest::newRow("its transport, credentials kept") << transport << credentials << "sip:ann@example.org tls";
+		QTest::newRow("its domain, credentials kept") << domain << credentials << "sip:ann@example.org tls";
+		// Another user's credentials are none of this account's.
+		QTest::newRow("its transport, another user's credentials") << transport << others << "sip:ann@example.org udp";
+		QTest::newRow("its domain, another user's credentials") << domain << others << "sip:ann@evil.example tls";
 	}
-	void aDocumentCannotChangeTheTransportOfAnAccountWithKeptCredentials() {
+	void aDocumentCannotMoveAnAccountWithKeptCredentials() {
+		QFETCH(QByteArray, document);
 		QFETCH(QByteArray, secrets);
 		prepare("[proxy_0]\nreg_identity=sip:ann@example.org\nreg_proxy=<sip:example.org;transport=tls>\n"
 		        "reg_route=<sip:example.org;transport=tls;lr>\n",
-		        "[proxy_0]\nreg_proxy=<sip:example.org;transport=udp>\nreg_route=<sip:example.org;transport=udp;lr>\n",
-		        secrets);
+		        document, secrets);
 		startTwice();
 		QTEST(inCore<QString>([this] {
 			      const auto accounts = fixture().core()->getAccountList();
@@ -195,12 +204,11 @@ private slots:
 			      const auto params = accounts.front()->getParams();
 			      const auto routes = params->getRoutesAddresses();
 			      const std::string server = params->getServerAddress()->getTransport();
-			      return QString::fromStdString(routes.size() == 1 && routes.front()->getTransport() == server
-			                                        ? server
-			                                        : "the route's " +
-			                                              (routes.empty() ? "none" : routes.front()->getTransport()));
+			      const std::string route = routes.size() == 1 ? routes.front()->getTransport() : "none";
+			      return QString::fromStdString(params->getIdentityAddress()->asStringUriOnly() + " " +
+			                                    (route == server ? server : server + ", its route " + route));
 		      }),
-		      "transport");
+		      "account");
 	}
 };
 

@@ -51,10 +51,11 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
     {"ui", "hide_account_settings", NotSettable},
 
     // Weakens the protection of what the user keeps: a directory's or an account's transport and
-    // server while its password is kept, credentials (which the core keeps in memory, never in
-    // the file), the encryption of the data folder.
+    // server while its password is kept (an account's identity names its server when it has no
+    // proxy), credentials (which the core keeps in memory, never in the file), the encryption of
+    // the data folder.
     {"ldap_<n>", "server|bind_dn|tls|verify", WithoutKeptPassword},
-    {"proxy_<n>", "reg_proxy|reg_route", WithoutKeptPassword},
+    {"proxy_<n>", "reg_identity|reg_proxy|reg_route", WithoutKeptPassword},
     {"auth_info_<n>", "username|userid|passwd|ha1|realm|domain|algorithm", NotSettable},
     {"ui", "vfs_enabled", NotSettable},
 
@@ -71,11 +72,11 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
     {"sip", "store_auth_info", NotSettable},
 
     // Accounts, their NAT policies and their defaults.
-    {"proxy_<n>|proxy_default_values", "reg_identity|reg_sendregister|voicemail_uri|lime_server_url|"
+    {"proxy_<n>|proxy_default_values", "reg_sendregister|voicemail_uri|lime_server_url|"
      "conference_factory_uri|im_encryption_mandatory|audio_video_conference_factory_uri|ccmp_server_url|"
      "reg_outbound_proxy|reg_expires|stun_server|nat_policy_protocols|avpf|rtp_bundle|mwi_server_uri|dial_prefix|"
      "dial_prefix_iso|publish", Settable},
-    {"proxy_default_values", "reg_proxy|reg_route|nat_policy_ref", Settable},
+    {"proxy_default_values", "reg_identity|reg_proxy|reg_route|nat_policy_ref", Settable},
     {"default_nat_policy_values|nat_policy_<name>", "stun_server|protocols", Settable},
     {"proxy_<n>|account", "max_presence_note_size|forward_to_voicemail_in_dnd_presence|"
      "allow_notifications_in_presence_busy|allow_notifications_in_presence_away", Settable},
