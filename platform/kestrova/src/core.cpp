@@ -28,6 +28,7 @@ std::shared_ptr<Config> Core::getConfig() const {
 
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
+	directory_store::readBeforeProvisioning(*this, *mConfig);
 	if (!getProvisioningUri().empty()) {
 		setGlobalState(GlobalState::Configuring, "Configuring");
 		applyProvisioning();

@@ -71,6 +71,10 @@ struct LoadedBook {
 
 struct State {
 	bool loaded = false;
+	// The directories of the configuration before a provisioning document was applied to it, at
+	// the core's first start: an earlier version's password named by its section is theirs.
+	bool provisionedRead = false;
+	std::list<LoadedSection> beforeProvisioning;
 	std::list<Mark> marks;
 	std::list<FormerServer> servers;
 	std::list<FormerBook> books;
@@ -161,6 +165,29 @@ std::string bindPassword(const QJsonObject &secrets, const std::string &section,
 	}
 	if (fallback >= 0) return text(entries.at(fallback), "password");
 	return section.empty() ? std::string() : secrets.value(QString::fromStdString(section)).toString().toStdString();
+}
+
+// A section as load() reads it: its server without user information, and its bind DN (the user
+// the server names when it has none); the password the server names goes to typedPassword.
+LoadedSection sectionOf(const Config &config, const std::string &section, std::string *typedPassword = nullptr) {
+	const std::string configured = config.getString(section, "server", "");
+	std::string server = configured, user, password;
+	splitUserInfo(configured, server, user, password);
+	const std::string bindDn = config.getString(section, "bind_dn", "");
+	if (typedPassword) *typedPassword = password;
+	return {section, server, bindDn.empty() ? user : bindDn};
+}
+
+// The section's name when an earlier version's password named by it may go to that server and bind
+// DN: those the section held before any provisioning document; "" otherwise (no such section then).
+std::string formerSectionName(const Core &core, const std::string &section, const std::string &server,
+                              const std::string &bindDn) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	const auto &before = stateOf(core).beforeProvisioning;
+	const bool held = std::any_of(before.begin(), before.end(), [&](const LoadedSection &loaded) {
+		return loaded.name == section && loaded.server == server && loaded.bindDn == bindDn;
+	});
+	return held ? section : std::string();
 }
 
 bool holds(const QJsonObject &secrets, const FormerServer &former) {
@@ -330,6 +357,7 @@ void takeBindPasswords(const Core &core, const QJsonObject &secrets) {
 			return loaded.server == params->getServer() && loaded.bindDn == params->getBindDn();
 		});
 		if (read != sections.end()) {
+			// "" unless the section had that server and bind DN before any provisioning document.
 			section = read->name;
 			sections.erase(read);
 		}
@@ -427,14 +455,17 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		params->setServer(server);
 		const std::string bindDn = config.getString(section, "bind_dn", "");
 		params->setBindDn(bindDn.empty() ? user : bindDn);
+		// A password named by its section goes only to the server and bind DN the section had
+		// before any provisioning document: never to those a document named.
+		const std::string earlier = formerSectionName(core, section, server, bindDn.empty() ? user : bindDn);
 		if (!typedPassword.empty() && params->getBindDn() == user) {
 			params->setPassword(typedPassword);
 			FormerServer former{params, configured, params->getServer(), user, typedPassword};
 			if (!holds(secrets, former)) formers.push_back(std::move(former));
 		} else {
-			params->setPassword(bindPassword(secrets, section, params->getServer(), params->getBindDn(), used));
+			params->setPassword(bindPassword(secrets, earlier, params->getServer(), params->getBindDn(), used));
 		}
-		sections.push_back({section, params->getServer(), params->getBindDn()});
+		sections.push_back({earlier, params->getServer(), params->getBindDn()});
 		params->setEnabled(config.getBool(section, "enabled", true));
 		params->setDelay(config.getInt(section, "delay", params->getDelay()));
 		params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
@@ -466,6 +497,41 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	takeCredentials(core, secrets);
 	holdBack(core, secrets);
 	release(core, secrets);
+}
+
+void readBeforeProvisioning(const Core &core, const Config &config) {
+	std::list<LoadedSection> sections;
+	for (const auto &section : config.getSectionsNamesList())
+		if (section.rfind(SectionPrefix, 0) == 0) sections.push_back(sectionOf(config, section));
+	std::lock_guard<std::mutex> guard(statesMutex);
+	State &state = stateOf(core);
+	// A core started again has applied a document already.
+	if (state.provisionedRead) return;
+	state.provisionedRead = true;
+	state.beforeProvisioning = std::move(sections);
+}
+
+bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument) {
+	// No directory, no password of its: an earlier version's named by the section goes to none.
+	if (section.rfind(SectionPrefix, 0) != 0 || !config.hasSection(section)) return false;
+	std::string typedPassword;
+	const LoadedSection read = sectionOf(config, section, &typedPassword);
+	// A directory that binds as someone binds with a password, kept in the keychain (which may not
+	// have answered yet); an earlier version's is in its server address, or named by its section.
+	if (!typedPassword.empty() || !read.bindDn.empty()) return true;
+	const QJsonObject secrets = parse(secretsDocument);
+	if (secrets.contains(QString::fromStdString(section))) return true;
+	const QJsonArray entries = secrets.value(LdapKey).toArray();
+	return std::any_of(entries.begin(), entries.end(), [&read](const QJsonValue &entry) {
+		return text(entry, "server") == read.server && text(entry, "bind_dn") == read.bindDn &&
+		       !text(entry, "password").empty();
+	});
+}
+
+bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username) {
+	const QJsonArray entries = parse(secretsDocument).value(CarddavKey).toArray();
+	return std::any_of(entries.begin(), entries.end(),
+	                   [&username](const QJsonValue &entry) { return text(entry, "username") == username; });
 }
 
 bool readable(const std::string &document) {

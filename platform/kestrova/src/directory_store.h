@@ -23,6 +23,16 @@ namespace directory_store {
 // document (empty: none), and gives its address books their whole addresses and their own
 // credentials.
 void load(Core &core, Config &config, const std::string &secrets);
+// The directories of the configuration before a provisioning document is applied to it, read once
+// per core: an earlier version's password named by its section goes only to the server and bind DN
+// that section had then.
+void readBeforeProvisioning(const Core &core, const Config &config);
+// Whether that section of the configuration (as it holds it now) is a directory whose bind password
+// is kept in the secrets document or in its server address, or may be (it binds as someone).
+bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument);
+// Whether the secrets document keeps credentials of that user (an address book's, or an earlier
+// version's kept for none, which an account of that user may take).
+bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username);
 // Whether load() ran for that core: before, nothing is written.
 bool loaded(const Core &core);
 // Whether a document can be read whole (an empty one holds nothing): one that cannot is taken as

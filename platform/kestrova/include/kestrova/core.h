@@ -83,6 +83,13 @@ public:
 	// URI is usable, -1 otherwise (nothing is stored then); the empty text removes it.
 	int setProvisioningUri(const std::string &uri);
 	std::string getProvisioningUri() const;
+	// What a provisioning document may set, entry by entry, named as the configuration reads them
+	// back. A document's change to an entry the rules do not let it set is undone as the document
+	// is applied, before anything reads the configuration: the entry set back, or removed when
+	// it was not there, and a section the document alone made removed once empty. Without rules,
+	// a document sets everything.
+	using ProvisioningRules = std::function<ProvisioningRule(const std::string &section, const std::string &key)>;
+	void setProvisioningRules(ProvisioningRules rules);
 
 	// Asks the version server found under "misc" "version_check_url_root" whether a newer
 	// version than currentVersion exists; answered in iterate().
@@ -467,6 +474,10 @@ private:
 
 	void setGlobalState(GlobalState state, const std::string &message);
 	void applyProvisioning();
+	// Whether a password is kept for that section as it stood before the document (its entries
+	// then): a directory's bind password, or credentials of an account's user (core_accounts.cpp).
+	bool passwordKeptFor(const std::string &section,
+	                     const std::map<std::pair<std::string, std::string>, std::string> &before) const;
 	// The files of the data folder and how their reads went (store_file.h, stores.h).
 	struct Stores;
 	Stores &stores() const;
@@ -520,6 +531,7 @@ private:
 	bool mVideoPreview = false;
 	std::atomic<void *> mNativePreviewWindowId{nullptr};
 	std::string mLogUploadUrl;
+	ProvisioningRules mProvisioningRules;
 
 	// Read from the database on first use.
 	mutable std::list<std::shared_ptr<FriendList>> mFriendLists;

@@ -8,6 +8,11 @@ enum class GlobalState { Off = 0, Startup = 1, On = 2, Shutdown = 3, Configuring
 // Outcome of remote provisioning at start.
 enum class ConfiguringState { Successful = 0, Failed = 1, Skipped = 2 };
 
+// Whether a remote provisioning document may set an entry: always, never, or while no password is
+// kept for its section (a directory's bind password, an account's credentials), whose transport
+// and server the entry decides.
+enum class ProvisioningRule { Settable = 0, NotSettable = 1, SettableWithoutKeptPassword = 2 };
+
 enum class VersionUpdateCheckResult { UpToDate = 0, NewVersionAvailable = 1, Error = 2 };
 
 enum class EcCalibratorStatus { InProgress = 0, Done = 1, Failed = 2, DoneNoEcho = 3 };
