@@ -3085,6 +3085,46 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.</translation>
     </message>
+    <message>
+        <source>store_contacts_damaged_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_contacts_not_a_file</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_call_history_damaged_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_a_file</source>
+        <extracomment>&quot;Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_conversations_damaged_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_a_file</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_meetings_damaged_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_a_file</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>
