@@ -686,6 +686,10 @@
         <source>new_file_message</source>
         <translation>Datei empfangen</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle kann nicht in den Ordner %1 schreiben; was es dort aufbewahrt, wird während der Ausführung nicht gespeichert. Prüfen Sie, ob dieser Ordner und die Ordner darüber beschreibbar sind, und starten Sie Orvelle dann neu.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>

@@ -686,6 +686,10 @@
         <source>new_message_alert_accessible_name</source>
         <translation>New message on chatroom %1</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle cannot write in the folder %1, so what it keeps there is not kept while it runs. Check that the folder and the folders above it can be written, then start Orvelle again.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>

@@ -686,6 +686,10 @@
         <source>new_message_alert_accessible_name</source>
         <translation>Nouveau message dans la conversation %1</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle ne peut pas écrire dans le dossier %1 : ce qu’il y conserve n’est pas conservé tant qu’il tourne. Vérifiez que ce dossier et les dossiers au-dessus de lui sont accessibles en écriture, puis redémarrez Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
