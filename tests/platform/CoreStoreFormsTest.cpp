@@ -3,6 +3,7 @@
 // that cannot be upgraded, something other than a file at a store's name, a damaged file in a
 // folder that cannot be written. None of them stalls the core thread, none is set aside for what
 // it is not, and the user hears what became of each.
+#include "LateFifoWriter.h"
 #include "OrdinaryUser.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
@@ -15,8 +16,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <condition_variable>
-#include <fcntl.h>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
 #include <sys/socket.h>
@@ -26,6 +25,7 @@
 #include <unistd.h>
 
 using namespace kestrova;
+using orvelle::test::LateFifoWriter;
 using orvelle::test::OrdinaryUser;
 using orvelle::test::waitLimit;
 using platform_test::readFile;
@@ -127,38 +127,6 @@ bool isKind(Kind kind, const QString &path) {
 	}
 	return S_ISSOCK(info.st_mode);
 }
-
-// A writer that comes to a FIFO once, late, should a start be waiting on it: that start then reads
-// what it writes and goes on (to fail its test) rather than hang until the entry's time limit.
-class LateWriter {
-public:
-	explicit LateWriter(const QString &path) : mPath(QFile::encodeName(path)) {
-		mThread = std::thread([this] {
-			std::unique_lock<std::mutex> lock(mMutex);
-			if (mCondition.wait_for(lock, std::chrono::milliseconds(waitLimit(3000)), [this] { return mDone; })) return;
-			// Opens only where a reader waits; what it writes is no store's.
-			const int fifo = ::open(mPath.constData(), O_WRONLY | O_NONBLOCK);
-			if (fifo < 0) return;
-			(void)!::write(fifo, "not a store", 11);
-			::close(fifo);
-		});
-	}
-	~LateWriter() {
-		{
-			std::lock_guard<std::mutex> guard(mMutex);
-			mDone = true;
-		}
-		mCondition.notify_all();
-		mThread.join();
-	}
-
-private:
-	QByteArray mPath;
-	std::mutex mMutex;
-	std::condition_variable mCondition;
-	bool mDone = false;
-	std::thread mThread;
-};
 
 // A contacts database as each earlier version wrote it, with its contact Ann.
 enum class Layout { First, Second, Current };
@@ -282,8 +250,8 @@ private slots:
 		QTemporaryDir folder;
 		const QString path = folder.filePath(name);
 		make(kind, path);
-		std::unique_ptr<LateWriter> writer;
-		if (kind == Kind::Fifo) writer = std::make_unique<LateWriter>(path);
+		std::unique_ptr<LateFifoWriter> writer;
+		if (kind == Kind::Fifo) writer = std::make_unique<LateFifoWriter>(path);
 		auto core = startCore(folder.path());
 		writer.reset();
 		QCOMPARE(storeItems(core, store), QStringList());
