@@ -383,6 +383,29 @@ private slots:
 		stopCore(core);
 	}
 
+	// A call history the user cannot write (mode 0444) is read as it is, and a new call is told of
+	// as not kept rather than written over it.
+	void aReadOnlyCallHistoryIsReadAndKept() {
+		const OrdinaryUser user;
+		const QString file = user.filePath(fileOf(StoreKind::CallHistory));
+		const OrdinaryUser::As as(user);
+		auto core = startCore(user.path());
+		platform_test::addToStore(core, StoreKind::CallHistory, "ann", Me);
+		stopCore(core);
+		QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+		const QByteArray before = readFile(file);
+		core = startCore(user.path());
+		QCOMPARE(storeItems(core, StoreKind::CallHistory), QStringList{"ann"});
+		QCOMPARE(mWatcher->notices.size(), 0);
+		platform_test::addToStore(core, StoreKind::CallHistory, "bob", Me);
+		core->iterate();
+		QCOMPARE(mWatcher->unwritten, QList<StoreKind>{StoreKind::CallHistory});
+		QCOMPARE(storeItems(core, StoreKind::CallHistory), (QStringList{"ann", "bob"}));
+		stopCore(core);
+		QCOMPARE(readFile(file), before);
+		QCOMPARE(setAside(user.path()), QStringList());
+	}
+
 	// Regression: a damaged chats.json in a data folder that could not be written was told as "in use
 	// or cannot be read now".
 	void aDamagedFileThatCannotBeSetAside_data() {
