@@ -37,8 +37,8 @@ struct Notice {
 
 class StoreWatcher : public CoreListener, public LoggingServiceListener {
 public:
-	void onStoreReadFailed(const CorePtr &, StoreKind store, const std::string &file,
-	                       const std::string &keptAs) override {
+	void onStoreReadFailed(const CorePtr &, StoreKind store, const std::string &file, const std::string &keptAs,
+	                       StoreReadFault) override {
 		notices.push_back({store, QString::fromStdString(file), QString::fromStdString(keptAs)});
 	}
 	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel level,

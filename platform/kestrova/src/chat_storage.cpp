@@ -626,7 +626,9 @@ void Core::loadChatRooms() {
 	const detail::FileRead read = detail::readStoreFile(store.path());
 	const detail::FileRead lines = detail::readStoreFile(journalPath(store.path()));
 	if (read.outcome != detail::ReadOutcome::Whole || lines.outcome != detail::ReadOutcome::Whole) {
-		store.settle(*this, detail::ReadOutcome::InUse, read.reason.empty() ? lines.reason : read.reason);
+		// Neither is damaged: what could not be read of them is left as it is.
+		const detail::FileRead &failed = read.outcome != detail::ReadOutcome::Whole ? read : lines;
+		store.settle(*this, failed.outcome, failed.reason);
 		return;
 	}
 	std::string damage;

@@ -62,6 +62,8 @@ void Core::stop() {
 		if (account->getState() != RegistrationState::None)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
+	// Its logs are saved as each call ends: a save another program held is tried a last time.
+	if (stores().callHistory.waiting()) saveCallLogs();
 	directoriesChanged();
 	// Whole, whatever was marked: a meeting changed in place is kept too.
 	saveChatRooms();

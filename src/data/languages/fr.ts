@@ -686,6 +686,10 @@
         <source>new_message_alert_accessible_name</source>
         <translation>Nouveau message dans la conversation %1</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle ne peut pas écrire dans le dossier %1 : ce qu’il y conserve n’est pas conservé tant qu’il tourne. Vérifiez que ce dossier et les dossiers au-dessus de lui sont accessibles en écriture, puis redémarrez Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
@@ -3094,6 +3098,46 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <source>store_meetings_not_written</source>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Vos réunions n’ont pas pu être enregistrées : %1 ne peut pas être écrit (le disque est-il plein ?). Les modifications de vos réunions ne sont conservées que jusqu’à la fermeture d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_contacts_damaged_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les modifications de vos contacts ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_contacts_not_a_file</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les modifications de vos contacts ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_damaged_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les nouveaux appels n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_a_file</source>
+        <extracomment>&quot;Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les nouveaux appels n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_damaged_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les nouveaux messages n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_a_file</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les nouveaux messages n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_damaged_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_a_file</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
     </message>
 </context>
 <context>
