@@ -89,6 +89,64 @@ private slots:
 		QCOMPARE(setAside(), kept);
 	}
 
+	// A file left as it is was told as "in use or cannot be read now" whatever kept it there: a
+	// damaged one its folder would not let go, or a folder or a FIFO at its name.
+	void whyAFileWasLeftIsSaid_data() {
+		using Fault = kestrova::StoreReadFault;
+		QTest::addColumn<int>("store");
+		QTest::addColumn<int>("fault");
+		QTest::addColumn<QString>("sentence");
+		const auto row = [](const char *name, kestrova::StoreKind store, Fault fault, const char *sentence) {
+			QTest::newRow(name) << int(store) << int(fault) << QString(sentence);
+		};
+		row("contacts, in use", kestrova::StoreKind::Contacts, Fault::InUse,
+		    "Your contacts could not be read: friends.db is in use or cannot be read now. It was left as it is, and "
+		    "changes to your contacts are not kept until Orvelle starts again.");
+		row("contacts, damaged", kestrova::StoreKind::Contacts, Fault::Damaged,
+		    "Your contacts could not be read: friends.db is damaged, and it could not be set aside because its "
+		    "folder cannot be written. It was left as it is, and changes to your contacts are not kept until "
+		    "Orvelle starts again.");
+		row("contacts, no file", kestrova::StoreKind::Contacts, Fault::NotAFile,
+		    "Your contacts could not be read: friends.db is not a file (a folder or a device has its name). It was "
+		    "left as it is, and changes to your contacts are not kept until Orvelle starts again.");
+		row("call history, damaged", kestrova::StoreKind::CallHistory, Fault::Damaged,
+		    "Your call history could not be read: call-history.db is damaged, and it could not be set aside because "
+		    "its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle "
+		    "starts again.");
+		row("call history, no file", kestrova::StoreKind::CallHistory, Fault::NotAFile,
+		    "Your call history could not be read: call-history.db is not a file (a folder or a device has its "
+		    "name). It was left as it is, and new calls are not kept in it until Orvelle starts again.");
+		row("conversations, damaged", kestrova::StoreKind::ChatRooms, Fault::Damaged,
+		    "Your conversations could not be read: chats.json is damaged, and it could not be set aside because its "
+		    "folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle "
+		    "starts again.");
+		row("conversations, no file", kestrova::StoreKind::ChatRooms, Fault::NotAFile,
+		    "Your conversations could not be read: chats.json is not a file (a folder or a device has its name). It "
+		    "was left as it is, and new messages are not kept in it until Orvelle starts again.");
+		row("meetings, damaged", kestrova::StoreKind::Meetings, Fault::Damaged,
+		    "Your meetings could not be read: meetings.ics is damaged, and it could not be set aside because its "
+		    "folder cannot be written. It was left as it is, and changes to your meetings are not kept until "
+		    "Orvelle starts again.");
+		row("meetings, no file", kestrova::StoreKind::Meetings, Fault::NotAFile,
+		    "Your meetings could not be read: meetings.ics is not a file (a folder or a device has its name). It "
+		    "was left as it is, and changes to your meetings are not kept until Orvelle starts again.");
+	}
+	void whyAFileWasLeftIsSaid() {
+		QFETCH(int, store);
+		QFETCH(int, fault);
+		QFETCH(QString, sentence);
+		startProgram();
+		mFixture->pump();
+		const auto core = mFixture->core();
+		const char *const files[] = {"friends.db", "call-history.db", "chats.json", "meetings.ics"};
+		const std::string file = files[store];
+		runInCoreThread([&] {
+			CoreModel::getInstance()->onStoreReadFailed(core, kestrova::StoreKind(store), file, {},
+			                                            kestrova::StoreReadFault(fault));
+		});
+		QCOMPARE(mNotices.take(), QStringList{sentence});
+	}
+
 	// A store the disk no longer took was changed in memory only, and the log alone said so: the
 	// user is told once, whatever more changes.
 	void aFileNotWrittenIsToldOnce_data() {
@@ -149,10 +207,11 @@ private slots:
 		const QFile::Permissions permissions = QFile::permissions(rc);
 		startProgram();
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
+		const QString why = folder ? " is not a file (a folder or a device has its name)." : " cannot be read.";
 		QCOMPARE(mNotices.take(),
-		         QStringList{"Your settings and accounts could not be read: " + rc +
-		                     " cannot be read. It was left as it is, and changes to your settings and accounts "
-		                     "are not kept until Orvelle starts again."});
+		         QStringList{"Your settings and accounts could not be read: " + rc + why +
+		                     " It was left as it is, and changes to your settings and accounts are not kept until "
+		                     "Orvelle starts again."});
 
 		addAccount(*mFixture, "sip:ann@example.org");
 		const auto core = mFixture->core();

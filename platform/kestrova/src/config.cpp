@@ -48,6 +48,7 @@ std::shared_ptr<Config> Config::newWithFactory(const std::string &path, const st
 			// Taken as empty, the next write would put the program's few lines in the place of the
 			// user's accounts and settings.
 			config->mRead = false;
+			if (read.outcome == detail::ReadOutcome::NotAFile) config->mReadFault = StoreReadFault::NotAFile;
 			LoggingService::get()->write("kestrova", LogLevel::Warning,
 			                             path + " could not be read (" + read.reason +
 			                                 "): it is left as it is and not written until the next start");
@@ -505,6 +506,11 @@ int Config::sync() {
 bool Config::wasRead() const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	return mRead;
+}
+
+StoreReadFault Config::getReadFault() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mReadFault;
 }
 
 bool Config::isDirty() const {

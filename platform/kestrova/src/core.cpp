@@ -32,10 +32,11 @@ int Core::start() {
 	// told of as the other files are.
 	if (!mConfig->wasRead() && !mConfigNotReadTold) {
 		mConfigNotReadTold = true;
-		notify([file = mConfig->getPath()](const auto &listener, const auto &core) {
-			listener->onStoreReadFailed(core, StoreKind::Configuration, file, {});
+		notify([file = mConfig->getPath(), fault = mConfig->getReadFault()](const auto &listener, const auto &core) {
+			listener->onStoreReadFailed(core, StoreKind::Configuration, file, {}, fault);
 		});
 	}
+	directory_store::readBeforeProvisioning(*this, *mConfig);
 	if (!getProvisioningUri().empty()) {
 		setGlobalState(GlobalState::Configuring, "Configuring");
 		applyProvisioning();
@@ -69,6 +70,8 @@ void Core::stop() {
 		if (account->getState() != RegistrationState::None)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
+	// Its logs are saved as each call ends: a save another program held is tried a last time.
+	if (stores().callHistory.waiting()) saveCallLogs();
 	directoriesChanged();
 	// Whole, whatever was marked: a meeting changed in place is kept too.
 	saveChatRooms();

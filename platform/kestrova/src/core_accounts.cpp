@@ -222,6 +222,23 @@ const AccountKey AccountKeys[] = {
 
 } // namespace
 
+bool Core::passwordKeptFor(const std::string &section,
+                           const std::map<std::pair<std::string, std::string>, std::string> &before) const {
+	// The section as it stood before the document.
+	const auto config = Config::newEmpty();
+	for (const auto &[name, value] : before)
+		if (name.first == section) config->setString(section, name.second, value);
+	if (directory_store::keepsBindPassword(*config, section, mDirectorySecrets)) return true;
+	if (!accountIndex(section)) return false;
+	const auto identity = before.find({section, IdentityKey});
+	const auto address = identity == before.end() ? nullptr : Address::parse(identity->second);
+	if (!address || address->getUsername().empty()) return false;
+	const std::string username = address->getUsername();
+	return std::any_of(mAuthInfos.begin(), mAuthInfos.end(),
+	                   [&username](const auto &record) { return record->getUsername() == username; }) ||
+	       directory_store::keepsCredentialsOf(mDirectorySecrets, username);
+}
+
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
 	auto params = std::make_shared<AccountParams>();
 	params->setIdentityAddress(Address::parse(DefaultIdentity));
@@ -371,6 +388,11 @@ void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
 
 std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
 	return std::make_shared<NatPolicy>();
+}
+
+bool Core::accountsReadWhole() const {
+	loadAccounts();
+	return mUnreadAccountSections.empty();
 }
 
 std::list<std::shared_ptr<Account>> Core::getAccountList() const {

@@ -45,10 +45,17 @@ void Core::storeChanged(StoreKind store) {
 	stores().of(store).markChanged();
 }
 
+bool Core::storeReadWhole(StoreKind store) const {
+	return stores().of(store).readWhole();
+}
+
 void Core::writeChangedStores() {
 	// A turn's changes are written together: one write a turn, however many came.
 	if (stores().chatRooms.due()) Chat::writeChanges(*this);
 	if (stores().meetings.due()) saveMeetings();
+	// A database another program held at its last save is saved again once its wait is over.
+	if (stores().contacts.due()) saveFriendLists();
+	if (stores().callHistory.due()) saveCallLogs();
 }
 
 void Core::loadMeetings() {

@@ -12,6 +12,8 @@
 // - Two sections of one name: the first is read; the later one is kept as it stands, unread.
 #pragma once
 
+#include "kestrova/enums.h"
+
 #include <list>
 #include <memory>
 #include <mutex>
@@ -86,6 +88,8 @@ public:
 	// read). One that exists but could not be read (no permission to read it, a folder in its
 	// place) is kept as it is: sync() never writes it, and what changes stays in memory.
 	bool wasRead() const;
+	// Why it could not be read: InUse (not readable now, no permission to read it) or NotAFile.
+	StoreReadFault getReadFault() const;
 	// Writes the user file; 0 on success, -1 when it cannot be written or was not read.
 	int sync();
 	bool isDirty() const;
@@ -152,6 +156,7 @@ private:
 	Sections mFactorySections;
 	Layout mLayout;
 	bool mRead = true;
+	StoreReadFault mReadFault = StoreReadFault::InUse;
 	bool mDirty = false;
 	bool mFailSync = false;
 	size_t mWrites = 0;
