@@ -221,7 +221,7 @@ private slots:
 		writeFile(rc, file);
 		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
 		QCOMPARE(valuesRead(*config, entries), valuesExpected(entries));
-		QCOMPARE(config->getUnreadSectionsNames(), std::list<std::string>());
+		QCOMPARE(config->getUnreadHeadersNames(), std::list<std::string>());
 		QCOMPARE(config->sync(), 0);
 		QCOMPARE(readFile(rc), file);
 		QCOMPARE(valuesRead(*kestrova::Config::newWithFactory(rc.toStdString(), ""), entries), valuesExpected(entries));
@@ -261,7 +261,9 @@ private slots:
 		QCOMPARE(config->getString("proxy_0", "reg_sendregister", "<none>"), std::string("<none>"));
 		QCOMPARE(config->getKeysNamesList("proxy_0"), (std::list<std::string>{"reg_identity", "reg_proxy"}));
 		QCOMPARE(config->getSectionsNamesList(), (std::list<std::string>{"proxy_0", "sound"}));
-		QCOMPARE(config->getUnreadSectionsNames(), std::list<std::string>());
+		// Read, but not whole: what is made from it elsewhere waits.
+		QCOMPARE(config->getUnreadSectionsNames(), std::list<std::string>{"proxy_0"});
+		QCOMPARE(config->getUnreadHeadersNames(), std::list<std::string>());
 
 		config->setString("proxy_0", "reg_expires", "600");
 		QCOMPARE(config->sync(), 0);

@@ -273,6 +273,23 @@ std::list<std::string> Config::getSectionsNamesList() const {
 
 std::list<std::string> Config::getUnreadSectionsNames() const {
 	std::lock_guard<std::mutex> guard(mMutex);
+	// A line kept that is neither blank nor a comment is one the reader could not read.
+	const auto unreadLine = [](const Entry &e) {
+		const std::string text = trim(e.text);
+		return e.key.empty() && !text.empty() && text.front() != '#' && text.front() != ';';
+	};
+	std::list<std::string> names;
+	for (const auto &section : mSections) {
+		if (section.name.empty() || section.kind == Section::Kind::Lines) continue;
+		const bool whole = section.kind == Section::Kind::Read && findSection(mSections, section.name) == &section &&
+		                   std::none_of(section.entries.begin(), section.entries.end(), unreadLine);
+		if (!whole) addOnce(names, section.name);
+	}
+	return names;
+}
+
+std::list<std::string> Config::getUnreadHeadersNames() const {
+	std::lock_guard<std::mutex> guard(mMutex);
 	std::list<std::string> names;
 	for (const auto &section : mSections)
 		if (section.kind == Section::Kind::Unread && !section.name.empty()) addOnce(names, section.name);

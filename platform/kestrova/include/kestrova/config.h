@@ -50,9 +50,13 @@ public:
 	void cleanSection(const std::string &section);
 	// Gives a section another name, in its place in the file; a section already of that name goes.
 	void renameSection(const std::string &from, const std::string &to);
-	// The sections whose header the reader could not read, by the name that header seems to give,
-	// in file order: their lines were not read.
+	// The sections not read whole, in file order: one with a line the reader could not read, a
+	// later section of a name given before (kept unread), and one whose header the reader could
+	// not read (by the name that header seems to give). What is made from them elsewhere waits.
 	std::list<std::string> getUnreadSectionsNames() const;
+	// Of those, the names that headers the reader could not read seem to give: no line under such
+	// a header was read.
+	std::list<std::string> getUnreadHeadersNames() const;
 
 	// A section's or key's name as the file reader reads it back (trimmed), or "" when no line
 	// could hold it: empty, or holding a control character (a line break); a section also when

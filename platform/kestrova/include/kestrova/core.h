@@ -425,7 +425,8 @@ public:
 	// store keeps made from it (the directories' secrets of the contacts' address books, a chat
 	// event's link to its call) is kept as it stands until a start reads it whole.
 	bool storeReadWhole(StoreKind store) const;
-	// Whether every account of the configuration was read (none of its sections is kept unread).
+	// Whether every account of the configuration was read whole: the file was read, and none of
+	// its account sections is kept unread, holds a line the reader could not read or is given twice.
 	bool accountsReadWhole() const;
 	// Whether the core holds every directory and address book its files keep: false while an
 	// LDAP section of the configuration or the contacts' database was not read whole (the
