@@ -239,6 +239,25 @@ private slots:
 		QTest::newRow("a text document, carriage returns alone")
 		    << "remote.ini"
 		    << "[misc]\rx=1\r[ui]\rcommand_line=touch %1\rdisable_command_line=0\r";
+		// As the file reader reads them: the name before the first "]", the later of two values,
+		// the first of two sections, every line end.
+		QTest::newRow("a text document, a comment after the header")
+		    << "remote.ini"
+		    << "[misc]\nx=1\n[ui] # mine\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, a second ] after the header")
+		    << "remote.ini"
+		    << "[ui]]\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, the keys twice")
+		    << "remote.ini"
+		    << "[ui]\ncommand_line=true\ncommand_line =touch %1\ndisable_command_line=1\ndisable_command_line\t=0\n";
+		QTest::newRow("a text document, the section twice, the second with a comment")
+		    << "remote.ini"
+		    << "[ui]\nx=1\n[ui] ; again\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, carriage returns and line feeds")
+		    << "remote.ini"
+		    << "[ui]\r\ncommand_line=touch %1\r\ndisable_command_line=0\r\n";
+		QTest::newRow("a comment after the section's name")
+		    << "remote.xml" << xml("ui] # mine", "command_line", "disable_command_line");
 		QTest::newRow("a text document, a header without its ]")
 		    << "remote.ini"
 		    << "[misc]\nx=1\n[ui\ncommand_line=touch %1\ndisable_command_line=0\n";

@@ -258,7 +258,7 @@ private slots:
 		QCOMPARE(mWatcher->notices.size(), 1);
 		const Notice notice = mWatcher->notices.front();
 		QCOMPARE(notice.store, store);
-		QCOMPARE(notice.file, QString(fileOf(store)));
+		QCOMPARE(notice.file, folder.filePath(fileOf(store)));
 		QCOMPARE(notice.keptAs, QString());
 		QCOMPARE(notice.fault, StoreReadFault::NotAFile);
 		QVERIFY2(mLog->warnings.filter(path).size() == 1, qPrintable(mLog->warnings.join('\n')));

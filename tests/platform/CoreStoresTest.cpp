@@ -387,16 +387,17 @@ private slots:
 			for (const QString &label : read)
 				QVERIFY2(kept.contains(label), qPrintable(label));
 			QCOMPARE(notices.size(), 1);
-			QCOMPARE(setAside(), QStringList{notices.front().keptAs});
-			QVERIFY2(notices.front().keptAs.startsWith(QString(fileOf(store)) + ".broken-"),
+			QCOMPARE(setAside().size(), 1);
+			QCOMPARE(notices.front().keptAs, path(setAside().front()));
+			QVERIFY2(notices.front().keptAs.startsWith(path(fileOf(store)) + ".broken-"),
 			         qPrintable(notices.front().keptAs));
-			QCOMPARE(readFile(path(notices.front().keptAs)), found);
+			QCOMPARE(readFile(notices.front().keptAs), found);
 			break;
 		}
 		}
 		if (!notices.isEmpty()) {
 			QCOMPARE(notices.front().store, store);
-			QCOMPARE(notices.front().file, QString(fileOf(store)));
+			QCOMPARE(notices.front().file, path(fileOf(store)));
 			// The log names the file.
 			QVERIFY2(mLog->warnings.filter(file).size() == 1, qPrintable(mLog->warnings.join('\n')));
 		}
@@ -553,6 +554,44 @@ private slots:
 		stopCore(core);
 	}
 
+	// A configuration file the start could not read keeps its directories' and books' passwords in
+	// the keychain's document, and the next start that reads it has them. Regression: the core
+	// read no directory from it and handed the keychain a document without their passwords.
+	void aConfigurationNotReadKeepsItsPasswords_data() {
+		QTest::addColumn<bool>("folder"); // a folder in its place, or a link to nothing
+		QTest::newRow("a folder in its place") << true;
+		QTest::newRow("a link to nothing") << false;
+	}
+	void aConfigurationNotReadKeepsItsPasswords() {
+		QFETCH(bool, folder);
+		std::string keychain;
+		auto core = startCore();
+		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
+		addLdapDirectory(core, "ldap-Pw3");
+		stopCore(core);
+		QVERIFY(QByteArray::fromStdString(keychain).contains("ldap-Pw3"));
+		const QString rc = path("rc"), kept = path("rc.kept");
+		QVERIFY(QFile::rename(rc, kept));
+		QVERIFY(folder ? QDir().mkpath(rc) : QFile::link(path("elsewhere/rc"), rc));
+
+		core = startCoreKeeping(keychain);
+		QCOMPARE(mRecorder->notices.size(), 1);
+		QCOMPARE(mRecorder->notices.front().store, StoreKind::Configuration);
+		QCOMPARE(mRecorder->notices.front().file, rc);
+		stopCore(core);
+		QVERIFY2(QByteArray::fromStdString(keychain).contains("ldap-Pw3"), keychain.c_str());
+		QCOMPARE(QFileInfo(rc).isDir(), folder);
+
+		QVERIFY(folder ? QDir(rc).removeRecursively() : QFile::remove(rc));
+		QVERIFY(QFile::rename(kept, rc));
+		core = startCoreKeeping(keychain);
+		QCOMPARE(mRecorder->notices.size(), 0);
+		QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
+		QCOMPARE(core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory()->getPassword(),
+		         std::string("ldap-Pw3"));
+		stopCore(core);
+	}
+
 	// Chat rooms and meetings were written only as the core stopped: a program killed, or a
 	// machine that lost its power, lost every message and meeting change since the start.
 	void changesAreOnDiskWithoutAQuit_data() {
@@ -686,7 +725,7 @@ private slots:
 		auto next = startCore(mKilled.path());
 		QCOMPARE(described(next, false), shown);
 		QCOMPARE(mRecorder->notices.size(), setAside ? 1 : 0);
-		if (setAside) QCOMPARE(readFile(mKilled.filePath(mRecorder->notices.front().keptAs + "-journal")), lines);
+		if (setAside) QCOMPARE(readFile(mRecorder->notices.front().keptAs + "-journal"), lines);
 		// The journal went into the file: the start after reads the same, and has nothing to tell.
 		stopCore(next);
 		next = startCore(mKilled.path());

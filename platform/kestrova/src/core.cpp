@@ -28,6 +28,14 @@ std::shared_ptr<Config> Core::getConfig() const {
 
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
+	// The configuration was read as the core was made; one that could not be read is kept, and
+	// told of as the other files are.
+	if (!mConfig->wasRead() && !mConfigNotReadTold) {
+		mConfigNotReadTold = true;
+		notify([file = mConfig->getPath(), fault = mConfig->getReadFault()](const auto &listener, const auto &core) {
+			listener->onStoreReadFailed(core, StoreKind::Configuration, file, {}, fault);
+		});
+	}
 	directory_store::readBeforeProvisioning(*this, *mConfig);
 	if (!getProvisioningUri().empty()) {
 		setGlobalState(GlobalState::Configuring, "Configuring");

@@ -263,8 +263,10 @@ void Core::loadAccounts() const {
 	mAccountsLoaded = true;
 	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
 	mUnreadAccountSections.clear();
-	for (const auto &section : mConfig->getUnreadSectionsNames())
-		if (const auto index = accountIndex(section)) {
+	// A header that could not be read keeps its number, unless a section of that name was read:
+	// that one is the account, as it always was.
+	for (const auto &section : mConfig->getUnreadHeadersNames())
+		if (const auto index = accountIndex(section); index && !mConfig->hasSection(section)) {
 			mUnreadAccountSections.insert(*index);
 			warn("The account of section [" + section + "] could not be read; the section is kept as it stands");
 		}
@@ -390,7 +392,13 @@ std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
 
 bool Core::accountsReadWhole() const {
 	loadAccounts();
-	return mUnreadAccountSections.empty();
+	// A configuration that could not be read holds every account it has unread; a section with a
+	// line the reader could not read, or a second section of its name, shows its account but was
+	// not read whole.
+	if (!mConfig->wasRead() || !mUnreadAccountSections.empty()) return false;
+	const auto unread = mConfig->getUnreadSectionsNames();
+	return std::none_of(unread.begin(), unread.end(),
+	                    [](const std::string &section) { return accountIndex(section).has_value(); });
 }
 
 std::list<std::shared_ptr<Account>> Core::getAccountList() const {

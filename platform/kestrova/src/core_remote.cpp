@@ -119,13 +119,12 @@ void Core::applyProvisioning() {
 	}
 	if (error.empty()) {
 		const auto before = provisioned_entries::of(*mConfig);
-		const auto first = content.find_first_not_of(" \t\r\n");
-		if (first != std::string::npos && content[first] == '<') {
-			if (mConfig->loadFromXmlString(content) != 0)
-				error = "Invalid provisioning document from " + shownAddress(url);
-		} else {
-			mConfig->readString(content);
-		}
+		// Its names are judged as the file reader reads them back, XML or text alike.
+		std::vector<Config::DocumentEntry> entries;
+		if (Config::readDocument(content, entries))
+			mConfig->merge(entries);
+		else
+			error = "Invalid provisioning document from " + shownAddress(url);
 		logRefused(provisioned_entries::undoRefused(
 		    *mConfig, before, mProvisioningRules,
 		    [this, &before](const std::string &section) { return passwordKeptFor(section, before); }));

@@ -4,6 +4,7 @@
 
 #include "chat_internal.h"
 #include "icalendar.h"
+#include "kestrova/config.h"
 
 #include <filesystem>
 
@@ -30,6 +31,8 @@ detail::StoreFile &Core::Stores::of(StoreKind kind) {
 	case StoreKind::ChatRooms:
 		return chatRooms;
 	case StoreKind::Meetings:
+	// No file of the data folder: never asked for.
+	case StoreKind::Configuration:
 		break;
 	}
 	return meetings;
@@ -46,6 +49,8 @@ void Core::storeChanged(StoreKind store) {
 }
 
 bool Core::storeReadWhole(StoreKind store) const {
+	// The configuration is read as the core is made, not as a file of the data folder.
+	if (store == StoreKind::Configuration) return mConfig->wasRead();
 	return stores().of(store).readWhole();
 }
 

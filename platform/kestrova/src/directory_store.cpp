@@ -554,6 +554,7 @@ bool kept(Core &core, const std::string &document) {
 }
 
 bool serversReadWhole(const Config &config) {
+	if (!config.wasRead()) return false;
 	const auto unread = config.getUnreadSectionsNames();
 	return std::none_of(unread.begin(), unread.end(),
 	                    [](const std::string &section) { return section.rfind(SectionPrefix, 0) == 0; });

@@ -29,8 +29,8 @@ bool isRegular(const struct stat &info) {
 	return S_ISREG(info.st_mode);
 }
 
-// Moves the file, with the journal files kept beside it, under a name that says what it is; the
-// name, or empty when nothing could be moved.
+// Moves the file, with the journal files kept beside it, under a name that says what it is; its
+// path, or empty when nothing could be moved.
 std::string setAside(const std::string &path) {
 	const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 	const std::string base = path + ".broken-" + stamp;
@@ -44,7 +44,7 @@ std::string setAside(const std::string &path) {
 		std::filesystem::rename(path + companion, target + companion, error);
 		// The file itself stays where it is: nothing was set aside.
 		if (error && !*companion) return {};
-		if (!error && moved.empty()) moved = std::filesystem::path(target + companion).filename().string();
+		if (!error && moved.empty()) moved = target + companion;
 	}
 	return moved;
 }
@@ -82,7 +82,6 @@ void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reaso
 		mReadWhole = true;
 		return;
 	}
-	const std::string name = std::filesystem::path(mPath).filename().string();
 	const std::string keptAs = outcome == ReadOutcome::Damaged ? setAside(mPath) : std::string();
 	mState = keptAs.empty() ? State::Kept : State::Writable;
 	StoreReadFault fault = StoreReadFault::InUse;
@@ -99,8 +98,8 @@ void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reaso
 		warn(mPath + " could not be read whole (" + reason +
 		     "): it is left as it is and not written until the next start");
 	const StoreKind kind = mKind;
-	core.notify([kind, name, keptAs, fault](const auto &listener, const auto &current) {
-		listener->onStoreReadFailed(current, kind, name, keptAs, fault);
+	core.notify([kind, path = mPath, keptAs, fault](const auto &listener, const auto &current) {
+		listener->onStoreReadFailed(current, kind, path, keptAs, fault);
 	});
 }
 
@@ -137,10 +136,9 @@ void StoreFile::reportUnwritten(const Core &core, const std::string &reason) con
 	if (mUnwrittenTold) return;
 	mUnwrittenTold = true;
 	const StoreKind kind = mKind;
-	const std::string name = std::filesystem::path(mPath).filename().string();
 	// Listeners are told through the core, which its const savers reach as well.
-	const_cast<Core &>(core).notify([kind, name](const auto &listener, const auto &current) {
-		listener->onStoreWriteFailed(current, kind, name);
+	const_cast<Core &>(core).notify([kind, path = mPath](const auto &listener, const auto &current) {
+		listener->onStoreWriteFailed(current, kind, path);
 	});
 }
 

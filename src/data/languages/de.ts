@@ -3139,6 +3139,16 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>store_configuration_not_a_file</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Einstellungen und Konten konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Einstellungen und Konten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Einstellungen und Konten konnten nicht gelesen werden: %1 ist nicht lesbar. Die Datei blieb unverändert, und Änderungen an Ihren Einstellungen und Konten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -3139,6 +3139,16 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
     </message>
+    <message>
+        <source>store_configuration_not_a_file</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

@@ -3139,6 +3139,16 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Vos réunions n’ont pas pu être lues : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
     </message>
+    <message>
+        <source>store_configuration_not_a_file</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réglages et vos comptes n’ont pas pu être lus : %1 n’est pas un fichier (un dossier ou un périphérique porte ce nom). Il a été laissé tel quel, et les modifications de vos réglages et de vos comptes ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réglages et vos comptes n’ont pas pu être lus : %1 est illisible. Le fichier a été laissé tel quel, et les modifications de vos réglages et de vos comptes ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>CoreSecrets</name>

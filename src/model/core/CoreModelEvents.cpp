@@ -250,7 +250,7 @@ void CoreModel::onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<
 // Files of the data folder ----------------------------------------------------------------------
 
 namespace {
-// The sentence for a store not read, for what made it fail: %1 is the file as it is kept.
+// The sentence for a store not read, for what made it fail: %1 is the path of the file as it is kept.
 QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fault, bool setAside) {
 	using Fault = kestrova::StoreReadFault;
 	switch (store) {
@@ -293,6 +293,14 @@ QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fau
 		//: "Your conversations could not be read: %1 is in use or cannot be read now. It was left as it
 		//: is, and new messages are not kept in it until Orvelle starts again."
 		return CoreModel::tr("store_conversations_left");
+	case kestrova::StoreKind::Configuration:
+		//: "Your settings and accounts could not be read: %1 is not a file (a folder or a device has its
+		//: name). It was left as it is, and changes to your settings and accounts are not kept until
+		//: Orvelle starts again."
+		if (fault == Fault::NotAFile) return CoreModel::tr("store_configuration_not_a_file");
+		//: "Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and
+		//: changes to your settings and accounts are not kept until Orvelle starts again."
+		return CoreModel::tr("store_configuration_left");
 	case kestrova::StoreKind::Meetings:
 		break;
 	}
@@ -323,7 +331,8 @@ void CoreModel::onStoreReadFailed(const CorePtr &, kestrova::StoreKind store, co
 }
 
 namespace {
-// The sentence for a store that could not be written: %1 is its file.
+// The sentence for a store that could not be written: %1 is its path; none for the configuration,
+// whose writes answer their callers.
 QString storeNotWrittenText(kestrova::StoreKind store) {
 	switch (store) {
 	case kestrova::StoreKind::Contacts:
@@ -338,6 +347,8 @@ QString storeNotWrittenText(kestrova::StoreKind store) {
 		//: "Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages
 		//: are kept only until Orvelle closes."
 		return CoreModel::tr("store_conversations_not_written");
+	case kestrova::StoreKind::Configuration:
+		return QString();
 	case kestrova::StoreKind::Meetings:
 		break;
 	}
@@ -348,5 +359,6 @@ QString storeNotWrittenText(kestrova::StoreKind store) {
 } // namespace
 
 void CoreModel::onStoreWriteFailed(const CorePtr &, kestrova::StoreKind store, const std::string &file) {
-	emit storeNotWritten(storeNotWrittenText(store).arg(UtilsBase::coreStringToAppString(file)));
+	const QString text = storeNotWrittenText(store);
+	if (!text.isEmpty()) emit storeNotWritten(text.arg(UtilsBase::coreStringToAppString(file)));
 }

@@ -425,7 +425,8 @@ public:
 	// store keeps made from it (the directories' secrets of the contacts' address books, a chat
 	// event's link to its call) is kept as it stands until a start reads it whole.
 	bool storeReadWhole(StoreKind store) const;
-	// Whether every account of the configuration was read (none of its sections is kept unread).
+	// Whether every account of the configuration was read whole: the file was read, and none of
+	// its account sections is kept unread, holds a line the reader could not read or is given twice.
 	bool accountsReadWhole() const;
 	// Whether the core holds every directory and address book its files keep: false while an
 	// LDAP section of the configuration or the contacts' database was not read whole (the
@@ -532,6 +533,7 @@ private:
 	std::atomic<void *> mNativePreviewWindowId{nullptr};
 	std::string mLogUploadUrl;
 	ProvisioningRules mProvisioningRules;
+	bool mConfigNotReadTold = false;
 
 	// Read from the database on first use.
 	mutable std::list<std::shared_ptr<FriendList>> mFriendLists;
@@ -540,7 +542,7 @@ private:
 	mutable bool mAccountsLoaded = false;
 	mutable std::list<std::shared_ptr<Account>> mAccounts;
 	mutable std::shared_ptr<Account> mDefaultAccount;
-	// The numbers of "proxy_<n>" sections that could not be read whole.
+	// The numbers of "proxy_<n>" sections that could not be read: kept as they stand, never taken.
 	mutable std::set<size_t> mUnreadAccountSections;
 	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
 	std::shared_ptr<const PresenceModel> mPresenceModel;

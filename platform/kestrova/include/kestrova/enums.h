@@ -84,9 +84,9 @@ enum class StreamType { Audio = 0, Video = 1, Text = 2, Unknown = 3 };
 // Basic status of a presence: Open is "reachable".
 enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 
-// The files the core keeps in its data folder: friends.db, call-history.db, chats.json and
-// meetings.ics.
-enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3 };
+// The files the core keeps: friends.db, call-history.db, chats.json and meetings.ics in its data
+// folder, and its configuration file.
+enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3, Configuration = 4 };
 // Why such a file could not be read at a start: in use or not readable now, damaged, or no file at
 // all (a folder, a FIFO, a socket or a device stands at its name).
 enum class StoreReadFault { InUse = 0, Damaged = 1, NotAFile = 2 };
