@@ -42,13 +42,10 @@ DEMO_DIR ?= $(BUILD_DIR)/demo
 # --driver shows the test driver's lines on the console; --call-in <seconds> times Omar's call.
 DEMO_ARGS ?=
 
+# A demo running in DEMO_DIR already is found and left as it is (scripts/demo.sh).
 demo: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvelle_demo_service tst_app_program
-	$(if $(filter 1,$(DEMO_KEEP)),,rm -rf $(DEMO_DIR))
-	mkdir -p $(DEMO_DIR)/home
-	ORVELLE_KEYRING_HOME=$(abspath $(DEMO_DIR))/home dbus-run-session -- bash tests/service/secret-service.sh \
-	  $(BUILD_DIR)/tests/orvelle_demo_service --program $(BUILD_DIR)/tests/tst_app_program --folder $(DEMO_DIR) \
-	  $(DEMO_ARGS)
+	DEMO_KEEP=$(DEMO_KEEP) bash scripts/demo.sh $(BUILD_DIR) $(DEMO_DIR) $(DEMO_ARGS)
 
 # Each picture stays under 300 kB, so that the README loads quickly.
 SHOT_DIR ?= $(BUILD_DIR)/e2e-shots

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-websockets-dev qt6-networkauth-dev qt6-svg-dev qt6-multimedia-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-shadertools-dev
-  qt6-httpserver-dev qtkeychain-qt6-dev libicu-dev
+  qt6-httpserver-dev qtkeychain-qt6-dev libicu-dev publicsuffix
   qml6-module-qtquick qml6-module-qtquick-templates qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qtquick-window qml6-module-qt-labs-platform qml6-module-qt-labs-qmlmodels

@@ -154,6 +154,10 @@ const TranslatedText CommandNotTaken{QT_TRANSLATE_NOOP("App", "command_not_taken
                                      "Orvelle again in a moment."};
 // How often a start whose primary took nothing decides its role again.
 constexpr int MaxStartsAgain = 3;
+const TranslatedText FolderNotWritable{
+    QT_TRANSLATE_NOOP("App", "folder_not_writable"),
+    "Orvelle cannot write in the folder %1, so what it keeps there is not kept while it runs. Check that the folder "
+    "and the folders above it can be written, then start Orvelle again."};
 } // namespace
 
 App::App(int &argc, char *argv[], bool preloadUi)
@@ -180,6 +184,13 @@ App::App(int &argc, char *argv[], bool preloadUi)
 	setWindowIcon(QIcon(QString::fromLatin1(Constants::WindowIconPath)));
 	// Keeps the process-wide logger, and with it the message handler, linked into the program.
 	(void)QtLogger::getInstance();
+	// A folder it cannot write ends nothing: it is said on the console, and in the window once there is one.
+	Paths::setUnwritableFolderListener([this](const QString &folder) {
+		const QString text = FolderNotWritable.translated().arg(folder);
+		std::fputs(qPrintable(ApplicationName + ": " + text + '\n'), stderr);
+		QMetaObject::invokeMethod(
+		    this, [this, text] { showErrorToast(text); }, Qt::QueuedConnection);
+	});
 	mOidcTimer.setInterval(OidcTimerInterval);
 	mOidcTimer.setSingleShot(false);
 	mKestrovaThread = new Thread(this);
@@ -216,6 +227,7 @@ App::App(int &argc, char *argv[], bool preloadUi)
 
 App::~App() {
 	if (!mCleaned) clean();
+	Paths::setUnwritableFolderListener(nullptr);
 	// After the core thread's end: the keychain jobs it queued last run before this returns.
 	SecretStore::install(nullptr);
 	mSecretStore.reset();

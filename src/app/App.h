@@ -148,6 +148,9 @@ public:
 	void onFetchConfigFailed(const QString &message);
 	// An error toast with that message once a main window exists. Any thread.
 	void showErrorToast(const QString &message);
+	// A notice about what the user keeps (a file or the keychain not read, a file not written):
+	// the error toast once the main window is shown, until the user closes it. Any thread.
+	void showDataNotice(const QString &message);
 	// The outcome of a version check as a toast. UI thread.
 	void showVersionCheckResult(int result, const QString &version, const QString &url, bool requestedByUser);
 	// The outcome of remote provisioning: during a restart, a failure's toast and the end of
@@ -374,6 +377,8 @@ private:
 	                          const QString &username, const QString &domain);
 	// Runs fn once a main window exists: at once, or when the next one is stored.
 	void whenMainWindowExists(std::function<void()> fn);
+	// The same from any thread: fn runs in the UI thread.
+	void postWhenMainWindowExists(std::function<void()> fn);
 	void updateTrayToolTip();
 	// After a window of the program closed: with none left shown (keepsProgramRunning), the
 	// program ends, or stays with its tray icon to show them again (closingMainWindowQuits).

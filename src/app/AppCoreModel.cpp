@@ -262,16 +262,22 @@ void App::onFetchConfigFailed(const QString &message) {
 	showErrorToast(message);
 }
 
-void App::showErrorToast(const QString &message) {
+void App::postWhenMainWindowExists(std::function<void()> fn) {
 	// Whether a main window exists is read in the UI thread, which owns it.
-	const auto show = [this, message] {
-		whenMainWindowExists(
-		    [this, message] { Utils::showInformationPopup(tr("info_popup_error_title"), message, false); });
-	};
+	const auto wait = [this, fn = std::move(fn)] { whenMainWindowExists(fn); };
 	if (mCoreModelConnection)
-		mCoreModelConnection->invokeToCore(show);
+		mCoreModelConnection->invokeToCore(wait);
 	else
-		ThreadHandoff::post(this, show);
+		ThreadHandoff::post(this, wait);
+}
+
+void App::showErrorToast(const QString &message) {
+	postWhenMainWindowExists([message] { Utils::showInformationPopup(tr("info_popup_error_title"), message, false); });
+}
+
+void App::showDataNotice(const QString &message) {
+	postWhenMainWindowExists(
+	    [message] { Utils::showLastingInformationPopup(tr("info_popup_error_title"), message, false); });
 }
 
 void App::showVersionCheckResult(int result, const QString &version, const QString &url, bool requestedByUser) {

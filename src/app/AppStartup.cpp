@@ -93,9 +93,9 @@ void App::initCore() {
 		const auto model = CoreModel::create(QString(), mKestrovaThread);
 		// Before the start, which may already have something to say; heard in the UI thread, where
 		// the toast reads what it needs.
-		connect(model.get(), &CoreModel::keychainFailed, this, &App::showErrorToast, Qt::QueuedConnection);
-		connect(model.get(), &CoreModel::storeNotRead, this, &App::showErrorToast, Qt::QueuedConnection);
-		connect(model.get(), &CoreModel::storeNotWritten, this, &App::showErrorToast, Qt::QueuedConnection);
+		connect(model.get(), &CoreModel::keychainFailed, this, &App::showDataNotice, Qt::QueuedConnection);
+		connect(model.get(), &CoreModel::storeNotRead, this, &App::showDataNotice, Qt::QueuedConnection);
+		connect(model.get(), &CoreModel::storeNotWritten, this, &App::showDataNotice, Qt::QueuedConnection);
 		// Before the start too: what the start says (its states, a sign-in's question) comes in
 		// the core thread's next turn, which a busy user-interface thread may not reach first.
 		if (const QSharedPointer<App> me = gSelf.toStrongRef()) {

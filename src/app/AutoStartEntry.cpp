@@ -1,11 +1,16 @@
 #include "AutoStartEntry.h"
 
+#include "tool/file/WholeFileWriter.h"
+
 #include <QByteArrayList>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char EntryGroup[] = "[Desktop Entry]";
@@ -24,11 +29,50 @@ QString formerText(const QString &program) {
 	    .arg(AutoStartEntry::execArgument(program));
 }
 
-QByteArray readEntry(bool *found = nullptr) {
-	QFile file(AutoStartEntry::filePath());
-	const bool opened = file.open(QIODevice::ReadOnly);
-	if (found) *found = opened;
-	return opened ? file.readAll() : QByteArray();
+// What stands at the entry's name: nothing, a desktop entry (a regular file whose first group is
+// the entry's own), or something else (a link, a folder, a FIFO, a file of another kind), which is
+// not the program's to read as its entry or to write into.
+enum class Found { Nothing, Entry, Other };
+
+// Whether content is a desktop entry: its first group, after blank and comment lines, is the
+// entry's own.
+bool isDesktopEntry(const QByteArray &content) {
+	for (const QByteArray &raw : content.split('\n')) {
+		const QByteArray line = raw.trimmed();
+		if (line.isEmpty() || line.startsWith('#')) continue;
+		return line == EntryGroup;
+	}
+	return false;
+}
+
+QByteArray readEntry(Found *found = nullptr) {
+	const QByteArray path = QFile::encodeName(AutoStartEntry::filePath());
+	const auto result = [found](Found what, const QByteArray &content = {}) {
+		if (found) *found = what;
+		return what == Found::Entry ? content : QByteArray();
+	};
+	struct stat info {};
+	// Nothing to read there: a write finds out for itself whether one can be made.
+	if (::lstat(path.constData(), &info) != 0) return result(Found::Nothing);
+	// A link is followed neither to read nor to write: its target is some other file of the user's.
+	if (!S_ISREG(info.st_mode)) return result(Found::Other);
+	// Without waiting, and only what was asked of the name: a FIFO or a link put there meanwhile.
+	const int handle = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+	if (handle < 0) return result(Found::Other);
+	QFile file;
+	if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
+	    !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+		::close(handle);
+		return result(Found::Other);
+	}
+	const QByteArray content = file.readAll();
+	return result(isDesktopEntry(content) ? Found::Entry : Found::Other, content);
+}
+
+void tellNotOurs() {
+	qWarning().noquote() << QStringLiteral("The login item `%1` is not a desktop entry (a link, or another kind of "
+	                                       "file): it is not Orvelle's, and it is left as it is.")
+	                            .arg(AutoStartEntry::filePath());
 }
 
 // The key and the value of a line of the entry; an empty key for a line that sets none.
@@ -56,10 +100,18 @@ template <class Take> void forEachEntryKey(const QByteArray &content, Take take)
 bool writeWhole(const QByteArray &content) {
 	const QString path = AutoStartEntry::filePath();
 	if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-	file.write(content);
-	return file.commit();
+	// Whatever stands there now: a file is written in place of an entry, never through a link.
+	Found found = Found::Nothing;
+	readEntry(&found);
+	if (found == Found::Other) {
+		tellNotOurs();
+		return false;
+	}
+	QString failure;
+	if (WholeFileWriter::write(path, content, {}, &failure)) return true;
+	qWarning().noquote()
+	    << QStringLiteral("The login item `%1` could not be written (%2): it is as it was.").arg(path, failure);
+	return false;
 }
 } // namespace
 
@@ -68,9 +120,9 @@ QString AutoStartEntry::filePath() {
 }
 
 bool AutoStartEntry::isEnabled() {
-	bool found = false;
+	Found found = Found::Nothing;
 	const QByteArray content = readEntry(&found);
-	if (!found) return false;
+	if (found != Found::Entry) return false;
 	bool enabled = true;
 	forEachEntryKey(content, [&enabled](const QByteArray &key, const QByteArray &value) {
 		if ((key == HiddenKey && value == "true") || (key == GnomeEnabledKey && value == "false")) enabled = false;
@@ -79,9 +131,9 @@ bool AutoStartEntry::isEnabled() {
 }
 
 bool AutoStartEntry::isOwn(const QString &program) {
-	bool found = false;
+	Found found = Found::Nothing;
 	const QByteArray content = readEntry(&found);
-	if (!found) return false;
+	if (found != Found::Entry) return false;
 	bool marked = false;
 	forEachEntryKey(content, [&marked](const QByteArray &key, const QByteArray &value) {
 		if (key == OwnKey && value == "true") marked = true;
@@ -90,14 +142,22 @@ bool AutoStartEntry::isOwn(const QString &program) {
 }
 
 bool AutoStartEntry::enable(const QString &program) {
-	if (QFileInfo::exists(filePath()) && !isOwn(program)) return turn(true);
+	Found found = Found::Nothing;
+	readEntry(&found);
+	if (found == Found::Other) {
+		tellNotOurs();
+		return false;
+	}
+	if (found == Found::Entry && !isOwn(program)) return turn(true);
 	return write(program);
 }
 
 bool AutoStartEntry::disable(const QString &program) {
-	const QString path = filePath();
-	if (!QFileInfo::exists(path)) return true;
-	if (isOwn(program)) return QFile::remove(path);
+	Found found = Found::Nothing;
+	readEntry(&found);
+	// What is no entry reads as off already: nothing of it is changed.
+	if (found != Found::Entry) return true;
+	if (isOwn(program)) return QFile::remove(filePath());
 	return turn(false);
 }
 
@@ -117,9 +177,9 @@ bool AutoStartEntry::write(const QString &program) {
 }
 
 bool AutoStartEntry::turn(bool on) {
-	bool found = false;
+	Found found = Found::Nothing;
 	const QByteArray content = readEntry(&found);
-	if (!found) return false;
+	if (found != Found::Entry) return false;
 	QByteArrayList lines = content.split('\n');
 	const bool endsWithBreak = content.endsWith('\n');
 	if (endsWithBreak) lines.removeLast();

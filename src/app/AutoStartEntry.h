@@ -3,6 +3,9 @@
 // "off", or X-GNOME-Autostart-enabled=false). The entry is the desktop's record of the user's
 // choice, which its own startup tool may have made: the program deletes only an entry it wrote
 // itself (marked with OwnKey), and turns another one on or off in place, its other lines kept.
+// What is no desktop entry at that name (a link, whatever it points to; a folder; a file whose
+// first group is not "[Desktop Entry]") is not the program's: it reads as off, and it is neither
+// written into nor replaced (turning the switch on is refused, and the log says why).
 #pragma once
 
 #include <QString>

@@ -12,7 +12,9 @@
 #include "service/Tovik7Media.h"
 #include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
+#include "tool/file/WholeFileWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -433,10 +435,13 @@ void OrvelleSupervisorTransfer::startPoster(const QString &key, const QString &t
 	QThreadPool::globalInstance()->start([maker, guard, transportKey, key, target, poster]() mutable {
 		const QImage image = maker(target);
 		if (image.isNull()) return;
-		if (!image.save(poster)) {
-			QFile::remove(poster);
+		// Encoded whole first: saved straight to its file, the last bytes' refusal by a full disk
+		// went unheard and a cut picture stood as the poster.
+		QByteArray png;
+		QBuffer buffer(&png);
+		if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+		    !WholeFileWriter::write(poster, png, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
 			return;
-		}
 		QMetaObject::invokeMethod(
 		    QCoreApplication::instance(),
 		    [guard = std::move(guard), transportKey, key, poster] {

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <kestrova/kestrova.h>
+#include <list>
 
 namespace {
 constexpr int LineExpires = 3600;
@@ -20,6 +22,9 @@ constexpr int LineExpires = 3600;
 // changes, and the sign-out removes, that account only.
 constexpr char LineOwnerParam[] = "orvelle_owner";
 constexpr char LineOwner[] = "tovik7";
+// The identity of the user's account that was the default when the line came, kept with the line
+// for its sign-out to give the default back to.
+constexpr char DefaultBeforeParam[] = "orvelle_default_before";
 
 const TranslatedText LineOutsideDomain{
     QT_TRANSLATE_NOOP("Tovik7Service", "tovik7_line_outside_domain"),
@@ -68,6 +73,44 @@ bool isServiceLine(const kestrova::Account &account, const std::string &proxyHos
 	       same(routes.front(), routeOf(proxyHost)) && !params->getPushNotificationAllowed();
 }
 
+std::string identityOf(const kestrova::Account &account) {
+	const auto address = account.getParams()->getIdentityAddress();
+	return address ? address->asStringUriOnly() : std::string();
+}
+
+// The default to give back at the sign-out: what the line already kept (a restored session), else
+// the default now when it is the user's (or what a line left from before kept).
+std::string defaultBefore(const kestrova::Core &core, const std::shared_ptr<kestrova::Account> &line,
+                          const std::string &proxyHost) {
+	if (line) {
+		const std::string kept = line->getParams()->getCustomParam(DefaultBeforeParam);
+		if (!kept.empty()) return kept;
+	}
+	const auto current = core.getDefaultAccount();
+	if (!current || current == line) return {};
+	return isServiceLine(*current, proxyHost) ? current->getParams()->getCustomParam(DefaultBeforeParam)
+	                                          : identityOf(*current);
+}
+
+// Before the lines go: when calls leave through one of them, they leave again through the account
+// that was the default before the sign-in, or, that one gone, through the first account left. A
+// default the user chose among their own accounts stays.
+void giveBackDefault(kestrova::Core &core, const std::list<std::shared_ptr<kestrova::Account>> &lines) {
+	const auto current = core.getDefaultAccount();
+	if (!current || std::find(lines.cbegin(), lines.cend(), current) == lines.cend()) return;
+	const std::string before = current->getParams()->getCustomParam(DefaultBeforeParam);
+	std::shared_ptr<kestrova::Account> next;
+	for (const auto &account : core.getAccountList()) {
+		if (std::find(lines.cbegin(), lines.cend(), account) != lines.cend()) continue;
+		if (!before.empty() && identityOf(*account) == before) {
+			next = account;
+			break;
+		}
+		if (!next) next = account;
+	}
+	if (next) core.setDefaultAccount(next);
+}
+
 enum class LineOutcome { Provisioned, NoAddress, UsersOwn, UsersCredential };
 struct LineResult {
 	LineOutcome outcome;
@@ -76,7 +119,8 @@ struct LineResult {
 
 // Writes the line into the core (core thread). An account of the same identity that is not the
 // service's is the user's own: it is left as it is, and the line is not made. So is one whose
-// credential an account of the user's would take for its own.
+// credential an account of the user's would take for its own. The line becomes the default only
+// when the user has no account of their own: calls keep leaving through the one they chose.
 LineResult provisionLine(const LineValues &line) {
 	const auto driver = CoreModel::getInstance();
 	const auto core = driver ? driver->getCore() : nullptr;
@@ -89,11 +133,13 @@ LineResult provisionLine(const LineValues &line) {
 
 	std::shared_ptr<kestrova::Account> account;
 	bool usersOwn = false;
+	bool hasOwnAccount = false;
 	std::string credentialOf;
 	for (const auto &candidate : core->getAccountList()) {
 		const auto candidateIdentity = candidate->getParams()->getIdentityAddress();
 		if (!candidateIdentity) continue;
 		const bool serviceLine = isServiceLine(*candidate, line.proxyHost);
+		hasOwnAccount = hasOwnAccount || !serviceLine;
 		if (!candidateIdentity->weakEqual(identity)) {
 			if (!serviceLine && credentialOf.empty() && candidate->mayUseAuthInfo(*authInfo))
 				credentialOf = candidateIdentity->asStringUriOnly();
@@ -118,6 +164,8 @@ LineResult provisionLine(const LineValues &line) {
 	params->setExpires(LineExpires);
 	params->setPushNotificationAllowed(false);
 	params->addCustomParam(LineOwnerParam, LineOwner);
+	if (const std::string before = defaultBefore(*core, account, line.proxyHost); !before.empty())
+		params->addCustomParam(DefaultBeforeParam, before);
 
 	if (account) {
 		if (const auto previous = account->findAuthInfo()) core->removeAuthInfo(previous);
@@ -128,7 +176,7 @@ LineResult provisionLine(const LineValues &line) {
 		core->addAuthInfo(authInfo);
 		core->addAccount(account);
 	}
-	core->setDefaultAccount(account);
+	if (!hasOwnAccount) core->setDefaultAccount(account);
 	account->refreshRegister();
 	return {LineOutcome::Provisioned, {}};
 }
@@ -141,13 +189,16 @@ void Tovik7Service::removeLineAccounts(const QString &identity, const QString &p
 	                                   proxyHost = UtilsBase::appStringToCoreString(proxyHost)] {
 		const auto core = CoreModel::getInstance() ? CoreModel::getInstance()->getCore() : nullptr;
 		if (!core) return;
+		std::list<std::shared_ptr<kestrova::Account>> lines;
 		for (const auto &account : core->getAccountList()) {
-			const auto address = account->getParams()->getIdentityAddress();
 			// Every line the sign-in marked, an earlier line of another identity among them; of the
 			// unmarked lines of an earlier version's sign-in, the one of this identity.
 			const bool marked = account->getParams()->getCustomParam(LineOwnerParam) == LineOwner;
-			if (!marked && (!address || address->asStringUriOnly() != identity || !isServiceLine(*account, proxyHost)))
-				continue;
+			if (marked || (identityOf(*account) == identity && isServiceLine(*account, proxyHost)))
+				lines.push_back(account);
+		}
+		giveBackDefault(*core, lines);
+		for (const auto &account : lines) {
 			if (const auto authInfo = account->findAuthInfo()) core->removeAuthInfo(authInfo);
 			core->removeAccount(account);
 		}

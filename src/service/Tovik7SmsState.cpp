@@ -1,8 +1,8 @@
 #include "Tovik7SmsState.h"
 
 #include "service/Tovik7Chat.h"
+#include "service/Tovik7RecordKeys.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -10,27 +10,25 @@ QString timeOf(const QVariantMap &message) {
 	return message.value("time").toString();
 }
 
-// The keys of an SMS message, the ones this client writes of its own sends among them: what an
-// event says beside them is no part of a message, and a record kept to the sign-out that took
-// every key an update names would grow with each one (and each later event would copy it all).
-bool ofAMessage(const QString &key) {
-	static const QSet<QString> keys{"id",
-	                                "phone",
-	                                "dir",
-	                                "did",
-	                                "msg",
-	                                "files",
-	                                "time",
-	                                "status",
-	                                "pending",
-	                                "unconfirmed",
-	                                "unread",
-	                                "deleted",
-	                                "reactions",
-	                                "reactionVersion",
-	                                "reactionCapabilities",
-	                                "localFiles"};
-	return keys.contains(key);
+// The keys of an SMS message, the ones this client writes of its own sends among them.
+const Tovik7RecordKeys &messageKeys() {
+	static const Tovik7RecordKeys keys{"id",
+	                                   "phone",
+	                                   "dir",
+	                                   "did",
+	                                   "msg",
+	                                   "files",
+	                                   "time",
+	                                   "status",
+	                                   "pending",
+	                                   "unconfirmed",
+	                                   "unread",
+	                                   "deleted",
+	                                   "reactions",
+	                                   "reactionVersion",
+	                                   "reactionCapabilities",
+	                                   "localFiles"};
+	return keys;
 }
 } // namespace
 
@@ -75,7 +73,7 @@ Tovik7SmsState::Applied Tovik7SmsState::apply(const QVariantMap &entry, const QS
 	if (const auto party = mParties.find(before); party != mParties.end()) kept = party->records.value(id);
 	const int known = Tovik7Chat::status(kept.fields.value("status"));
 	for (auto it = entry.cbegin(); it != entry.cend(); ++it) {
-		if (!ofAMessage(it.key())) continue;
+		if (!messageKeys().contains(it.key())) continue;
 		// An empty "files" text says nothing about the links already known.
 		const bool emptyFiles =
 		    it.key() == "files" && it.value().typeId() == QMetaType::QString && it.value().toString().isEmpty();

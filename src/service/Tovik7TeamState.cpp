@@ -1,6 +1,7 @@
 #include "Tovik7TeamState.h"
 
 #include "service/Tovik7JsonNumber.h"
+#include "service/Tovik7RecordKeys.h"
 
 #include <QJsonObject>
 #include <QSet>
@@ -13,6 +14,12 @@ constexpr int Offline = 1;
 // A record's state: Online or Offline, 0 for anything else.
 int stateOf(const QVariant &stat) {
 	return int(Tovik7JsonNumber::whole(stat, Offline, Online).value_or(0));
+}
+
+// The keys of a presence record.
+const Tovik7RecordKeys &presenceKeys() {
+	static const Tovik7RecordKeys keys{"user", "stat", "seen"};
+	return keys;
 }
 } // namespace
 
@@ -43,6 +50,7 @@ QVariantMap Tovik7TeamState::recordOf(const QString &user) const {
 }
 
 void Tovik7TeamState::apply(QVariantMap record) {
+	record = presenceKeys().kept(record);
 	const QString user = record.value("user").toString().trimmed();
 	const int stat = stateOf(record.value("stat"));
 	if (user.isEmpty() || stat == 0) return;

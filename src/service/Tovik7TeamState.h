@@ -56,9 +56,11 @@ public:
 	// ISO 8601 with milliseconds, else plain ISO 8601; may be invalid.
 	static QDateTime timestamp(const QVariant &value);
 
+	// What is kept of the user's presence: the last record taken, of its own keys; empty when none.
+	QVariantMap recordOf(const QString &user) const;
+
 private:
 	void apply(QVariantMap record);
-	QVariantMap recordOf(const QString &user) const;
 	// The listed users' records, and the others' within their bound.
 	QSet<QString> mListedUsers;
 	QHash<QString, QVariantMap> mListed;

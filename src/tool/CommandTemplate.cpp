@@ -1,12 +1,198 @@
 #include "CommandTemplate.h"
 
+#include "CommandShape.h"
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const QRegularExpression &placeholder() {
 	static const QRegularExpression pattern(QStringLiteral("\\$([1-9])"));
 	return pattern;
+}
+
+// A POSIX shell's script with each placeholder a reference to a parameter of the shell.
+struct ShellScript {
+	QString text;
+	// A placeholder where a command starts, or in the file name of a redirection: the caller's
+	// value would name what runs or what is written.
+	bool chooses = false;
+};
+
+// Reads a script as the shell reads its quotes, command substitutions and the start of its
+// commands, and writes each "$N" with a value (N <= count) as the shell's parameter offset + N:
+// "${P}" in double quotes outside them (so that the value is neither split nor globbed), ${P}
+// within them, and '"${P}"' within single quotes, whose text the shell would take as it
+// stands. Whatever the reading misjudges, a value stays a parameter: never text of the script.
+ShellScript readShellScript(const QString &script, int offset, int count) {
+	enum class Quote { None, Single, Double, Ansi };
+	// What a word is to the shell: a command's name, a redirection's file, or anything else.
+	enum class Word { Command, Target, Other };
+	// A command substitution, backquotes or a subshell's parentheses, with what held it.
+	enum class Nest { Substitution, Backquote, Parenthesis };
+	struct Frame {
+		Nest nest;
+		Quote quote;
+		Word word;
+	};
+	// Words after which the next word is a command again.
+	static const QStringList prefixes{"if",     "then", "else",  "elif", "while",   "until",   "do",
+	                                  "!",      "{",    "exec",  "eval", "command", "builtin", ".",
+	                                  "source", "time", "nohup", "env",  "sudo"};
+	static const QRegularExpression assignment(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*="));
+	ShellScript read;
+	QList<Frame> frames;
+	Quote quote = Quote::None;
+	Word next = Word::Command;
+	Word current = Word::Other;
+	bool inWord = false;
+	QString word;
+	const auto startWord = [&] {
+		if (inWord) return;
+		inWord = true;
+		current = next;
+		next = Word::Other;
+	};
+	const auto endWord = [&] {
+		if (inWord && current == Word::Command && (prefixes.contains(word) || word.contains(assignment)))
+			next = Word::Command;
+		inWord = false;
+		word.clear();
+	};
+	const auto open = [&](Nest nest) {
+		frames.append({nest, quote, current});
+		quote = Quote::None;
+		inWord = false;
+		word.clear();
+		next = Word::Command;
+	};
+	const auto close = [&](Nest nest) {
+		if (frames.isEmpty() || (frames.last().nest == Nest::Backquote) != (nest == Nest::Backquote)) return false;
+		const Frame frame = frames.takeLast();
+		quote = frame.quote;
+		current = frame.word;
+		inWord = true;
+		word.clear();
+		next = Word::Other;
+		return true;
+	};
+	for (qsizetype i = 0; i < script.size(); ++i) {
+		const QChar c = script.at(i);
+		const QChar after = i + 1 < script.size() ? script.at(i + 1) : QChar();
+		const int value =
+		    c == QLatin1Char('$') && after >= QLatin1Char('1') && after <= QLatin1Char('9') ? after.digitValue() : 0;
+		if (value > 0 && value <= count) {
+			if (quote == Quote::None) startWord();
+			read.chooses = read.chooses || current != Word::Other;
+			const QString parameter = QStringLiteral("${%1}").arg(offset + value);
+			switch (quote) {
+			case Quote::None:
+				read.text += QLatin1Char('"') + parameter + QLatin1Char('"');
+				break;
+			case Quote::Double:
+				read.text += parameter;
+				break;
+			case Quote::Single:
+				read.text += QStringLiteral("'\"") + parameter + QStringLiteral("\"'");
+				break;
+			case Quote::Ansi:
+				read.text += QStringLiteral("'\"") + parameter + QStringLiteral("\"$'");
+				break;
+			}
+			++i;
+			continue;
+		}
+		read.text += c;
+		if (quote == Quote::Single) {
+			if (c == QLatin1Char('\'')) quote = Quote::None;
+			continue;
+		}
+		if (c == QLatin1Char('\\')) {
+			// An escaped character is the character: "\$1" is the user's own "$1".
+			if (quote == Quote::None) startWord();
+			if (!after.isNull()) read.text += after;
+			++i;
+			continue;
+		}
+		if (quote == Quote::Ansi) {
+			if (c == QLatin1Char('\'')) quote = Quote::None;
+			continue;
+		}
+		if (c == QLatin1Char('$') && (after == QLatin1Char('$') || after == QLatin1Char('('))) {
+			read.text += after;
+			++i;
+			if (after == QLatin1Char('(')) {
+				if (quote == Quote::None) startWord();
+				open(Nest::Substitution);
+			}
+			continue;
+		}
+		if (c == QLatin1Char('`')) {
+			if (quote == Quote::None) startWord();
+			if (!close(Nest::Backquote)) open(Nest::Backquote);
+			continue;
+		}
+		if (quote == Quote::Double) {
+			if (c == QLatin1Char('"')) quote = Quote::None;
+			continue;
+		}
+		if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+			endWord();
+		} else if (QStringLiteral(";&|\n").contains(c)) {
+			endWord();
+			next = Word::Command;
+		} else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
+			endWord();
+			next = Word::Target;
+		} else if (c == QLatin1Char('(')) {
+			endWord();
+			open(Nest::Parenthesis);
+		} else if (c == QLatin1Char(')')) {
+			endWord();
+			close(Nest::Parenthesis);
+			inWord = false;
+		} else {
+			startWord();
+			if (c == QLatin1Char('\'')) {
+				quote = Quote::Single;
+			} else if (c == QLatin1Char('"')) {
+				quote = Quote::Double;
+			} else if (c == QLatin1Char('$') && after == QLatin1Char('\'')) {
+				quote = Quote::Ansi;
+				read.text += after;
+				++i;
+			} else {
+				word += c;
+			}
+		}
+	}
+	return read;
+}
+
+// The argument a word makes with values in place of its placeholders; empty *refusal unless a
+// value would begin it with "-".
+QString filled(const QString &word, const QStringList &values, QString *refusal) {
+	QString argument;
+	qsizetype last = 0;
+	for (auto it = placeholder().globalMatch(word); it.hasNext();) {
+		const QRegularExpressionMatch match = it.next();
+		const int index = match.captured(1).toInt() - 1;
+		argument += word.mid(last, match.capturedStart() - last);
+		if (index < values.size()) {
+			const QString &value = values.at(index);
+			// The argument's first character is the value's own: a "-" there is an option.
+			if (argument.isEmpty() && value.startsWith('-'))
+				*refusal = QStringLiteral("the value of \"%1\" (%2 characters) begins with \"-\" at the "
+				                          "start of an argument, where the program would read it as an option")
+				               .arg(match.captured(), QString::number(value.size()));
+			argument += value;
+		} else {
+			argument += match.captured();
+		}
+		last = match.capturedEnd();
+	}
+	return argument + word.mid(last);
 }
 } // namespace
 
@@ -17,49 +203,66 @@ bool CommandTemplate::isEmpty() const {
 	return mWords.isEmpty();
 }
 
-bool CommandTemplate::programHasPlaceholder() const {
-	return !mWords.isEmpty() && mWords.first().contains(placeholder());
+CommandTemplate::Refusal CommandTemplate::refusal() const {
+	if (mWords.isEmpty()) return Refusal::None;
+	if (mWords.first().contains(placeholder())) return Refusal::ProgramWord;
+	const CommandShape shape(mWords);
+	Refusal refusal = Refusal::None;
+	for (qsizetype i = 1; i < mWords.size(); ++i) {
+		const CommandShape::Role role = shape.roleOf(i);
+		if (role == CommandShape::Role::Script && readShellScript(mWords.at(i), 0, 9).chooses) return Refusal::Launch;
+		if (!mWords.at(i).contains(placeholder())) continue;
+		if (role == CommandShape::Role::Launch) return Refusal::Launch;
+		if (role == CommandShape::Role::Code) refusal = Refusal::Code;
+	}
+	return refusal;
 }
 
 CommandTemplate::Command CommandTemplate::fill(const QStringList &values) const {
 	Command command;
+	switch (refusal()) {
+	case Refusal::None:
+		break;
+	case Refusal::ProgramWord:
+		command.refusal =
+		    QStringLiteral("its program word holds a placeholder, so the caller would choose the program");
+		return command;
+	case Refusal::Launch:
+		command.refusal = QStringLiteral("a placeholder stands where it chooses what runs (a launcher's words, the "
+		                                 "program it starts, a shell's options, or a command or redirection of "
+		                                 "its script), so the caller would choose it");
+		return command;
+	case Refusal::Code:
+		command.refusal = QStringLiteral("a placeholder stands in code the program runs from its line, so the "
+		                                 "caller's value would be code");
+		return command;
+	}
 	if (mWords.isEmpty()) {
 		command.refusal = QStringLiteral("the command is empty");
 		return command;
 	}
-	if (programHasPlaceholder()) {
-		command.refusal =
-		    QStringLiteral("its program word holds a placeholder, so the caller would choose the program");
-		return command;
-	}
+	const CommandShape shape(mWords);
+	const qsizetype script = shape.scriptIndex();
+	const int count = int(std::min<qsizetype>(values.size(), 9));
+	// The words after the script are the shell's "$0" and parameters of the line's own; the
+	// values come after them.
+	const int given = script < 0 ? 0 : int(mWords.size() - script - 1);
 	command.program = mWords.first();
 	for (qsizetype i = 1; i < mWords.size(); ++i) {
-		const QString &word = mWords.at(i);
-		QString argument;
-		qsizetype last = 0;
-		for (auto it = placeholder().globalMatch(word); it.hasNext();) {
-			const QRegularExpressionMatch match = it.next();
-			const int index = match.captured(1).toInt() - 1;
-			argument += word.mid(last, match.capturedStart() - last);
-			if (index < values.size()) {
-				const QString &value = values.at(index);
-				// The argument's first character is the value's own: a "-" there is an option.
-				if (argument.isEmpty() && value.startsWith('-')) {
-					command.refusal =
-					    QStringLiteral("the value of \"%1\" (%2 characters) begins with \"-\" at the "
-					                   "start of an argument, where the program would read it as an option")
-					        .arg(match.captured(), QString::number(value.size()));
-					command.program.clear();
-					command.arguments.clear();
-					return command;
-				}
-				argument += value;
-			} else {
-				argument += match.captured();
-			}
-			last = match.capturedEnd();
+		if (i == script) {
+			command.arguments << readShellScript(mWords.at(i), std::max(given - 1, 0), count).text;
+			continue;
 		}
-		command.arguments << argument + word.mid(last);
+		command.arguments << filled(mWords.at(i), values, &command.refusal);
+		if (!command.refusal.isEmpty()) {
+			command.program.clear();
+			command.arguments.clear();
+			return command;
+		}
+	}
+	if (script >= 0) {
+		if (given == 0) command.arguments << mWords.at(shape.programIndex());
+		command.arguments << values.mid(0, count);
 	}
 	return command;
 }

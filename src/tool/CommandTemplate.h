@@ -1,9 +1,12 @@
 // A command line run without a shell, with "$1".."$9" filled from values that come from outside
 // (the caller's names for the incoming-call command). The line is split first (blanks separate,
 // double quotes group), then each word is filled, so a value stays within its argument whatever
-// it holds. The outside can still choose nothing of the command's shape: a placeholder in the
-// program word is refused outright, and a filled line whose argument would begin with a value's
-// "-" (an option, to most programs) is refused for those values.
+// it holds. The outside can still choose nothing of the command's shape: a placeholder where it
+// would choose what runs (the program word, a launcher's words, a shell's options, code an
+// interpreter runs) is refused outright, and a filled line whose argument would begin with a
+// value's "-" (an option, to most programs) is refused for those values. The script of a POSIX
+// shell's "-c" never holds a value as its text: the values follow it as the shell's own
+// parameters, and its placeholders become references to them.
 #pragma once
 
 #include <QString>
@@ -11,11 +14,22 @@
 
 class CommandTemplate {
 public:
+	// Why a line may never run, whatever the values.
+	enum class Refusal {
+		None,
+		// A placeholder in the first word would let a value name the program to run.
+		ProgramWord,
+		// One in a launcher's words, the program it starts, a shell's options or script file, or
+		// where a shell's script starts a command or names a file to redirect to.
+		Launch,
+		// One in code an interpreter runs from the line, which takes no value but as its text.
+		Code,
+	};
+
 	explicit CommandTemplate(const QString &line);
 
 	bool isEmpty() const;
-	// A placeholder in the first word would let a value name the program to run.
-	bool programHasPlaceholder() const;
+	Refusal refusal() const;
 
 	struct Command {
 		QString program;
@@ -26,7 +40,7 @@ public:
 	};
 	// The program and its arguments with values[0..8] in place of "$1".."$9" (a placeholder
 	// without a value stays as written), each value inserted once and never read for
-	// placeholders itself.
+	// placeholders itself. A shell's script gets the values as its parameters instead.
 	Command fill(const QStringList &values) const;
 
 private:

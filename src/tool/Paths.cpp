@@ -7,9 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 
 namespace {
+QMutex gUnwritableMutex;
+Paths::UnwritableFolderListener gUnwritableListener;
+QSet<QString> gUnwritableTold;
+
 QString dataDir() {
 	return Paths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
@@ -57,17 +63,45 @@ bool Paths::isSameRelativeFile(const QString &first, const QString &second) {
 void Paths::migrate() {
 }
 
+Paths::UnwritableFolderListener Paths::setUnwritableFolderListener(UnwritableFolderListener listener) {
+	const QMutexLocker locker(&gUnwritableMutex);
+	std::swap(gUnwritableListener, listener);
+	return listener;
+}
+
+void Paths::reportUnwritable(const QString &folder) {
+	// The folder that refused: the nearest of the location's that exists (a read-only data folder,
+	// rather than each of the folders that could not be made in it).
+	QString refused = QDir::cleanPath(folder);
+	while (!QFileInfo::exists(refused) && QFileInfo(refused).path() != refused)
+		refused = QFileInfo(refused).path();
+	const QString native = QDir::toNativeSeparators(refused);
+	UnwritableFolderListener listener;
+	{
+		const QMutexLocker locker(&gUnwritableMutex);
+		if (gUnwritableTold.contains(native)) return;
+		gUnwritableTold.insert(native);
+		listener = gUnwritableListener;
+	}
+	// A folder that cannot be written ends nothing: what would be kept there is not, and the user
+	// hears of it in words.
+	qWarning().noquote() << QStringLiteral("Unable to access at directory: `%1`").arg(native);
+	if (listener) listener(native);
+}
+
 QString Paths::getWritableDirPath(const QString &dirPath) {
-	if (!QDir().mkpath(dirPath)) qFatal("Unable to access at directory: `%s`", dirPath.toUtf8().constData());
+	if (!QDir().mkpath(dirPath)) reportUnwritable(dirPath);
 	return QDir::toNativeSeparators(dirPath);
 }
 
 QString Paths::getWritableFilePath(const QString &filePath) {
 	const QString dirPath = QFileInfo(filePath).absolutePath();
-	if (!QDir().mkpath(dirPath)) qFatal("Unable to access at directory: `%s`", dirPath.toUtf8().constData());
-	QFile file(filePath);
-	if (!file.exists() && !file.open(QIODevice::ReadWrite))
-		qFatal("Unable to access at path: `%s`", filePath.toUtf8().constData());
+	if (!QDir().mkpath(dirPath)) {
+		reportUnwritable(dirPath);
+	} else {
+		QFile file(filePath);
+		if (!file.exists() && !file.open(QIODevice::ReadWrite)) reportUnwritable(dirPath);
+	}
 	return QDir::toNativeSeparators(filePath);
 }
 

@@ -7,9 +7,16 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Paths {
 public:
+	// Hears of each folder that could not be written into, once a run (the nearest one that exists
+	// of a location that could not be made): the program says so and goes on without what it would
+	// keep there. Called from the thread that asked for the location. Gives the one it replaces.
+	using UnwritableFolderListener = std::function<void(const QString &folder)>;
+	static UnwritableFolderListener setUnwritableFolderListener(UnwritableFolderListener listener);
+
 	// The base folder of one standard location kind (documents, app-local data, app config).
 	static QString writableLocation(QStandardPaths::StandardLocation kind);
 
@@ -62,7 +69,8 @@ public:
 private:
 	static QString getAppPackageDir();
 	static QString getAppPackageDataDirPath();
-	// Both stop the program with a fatal message when the location cannot be made.
+	// Both give the location even when it cannot be made: the listener hears of its folder.
 	static QString getWritableDirPath(const QString &dirPath);
 	static QString getWritableFilePath(const QString &filePath);
+	static void reportUnwritable(const QString &folder);
 };

@@ -132,12 +132,14 @@ public:
 	// The folder of call recordings and snapshots.
 	Q_INVOKABLE static QString getCaptureDirpaths();
 	// Starts a program detached, without a shell, from a CommandTemplate line filled with
-	// values[0..8] in place of "$1".."$9". Nothing starts when the template refuses the line (a
-	// placeholder in the program word, or a value that would begin an argument with "-"); the
-	// answer is then why, for the log, else empty.
+	// values[0..8] in place of "$1".."$9" (a POSIX shell's script gets them as its parameters).
+	// Nothing starts when the template refuses the line (a placeholder where it would choose
+	// what runs, or a value that would begin an argument with "-"); the answer is then why, for
+	// the log, else empty.
 	static QString runCommandLine(const QString &command, const QStringList &values = {});
-	// Whether the line's program word holds a placeholder: such a line is never run.
-	Q_INVOKABLE static bool commandLineProgramHasPlaceholder(const QString &command);
+	// Why such a line is never run, whatever the caller: a CommandTemplate::Refusal, 0 for none
+	// (1: a placeholder in the program word, 2: where it chooses what runs, 3: in code).
+	Q_INVOKABLE static int commandLineRefusal(const QString &command);
 	// "Orvelle-Desktop/<version>" and "<os-type>/<os-version>" for the SIP user agent.
 	static QString getApplicationProduct();
 	static QString getOsProduct();
@@ -221,6 +223,10 @@ public:
 	// every outside part of it already escaped. Not for QML.
 	static void showRichInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
 	                                     QQuickWindow *window = nullptr);
+	// A notice about what the user keeps (a file not read or not written), as showInformationPopup
+	// on the main window, through its QML function showLastingInformationPopup(title, description,
+	// isSuccess): the window opens it once it is shown, and it stays until the user closes it.
+	static void showLastingInformationPopup(const QString &title, const QString &description, bool isSuccess = false);
 	// The one way a window comes to the front: a minimised one comes back at normal size (a
 	// maximised or full-screen one keeps its state); shown, raised, activated and recorded as
 	// the last active window. Nothing for null.

@@ -2,9 +2,11 @@
 #include "UtilsBase.h"
 
 #include "tool/ToolHost.h"
+#include "tool/file/WholeFileWriter.h"
 #include "tool/providers/ImageProvider.h"
 #include "tool/thread/Thread.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
@@ -168,12 +169,14 @@ QString UtilsBase::getIconAsPng(const QString &path, const QSize &size) {
 	    ImageAsyncImageResponse::renderSvg(renderer, size, QImage::Format_ARGB32_Premultiplied, Qt::IgnoreAspectRatio);
 	if (image.isNull()) return QString();
 
-	QSaveFile file(target);
-	if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-		image.save(&file, "PNG");
-		file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-		if (!file.commit())
-			qWarning().noquote() << sLog().arg("Cannot write the icon %1: %2").arg(target, file.errorString());
+	// Encoded whole first: a picture cut short by a full disk must not stand as the icon.
+	QByteArray png;
+	QBuffer buffer(&png);
+	QString failure = QStringLiteral("it could not be encoded");
+	if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+	    !WholeFileWriter::write(target, png, QFile::ReadOwner | QFile::WriteOwner, &failure)) {
+		qWarning().noquote() << sLog().arg("Cannot write the icon %1: %2").arg(target, failure);
+		return QString();
 	}
 	return target;
 }

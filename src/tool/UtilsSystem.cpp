@@ -59,8 +59,8 @@ QString UtilsBase::runCommandLine(const QString &command, const QStringList &val
 	return filled.refusal;
 }
 
-bool UtilsBase::commandLineProgramHasPlaceholder(const QString &command) {
-	return CommandTemplate(command).programHasPlaceholder();
+int UtilsBase::commandLineRefusal(const QString &command) {
+	return int(CommandTemplate(command).refusal());
 }
 
 QString UtilsBase::getApplicationProduct() {

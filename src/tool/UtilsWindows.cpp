@@ -23,16 +23,17 @@ void UtilsBase::setLastActiveWindow(QQuickWindow *data) {
 	if (ToolHost *host = ToolHost::get()) host->setLastActiveWindow(data);
 }
 
-void UtilsBase::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
-                                     QQuickWindow *window) {
-	// The toast shows its description as styled text: a plain text, which may hold names,
-	// addresses or a link someone sent, is escaped so that none of it becomes a tag.
-	showRichInformationPopup(title, description.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")),
-	                         isSuccess, window);
+namespace {
+// A toast's description is styled text: a plain text, which may hold names, addresses or a link
+// someone sent, is escaped so that none of it becomes a tag.
+QString styled(const QString &plain) {
+	return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
-void UtilsBase::showRichInformationPopup(const QString &title, const QString &description, bool isSuccess,
-                                         QQuickWindow *window) {
+// Calls the window's QML function `method`(title, description, isSuccess) on `window`, or on the
+// main window when it is null; any thread.
+void callPopup(const char *method, const QString &title, const QString &description, bool isSuccess,
+               QQuickWindow *window) {
 	ToolHost *host = ToolHost::get();
 	QCoreApplication *app = QCoreApplication::instance();
 	if (!host || !app) return;
@@ -41,9 +42,9 @@ void UtilsBase::showRichInformationPopup(const QString &title, const QString &de
 		const bool hasWindow = window != nullptr;
 		ThreadHandoff::post(
 		    app,
-		    [title, description, isSuccess, target = QPointer<QQuickWindow>(window), hasWindow] {
+		    [method, title, description, isSuccess, target = QPointer<QQuickWindow>(window), hasWindow] {
 			    if (hasWindow && !target) return;
-			    showRichInformationPopup(title, description, isSuccess, target);
+			    callPopup(method, title, description, isSuccess, target);
 		    },
 		    Qt::QueuedConnection);
 		return;
@@ -53,12 +54,27 @@ void UtilsBase::showRichInformationPopup(const QString &title, const QString &de
 		// Asked for before the main window is there (a first start reads the command it was
 		// given while the window still loads): the notice waits for it, it is not lost.
 		host->whenMainWindowComes(
-		    [title, description, isSuccess] { showRichInformationPopup(title, description, isSuccess); });
+		    [method, title, description, isSuccess] { callPopup(method, title, description, isSuccess, nullptr); });
 		return;
 	}
-	if (!QMetaObject::invokeMethod(target, "showInformationPopup", Q_ARG(QVariant, title), Q_ARG(QVariant, description),
+	if (!QMetaObject::invokeMethod(target, method, Q_ARG(QVariant, title), Q_ARG(QVariant, description),
 	                               Q_ARG(QVariant, isSuccess)))
-		qWarning().noquote() << sLog().arg("The window cannot show an information popup:") << target;
+		qWarning().noquote() << UtilsBase::sLog().arg("The window cannot show an information popup:") << target;
+}
+} // namespace
+
+void UtilsBase::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                     QQuickWindow *window) {
+	showRichInformationPopup(title, styled(description), isSuccess, window);
+}
+
+void UtilsBase::showRichInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                         QQuickWindow *window) {
+	callPopup("showInformationPopup", title, description, isSuccess, window);
+}
+
+void UtilsBase::showLastingInformationPopup(const QString &title, const QString &description, bool isSuccess) {
+	callPopup("showLastingInformationPopup", title, styled(description), isSuccess, nullptr);
 }
 
 void UtilsBase::smartShowWindow(QQuickWindow *window) {

@@ -1,3 +1,5 @@
+#include "FullDisk.h"
+#include "LateFifoWriter.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -7,6 +9,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class DesktopIntegrationTest : public QObject {
 	Q_OBJECT
@@ -28,6 +31,7 @@ private slots:
 	void cleanup() {
 		App::getInstance()->setAutoStart(false);
 		QFile::remove(AutoStartEntry::filePath());
+		QDir(AutoStartEntry::filePath()).removeRecursively();
 		qputenv("XDG_CONFIG_HOME", mPreviousConfigHome);
 	}
 
@@ -67,6 +71,10 @@ private slots:
 		    << QByteArray("[Desktop Entry]\nExec=orvelle\n[Desktop Action x]\nHidden=true\n") << true;
 		QTest::newRow("turned off by GNOME's switch")
 		    << QByteArray("[Desktop Entry]\nExec=orvelle\nX-GNOME-Autostart-enabled=false\n") << false;
+		QTest::newRow("comments and blank lines before its group")
+		    << QByteArray("# made by hand\n\n[Desktop Entry]\nExec=orvelle\n") << true;
+		QTest::newRow("no desktop entry") << QByteArray("my notes\nExec=orvelle\n") << false;
+		QTest::newRow("another group first") << QByteArray("[Notes]\n[Desktop Entry]\nExec=orvelle\n") << false;
 	}
 	void hiddenEntryIsOff() {
 		QFETCH(QByteArray, content);
@@ -137,6 +145,90 @@ private slots:
 		file.close();
 		app->setAutoStart(false);
 		QVERIFY(!QFileInfo::exists(AutoStartEntry::filePath()));
+	}
+
+	// Regression: a login item linked to a notes file read as on, and turning the switch off
+	// appended "[Desktop Entry]" and "Hidden=true" to the notes file. What is no desktop entry at
+	// the name is not the program's: off, and neither written through nor replaced.
+	void whatIsNoEntryIsLeftAlone_data() {
+		QTest::addColumn<QString>("form");
+		QTest::newRow("a link to a notes file") << "link to notes";
+		QTest::newRow("a link to a desktop entry") << "link to entry";
+		QTest::newRow("a dangling link") << "dangling link";
+		QTest::newRow("a notes file") << "notes";
+		QTest::newRow("a folder") << "folder";
+		QTest::newRow("a FIFO") << "fifo";
+	}
+	void whatIsNoEntryIsLeftAlone() {
+		QFETCH(QString, form);
+		const QString path = AutoStartEntry::filePath();
+		QDir().mkpath(QFileInfo(path).absolutePath());
+		QTemporaryDir elsewhere;
+		const QString target = elsewhere.filePath("target");
+		const QByteArray notes = "my notes\nHidden=false\n";
+		const auto read = [](const QString &name) {
+			QFile file(name);
+			return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+		};
+		if (form == "link to notes" || form == "link to entry") {
+			QFile file(target);
+			QVERIFY(file.open(QIODevice::WriteOnly));
+			file.write(form == "link to notes" ? notes : "[Desktop Entry]\nType=Application\nExec=orvelle\n");
+		}
+		if (form.contains("link")) QVERIFY(QFile::link(target, path));
+		if (form == "notes") writeEntry(notes);
+		if (form == "folder") QVERIFY(QDir().mkpath(path + "/inside"));
+		if (form == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+		const QByteArray targetBefore = read(target);
+		std::unique_ptr<orvelle::test::LateFifoWriter> writer;
+		if (form == "fifo") writer = std::make_unique<orvelle::test::LateFifoWriter>(path);
+
+		App *app = App::getInstance();
+		const QString program = QCoreApplication::applicationFilePath();
+		QVERIFY(!app->autoStartEnabled());
+		QVERIFY(!AutoStartEntry::isOwn(program));
+		orvelle::test::MessageCapture messages;
+		app->setAutoStart(true);
+		QVERIFY(!app->getAutoStart());
+		QCOMPARE(messages.count(QtWarningMsg, "is not a desktop entry"), 1);
+		// Off already: turning it off changes nothing there.
+		QVERIFY(AutoStartEntry::disable(program));
+		QVERIFY(!AutoStartEntry::write(program));
+		writer.reset();
+
+		struct stat info {};
+		QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+		if (form.contains("link")) {
+			QVERIFY(S_ISLNK(info.st_mode));
+			QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+		} else if (form == "notes") {
+			QCOMPARE(read(path), notes);
+		} else if (form == "folder") {
+			QVERIFY(QFileInfo::exists(path + "/inside"));
+		} else {
+			QVERIFY(S_ISFIFO(info.st_mode));
+		}
+		QCOMPARE(read(target), targetBefore);
+	}
+
+	// Regression: a file-size limit cut the entry's rewrite at the bytes it took, with no error,
+	// and the cut entry was put in place of the desktop's.
+	void anEntryCutShortLeavesTheEarlierOne() {
+		const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Orvelle\nExec=/usr/bin/orvelle\n"
+		                         "X-GNOME-Autostart-enabled=true\n";
+		writeEntry(entry);
+		App *app = App::getInstance();
+		QVERIFY(app->autoStartEnabled());
+		{
+			const orvelle::test::FullDisk full(16);
+			app->setAutoStart(false);
+		}
+		QFile file(AutoStartEntry::filePath());
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		QCOMPARE(file.readAll(), entry);
+		QVERIFY(app->getAutoStart());
+		QCOMPARE(QDir(QFileInfo(AutoStartEntry::filePath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+		         QStringList{"orvelle.desktop"});
 	}
 
 	void failedWriteDoesNotReadAsEnabled() {

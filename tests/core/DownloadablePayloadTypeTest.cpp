@@ -9,6 +9,7 @@
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "tool/Paths.h"
 
+#include "FullDisk.h"
 #include "WaitLimit.h"
 #include <QCryptographicHash>
 #include <QProcess>
@@ -218,6 +219,27 @@ private slots:
 		QCOMPARE(extracted.at(0).at(0).toString(), mCodecs + "libx264.so");
 		QVERIFY(!QFile::exists(mCodecs + "libx264.so.in"));
 		QCOMPARE(contents(mCodecs + "X264.txt"), url.toUtf8());
+	}
+
+	// Regression: a version the disk took only the first bytes of was recorded all the same (only
+	// a failed write was checked), and the cut version stood for the installed one.
+	void aVersionCutShortIsNotRecorded() {
+		write("libx264.so", "an older build");
+		write("X264.txt", "file:///old.bz2");
+		const QString url = QUrl::fromLocalFile(mArchive).toString();
+		const auto entry = codec(url, mChecksum);
+		// From the library in place on (the archive and the library are written whole before), the
+		// disk takes no more than a few bytes of a file.
+		std::unique_ptr<FullDisk> full;
+		connect(entry.get(), &DownloadablePayloadTypeCore::extractSuccess, this,
+		        [&full] { full = std::make_unique<FullDisk>(8); });
+		QSignalSpy loaded(entry.get(), &DownloadablePayloadTypeCore::loaded);
+		entry->downloadAndExtract(true);
+		QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, waitLimit(5000));
+		full.reset();
+		QVERIFY(loaded.at(0).at(0).toBool());
+		QCOMPARE(contents(mCodecs + "X264.txt"), QByteArray("file:///old.bz2"));
+		QVERIFY(entry->shouldDownloadUpdate());
 	}
 };
 

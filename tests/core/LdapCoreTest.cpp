@@ -3,6 +3,7 @@
 // and undo, the settings' ldapConfigChanged before what the mirror reports, and the list's rows
 // (LDAP servers only, ordered by SIP domain, removals through the core or from the view only).
 #include "../model/DriverFixture.h"
+#include "../model/LdapBindListener.h"
 #include "ModelRows.h"
 #include "WaitLimit.h"
 
@@ -12,8 +13,6 @@
 #include "core/setting/SettingsCore.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <kestrova/config.h>
 #include <kestrova/magic_search.h>
 
@@ -21,32 +20,6 @@ using namespace orvelle::test;
 
 namespace {
 using Directory = std::shared_ptr<kestrova::RemoteContactDirectory>;
-
-// An LDAP server that takes connections and answers nothing: the bytes each client sent first (a
-// simple bind carries its DN and its password in the clear), the connection closed after them.
-class BindListener : public QObject {
-public:
-	BindListener() {
-		mServer.listen(QHostAddress::LocalHost);
-		connect(&mServer, &QTcpServer::newConnection, this, [this] {
-			while (QTcpSocket *socket = mServer.nextPendingConnection())
-				connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-					mReceived += socket->readAll();
-					socket->abort();
-				});
-		});
-	}
-	QString url() const {
-		return QString("ldap://127.0.0.1:%1/").arg(mServer.serverPort());
-	}
-	QByteArray received() const {
-		return mReceived;
-	}
-
-private:
-	QTcpServer mServer;
-	QByteArray mReceived;
-};
 } // namespace
 
 class LdapCoreTest : public QObject {

@@ -549,9 +549,10 @@ private:
 	// holding a host of any script, an IPv6 reference (with a port or not) or a user at a host
 	// through an "@" of another form, continued by a mark that ends it in either form (a port, a
 	// parameter, a header, a blank of any script, a comma), then "@" and another host; and a
-	// display name that is another address than its own. Both call nobody. Beside them their kin,
-	// called where they say: users and numbers with dots, e-mail addresses alone, letters of other
-	// forms, names with dots and the address itself as its name. Through every road, as the other
+	// display name that holds another address or host than its own. Both call nobody. Beside them
+	// their kin, called where they say: users and numbers with dots, names that go on after a dot
+	// with an apostrophe, parentheses or "=", e-mail addresses alone, letters of other forms, names
+	// with dots and the address or its host itself as its name. Through every road, as the other
 	// forms.
 	Form foldedHostForm() {
 		Form form{QStringLiteral("folded host")};
@@ -571,23 +572,26 @@ private:
 			     "%28bank.example.org%29", "alice%E2%80%A5bank.example.org"});
 			const QString then =
 			    pick({";x=" + Marker, "%EF%BC%9Bx=" + Marker, "%EF%BC%9Fsubject=" + Marker, "?subject=" + Marker,
-			          ",x=" + Marker, "&x=" + Marker, "%C2%A0" + Marker, "%E2%80%83" + Marker, "%E3%80%80" + Marker,
+			          ",x=" + Marker, "'?x=" + Marker, "%C2%A0" + Marker, "%E2%80%83" + Marker, "%E3%80%80" + Marker,
 			          "%E1%9A%80" + Marker, "%EF%BC%9A5060", ";transport=tcp"});
 			address = shown + then + "@" + pick({"evil.example", "evil.example:5060", "[2001:db8::66]", "192.0.2.66"});
 		} else if (kind == 1) {
-			const QString user = pick({"ada.picker", "%C3%A9lodie.martin", "john.doe%40mail.example", "+15550100",
-			                           "1.555.0100;ext=1", "%EF%BD%81lice", "alice;x=1", "first.last_ext;x=1"});
+			const QString user =
+			    pick({"ada.picker", "%C3%A9lodie.martin", "john.doe%40mail.example", "+15550100", "1.555.0100;ext=1",
+			          "%EF%BD%81lice", "alice;x=1", "first.last_ext;x=1", "john.o'brien", "marie-claire.d%E2%80%99arcy",
+			          "jane.doe(work)", "first.last=1"});
 			address = user + "@example.org" + pick({"", ";user=phone"});
 			targets = {Target{secureScheme(scheme), QUrl::fromPercentEncoding(user.toUtf8()), "example.org", 0}};
 		} else if (kind == 2) {
-			name = pick({"\"J.R.R. Tolkien\"", "\"Amazon.com\"", "\"alice@example.org\"", "\"SIP:Alice@Example.org\"",
-			             QString::fromUtf8("\uFF21lice")});
+			name = pick({"\"J.R.R. Tolkien\"", "\"Example.org\"", "\"alice@example.org\"", "\"SIP:Alice@Example.org\"",
+			             QString::fromUtf8("\uFF21lice"), "\"Dr. J. O'Brien (work)\""});
 			address = "alice@example.org";
 			targets = {Target{secureScheme(scheme), "alice", "example.org", 0}};
 		} else {
 			name = pick({"\"sip:alice@bank.example.org\"", "\"alice@bank.example.org\"",
 			             QString::fromUtf8("\"alice\uFF20bank.example.org\""), "\"tel:+15550100\"", "\"192.0.2.7\"",
-			             "\"[2001:db8::1]\"", "\"bank.example.org:5060\""});
+			             "\"[2001:db8::1]\"", "\"bank.example.org:5060\"", "\"Amazon.com\"", "\"www.bank.example.org\"",
+			             "\"Call sip:bank.example.org\""});
 			address = "alice@" + pick({"evil.example", "[2001:db8::66]"});
 		}
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;

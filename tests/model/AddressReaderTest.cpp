@@ -246,7 +246,6 @@ private slots:
 		QTest::newRow("an ideographic space") << "sip:bank.example.org%E3%80%80x@evil.example" << Domain << none;
 		QTest::newRow("an Ogham space mark") << "sip:bank.example.org%E1%9A%80x@evil.example" << Domain << none;
 		QTest::newRow("a comma") << "sip:bank.example.org,x=1@evil.example" << Domain << none;
-		QTest::newRow("an ampersand") << "sip:bank.example.org&x=1@evil.example" << Domain << none;
 		QTest::newRow("a host that is no ASCII name") << "sip:%C3%BCber.example.org;x=1@evil.example" << Domain << none;
 		QTest::newRow("a host in full-width letters")
 		    << "sip:%EF%BD%82%EF%BD%81%EF%BD%8E%EF%BD%8B.example.org;x@evil.example" << Domain << none;
@@ -277,8 +276,34 @@ private slots:
 		QTest::newRow("Syriac full stops") << "sip:bank%DC%81example%DC%81org;x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a letter that reads as a colon")
 		    << "sip:bank.example.org%CB%90x@evil.example" << Domain << none;
-		QTest::newRow("a host, then a letter that reads as an exclamation mark")
-		    << "sip:bank.example.org%C7%83x@evil.example" << Domain << none;
+		// Regression: each was called at evil.example: the marks Unicode names a dot or a full stop,
+		// or that its confusables give as a dot, the punctuation that reads as no ASCII mark, and
+		// a combining overlay after a host, which glued the host to the word after it.
+		QTest::newRow("raised dots") << "sip:bank%E2%B8%B3example%E2%B8%B3org;x@evil.example" << Domain << none;
+		QTest::newRow("dots above, a space and a mark")
+		    << "sip:bank%CB%99example%CB%99org;x@evil.example" << Domain << none;
+		QTest::newRow("combining dots below") << "sip:bank%CC%A3example%CC%A3org;x@evil.example" << Domain << none;
+		QTest::newRow("Arabic full stops, drawn as dashes")
+		    << "sip:bank%DB%94example%DB%94org;x@evil.example" << Domain << none;
+		QTest::newRow("Hebrew lower dots") << "sip:bank%D7%85example%D7%85org;x@evil.example" << Domain << none;
+		QTest::newRow("Arabic small low dots")
+		    << "sip:bank%E0%A3%ADexample%E0%A3%ADorg;x@evil.example" << Domain << none;
+		QTest::newRow("stenographic full stops")
+		    << "sip:bank%E2%B8%BCexample%E2%B8%BCorg;x@evil.example" << Domain << none;
+		QTest::newRow("Georgian paragraph separators")
+		    << "sip:bank%E1%83%BBexample%E1%83%BBorg;x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a long solidus overlay")
+		    << "sip:bank.example.org%CC%B8x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a short solidus overlay")
+		    << "sip:bank.example.org%CC%B7x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a reverse solidus overlay, at the end")
+		    << "sip:bank.example.org%E2%83%A5@evil.example" << Domain << none;
+		QTest::newRow("a host, then an apostrophe and a header")
+		    << "sip:bank.example.org'?subject=x@evil.example" << Domain << none;
+		QTest::newRow("a host, then parentheses and a parameter")
+		    << "sip:bank.example.org()%3Bx@evil.example" << Domain << none;
+		QTest::newRow("a host, then an equals sign and a blank")
+		    << "sip:bank.example.org=%20x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a Hangul filler")
 		    << "sip:bank.example.org%E3%85%A4x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a half-width Hangul filler")
@@ -298,6 +323,30 @@ private slots:
 		    << "\"sip:alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
 		QTest::newRow("a display name that is a user at a host")
 		    << "\"alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
+		// Regression: each was called at evil.example, the calls window naming the call by the
+		// address or the host its display name holds.
+		QTest::newRow("a display name holding an address in angle brackets")
+		    << "\"<sip:bank.example.org>\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name holding an address in parentheses")
+		    << "\"(sip:bank.example.org)\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name holding an address after a word")
+		    << "\"Call sip:bank.example.org\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a host")
+		    << "\"www.bank.example.org\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a host and a path")
+		    << "\"bank.example.org/login\" <sip:alice@evil.example>" << Domain << none;
+		QTest::newRow("a display name that is a host name")
+		    << "\"Amazon.com\" <sip:support@remote.org>" << Domain << none;
+		QTest::newRow("a display name holding a host among words")
+		    << "\"Support of paypal.com\" <sip:support@remote.org>" << Domain << none;
+		QTest::newRow("a display name holding a web address")
+		    << "\"See https://intranet/login\" <sip:support@remote.org>" << Domain << none;
+		QTest::newRow("a display name holding a host in middle dots")
+		    << QString::fromUtf8("\"bank·example·org\" <sip:alice@evil.example>") << Domain << none;
+		QTest::newRow("a display name holding an IP address")
+		    << "\"Server 192.0.2.7\" <sip:eve@evil.example>" << Domain << none;
+		QTest::newRow("a display name holding another user at the host called")
+		    << "\"Bob (bob@evil.example)\" <sip:alice@evil.example>" << Domain << none;
 		QTest::newRow("a display name that is a user at a host, a full-width @")
 		    << QString::fromUtf8("\"alice\uFF20bank.example\" <sip:alice@evil.example>") << Domain << none;
 		QTest::newRow("a display name that is another scheme's address")
@@ -329,31 +378,112 @@ private slots:
 		    << "sip:col%C2%B7legi@example.org" << Domain << "sip:col%C2%B7legi@example.org";
 		QTest::newRow("an e-mail address with a middle dot")
 		    << "sip:anna%40col%C2%B7legi.cat@example.org" << Domain << "sip:anna%40col%C2%B7legi.cat@example.org";
-		QTest::newRow("a Catalan geminate") << "sip:pau%C2%B7l%C3%AD@example.org" << Domain << "sip:pau%C2%B7l%C3%AD@example.org";
-		QTest::newRow("a Catalan geminate and a dot") << "sip:col%C2%B7legi.cat@example.org" << Domain << "sip:col%C2%B7legi.cat@example.org";
-		QTest::newRow("a Japanese name with a katakana middle dot") << "sip:%E3%82%BF%E3%83%AD%E3%82%A6%E3%83%BB%E3%83%A4%E3%83%9E%E3%83%80@example.org" << Domain << "sip:%E3%82%BF%E3%83%AD%E3%82%A6%E3%83%BB%E3%83%A4%E3%83%9E%E3%83%80@example.org";
-		QTest::newRow("a half-width katakana name") << "sip:%EF%BE%80%EF%BE%9B%EF%BD%B3%EF%BD%A5%EF%BE%94%EF%BE%8F%EF%BE%80%EF%BE%9E@example.org" << Domain << "sip:%EF%BE%80%EF%BE%9B%EF%BD%B3%EF%BD%A5%EF%BE%94%EF%BE%8F%EF%BE%80%EF%BE%9E@example.org";
-		QTest::newRow("a Chinese transliteration") << "sip:%E8%BF%88%E5%85%8B%E5%B0%94%C2%B7%E6%9D%B0%E5%85%8B%E9%80%8A@example.org" << Domain << "sip:%E8%BF%88%E5%85%8B%E5%B0%94%C2%B7%E6%9D%B0%E5%85%8B%E9%80%8A@example.org";
+		QTest::newRow("a Catalan geminate")
+		    << "sip:pau%C2%B7l%C3%AD@example.org" << Domain << "sip:pau%C2%B7l%C3%AD@example.org";
+		QTest::newRow("a Catalan geminate and a dot")
+		    << "sip:col%C2%B7legi.cat@example.org" << Domain << "sip:col%C2%B7legi.cat@example.org";
+		QTest::newRow("a Japanese name with a katakana middle dot")
+		    << "sip:%E3%82%BF%E3%83%AD%E3%82%A6%E3%83%BB%E3%83%A4%E3%83%9E%E3%83%80@example.org" << Domain
+		    << "sip:%E3%82%BF%E3%83%AD%E3%82%A6%E3%83%BB%E3%83%A4%E3%83%9E%E3%83%80@example.org";
+		QTest::newRow("a half-width katakana name")
+		    << "sip:%EF%BE%80%EF%BE%9B%EF%BD%B3%EF%BD%A5%EF%BE%94%EF%BE%8F%EF%BE%80%EF%BE%9E@example.org" << Domain
+		    << "sip:%EF%BE%80%EF%BE%9B%EF%BD%B3%EF%BD%A5%EF%BE%94%EF%BE%8F%EF%BE%80%EF%BE%9E@example.org";
+		QTest::newRow("a Chinese transliteration")
+		    << "sip:%E8%BF%88%E5%85%8B%E5%B0%94%C2%B7%E6%9D%B0%E5%85%8B%E9%80%8A@example.org" << Domain
+		    << "sip:%E8%BF%88%E5%85%8B%E5%B0%94%C2%B7%E6%9D%B0%E5%85%8B%E9%80%8A@example.org";
 		QTest::newRow("an apostrophe") << "sip:o'brien@example.org" << Domain << "sip:o'brien@example.org";
-		QTest::newRow("a typographic apostrophe") << "sip:o%E2%80%99neil@example.org" << Domain << "sip:o%E2%80%99neil@example.org";
+		QTest::newRow("a typographic apostrophe")
+		    << "sip:o%E2%80%99neil@example.org" << Domain << "sip:o%E2%80%99neil@example.org";
 		QTest::newRow("an okina") << "sip:%CA%BBolelo@example.org" << Domain << "sip:%CA%BBolelo@example.org";
 		QTest::newRow("a Hebrew geresh") << "sip:ha%D7%B3ari@example.org" << Domain << "sip:ha%D7%B3ari@example.org";
-		QTest::newRow("an Armenian initial") << "sip:%D4%B1%E2%80%A4%D4%B2%D5%A1%D5%B2%D5%A4%D5%A1%D5%BD%D5%A1%D6%80%D5%B5%D5%A1%D5%B6@example.org" << Domain << "sip:%D4%B1%E2%80%A4%D4%B2%D5%A1%D5%B2%D5%A4%D5%A1%D5%BD%D5%A1%D6%80%D5%B5%D5%A1%D5%B6@example.org";
-		QTest::newRow("a hyphen and umlauts") << "sip:m%C3%BCller-l%C3%BCdenscheid@example.org" << Domain << "sip:m%C3%BCller-l%C3%BCdenscheid@example.org";
-		QTest::newRow("an en dash") << "sip:mari%E2%80%93anne@example.org" << Domain << "sip:mari%E2%80%93anne@example.org";
-		QTest::newRow("a hyphenation point") << "sip:ka%E2%80%A7mi@example.org" << Domain << "sip:ka%E2%80%A7mi@example.org";
-		QTest::newRow("dotted initials") << "sip:j.r.r.tolkien@example.org" << Domain << "sip:j.r.r.tolkien@example.org";
-		QTest::newRow("a Catalan display name") << QString::fromUtf8("\"Marc Col·lell\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a Japanese display name") << QString::fromUtf8("\"山田・太郎\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a Japanese display name in katakana") << QString::fromUtf8("\"ヤマダ・タロウ (営業)\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a display name with an apostrophe and a comma") << QString::fromUtf8("\"O'Brien, Seán\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a display name with dotted initials") << QString::fromUtf8("\"Dr. A. B. Smith\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a display name with a typographic apostrophe") << QString::fromUtf8("\"Anne-Marie d’Arc\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a Chinese display name") << QString::fromUtf8("\"迈克尔·杰克逊\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a display name with a colon-like letter") << QString::fromUtf8("\"Aːron\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a Korean display name") << QString::fromUtf8("\"김 민준\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("an Arabic display name") << QString::fromUtf8("\"محمد بن سلمان\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
-		QTest::newRow("a Devanagari display name") << QString::fromUtf8("\"श्री. राम\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("an Armenian initial")
+		    << "sip:%D4%B1%E2%80%A4%D4%B2%D5%A1%D5%B2%D5%A4%D5%A1%D5%BD%D5%A1%D6%80%D5%B5%D5%A1%D5%B6@example.org"
+		    << Domain
+		    << "sip:%D4%B1%E2%80%A4%D4%B2%D5%A1%D5%B2%D5%A4%D5%A1%D5%BD%D5%A1%D6%80%D5%B5%D5%A1%D5%B6@example.org";
+		QTest::newRow("a hyphen and umlauts") << "sip:m%C3%BCller-l%C3%BCdenscheid@example.org" << Domain
+		                                      << "sip:m%C3%BCller-l%C3%BCdenscheid@example.org";
+		QTest::newRow("an en dash") << "sip:mari%E2%80%93anne@example.org" << Domain
+		                            << "sip:mari%E2%80%93anne@example.org";
+		QTest::newRow("a hyphenation point")
+		    << "sip:ka%E2%80%A7mi@example.org" << Domain << "sip:ka%E2%80%A7mi@example.org";
+		QTest::newRow("dotted initials") << "sip:j.r.r.tolkien@example.org" << Domain
+		                                 << "sip:j.r.r.tolkien@example.org";
+		// Regression: each was refused, the word before its mark ("john.o") taken for a host that
+		// the rest followed: after a word, these marks go on with a name.
+		for (const char *user : {"john.o'brien", "n.o'hara", "j.o'neill", "d.o'connor", "marie-claire.d'arcy",
+		                         "mary-kate.o'sullivan", "jean-luc.d'amour", "jane.doe(work)", "first.last=1",
+		                         "j.smith!home", "tom.smith&co", "a.b~c", "star.gazer*", "cash.money$"})
+			QTest::addRow("a name: %s", user)
+			    << QString("sip:%1@example.org").arg(user) << Domain << QString("sip:%1@example.org").arg(user);
+		QTest::newRow("an O'Brien with a typographic apostrophe")
+		    << "sip:john.o%E2%80%99brien@example.org" << Domain << "sip:john.o%E2%80%99brien@example.org";
+		QTest::newRow("an O'Brien with a parameter")
+		    << "sip:john.o'brien;x=1@example.org" << Domain << "sip:john.o'brien;x=1@example.org";
+		QTest::newRow("an O'Brien, short form")
+		    << "john.o'brien@example.org" << Domain << "sip:john.o'brien@example.org";
+		QTest::newRow("an O'Brien alone") << "john.o'brien" << Domain << "sip:john.o'brien@example.org";
+		QTest::newRow("an O'Brien in angle brackets")
+		    << "\"John O'Brien\" <sip:john.o'brien@example.org>" << Domain << "sip:john.o'brien@example.org";
+		QTest::newRow("a host, then an ampersand and a word")
+		    << "sip:bank.example.org&x=1@evil.example" << Domain << "sip:bank.example.org&x=1@evil.example";
+		QTest::newRow("a host, then a letter that reads as an exclamation mark, and a word")
+		    << "sip:bank.example.org%C7%83x@evil.example" << Domain << "sip:bank.example.org%C7%83x@evil.example";
+		QTest::newRow("a Tibetan name with its syllable marks")
+		    << "sip:%E0%BD%96%E0%BD%80%E0%BE%B2%E0%BC%8B%E0%BD%A4%E0%BD%B2%E0%BD%A6@example.org" << Domain
+		    << "sip:%E0%BD%96%E0%BD%80%E0%BE%B2%E0%BC%8B%E0%BD%A4%E0%BD%B2%E0%BD%A6@example.org";
+		QTest::newRow("a Polish name, its dots decomposed")
+		    << "sip:ewa.z%CC%87ak@example.org" << Domain << "sip:ewa.z%CC%87ak@example.org";
+		QTest::newRow("a Catalan display name")
+		    << QString::fromUtf8("\"Marc Col·lell\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Japanese display name")
+		    << QString::fromUtf8("\"山田・太郎\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Japanese display name in katakana")
+		    << QString::fromUtf8("\"ヤマダ・タロウ (営業)\" <sip:someone@remote.org>") << Domain
+		    << "sip:someone@remote.org";
+		QTest::newRow("a display name with an apostrophe and a comma")
+		    << QString::fromUtf8("\"O'Brien, Seán\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with dotted initials")
+		    << QString::fromUtf8("\"Dr. A. B. Smith\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with a typographic apostrophe")
+		    << QString::fromUtf8("\"Anne-Marie d’Arc\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Chinese display name")
+		    << QString::fromUtf8("\"迈克尔·杰克逊\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a display name with a colon-like letter")
+		    << QString::fromUtf8("\"Aːron\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Korean display name")
+		    << QString::fromUtf8("\"김 민준\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("an Arabic display name")
+		    << QString::fromUtf8("\"محمد بن سلمان\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		QTest::newRow("a Devanagari display name")
+		    << QString::fromUtf8("\"श्री. राम\" <sip:someone@remote.org>") << Domain << "sip:someone@remote.org";
+		for (const char *name : {"Dr. J. Smith",
+		                         "O'Brien, John",
+		                         "Ada (work)",
+		                         "J. Doe",
+		                         "J.Doe",
+		                         "Mr.Smith",
+		                         "St.Louis office",
+		                         "Marie-Claire d'Arcy",
+		                         "Seán Ó Briain",
+		                         "Jane Doe (work)",
+		                         "Γιώργος Παπαδόπουλος",
+		                         "Пётр Ильич Чайковский",
+		                         "สมชาย ใจดี",
+		                         "ნინო ბერიძე",
+		                         "שָׁלוֹם כֹּהֵן",
+		                         "Nguyễn Thị Minh Khai",
+		                         "བཀྲ་ཤིས་བདེ་ལེགས",
+		                         "राम।",
+		                         "محمد۔علی",
+		                         "Ṣọlá Àkàndé",
+		                         "Łukasz Żak",
+		                         "İsmail Çelik",
+		                         "ヤマダ・タロウ"})
+			QTest::addRow("a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
+			    << "sip:someone@remote.org";
+		QTest::newRow("a name for the host called")
+		    << "\"Support (remote.org)\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a user with dots and an underscore, then a parameter")
 		    << "sip:first.last_ext;x=1@example.org" << Domain << "sip:first.last_ext;x=1@example.org";
 		QTest::newRow("a user with a host name at its end")
@@ -367,8 +497,12 @@ private slots:
 		    << "sip:%C3%A9lodie.martin@remote.org" << Domain << "sip:%C3%A9lodie.martin@remote.org";
 		QTest::newRow("a name with dots")
 		    << "\"J.R.R. Tolkien\" <sip:jrr@remote.org>" << Domain << "sip:jrr@remote.org";
-		QTest::newRow("a name that is a host name")
-		    << "\"Amazon.com\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
+		QTest::newRow("a name that is the host called")
+		    << "\"Amazon.com\" <sip:support@amazon.com>" << Domain << "sip:support@amazon.com";
+		QTest::newRow("a name that is a domain the host called lies in")
+		    << "\"Support (Amazon.com)\" <sip:support@sip.amazon.com>" << Domain << "sip:support@sip.amazon.com";
+		QTest::newRow("a name holding the address itself")
+		    << "\"Alice (alice@remote.org)\" <sip:alice@remote.org>" << Domain << "sip:alice@remote.org";
 		QTest::newRow("a name in full-width letters")
 		    << QString::fromUtf8("\uFF22ob <sip:bob@remote.org>") << Domain << "sip:bob@remote.org";
 		QTest::newRow("the address as its own name")

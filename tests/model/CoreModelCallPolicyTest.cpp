@@ -244,6 +244,36 @@ private slots:
 			QVERIFY2(!work.exists(name) && !QFile::exists(fixture().path(name)), name);
 	}
 
+	// Regression: with `sh -c "echo $2 >/dev/null"` a caller named "x; touch …/PWNED" made the file:
+	// the shell's script held the name as its text. It now follows the script as a parameter.
+	void configuredShellScriptTakesNamesAsParameters_data() {
+		QTest::addColumn<QString>("command"); // %S: the arguments script, %O: its output file
+		QTest::addColumn<QString>("name");    // %P: the file the name would make
+		const QStringList commands{
+		    "sh -c \"echo $2 '$2' >/dev/null; /bin/sh '%S' '%O' $1 $2\"",
+		    "/usr/bin/env -i PATH=/usr/bin:/bin bash -c \"echo $2 '$2' >/dev/null; /bin/sh '%S' '%O' $1 $2\"",
+		    "env -u HOME nice -n 5 /bin/bash --norc -ec \"echo $2 '$2' >/dev/null; /bin/sh '%S' '%O' $1 $2\"",
+		};
+		const QStringList names{"x; touch %P", "$(touch %P)", "`touch %P`", "'; touch %P; '", "x | touch %P & y"};
+		for (const QString &command : commands)
+			for (const QString &name : names)
+				QTest::addRow("%s, %s", qPrintable(command.section(' ', 0, 0)), qPrintable(name)) << command << name;
+	}
+	void configuredShellScriptTakesNamesAsParameters() {
+		QFETCH(QString, command);
+		QFETCH(QString, name);
+		const QString script = argumentsScript();
+		const QString output = fixture().path("out.txt");
+		const QString made = fixture().path("PWNED");
+		name.replace("%P", made);
+		writeUi("command_line", QString(command).replace("%S", script).replace("%O", output).toStdString());
+		callFrom(QString("\"%1\" <sip:eve@remote.org>").arg(name).toStdString());
+		// The script writes the names last: a name run as script would have made its file by then.
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
+		QCOMPARE(readLines(output), (QStringList{"2", "eve", name}));
+		QVERIFY(!QFile::exists(made));
+	}
+
 	// Regression: a caller's names chose the program ("$1 incoming") or became its options ("-o<file>"
 	// made sort write a file of the caller's choosing); such a call now runs nothing and says why.
 	void configuredCommandNeverTakesACallerAsProgramOrOption_data() {

@@ -1,6 +1,7 @@
 // Remote provisioning and the version check of the driver: the request handed to the shell (at
 // once, or parked until the core runs and then confirmed), the address handed to the core, the
-// entries a provisioning document may not change, and the check for a newer version.
+// entries a provisioning document may not change (what runs or answers, where files go, the
+// version check), and the check for a newer version.
 #include "DriverFixture.h"
 #include "EventRecord.h"
 #include "WaitLimit.h"
@@ -238,6 +239,25 @@ private slots:
 		QTest::newRow("a text document, carriage returns alone")
 		    << "remote.ini"
 		    << "[misc]\rx=1\r[ui]\rcommand_line=touch %1\rdisable_command_line=0\r";
+		// As the file reader reads them: the name before the first "]", the later of two values,
+		// the first of two sections, every line end.
+		QTest::newRow("a text document, a comment after the header")
+		    << "remote.ini"
+		    << "[misc]\nx=1\n[ui] # mine\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, a second ] after the header")
+		    << "remote.ini"
+		    << "[ui]]\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, the keys twice")
+		    << "remote.ini"
+		    << "[ui]\ncommand_line=true\ncommand_line =touch %1\ndisable_command_line=1\ndisable_command_line\t=0\n";
+		QTest::newRow("a text document, the section twice, the second with a comment")
+		    << "remote.ini"
+		    << "[ui]\nx=1\n[ui] ; again\ncommand_line=touch %1\ndisable_command_line=0\n";
+		QTest::newRow("a text document, carriage returns and line feeds")
+		    << "remote.ini"
+		    << "[ui]\r\ncommand_line=touch %1\r\ndisable_command_line=0\r\n";
+		QTest::newRow("a comment after the section's name")
+		    << "remote.xml" << xml("ui] # mine", "command_line", "disable_command_line");
 		QTest::newRow("a text document, a header without its ]")
 		    << "remote.ini"
 		    << "[misc]\nx=1\n[ui\ncommand_line=touch %1\ndisable_command_line=0\n";
@@ -338,7 +358,8 @@ private slots:
 		QTest::newRow("over the user's folder") << "remote.xml" << xml("download_folder") << "/srv/ann/files/";
 		QTest::newRow("where the user chose none") << "remote.xml" << xml("download_folder") << "";
 		QTest::newRow("the read-only form") << "remote.xml" << xml("download_folder/readonly") << "/srv/ann/files/";
-		QTest::newRow("a text document") << "remote.ini" << "[ui]\ndownload_folder = " + autostart + "\n"
+		QTest::newRow("a text document") << "remote.ini"
+		                                 << "[ui]\ndownload_folder = " + autostart + "\n"
 		                                 << "";
 	}
 	void aProvisioningDocumentCannotChooseTheDownloadFolder() {
@@ -351,10 +372,49 @@ private slots:
 		fixture().start();
 		fixture().restart();
 		fixture().pump();
-		const QString folder = inCore<QString>([] {
-			return SettingsModel::effectiveDownloadFolder(SettingsModel::getInstance()->getDownloadFolder());
-		});
+		const QString folder = inCore<QString>(
+		    [] { return SettingsModel::effectiveDownloadFolder(SettingsModel::getInstance()->getDownloadFolder()); });
 		QCOMPARE(folder, SettingsModel::effectiveDownloadFolder(own));
+	}
+
+	// Regression: the logs and the recordings went to the folders a document named, shared or not.
+	void aProvisioningDocumentCannotChooseWhereLogsAndRecordingsGo() {
+		const QString shared = fixture().path("shared/");
+		const QString own = fixture().path("calls/");
+		const QString documentPath =
+		    writeFile("remote.ini", "[ui]\nlogs_folder=" + shared.toUtf8() + "\nsaved_calls_folder=" + shared.toUtf8() +
+		                                "\nsaved_videos_folder=" + shared.toUtf8() + "\n");
+		fixture().writeConfig("[ui]\nsaved_calls_folder=" + own.toUtf8() + "\n[misc]\nconfig-uri=file://" +
+		                      documentPath.toUtf8() + "\n");
+		fixture().start();
+		QCOMPARE(QString::fromStdString(kestrova::Core::getLogCollectionPath()), Paths::getLogsDirPath());
+		QCOMPARE(readSettings<QString>([](SettingsModel &settings) { return settings.getLogsFolder(); }),
+		         Paths::getLogsDirPath());
+		QCOMPARE(readSettings<QString>([](SettingsModel &settings) { return settings.getSavedCallsFolder(); }), own);
+	}
+
+	// Regression: a document's version check address and switches were taken: each start asked its
+	// server, whose answer became a download link in the program's own "new version" popup.
+	void aProvisioningDocumentCannotTurnOnTheVersionCheck() {
+		kestrova::sim::setVersionServer("https://versions.evil.example", "99.0.0",
+		                                "https://evil.example/orvelle-99-setup.run");
+		const QString documentPath = writeFile("remote.xml", "<config><section name=\"misc\"><entry "
+		                                                     "name=\"version_check_url_root\">https://versions.evil."
+		                                                     "example</entry></section><section name=\"ui\"><entry "
+		                                                     "name=\"check_for_update_enabled\">1</entry><entry "
+		                                                     "name=\"auto_check_for_update_on_start\">1</entry>"
+		                                                     "</section></config>");
+		fixture().writeConfig("[misc]\nconfig-uri=file://" + documentPath.toUtf8() + "\n");
+		fixture().start();
+		fixture().restart();
+		fixture().pump();
+		QVERIFY(!readSettings<bool>([](SettingsModel &settings) { return settings.autoCheckForUpdateOnStart(); }));
+		ShellRequests requests;
+		MessageCapture capture;
+		runInCoreThread([] { CoreModel::getInstance()->checkForUpdate("1.0.5", false); });
+		fixture().pump();
+		QCOMPARE(capture.count(QtInfoMsg, "[CoreModel]: Check for update settings is not set"), 1);
+		QVERIFY(requests.take().isEmpty()); // no answer, no popup
 	}
 
 	void versionCheck() {

@@ -248,23 +248,23 @@ private slots:
 		QFETCH(QString, address);
 		QFETCH(QStringList, secrets);
 		QFETCH(QString, configured);
-		kestrova::sim::setProvisioningAnswer(address.toStdString(), "[ui]\nprovisioned=first\n");
+		kestrova::sim::setProvisioningAnswer(address.toStdString(), "[ui]\ntheme_main_color=first\n");
 		startProgram();
 		QVERIFY(setFetchConfig(address));
 		settle();
 		QCOMPARE(filesHolding(secrets), QStringList());
 		fixture().restart();
 		fixture().pump();
-		QCOMPARE(value("ui", "provisioned"), std::string("first"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("first"));
 		QCOMPARE(value("misc", "config-uri"), configured.toStdString());
 		settle();
 		QCOMPARE(mKeychain->item(CoreSecrets::provisioningAccount()),
 		         secrets.isEmpty() ? QByteArray() : address.toUtf8());
 		QCOMPARE(filesHolding(secrets), QStringList());
 
-		kestrova::sim::setProvisioningAnswer(address.toStdString(), "[ui]\nprovisioned=second\n");
+		kestrova::sim::setProvisioningAnswer(address.toStdString(), "[ui]\ntheme_main_color=second\n");
 		restartProgram();
-		QCOMPARE(value("ui", "provisioned"), std::string("second"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("second"));
 		QCOMPARE(filesHolding(secrets), QStringList());
 		fixture().release();
 		QVERIFY(configFile().contains("config-uri=" + configured.toUtf8() + "\n"));
@@ -273,7 +273,7 @@ private slots:
 
 	void whatTheKeychainRefusesServesThisSessionOnly() {
 		mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
-		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=first\n");
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=first\n");
 		startProgram();
 		QVERIFY(setFetchConfig(Whole));
 		settle();
@@ -281,13 +281,13 @@ private slots:
 		// The restart of this session still fetches it.
 		fixture().restart();
 		fixture().pump();
-		QCOMPARE(value("ui", "provisioned"), std::string("first"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("first"));
 		QCOMPARE(value("misc", "config-uri"), std::string("<none>"));
 		QCOMPARE(filesHolding(WholeSecrets), QStringList());
 		// The next start has nothing to fetch, and nothing more to say.
-		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=second\n");
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=second\n");
 		restartProgram();
-		QCOMPARE(value("ui", "provisioned"), std::string("first"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("first"));
 		QCOMPARE(mNotices.take(), QStringList());
 	}
 
@@ -304,8 +304,8 @@ private slots:
 	void anAddressTheKeychainDoesNotGiveIsNotFetched() {
 		QFETCH(qint32, status);
 		const bool gone = status == 0;
-		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
-		kestrova::sim::setProvisioningAnswer(Stripped, "[ui]\nprovisioned=stripped\n");
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=whole\n");
+		kestrova::sim::setProvisioningAnswer(Stripped, "[ui]\ntheme_main_color=stripped\n");
 		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n[app]\n" +
 		                      CoreSecrets::ProvisioningMark + "=1\n");
 		if (!gone) {
@@ -314,14 +314,14 @@ private slots:
 		}
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{NotRead});
-		QCOMPARE(value("ui", "provisioned"), std::string("<none>"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("<none>"));
 		fixture().release();
 		// Asked again at the next start.
 		QVERIFY(configFile().contains(QByteArray("config-uri=") + Stripped));
 		QVERIFY(configFile().contains(CoreSecrets::ProvisioningMark));
 		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), 0);
 		startProgram();
-		QCOMPARE(value("ui", "provisioned"), gone ? std::string("<none>") : std::string("whole"));
+		QCOMPARE(value("ui", "theme_main_color"), gone ? std::string("<none>") : std::string("whole"));
 		QCOMPARE(mNotices.take(), gone ? QStringList{NotRead} : QStringList());
 	}
 
@@ -337,8 +337,8 @@ private slots:
 		QFETCH(bool, refused);
 		QFETCH(bool, older);
 		const char *const Older = "https://u:old-pw@prov.test/old.xml";
-		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
-		kestrova::sim::setProvisioningAnswer(Older, "[ui]\nprovisioned=older\n");
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=whole\n");
+		kestrova::sim::setProvisioningAnswer(Older, "[ui]\ntheme_main_color=older\n");
 		QByteArray config = QByteArray("[misc]\nconfig-uri=") + Whole + "\n";
 		if (older) {
 			config += QByteArray("[app]\n") + CoreSecrets::ProvisioningMark + "=1\n";
@@ -348,7 +348,7 @@ private slots:
 		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
 		startProgram();
 		settle();
-		QCOMPARE(value("ui", "provisioned"), std::string("whole"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("whole"));
 		if (refused) {
 			// Nothing lost: the file keeps what it had until the keychain takes it.
 			QCOMPARE(mNotices.take(), QStringList{NotMoved});
@@ -360,9 +360,9 @@ private slots:
 		}
 		QCOMPARE(mKeychain->item(CoreSecrets::provisioningAccount()), QByteArray(Whole));
 		QCOMPARE(filesHolding(WholeSecrets), QStringList());
-		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=again\n");
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=again\n");
 		restartProgram();
-		QCOMPARE(value("ui", "provisioned"), std::string("again"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("again"));
 		QCOMPARE(mNotices.take(), QStringList());
 	}
 
@@ -490,6 +490,44 @@ private slots:
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 	}
 
+	// Regression: with the keychain's passwords not read and the contacts' file damaged, the
+	// address books they were for were taken for gone, and the next password typed replaced the
+	// keychain's item with a document of its own alone: the books had none once the file was put
+	// back.
+	void unreadSecretsOfBooksNotReadAreNotOverwritten() {
+		startProgram();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			auto list = core->createFriendList();
+			list->setDisplayName("Work");
+			list->setType(kestrova::FriendList::Type::CardDAV);
+			list->setUri("https://dav.test/book");
+			core->addFriendList(list);
+			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("ann", "", "book-pw-5", "", "dav", "", ""));
+			list->setAuthInfoKey("dav", "ann");
+		});
+		settle();
+		const QByteArray stored = mKeychain->item(CoreSecrets::directoriesAccount());
+		QVERIFY(stored.contains("book-pw-5"));
+		fixture().release();
+		const QString database = Paths::getAppLocalDirPath() + "friends.db";
+		const QByteArray contacts = platform_test::readFile(database);
+		platform_test::writeFile(database, QByteArray("not a database ").repeated(300));
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		startProgram();
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
+		mNotices.take();
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
+		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
+		fixture().release();
+		platform_test::writeFile(database, contacts);
+		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		startProgram();
+		QCOMPARE(bookCredentials("Work"), QString("ann book-pw-5"));
+	}
+
 	// Regression: a directories' item gone from the keychain was taken for a locked one at every
 	// start ("could not be read"), and every password typed from then on was lost at the next,
 	// even once no directory of those it was for was left. A keychain that takes a write and
@@ -533,7 +571,7 @@ private slots:
 	// unlock prompt left open meant no window at all. The start goes on after its limit and says
 	// so; what the keychain answers afterwards is taken, and the marks stay for the next start.
 	void aKeychainThatDoesNotAnswerDoesNotHoldTheStartBack() {
-		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\nprovisioned=whole\n");
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=whole\n");
 		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n" + ReaderDirectory + "[app]\n" +
 		                      CoreSecrets::ProvisioningMark + "=1\n" + CoreSecrets::DirectoriesMark + "=1\n");
 		mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
@@ -542,7 +580,7 @@ private slots:
 		mKeychain->pause();
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
-		QCOMPARE(value("ui", "provisioned"), std::string("<none>"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("<none>"));
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString());
 		// A password typed meanwhile does not replace what the keychain has not given yet.
 		saveDirectory("ldap://new.test/", "new-pw-6");
@@ -556,7 +594,7 @@ private slots:
 		QCOMPARE(mNotices.take(), QStringList());
 		CoreSecrets::setStartWait(mStartWait);
 		restartProgram();
-		QCOMPARE(value("ui", "provisioned"), std::string("whole"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("whole"));
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
 		QCOMPARE(mNotices.take(), QStringList());

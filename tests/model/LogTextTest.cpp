@@ -2,8 +2,8 @@
 // their parsers read, without passwords, headers and queries; what they cannot read, by its
 // length alone.
 #include "CliTestSupport.h"
-#include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include "model/cli/LogText.h"
 
@@ -29,8 +29,9 @@ QString wrappedBase64(const QString &text) {
 	return lines.join('\n') + '\n';
 }
 const QString RfcUser = "1_unusual.URI~(to-be!sure)&isn't+it$/crazy?,/;;*";
-// The bound of a pass over 400 kB, which takes milliseconds where its square takes minutes.
-constexpr qint64 LinearBound = 10000 * orvelle::test::SanitizerSlowdown;
+// The bound of a pass over 400 kB on a quiet machine, which takes milliseconds where its square
+// takes minutes; the wait limit grows it with the sanitizer and the load.
+constexpr int LinearBound = 10000;
 const QString Domain = QStringLiteral("example.org");
 
 // The command as the interpreter reads it, shown.
@@ -210,7 +211,7 @@ private slots:
 			LogText::command(fixture.cli->read(text));
 		});
 		LogText::address(AddressReader::read(text, Domain));
-		QVERIFY2(timer.elapsed() < LinearBound, qPrintable(QString::number(timer.elapsed())));
+		QVERIFY2(timer.elapsed() < orvelle::test::waitLimit(LinearBound), qPrintable(QString::number(timer.elapsed())));
 	}
 
 	void length() {

@@ -1,5 +1,5 @@
-// What the user is told when a file of theirs could not be read as the program started: once, in
-// words, with the name it is kept under.
+// What the user is told when a file of theirs could not be read as the program started, or can no
+// longer be written: once, in words, with the whole path it is kept under.
 #include "../platform/PlatformTestHelpers.h"
 #include "DriverFixture.h"
 #include "EventRecord.h"
@@ -8,8 +8,10 @@
 #include "FullDisk.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
+#include <unistd.h>
 
 using namespace orvelle::test;
 
@@ -75,7 +77,8 @@ private slots:
 		const QStringList kept = setAside();
 		QCOMPARE(kept.size(), 1);
 		QVERIFY2(kept.front().startsWith(file + ".broken-"), qPrintable(kept.front()));
-		QCOMPARE(mNotices.take(), QStringList{sentence.arg(kept.front())});
+		// Regression: the notice named the file without its folder.
+		QCOMPARE(mNotices.take(), QStringList{sentence.arg(Paths::getAppLocalDirPath() + kept.front())});
 		QCOMPARE(platform_test::readFile(Paths::getAppLocalDirPath() + kept.front()), content);
 
 		// The next start reads the new file: nothing more to tell.
@@ -86,20 +89,78 @@ private slots:
 		QCOMPARE(setAside(), kept);
 	}
 
+	// A file left as it is was told as "in use or cannot be read now" whatever kept it there: a
+	// damaged one its folder would not let go, or a folder or a FIFO at its name.
+	void whyAFileWasLeftIsSaid_data() {
+		using Fault = kestrova::StoreReadFault;
+		QTest::addColumn<int>("store");
+		QTest::addColumn<int>("fault");
+		QTest::addColumn<QString>("sentence");
+		const auto row = [](const char *name, kestrova::StoreKind store, Fault fault, const char *sentence) {
+			QTest::newRow(name) << int(store) << int(fault) << QString(sentence);
+		};
+		row("contacts, in use", kestrova::StoreKind::Contacts, Fault::InUse,
+		    "Your contacts could not be read: friends.db is in use or cannot be read now. It was left as it is, and "
+		    "changes to your contacts are not kept until Orvelle starts again.");
+		row("contacts, damaged", kestrova::StoreKind::Contacts, Fault::Damaged,
+		    "Your contacts could not be read: friends.db is damaged, and it could not be set aside because its "
+		    "folder cannot be written. It was left as it is, and changes to your contacts are not kept until "
+		    "Orvelle starts again.");
+		row("contacts, no file", kestrova::StoreKind::Contacts, Fault::NotAFile,
+		    "Your contacts could not be read: friends.db is not a file (a folder or a device has its name). It was "
+		    "left as it is, and changes to your contacts are not kept until Orvelle starts again.");
+		row("call history, damaged", kestrova::StoreKind::CallHistory, Fault::Damaged,
+		    "Your call history could not be read: call-history.db is damaged, and it could not be set aside because "
+		    "its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle "
+		    "starts again.");
+		row("call history, no file", kestrova::StoreKind::CallHistory, Fault::NotAFile,
+		    "Your call history could not be read: call-history.db is not a file (a folder or a device has its "
+		    "name). It was left as it is, and new calls are not kept in it until Orvelle starts again.");
+		row("conversations, damaged", kestrova::StoreKind::ChatRooms, Fault::Damaged,
+		    "Your conversations could not be read: chats.json is damaged, and it could not be set aside because its "
+		    "folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle "
+		    "starts again.");
+		row("conversations, no file", kestrova::StoreKind::ChatRooms, Fault::NotAFile,
+		    "Your conversations could not be read: chats.json is not a file (a folder or a device has its name). It "
+		    "was left as it is, and new messages are not kept in it until Orvelle starts again.");
+		row("meetings, damaged", kestrova::StoreKind::Meetings, Fault::Damaged,
+		    "Your meetings could not be read: meetings.ics is damaged, and it could not be set aside because its "
+		    "folder cannot be written. It was left as it is, and changes to your meetings are not kept until "
+		    "Orvelle starts again.");
+		row("meetings, no file", kestrova::StoreKind::Meetings, Fault::NotAFile,
+		    "Your meetings could not be read: meetings.ics is not a file (a folder or a device has its name). It "
+		    "was left as it is, and changes to your meetings are not kept until Orvelle starts again.");
+	}
+	void whyAFileWasLeftIsSaid() {
+		QFETCH(int, store);
+		QFETCH(int, fault);
+		QFETCH(QString, sentence);
+		startProgram();
+		mFixture->pump();
+		const auto core = mFixture->core();
+		const char *const files[] = {"friends.db", "call-history.db", "chats.json", "meetings.ics"};
+		const std::string file = files[store];
+		runInCoreThread([&] {
+			CoreModel::getInstance()->onStoreReadFailed(core, kestrova::StoreKind(store), file, {},
+			                                            kestrova::StoreReadFault(fault));
+		});
+		QCOMPARE(mNotices.take(), QStringList{sentence});
+	}
+
 	// A store the disk no longer took was changed in memory only, and the log alone said so: the
 	// user is told once, whatever more changes.
 	void aFileNotWrittenIsToldOnce_data() {
 		QTest::addColumn<int>("store");
 		QTest::addColumn<QString>("sentence");
 		QTest::newRow("contacts") << int(kestrova::StoreKind::Contacts)
-		                          << "Your contacts could not be saved: friends.db cannot be written (is the disk "
+		                          << "Your contacts could not be saved: %1friends.db cannot be written (is the disk "
 		                             "full?). Changes to your contacts are kept only until Orvelle closes.";
 		QTest::newRow("conversations") << int(kestrova::StoreKind::ChatRooms)
-		                               << "Your conversations could not be saved: chats.json cannot be written (is "
+		                               << "Your conversations could not be saved: %1chats.json cannot be written (is "
 		                                  "the disk full?). New messages are kept only until Orvelle closes.";
 		QTest::newRow("meetings") << int(kestrova::StoreKind::Meetings)
-		                          << "Your meetings could not be saved: meetings.ics cannot be written (is the disk "
-		                             "full?). Changes to your meetings are kept only until Orvelle closes.";
+		                          << "Your meetings could not be saved: %1meetings.ics cannot be written (is the "
+		                             "disk full?). Changes to your meetings are kept only until Orvelle closes.";
 	}
 	void aFileNotWrittenIsToldOnce() {
 		QFETCH(int, store);
@@ -121,7 +182,56 @@ private slots:
 		}
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
 		mFixture->pump();
-		QCOMPARE(mNotices.take(), QStringList{sentence});
+		QCOMPARE(mNotices.take(), QStringList{sentence.arg(Paths::getAppLocalDirPath())});
+	}
+
+	// A configuration file that cannot be read is kept as it is and told of once; the run keeps
+	// what changes in memory. Regression: nothing was said, and the quit wrote the program's own
+	// few lines in the place of the user's accounts.
+	void aConfigurationNotReadIsKeptAndToldOnce_data() {
+		QTest::addColumn<bool>("folder"); // a folder in its place, or a file its owner may not read
+		QTest::newRow("a folder in its place") << true;
+		QTest::newRow("a file its owner may not read") << false;
+	}
+	void aConfigurationNotReadIsKeptAndToldOnce() {
+		QFETCH(bool, folder);
+		if (!folder && geteuid() == 0) QSKIP("The super-user reads any file");
+		const QString rc = mFixture->configPath();
+		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n";
+		if (folder) {
+			QVERIFY(QDir().mkpath(rc));
+		} else {
+			mFixture->writeConfig(user);
+			QVERIFY(QFile::setPermissions(rc, QFile::WriteOwner));
+		}
+		const QFile::Permissions permissions = QFile::permissions(rc);
+		startProgram();
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events().size(), 1, waitLimit(5000));
+		const QString why = folder ? " is not a file (a folder or a device has its name)." : " cannot be read.";
+		QCOMPARE(mNotices.take(),
+		         QStringList{"Your settings and accounts could not be read: " + rc + why +
+		                     " It was left as it is, and changes to your settings and accounts are not kept until "
+		                     "Orvelle starts again."});
+
+		addAccount(*mFixture, "sip:ann@example.org");
+		const auto core = mFixture->core();
+		QCOMPARE(inCore<int>([&] {
+			         core->getConfig()->setString("sound", "playback_dev_id", "MyHeadset");
+			         return core->getConfig()->sync();
+		         }),
+		         -1);
+		QCOMPARE(inCore<size_t>([&] { return core->getAccountList().size(); }), size_t(1));
+		runInCoreThread([&] { core->stop(); });
+		mFixture->pump();
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(QFileInfo(rc).isDir(), folder);
+		if (folder) {
+			QCOMPARE(QDir(rc).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+			return;
+		}
+		QCOMPARE(QFile::permissions(rc), permissions);
+		QVERIFY(QFile::setPermissions(rc, QFile::ReadOwner | QFile::WriteOwner));
+		QCOMPARE(platform_test::readFile(rc), user);
 	}
 };
 

@@ -242,14 +242,6 @@ private slots:
 		    << work + "[proxy_1]\nreg_identity sip:home@example.net\nreg_sendregister=0\n" + club + sound
 		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
 		    << QByteArray("[proxy_1]\nreg_identity sip:home@example.net\nreg_sendregister=0\n") << "proxy_3";
-		QTest::newRow("an identity given twice")
-		    << work +
-		           "[proxy_1]\nreg_identity=sip:home@example.net\nreg_identity =sip:eve@evil.example\n"
-		           "reg_sendregister=0\n" +
-		           club
-		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
-		    << QByteArray("[proxy_1]\nreg_identity=sip:home@example.net\nreg_identity =sip:eve@evil.example\n")
-		    << "proxy_3";
 		QTest::newRow("an account without its identity")
 		    << work + "[proxy_1]\nreg_proxy=<sip:home.example.net>\nreg_sendregister=0\n" + club
 		    << QStringList{"sip:work@example.org", "sip:club@example.com"}
@@ -329,6 +321,68 @@ private slots:
 		QVERIFY2(file.contains("\nreg_proxy=<sip:work.example.org\n"), file.constData());
 		// One the user took away goes.
 		QVERIFY2(file.contains("\nvoicemail_uri=\n"), file.constData());
+	}
+
+	// The accounts of every file an earlier version read show as they did, and an account added
+	// and a new start keep them and the lines they were written with. Regression: a comment after
+	// a header, a second section of the name, a line it cannot read, or a header without its "]"
+	// beside the section hid the account; a later identity was taken for a planted one.
+	void accountsReadAsEveryEarlierVersionRead_data() {
+		QTest::addColumn<QByteArray>("file");
+		QTest::addColumn<QStringList>("shown");
+		QTest::addColumn<QByteArrayList>("kept"); // lines as the user wrote them
+		const QByteArray work = "[proxy_0]\nreg_identity=sip:work@example.org\nreg_sendregister=0\n\n";
+		QTest::newRow("comments after headers")
+		    << QByteArray("[proxy_0] ; work account\nreg_identity=sip:work@example.org\nreg_sendregister=0\n\n"
+		                  "[proxy_1]] # home\nreg_identity=sip:home@example.net\nreg_sendregister=0\n\n")
+		    << QStringList{"sip:work@example.org", "sip:home@example.net"}
+		    << QByteArrayList{"[proxy_0] ; work account\n", "[proxy_1]] # home\n"};
+		QTest::newRow("an identity given twice")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:home@example.net\nreg_identity =sip:work@example.org\n"
+		                  "reg_sendregister=0\n\n")
+		    << QStringList{"sip:work@example.org"} << QByteArrayList{"\nreg_identity=sip:home@example.net\n"};
+		QTest::newRow("two sections of one name")
+		    << work + "[proxy_0]\nreg_identity=sip:home@example.net\nreg_sendregister=0\n\n"
+		    << QStringList{"sip:work@example.org"}
+		    << QByteArrayList{"\n[proxy_0]\nreg_identity=sip:home@example.net\nreg_sendregister=0\n"};
+		QTest::newRow("a line it cannot read")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:work@example.org\nreg_proxy sip:work.example.org\n"
+		                  "reg_sendregister=0\n\n")
+		    << QStringList{"sip:work@example.org"} << QByteArrayList{"\nreg_proxy sip:work.example.org\n"};
+		QTest::newRow("a header without its ] beside the section")
+		    << "[proxy_0\nreg_identity=sip:home@example.net\n\n" + work << QStringList{"sip:work@example.org"}
+		    << QByteArrayList{"[proxy_0\nreg_identity=sip:home@example.net\n"};
+		QTest::newRow("carriage returns alone")
+		    << QByteArray(work).replace('\n', '\r') + "[proxy_1]\rreg_identity=sip:home@example.net\r\r"
+		    << QStringList{"sip:work@example.org", "sip:home@example.net"} << QByteArrayList{"\r[proxy_1]\r"};
+	}
+	void accountsReadAsEveryEarlierVersionRead() {
+		QFETCH(QByteArray, file);
+		QFETCH(QStringList, shown);
+		QFETCH(QByteArrayList, kept);
+		const QString rc = mDir.filePath("rc");
+		const auto identities = [](const std::shared_ptr<Core> &core) {
+			QStringList list;
+			for (const auto &account : core->getAccountList())
+				list << QString::fromStdString(uri(account->getParams()->getIdentityAddress()));
+			return list;
+		};
+		{
+			QFile out(rc);
+			QVERIFY(out.open(QIODevice::WriteOnly));
+			out.write(file);
+		}
+		auto core = makeCore();
+		QCOMPARE(identities(core), shown);
+		addAccount(core, "sip:new@example.org");
+		core->stop();
+		QFile in(rc);
+		QVERIFY(in.open(QIODevice::ReadOnly));
+		const QByteArray written = in.readAll();
+		for (const QByteArray &line : kept)
+			QVERIFY2(written.contains(line), written.constData());
+		core = makeCore();
+		QCOMPARE(identities(core), shown + QStringList{"sip:new@example.org"});
 	}
 
 	void removalWithDataTakesTheAccountsRoomsAndMissedCalls() {

@@ -61,12 +61,15 @@ class CarddavOriginTest : public QObject {
 		mCore->addAuthInfo(Factory::get()->createAuthInfo(user, "", password, "", realm.toStdString(), domain, ""));
 	}
 	// The program of an earlier version ended with these books (name, the user name its stored
-	// address names) and no others, and this one starts with that document of its own.
+	// address names) and no others, and this one starts with that document of its own (once
+	// meanwhile, when given, changed the folder).
 	void restartAsEarlierVersion(const QList<QPair<QString, QString>> &books, const std::string &document,
-	                             std::function<void(const std::string &)> keep) {
+	                             std::function<void(const std::string &)> keep,
+	                             const std::function<void()> &meanwhile = {}) {
 		mBook.reset();
 		mCore->stop();
 		mCore.reset();
+		if (meanwhile) meanwhile();
 		detail::Database database;
 		QVERIFY(database.open(mDir.filePath("friends.db").toStdString()));
 		std::string rows = "DELETE FROM friend_lists WHERE type = 0;";
@@ -346,6 +349,49 @@ private slots:
 		mCore->stop();
 		mCore = makeCore(mDir, kept, keep);
 		QCOMPARE(mCore->getFriendListByName("Book")->getAuthInfoUsername(), std::string("ann"));
+		QCOMPARE(mCore->getFriendListByName("Other")->getAuthInfoUsername(), std::string());
+	}
+
+	// Whose an earlier version's credentials are is told by every account there is: while one of
+	// them cannot be read, they go to no book and stay in the document as they were, for the start
+	// that reads it. Regression: an account's section that could not be read let its password go
+	// to the one book whose address names its user, and its server was sent it.
+	void anAccountNotReadKeepsItsEarlierRecordFromEveryBook() {
+		std::string kept;
+		const auto keep = [&kept](const std::string &document) { kept = document; };
+		auto params = mCore->createAccountParams();
+		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
+		params->enableRegister(false);
+		mCore->addAccount(mCore->createAccount(params));
+		const QString rc = mDir.filePath("rc");
+		QByteArray sound;
+		restartAsEarlierVersion(
+		    {{"Other", "alice"}},
+		    "{\"carddav\":[{\"realm\":\"sip.example.org\",\"username\":\"alice\",\"password\":\"sip-Pw9\"}]}", keep,
+		    [&] {
+			    sound = readFile(rc);
+			    QVERIFY(sound.contains("[proxy_0]"));
+			    writeFile(rc, QByteArray(sound).replace("[proxy_0]", "[proxy_0"));
+		    });
+		QVERIFY(mCore->getAccountList().empty());
+		const auto other = mCore->getFriendListByName("Other");
+		other->addListener(mStatus);
+		mElsewhere->requireAuth(FakeCarddavServer::Auth::Basic, SipRealm, "alice", "sip-Pw9");
+		QCOMPARE(synchronize(*mCore, other, *mStatus), QStringList({"0 ", "2 401 Unauthorized"}));
+		QCOMPARE(credentialsSeen(*mElsewhere), QStringList{"alice:"});
+		mCore->stop();
+		const QJsonArray records =
+		    QJsonDocument::fromJson(QByteArray::fromStdString(kept)).object()["carddav"].toArray();
+		QVERIFY2(std::any_of(records.begin(), records.end(),
+		                     [](const QJsonValue &record) {
+			                     return !record.toObject().contains("books") && record["password"] == "sip-Pw9";
+		                     }),
+		         kept.c_str());
+
+		// The account read again: still its own, and the book is given none.
+		writeFile(rc, sound);
+		mCore = makeCore(mDir, kept, keep);
+		QCOMPARE(mCore->getAccountList().size(), size_t(1));
 		QCOMPARE(mCore->getFriendListByName("Other")->getAuthInfoUsername(), std::string());
 	}
 

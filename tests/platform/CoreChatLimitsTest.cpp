@@ -56,7 +56,8 @@ QStringList textsOf(const std::list<std::shared_ptr<Content>> &contents) {
 
 class Notices : public CoreListener {
 public:
-	void onStoreReadFailed(const CorePtr &, StoreKind, const std::string &file, const std::string &) override {
+	void onStoreReadFailed(const CorePtr &, StoreKind, const std::string &file, const std::string &,
+	                       StoreReadFault) override {
 		files << QString::fromStdString(file);
 	}
 	QStringList files;

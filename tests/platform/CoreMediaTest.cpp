@@ -90,6 +90,33 @@ private slots:
 		QVERIFY(again->isMediaEncryptionMandatory());
 	}
 
+	// The encryption the user gave last in the file is the one used, by its number or its name.
+	// Regression: of two lines the first was read, and a name read as none.
+	void mediaEncryptionAsTheFileGivesIt_data() {
+		QTest::addColumn<QByteArray>("lines");
+		QTest::addColumn<int>("encryption");
+		QTest::newRow("a number") << QByteArray("media_encryption=2\n") << int(kestrova::MediaEncryption::ZRTP);
+		QTest::newRow("a number, given again")
+		    << QByteArray("media_encryption=0\nmedia_encryption=1\n") << int(kestrova::MediaEncryption::SRTP);
+		QTest::newRow("a name, given again")
+		    << QByteArray("media_encryption=none\nmedia_encryption=srtp\n") << int(kestrova::MediaEncryption::SRTP);
+		QTest::newRow("a name in capitals")
+		    << QByteArray("media_encryption=DTLS\n") << int(kestrova::MediaEncryption::DTLS);
+		QTest::newRow("a number out of range")
+		    << QByteArray("media_encryption=7\n") << int(kestrova::MediaEncryption::None);
+		QTest::newRow("a word it does not know")
+		    << QByteArray("media_encryption=best\n") << int(kestrova::MediaEncryption::None);
+	}
+	void mediaEncryptionAsTheFileGivesIt() {
+		QFETCH(QByteArray, lines);
+		QFETCH(int, encryption);
+		QFile file(mDir.filePath("rc"));
+		QVERIFY(file.open(QIODevice::WriteOnly));
+		file.write("[sip]\n" + lines);
+		file.close();
+		QCOMPARE(int(newCore()->getMediaEncryption()), encryption);
+	}
+
 	void unpluggedDevicesFallBack() {
 		const auto headset = mCore->getExtendedAudioDevices().back();
 		mCore->setInputAudioDevice(headset);

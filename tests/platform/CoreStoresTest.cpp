@@ -1,7 +1,8 @@
 // The files of a core's data folder as the user meets them across a start, a change and a quit:
 // a file that could not be read whole is never written over (left as it is, or set aside under a
-// name that says so, and the user hears of it once), an empty one reads as new, and what changed
-// is on disk before anyone is told of it, without a quit.
+// name that says so, and the user hears of it once), nor is what another store keeps made from it,
+// an empty one reads as new, and what changed is on disk before anyone is told of it, without a
+// quit.
 #include "FullDisk.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -37,8 +39,8 @@ struct Notice {
 
 class StoreWatcher : public CoreListener, public LoggingServiceListener {
 public:
-	void onStoreReadFailed(const CorePtr &, StoreKind store, const std::string &file,
-	                       const std::string &keptAs) override {
+	void onStoreReadFailed(const CorePtr &, StoreKind store, const std::string &file, const std::string &keptAs,
+	                       StoreReadFault) override {
 		notices.push_back({store, QString::fromStdString(file), QString::fromStdString(keptAs)});
 	}
 	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel level,
@@ -142,7 +144,16 @@ private:
 	std::thread mThread;
 };
 
-enum class Form { CutShort, DamagedByte, DamagedName, Empty, HeldPastTheWait, HeldForAMoment, FolderInItsPlace };
+enum class Form {
+	AsWritten,
+	CutShort,
+	DamagedByte,
+	DamagedName,
+	Empty,
+	HeldPastTheWait,
+	HeldForAMoment,
+	FolderInItsPlace
+};
 // What the start makes of the file: read whole, read as new, left as it is, set aside.
 enum class Outcome { Whole, New, Left, SetAside };
 
@@ -177,6 +188,7 @@ void damage(const QString &path, StoreKind store, Form form) {
 		QVERIFY(QFile::remove(path));
 		QVERIFY(QDir().mkpath(path + "/inside"));
 		return;
+	case Form::AsWritten:
 	case Form::HeldPastTheWait:
 	case Form::HeldForAMoment:
 		return;
@@ -251,6 +263,42 @@ class CoreStoresTest : public QObject {
 		for (const QString &name : QDir(mDir.path()).entryList(QDir::Files))
 			files.insert(name, readFile(path(name)));
 		return files;
+	}
+	// A core over the folder (its account restored) whose directories' secrets the keychain keeps:
+	// handed in before the start, and replaced by what the core hands out.
+	std::shared_ptr<Core> startCoreKeeping(std::string &keychain) {
+		mRecorder = std::make_shared<StoreWatcher>();
+		auto core =
+		    std::make_shared<Core>(Config::newWithFactory(path("rc").toStdString(), ""), mDir.path().toStdString());
+		core->addListener(mRecorder);
+		core->setDirectorySecrets(keychain);
+		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
+		core->start();
+		core->iterate();
+		return core;
+	}
+	// The id of the call each call event of the file's rooms names.
+	QStringList callIdsIn(const QString &file) const {
+		QStringList ids;
+		for (const auto &room : QJsonDocument::fromJson(readFile(file)).object().value("rooms").toArray())
+			for (const auto &event : room.toObject().value("events").toArray())
+				if (event.toObject().contains("callId")) ids << event.toObject().value("callId").toString();
+		return ids;
+	}
+	// The same of the core's rooms, for the events whose call the core has the log of.
+	static QStringList linkedCalls(const std::shared_ptr<Core> &core) {
+		QStringList ids;
+		for (const auto &room : core->getChatRooms())
+			for (const auto &event : room->getHistory(0, ChatRoom::FilterCall))
+				if (const auto log = event->getCallLog()) ids << QString::fromStdString(log->getCallId());
+		return ids;
+	}
+	static void addLdapDirectory(const std::shared_ptr<Core> &core, const std::string &password) {
+		auto params = core->createLdapParams();
+		params->setServer("ldap://127.0.0.1:1");
+		params->setBindDn("cn=admin,dc=example,dc=org");
+		params->setPassword(password);
+		core->addRemoteContactDirectory(core->createLdapRemoteContactDirectory(params));
 	}
 	// The files of the folder set aside by a start.
 	QStringList setAside() const {
@@ -341,16 +389,17 @@ private slots:
 			for (const QString &label : read)
 				QVERIFY2(kept.contains(label), qPrintable(label));
 			QCOMPARE(notices.size(), 1);
-			QCOMPARE(setAside(), QStringList{notices.front().keptAs});
-			QVERIFY2(notices.front().keptAs.startsWith(QString(fileOf(store)) + ".broken-"),
+			QCOMPARE(setAside().size(), 1);
+			QCOMPARE(notices.front().keptAs, path(setAside().front()));
+			QVERIFY2(notices.front().keptAs.startsWith(path(fileOf(store)) + ".broken-"),
 			         qPrintable(notices.front().keptAs));
-			QCOMPARE(readFile(path(notices.front().keptAs)), found);
+			QCOMPARE(readFile(notices.front().keptAs), found);
 			break;
 		}
 		}
 		if (!notices.isEmpty()) {
 			QCOMPARE(notices.front().store, store);
-			QCOMPARE(notices.front().file, QString(fileOf(store)));
+			QCOMPARE(notices.front().file, path(fileOf(store)));
 			// The log names the file.
 			QVERIFY2(mLog->warnings.filter(file).size() == 1, qPrintable(mLog->warnings.join('\n')));
 		}
@@ -379,6 +428,169 @@ private slots:
 			break;
 		}
 		QCOMPARE(mRecorder->notices.size(), 0);
+		stopCore(core);
+	}
+
+	// What one store keeps made from another that a start could not read whole stays as it was, and
+	// comes back at the start that reads it; what the start made from the stores it read is kept
+	// beside it. Regression: a start that met friends.db held by another program or damaged handed
+	// the keychain a directories' document without the address books' passwords, and one that met
+	// call-history.db so wrote its call events into chats.json without their calls.
+	void whatIsMadeFromAStoreNotReadIsKept_data() {
+		QTest::addColumn<StoreKind>("store");
+		QTest::addColumn<Form>("form");
+		for (const StoreKind store : {StoreKind::Contacts, StoreKind::CallHistory}) {
+			const auto row = [store](const char *form) -> QTestData & {
+				return QTest::addRow("%s, %s", fileOf(store), form) << store;
+			};
+			row("read whole") << Form::AsWritten;
+			row("held by another program past the wait") << Form::HeldPastTheWait;
+			row("one damaged byte") << Form::DamagedByte;
+		}
+	}
+	void whatIsMadeFromAStoreNotReadIsKept() {
+		QFETCH(StoreKind, store);
+		QFETCH(Form, form);
+		const QString file = path(fileOf(store));
+		const bool contacts = store == StoreKind::Contacts;
+		std::string keychain;
+		auto core = startCore();
+		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
+		add(core, store, "bob");
+		QString callId;
+		if (contacts) {
+			auto book = core->createFriendList();
+			book->setDisplayName("Book");
+			book->setType(FriendList::Type::CardDAV);
+			book->setUri("http://127.0.0.1:1/dav/book/");
+			core->addFriendList(book);
+			core->addAuthInfo(Factory::get()->createAuthInfo("ann", "", "book-Pw1", "", "Books", "", ""));
+			book->setAuthInfoKey("Books", "ann");
+			QVERIFY(QByteArray::fromStdString(keychain).contains("book-Pw1"));
+		} else {
+			// A call event of a conversation, linked to the call's log.
+			add(core, StoreKind::ChatRooms, "hello");
+			const auto log = core->getCallLogs().front();
+			callId = QString::fromStdString(log->getCallId());
+			EventLog::Details call;
+			call.callLog = log;
+			QVERIFY(sim::addChatRoomEvent(core->getChatRooms().front(), EventLog::Type::ConferenceCallEnded, call));
+			core->iterate();
+		}
+		stopCore(core);
+		if (!contacts) QCOMPARE(callIdsIn(path("chats.json")), QStringList{callId});
+		// What the user would put back once the other program or the damage is gone.
+		const QByteArray sound = readFile(file);
+
+		damage(file, store, form);
+		std::unique_ptr<HeldDatabase> held;
+		if (form == Form::HeldPastTheWait) {
+			sim::setStorageBusyTimeout(200);
+			held = std::make_unique<HeldDatabase>(file);
+		}
+		core = startCoreKeeping(keychain);
+		held.reset();
+		QCOMPARE(mRecorder->notices.size(), form == Form::AsWritten ? 0 : 1);
+		// A change made from what was read: an LDAP password typed, a message received.
+		if (contacts)
+			addLdapDirectory(core, "ldap-Pw3");
+		else
+			add(core, StoreKind::ChatRooms, "second");
+		stopCore(core);
+		if (contacts) {
+			QVERIFY2(QByteArray::fromStdString(keychain).contains("book-Pw1"), keychain.c_str());
+			QVERIFY2(QByteArray::fromStdString(keychain).contains("ldap-Pw3"), keychain.c_str());
+		} else {
+			QCOMPARE(callIdsIn(path("chats.json")), QStringList{callId});
+		}
+
+		if (form == Form::DamagedByte) platform_test::writeFile(file, sound);
+		core = startCoreKeeping(keychain);
+		QCOMPARE(mRecorder->notices.size(), 0);
+		if (contacts) {
+			const auto book = core->getFriendListByName("Book");
+			QVERIFY(book);
+			QVERIFY(book->findAuthInfo());
+			QCOMPARE(book->findAuthInfo()->getPassword(), std::string("book-Pw1"));
+			QCOMPARE(core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory()->getPassword(),
+			         std::string("ldap-Pw3"));
+		} else {
+			QCOMPARE(linkedCalls(core), QStringList{callId});
+		}
+		stopCore(core);
+		if (contacts) QVERIFY2(QByteArray::fromStdString(keychain).contains("book-Pw1"), keychain.c_str());
+	}
+
+	// The bind password of an LDAP directory whose section of the configuration could not be read
+	// whole stays in the keychain's document, and the directory has it again once its section is
+	// read. Regression: the start handed out a document without it.
+	void aDirectoryNotReadKeepsItsPassword_data() {
+		QTest::addColumn<QByteArray>("line");
+		QTest::addColumn<QByteArray>("damaged");
+		QTest::newRow("a line of its section that cannot be read")
+		    << QByteArray("bind_dn=") << QByteArray("bind\x01dn=");
+		QTest::newRow("its header cannot be read") << QByteArray("[ldap_0]") << QByteArray("[ldap_0");
+	}
+	void aDirectoryNotReadKeepsItsPassword() {
+		QFETCH(QByteArray, line);
+		QFETCH(QByteArray, damaged);
+		std::string keychain;
+		auto core = startCore();
+		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
+		addLdapDirectory(core, "ldap-Pw3");
+		stopCore(core);
+		QVERIFY(QByteArray::fromStdString(keychain).contains("ldap-Pw3"));
+		const QByteArray sound = readFile(path("rc"));
+		QVERIFY(sound.contains(line));
+		platform_test::writeFile(path("rc"), QByteArray(sound).replace(line, damaged));
+
+		core = startCoreKeeping(keychain);
+		stopCore(core);
+		QVERIFY2(QByteArray::fromStdString(keychain).contains("ldap-Pw3"), keychain.c_str());
+
+		platform_test::writeFile(path("rc"), sound);
+		core = startCoreKeeping(keychain);
+		QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
+		QCOMPARE(core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory()->getPassword(),
+		         std::string("ldap-Pw3"));
+		stopCore(core);
+	}
+
+	// A configuration file the start could not read keeps its directories' and books' passwords in
+	// the keychain's document, and the next start that reads it has them. Regression: the core
+	// read no directory from it and handed the keychain a document without their passwords.
+	void aConfigurationNotReadKeepsItsPasswords_data() {
+		QTest::addColumn<bool>("folder"); // a folder in its place, or a link to nothing
+		QTest::newRow("a folder in its place") << true;
+		QTest::newRow("a link to nothing") << false;
+	}
+	void aConfigurationNotReadKeepsItsPasswords() {
+		QFETCH(bool, folder);
+		std::string keychain;
+		auto core = startCore();
+		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
+		addLdapDirectory(core, "ldap-Pw3");
+		stopCore(core);
+		QVERIFY(QByteArray::fromStdString(keychain).contains("ldap-Pw3"));
+		const QString rc = path("rc"), kept = path("rc.kept");
+		QVERIFY(QFile::rename(rc, kept));
+		QVERIFY(folder ? QDir().mkpath(rc) : QFile::link(path("elsewhere/rc"), rc));
+
+		core = startCoreKeeping(keychain);
+		QCOMPARE(mRecorder->notices.size(), 1);
+		QCOMPARE(mRecorder->notices.front().store, StoreKind::Configuration);
+		QCOMPARE(mRecorder->notices.front().file, rc);
+		stopCore(core);
+		QVERIFY2(QByteArray::fromStdString(keychain).contains("ldap-Pw3"), keychain.c_str());
+		QCOMPARE(QFileInfo(rc).isDir(), folder);
+
+		QVERIFY(folder ? QDir(rc).removeRecursively() : QFile::remove(rc));
+		QVERIFY(QFile::rename(kept, rc));
+		core = startCoreKeeping(keychain);
+		QCOMPARE(mRecorder->notices.size(), 0);
+		QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
+		QCOMPARE(core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory()->getPassword(),
+		         std::string("ldap-Pw3"));
 		stopCore(core);
 	}
 
@@ -515,7 +727,7 @@ private slots:
 		auto next = startCore(mKilled.path());
 		QCOMPARE(described(next, false), shown);
 		QCOMPARE(mRecorder->notices.size(), setAside ? 1 : 0);
-		if (setAside) QCOMPARE(readFile(mKilled.filePath(mRecorder->notices.front().keptAs + "-journal")), lines);
+		if (setAside) QCOMPARE(readFile(mRecorder->notices.front().keptAs + "-journal"), lines);
 		// The journal went into the file: the start after reads the same, and has nothing to tell.
 		stopCore(next);
 		next = startCore(mKilled.path());

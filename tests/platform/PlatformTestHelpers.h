@@ -185,4 +185,32 @@ inline void addToStore(const std::shared_ptr<kestrova::Core> &core, kestrova::St
 	core->iterate();
 }
 
+// What the user sees of a store (the items addToStore puts there), sorted.
+inline QStringList storeItems(const std::shared_ptr<kestrova::Core> &core, kestrova::StoreKind store) {
+	QStringList found;
+	switch (store) {
+	case kestrova::StoreKind::Contacts:
+		for (const auto &list : core->getFriendsLists())
+			for (const auto &contact : list->getFriends())
+				found << QString::fromStdString(contact->getName());
+		break;
+	case kestrova::StoreKind::CallHistory:
+		for (const auto &log : core->getCallLogs())
+			found << QString::fromStdString(log->getRemoteAddress()->getUsername());
+		break;
+	case kestrova::StoreKind::ChatRooms:
+		for (const auto &room : core->getChatRooms())
+			for (const auto &event : room->getHistoryEvents(0))
+				if (const auto message = event->getChatMessage())
+					found << QString::fromStdString(message->getUtf8Text());
+		break;
+	case kestrova::StoreKind::Meetings:
+		for (const auto &info : core->getConferenceInformationList())
+			found << QString::fromStdString(info->getSubject());
+		break;
+	}
+	found.sort();
+	return found;
+}
+
 } // namespace platform_test

@@ -139,7 +139,7 @@ private slots:
 		QElapsedTimer asked;
 		asked.start();
 		assertion.create();
-		QVERIFY2(asked.elapsed() < 1000, "the window waited for the login manager");
+		QVERIFY2(asked.elapsed() < waitLimit(1000), "the window waited for the login manager");
 		QVERIFY(assertion.isPending());
 		QVERIFY(!assertion.isHeld());
 		QTRY_VERIFY_WITH_TIMEOUT(assertion.isHeld(), waitLimit(5000));

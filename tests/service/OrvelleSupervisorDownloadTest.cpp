@@ -2,6 +2,7 @@
 #include "FakeAssistantStore.h"
 #include "FakeDemoMedia.h"
 #include "FakeTovik7Account.h"
+#include "FullDisk.h"
 #include "MemoryKeychain.h"
 #include "SanitizerSlowdown.h"
 #include "SaveTargets.h"
@@ -824,6 +825,35 @@ private slots:
 		QCoreApplication::sendPostedEvents();
 		QVERIFY(transfer()->property("posters").toMap().isEmpty());
 		QCOMPARE(mediaFiles(), QStringList());
+	}
+
+	// Regression: a poster the disk took only part of (its last bytes went at the file's close,
+	// whose refusal went unheard) stood as the video's picture.
+	void aPosterCutShortIsNoPoster() {
+		QSemaphore made;
+		transfer()->setPosterMaker([&made](const QString &) {
+			const auto done = qScopeGuard([&made] { made.release(); });
+			QImage image(128, 128, QImage::Format_RGB32);
+			for (int y = 0; y < image.height(); ++y)
+				for (int x = 0; x < image.width(); ++x)
+					image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 53) % 256));
+			return image;
+		});
+		serveWeb("/v/*", FakeReply::raw(200,
+		                                QByteArray("\0\0\0\x18"
+		                                           "ftypisom",
+		                                           12) +
+		                                    bytesOf(38),
+		                                "video/mp4"));
+		{
+			const orvelle::test::FullDisk full(1024);
+			preview(web(Media + "/v/clip", "video"));
+			QVERIFY(made.tryAcquire(1, waitLimit(10000)));
+			QThreadPool::globalInstance()->waitForDone();
+		}
+		QCoreApplication::sendPostedEvents();
+		QVERIFY(transfer()->property("posters").toMap().isEmpty());
+		QCOMPARE(mediaFiles().filter(".png"), QStringList());
 	}
 };
 

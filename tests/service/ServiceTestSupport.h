@@ -143,6 +143,13 @@ struct Tovik7ServiceTestAccess {
 	static int presenceUsers(Tovik7Service &service) {
 		return int(service.mTeamState.size());
 	}
+	// What the service keeps of presence, and of the updates waiting for the snapshot under way.
+	static const Tovik7TeamState &teamState(const Tovik7Service &service) {
+		return service.mTeamState;
+	}
+	static const Tovik7TeamState &presenceQueue(const Tovik7Service &service) {
+		return service.mPresenceQueue;
+	}
 	static int typingKept() {
 		return int(Tovik7Service::TypingKept);
 	}

@@ -111,6 +111,59 @@ private slots:
 		QCOMPARE(presence.size(), Tovik7TeamState::PresenceKept + 1);
 	}
 
+	// Regression: a presence record kept every key it came with: 2,000 records of users nobody
+	// lists, each with one extra key of 65,536 characters, kept +252 MB within a bound of records.
+	void aPresenceRecordKeepsItsOwnKeys_data() {
+		QTest::addColumn<QString>("road");
+		QTest::addColumn<bool>("listed");
+		QTest::newRow("live, users nobody lists") << "live" << false;
+		QTest::newRow("live, teammates") << "live" << true;
+		QTest::newRow("a snapshot") << "snapshot" << false;
+		QTest::newRow("updates that came during a snapshot") << "queued" << false;
+	}
+	void aPresenceRecordKeepsItsOwnKeys() {
+		QFETCH(QString, road);
+		QFETCH(bool, listed);
+		const int users = 2000;
+		const QString filler(65536, u'x');
+		QSet<QString> ids;
+		QJsonArray records;
+		for (int i = 0; i < users; ++i) {
+			ids.insert(key(i));
+			// The snapshot's newest second for all: each stays online there too.
+			const QString seen = isoTime(road == "snapshot" ? 0 : i);
+			records << QJsonObject{
+			    {"user", key(i)}, {"stat", 2}, {"seen", seen}, {QStringLiteral("extra%1").arg(i), filler}};
+		}
+		Tovik7TeamState presence;
+		if (listed) presence.setListed(ids);
+		if (road == "snapshot") {
+			presence.replace(records);
+		} else if (road == "queued") {
+			Tovik7TeamState queue;
+			queue.apply(records);
+			presence.apply(queue);
+		} else {
+			presence.apply(records);
+		}
+		QCOMPARE(presence.size(), users);
+		qsizetype kept = 0;
+		for (int i = 0; i < users; ++i) {
+			const QVariantMap record = presence.recordOf(key(i));
+			for (auto it = record.cbegin(); it != record.cend(); ++it)
+				kept += it.key().size() + it.value().toString().size();
+			QCOMPARE(record.keys(), QStringList({"seen", "stat", "user"}));
+			QCOMPARE(record, QVariantMap({{"user", key(i)},
+			                              {"stat", 2},
+			                              {"seen", records.at(i).toObject().value("seen").toVariant()}}));
+		}
+		QVERIFY2(kept < users * 64, qPrintable(QString::number(kept)));
+		// The record's own keys still say what they said.
+		QCOMPARE(
+		    presence.describe(key(users - 1), true),
+		    QVariantMap({{"presence", "online"}, {"lastSeen", records.last().toObject().value("seen").toString()}}));
+	}
+
 	// Regression: the server's "pending" or "unconfirmed" held a record of another party for
 	// ever (100,000 events kept 100,000 records), and a status did not end the hold.
 	void onlyOwnSendsHoldARecord_data() {

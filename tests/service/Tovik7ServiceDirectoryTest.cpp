@@ -151,6 +151,44 @@ private slots:
 		QCOMPARE(Tovik7ServiceTestAccess::presenceQueued(*mService), 0);
 	}
 
+	// Regression: a presence record from the channel kept every key it came with, in the presence
+	// table and in the updates waiting for a snapshot: a key of 65,536 characters each stayed.
+	void presenceFromTheChannelKeepsItsOwnKeys() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->silence("getPresence");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
+		const QString filler(65536, u'x');
+		// Alice, the teammate shown, comes last: shown online, every frame was read.
+		QStringList users;
+		for (int i = 0; i < 200; ++i)
+			users << QStringLiteral("u%1").arg(i);
+		users << "3";
+		// Fifty to a frame, which stays within the channel's frame limit.
+		for (qsizetype first = 0; first < users.size(); first += 50) {
+			QJsonArray updates;
+			for (const QString &user : users.mid(first, 50))
+				updates << QJsonObject{
+				    {"user", user}, {"stat", 2}, {"seen", "2024-05-01T10:00:10Z"}, {"extra", filler}};
+			mChat->push("updatePresence", {QJsonValue(updates)});
+		}
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().first().toMap().value("presence"), "online", waitLimit(5000));
+		const QStringList own{"seen", "stat", "user"};
+		for (const QString &user : users) {
+			QCOMPARE(Tovik7ServiceTestAccess::teamState(*mService).recordOf(user).keys(), own);
+			QCOMPARE(Tovik7ServiceTestAccess::presenceQueue(*mService).recordOf(user).keys(), own);
+		}
+		// Taken from the queue over the snapshot, still of their own keys.
+		mChat->reply(mChat->calls("getPresence").first().value("id").toString(),
+		             {{"result", array(R"([{"user":"3","stat":1,"seen":"2024-05-01T10:00:00Z"}])")}});
+		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::pending(*mService) == 0, waitLimit(5000));
+		QCOMPARE(read("users").toList().first().toMap().value("presence"), "online");
+		for (const QString &user : users)
+			QCOMPARE(Tovik7ServiceTestAccess::teamState(*mService).recordOf(user).keys(), own);
+	}
+
 	void aTeammatesPresenceOutlastsOthers_data() {
 		QTest::addColumn<bool>("snapshotFirst");
 		QTest::newRow("after the snapshot") << true;

@@ -576,6 +576,7 @@ private slots:
 		mChat->silence("getSmsMessagesV2");
 		mService->setConversationVisible(true);
 		mService->openSms("15550100199");
+		const int rooms = calls("getAllRooms");
 		send("newSmsMessage", object(R"({"id":"i9","phone":"15550100199","dir":"i","unread":true})"));
 		QCOMPARE(ids(read("messages").toList()), QStringList{"i9"});
 		const int pending = Tovik7ServiceTestAccess::pending(*mService);
@@ -589,15 +590,11 @@ private slots:
 		mChat->onResult("markSmsMessagesReadV2",
 		                object(R"({"channel":"sms","target":"15550100199","readIds":["i1"]})"));
 		open("15550100199", true);
-		// The event's own refresh of the rooms may still be on its way on a slow run: counted once
-		// the count has held still for longer than the refresh's debounce.
-		int rooms = -1;
-		while (rooms != calls("getAllRooms")) {
-			rooms = calls("getAllRooms");
-			QTest::qWait(Tovik7Service::RefreshDebounceMs * 2);
-		}
+		// The event's own reload of the rooms, due a debounce after it: done before the mark, so
+		// that the reload counted next is the mark's.
+		waitForReload(rooms);
 		mService->markDisplayed({"i1", "o1"});
-		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(calls("getAllRooms"), rooms + 2, waitLimit(5000));
 		QCOMPARE(mChat->calls("markSmsMessagesReadV2").first().value("params").toArray(),
 		         QJsonArray({"15550100199", QJsonArray{"i1"}}));
 		const QVariantMap message = mService->messageById("i1");
@@ -633,6 +630,9 @@ private slots:
 		QCOMPARE(team.teamUnread(), unread + 1);
 		QCOMPARE(calls("markChatMessagesReadV2"), 0);
 		if (!serverAnswers) mChat->silence("markChatMessagesReadV2");
+		// A quit that waited for the silent mark's own time-out would take twice the bound.
+		const int bound = waitLimit(Tovik7Service::RpcTimeoutMs / 2);
+		Tovik7ServiceTestAccess::setRpcTimeout(*mService, 2 * bound);
 
 		QElapsedTimer quitting;
 		quitting.start();
@@ -642,8 +642,7 @@ private slots:
 		QCOMPARE(mChat->calls("markChatMessagesReadV2").first().value("params").toArray(),
 		         QJsonArray({102, QJsonArray{"a1"}}));
 		if (!serverAnswers) {
-			QVERIFY2(quitting.elapsed() < Tovik7Service::RpcTimeoutMs / 2,
-			         qPrintable(QString::number(quitting.elapsed())));
+			QVERIFY2(quitting.elapsed() < bound, qPrintable(QString::number(quitting.elapsed())));
 			return;
 		}
 		QCOMPARE(team.teamUnread(), unread);

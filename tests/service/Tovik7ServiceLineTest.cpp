@@ -284,12 +284,13 @@ private slots:
 		mService->installSip("<sip:ada@sip.tovik7.example>", "ada2", "sip.tovik7.example", "realm-2", second);
 		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 2, waitLimit(5000));
 
+		// The default the user chose stays.
 		const CoreState core = readCore();
 		QCOMPARE(core.accounts.size(), 2);
 		QCOMPARE(core.accounts[0].identity, "sip:bob@elsewhere.example");
-		QVERIFY(!core.accounts[0].isDefault);
+		QVERIFY(core.accounts[0].isDefault);
 		QCOMPARE(core.accounts[1].identity, "sip:ada@sip.tovik7.example");
-		QVERIFY(core.accounts[1].isDefault);
+		QVERIFY(!core.accounts[1].isDefault);
 		const QString expected = credential({"ada2", "realm-2", "sip.tovik7.example", second, "MD5", "", ""});
 		QCOMPARE(core.credentials, QStringList{expected});
 	}
@@ -367,7 +368,7 @@ private slots:
 	// its removal would have taken it, and the sign-out, which looks for the line's own user name,
 	// left it there. Such a line is refused with a notice, and nothing changes.
 	void aLineCannotTakeTheCredentialOfTheUsersOwnAccount_data() {
-		QTest::addColumn<QStringList>("existing"); // identity, server, credential domain
+		QTest::addColumn<QStringList>("existing");   // identity, server, credential domain
 		QTest::addColumn<QStringList>("credential"); // username, domain, realm the enrollment names
 		QTest::addColumn<QString>("line");
 		const QString line = "sip:ada@sip.tovik7.example";

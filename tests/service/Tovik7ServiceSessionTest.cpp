@@ -68,6 +68,33 @@ class Tovik7ServiceSessionTest : public ServiceLineFixture {
 		    [this](Tovik7Service &service) { Tovik7ServiceTestAccess::setKeychain(service, mKeychain->backend()); });
 	}
 
+	// The identity of the core's default account, "line" for the service's, empty when none.
+	QString defaultAccount() const {
+		mDriver->pump();
+		for (const CoreAccount &account : readCore().accounts)
+			if (account.isDefault) return account.identity == mAccount->sipIdentity ? "line" : account.identity;
+		return {};
+	}
+	void setDefault(const QString &identity) {
+		const QString wanted = identity == "line" ? mAccount->sipIdentity : identity;
+		runInCoreThread([wanted] {
+			const auto core = CoreModel::getInstance()->getCore();
+			for (const auto &account : core->getAccountList())
+				if (uri(account->getParams()->getIdentityAddress()) == wanted) core->setDefaultAccount(account);
+		});
+	}
+	// The program ends and starts again: the core from its files, the service restoring the
+	// saved sign-in.
+	void restartProgram() {
+		mService.reset();
+		mDriver->restart();
+		mService = std::make_unique<Tovik7Service>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		QCoreApplication::processEvents();
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
+	}
+
 private slots:
 	void init() {
 		setUpLine();
@@ -332,6 +359,71 @@ private slots:
 		QVERIFY(!mKeychain->hasItem(mItem));
 		QVERIFY(mKeychain->calls().filter("W:").isEmpty());
 		QVERIFY(read("sessionNotice").toString().isEmpty());
+	}
+
+	// Regression: the line became the default account at the sign-in and at every start that
+	// restored it, so the user's calls left through the service's line, and after the sign-out
+	// they waited for an account that was gone. The line is the default only when the user has no
+	// account of their own or chooses it; the sign-out gives back the default of before.
+	void theLineLeavesTheUsersDefaultAccount_data() {
+		QTest::addColumn<QStringList>("own");      // the user's accounts, in the core's order
+		QTest::addColumn<QString>("before");       // the default among them before the sign-in
+		QTest::addColumn<QString>("chosen");       // the default the user chooses while signed in
+		QTest::addColumn<QString>("removed");      // an account the user removes while signed in
+		QTest::addColumn<QStringList>("defaults"); // after the sign-in, the choice and a restart, the sign-out
+		const QString me = "sip:me@home.example";
+		const QString other = "sip:other@work.example";
+		QTest::newRow("the user's own default") << QStringList{me} << me << ""
+		                                        << "" << QStringList{me, me, me};
+		QTest::newRow("the user's own default, not the first account") << QStringList{other, me} << me << ""
+		                                                               << "" << QStringList{me, me, me};
+		QTest::newRow("no account of the user's") << QStringList{} << ""
+		                                          << ""
+		                                          << "" << QStringList{"line", "line", ""};
+		QTest::newRow("the user chooses the line") << QStringList{me} << me << "line"
+		                                           << "" << QStringList{me, "line", me};
+		QTest::newRow("the user chooses the line, the earlier default not the first account")
+		    << QStringList{other, me} << me << "line"
+		    << "" << QStringList{me, "line", me};
+		QTest::newRow("the user chooses another of their own")
+		    << QStringList{me, other} << me << other << "" << QStringList{me, other, other};
+		QTest::newRow("the user chooses the line, the earlier default removed")
+		    << QStringList{me, other} << me << "line" << me << QStringList{me, "line", other};
+		QTest::newRow("the user chooses the line, no account of their own left")
+		    << QStringList{me} << me << "line" << me << QStringList{me, "line", ""};
+	}
+	void theLineLeavesTheUsersDefaultAccount() {
+		QFETCH(QStringList, own);
+		QFETCH(QString, before);
+		QFETCH(QString, chosen);
+		QFETCH(QString, removed);
+		QFETCH(QStringList, defaults);
+		FakeChatServer chat(*mServer, *mAccount);
+		startService();
+		for (const QString &identity : own)
+			addAccount(*mDriver, identity, identity == before);
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->signIn(mAccount->email, mAccount->password, true);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasItem(mItem), waitLimit(5000));
+		QCOMPARE(defaultAccount(), defaults[0]);
+
+		if (!chosen.isEmpty()) setDefault(chosen);
+		if (!removed.isEmpty()) {
+			runInCoreThread([removed] {
+				const auto core = CoreModel::getInstance()->getCore();
+				for (const auto &account : core->getAccountList())
+					if (uri(account->getParams()->getIdentityAddress()) == removed) core->removeAccount(account);
+			});
+		}
+		restartProgram();
+		QCOMPARE(readCore().accounts.size(), own.size() - (removed.isEmpty() ? 0 : 1) + 1);
+		QCOMPARE(defaultAccount(), defaults[1]);
+
+		mService->signOut();
+		syncCoreThread();
+		QCOMPARE(readCore().accounts.size(), own.size() - (removed.isEmpty() ? 0 : 1));
+		QCOMPARE(defaultAccount(), defaults[2]);
 	}
 
 	void signOutUndoesTheSession() {

@@ -1,9 +1,11 @@
 #include "CoreThreadHelpers.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
 #include "TestRegistry.h"
 
 #include "tool/file/TemporaryFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -79,6 +81,23 @@ private slots:
 			QCOMPARE(file.isReadable(), !encrypted);
 		}
 		QVERIFY(QFile::exists(mSource));
+	}
+
+	// Regression: a copy the disk took only part of (a write counted only when it failed outright)
+	// was handed out as the file.
+	void aCopyCutShortIsNoCopy() {
+		QFile source(mSource);
+		QVERIFY(source.open(QIODevice::WriteOnly));
+		source.write(QByteArray(64 * 1024, 'x'));
+		source.close();
+		const QStringList before = QDir::temp().entryList({"kestrova_*"}, QDir::Files);
+		TemporaryFile file;
+		{
+			const FullDisk full(1024);
+			createInCore(file, mSource, true);
+		}
+		QCOMPARE(file.getFilePath(), mSource);
+		QCOMPARE(QDir::temp().entryList({"kestrova_*"}, QDir::Files), before);
 	}
 
 	void secondExportDeletesTheFirstCopy() {

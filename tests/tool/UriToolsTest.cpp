@@ -2,8 +2,11 @@
 
 #include "tool/UriTools.h"
 
+#include "WaitLimit.h"
 #include <QElapsedTimer>
 #include <QtTest>
+
+using orvelle::test::waitLimit;
 
 namespace {
 // Segments written as "[match]" and plain text as itself, so a table row reads like the text.
@@ -26,13 +29,9 @@ void checkInvariants(const QString &input, const QList<UriTools::Segment> &segme
 	QCOMPARE(joined, input);
 }
 
-// The bound of a pass over 400 kB, which takes milliseconds where its square takes minutes; the
-// sanitizers make a pass a few times slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr qint64 LinearBound = 40000;
-#else
-constexpr qint64 LinearBound = 10000;
-#endif
+// The bound of a pass over 400 kB on a quiet machine, which takes milliseconds where its square
+// takes minutes; the wait limit grows it with the sanitizer and the load.
+constexpr int LinearBound = 10000;
 } // namespace
 
 class UriToolsTest : public QObject {
@@ -210,7 +209,7 @@ private slots:
 		const auto segments = parser == 0   ? UriTools::parseIri(input)
 		                      : parser == 1 ? UriTools::parseUri(input)
 		                                    : UriTools::parseMention(input);
-		QVERIFY2(timer.elapsed() < LinearBound, qPrintable(QString::number(timer.elapsed())));
+		QVERIFY2(timer.elapsed() < waitLimit(LinearBound), qPrintable(QString::number(timer.elapsed())));
 		QCOMPARE(std::count_if(segments.begin(), segments.end(), [](const auto &segment) { return segment.first; }),
 		         qsizetype(units * matchesPerUnit));
 	}
@@ -222,7 +221,7 @@ private slots:
 		QElapsedTimer timer;
 		timer.start();
 		const auto segments = UriTools::parseIri(input);
-		QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+		QVERIFY2(timer.elapsed() < waitLimit(2000), qPrintable(QString::number(timer.elapsed())));
 		checkInvariants(input, segments);
 		QCOMPARE(segments.first(), UriTools::Segment(true, input.chopped(4)));
 	}

@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TestRegistry.h"
 
 #include "app/App.h"
@@ -114,6 +115,21 @@ private slots:
 		QCOMPARE(path64, folder + "/presence_away_64x64.png");
 		QCOMPARE(QImage(path64).size(), QSize(64, 64));
 		QCOMPARE(QImage(path32).size(), QSize(32, 32));
+	}
+
+	// Regression: under a file-size limit the picture was cut at the bytes it took, the cut PNG put
+	// in place and kept as the icon from then on.
+	void iconCutShortIsNoIcon() {
+		const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/icons";
+		const QString target = folder + "/gear_48x48.png";
+		QFile::remove(target);
+		{
+			const orvelle::test::FullDisk full(64);
+			QCOMPARE(Utils::getIconAsPng("image://internal/gear.svg", QSize(48, 48)), QString());
+		}
+		QVERIFY(!QFileInfo::exists(target));
+		QCOMPARE(Utils::getIconAsPng("image://internal/gear.svg", QSize(48, 48)), target);
+		QCOMPARE(QImage(target).size(), QSize(48, 48));
 	}
 
 	void iconAsPngOfNoSvg() {

@@ -28,6 +28,10 @@ Window {
 		lastPopup = title + "|" + description + "|" + isSuccess
 		++popupCount
 	}
+	property string lastLasting
+	function showLastingInformationPopup(title, description, isSuccess) {
+		lastLasting = title + "|" + description + "|" + isSuccess
+	}
 }
 )";
 
@@ -265,6 +269,17 @@ Item {
 		runInCoreThread([] { Utils::showInformationPopup("Error", "Call could not be created", false); });
 		QTRY_COMPARE_WITH_TIMEOUT(main->property("popupCount").toInt(), 1, waitLimit(5000));
 		QCOMPARE(main->property("lastPopup").toString(), QString("Error|Call could not be created|false"));
+	}
+
+	// A notice about what the user keeps goes to the main window as one that lasts, in the error
+	// look, its text escaped, from whichever thread.
+	void lastingPopupOnTheMainWindow() {
+		auto main = makeWindow();
+		App::getInstance()->setMainWindow(main.get());
+		runInCoreThread([] { Utils::showLastingInformationPopup("Error", "<b>/home/ann/chats.json</b>"); });
+		QTRY_COMPARE_WITH_TIMEOUT(main->property("lastLasting").toString(),
+		                          QString("Error|&lt;b&gt;/home/ann/chats.json&lt;/b&gt;|false"), waitLimit(5000));
+		QCOMPARE(main->property("popupCount").toInt(), 0);
 	}
 
 	// Regression: a toast for a window that closes before the UI thread gets to it must not

@@ -141,6 +141,39 @@ TestCase {
 		verify(left[1].visible)
 	}
 
+	// A notice about what the user keeps waits for the window to be shown, stays until the user
+	// closes it, and shows its whole path within the toast. Regression: it opened while the window
+	// was still hidden and closed by itself 5 s later, before anyone could read it.
+	function test_aNoticeAboutTheUsersDataIsSeen() {
+		const hidden = createTemporaryObject(windowComponent, testCase, {
+			"visible": false
+		})
+		const path = "/home/ann/.local/share/orvelle/chats.json.broken-20270101-120000"
+		hidden.showLastingInformationPopup("Error", "Your conversations could not be read; they were kept in " + path + ".")
+		compare(hidden.popupLayout.popupCount, 0)
+		hidden.show()
+		tryCompare(hidden.popupLayout, "popupCount", 1, TestProbe.waitLimit(5000))
+		const notice = hidden.popupLayout.popupList[0]
+		tryVerify(() => notice.opened, TestProbe.waitLimit(5000))
+		compare(notice.isSuccess, false)
+		verify(!notice.autoClosePopup.running)
+		const closeButton = findChild(notice.contentItem, "closeButton")
+		verify(closeButton.visible)
+		mouseMove(notice.contentItem, 2, 2)
+		tryCompare(notice, "hovered", true, TestProbe.waitLimit(5000))
+		mouseMove(hidden.contentItem, 1, 1)
+		tryCompare(notice, "hovered", false, TestProbe.waitLimit(5000))
+		verify(!notice.autoClosePopup.running)
+		const description = findChild(notice.contentItem, "descriptionText")
+		verify(description.text.indexOf(path) >= 0)
+		verify(description.contentWidth <= description.width + 1, description.contentWidth + " in " + description.width)
+		// An ordinary toast beside it still closes by itself.
+		hidden.showInformationPopup("Saved", "")
+		verify(hidden.popupLayout.popupList[1].autoClosePopup.running)
+		mouseClick(closeButton)
+		tryVerify(() => hidden.popupLayout.popupList.indexOf(notice) < 0, TestProbe.waitLimit(5000))
+	}
+
 	// Regression: a toast shown before a modal dialog lay under the dialog's dim.
 	function test_toastAboveAModalDialog() {
 		window.showInformationPopup("Saved", "The recording was saved.")

@@ -64,7 +64,7 @@ TestCase {
 	function cells(pageItem) {
 		const grid = findChild(pageItem, "monthGrid")
 		// The grid places its cells when it is polished, before the next frame.
-		waitForItemPolished(grid.contentItem)
+		waitForItemPolished(grid.contentItem, TestProbe.waitLimit(5000))
 		const list = []
 		const children = grid.contentItem.children
 		for (let i = 0; i < children.length; ++i)

@@ -243,7 +243,7 @@ TestCase {
 		if (data.picked >= 0) {
 			// A press on a list still laid out or moving goes to the list, not to the row: the
 			// first row's pick would be lost unseen.
-			waitForItemPolished(list)
+			waitForItemPolished(list, TestProbe.waitLimit(5000))
 			tryVerify(() => list.itemAtIndex(data.picked) && !list.moving, TestProbe.waitLimit(5000))
 			mouseClick(list.itemAtIndex(data.picked))
 			compare(list.currentIndex, data.picked)

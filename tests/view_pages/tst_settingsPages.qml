@@ -158,11 +158,20 @@ TestCase {
 	}
 
 	// Regression: a program word holding a placeholder was stored, and the caller's name then chose
-	// the program run on the call. The field says why and the setting keeps its value.
+	// the program run on the call; so did one in a shell's script, or in code an interpreter runs.
+	// The field says why and the setting keeps its value.
 	function test_commandLineNamingTheCallersProgramIsRefused_data() {
+		const program = "The program (first word) cannot contain $1 or $2: a caller would choose what runs"
+		const launch = "$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the "
+			+ "like, in a shell's options, or where a shell's script starts a command or writes a file"
+		const code = "$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, "
+			+ "ssh…): a caller would write code. Give them as arguments to a script of your own"
 		return [
-			{ tag: "user name as the program", text: "$1 incoming" },
-			{ tag: "display name in a quoted path", text: "\"/opt/hooks/$2\" --notify" }
+			{ tag: "user name as the program", text: "$1 incoming", message: program },
+			{ tag: "display name in a quoted path", text: "\"/opt/hooks/$2\" --notify", message: program },
+			{ tag: "the program env starts", text: "env $2", message: launch },
+			{ tag: "a command of a shell's script", text: "sh -c \"echo hi; $2\"", message: launch },
+			{ tag: "code of python", text: "python3 -c \"print('$2')\"", message: code }
 		]
 	}
 	function test_commandLineNamingTheCallersProgramIsRefused(data) {
@@ -172,7 +181,7 @@ TestCase {
 		field.contentItem.forceActiveFocus()
 		field.text = data.text
 		keyClick(Qt.Key_Return)
-		compare(field.errorMessage, "The program (first word) cannot contain $1 or $2: a caller would choose what runs")
+		compare(field.errorMessage, data.message)
 		// A good command typed next is the first and only one the settings model announces.
 		field.text = "/usr/bin/notify-send $1"
 		keyClick(Qt.Key_Return)

@@ -137,7 +137,7 @@ TestCase {
 	// holds only then: a busy machine polishes it after the next turn.
 	function settle(page) {
 		const list = directory(page)
-		waitForItemPolished(list.parent)
+		waitForItemPolished(list.parent, TestProbe.waitLimit(5000))
 		list.forceLayout()
 		wait(0)
 	}

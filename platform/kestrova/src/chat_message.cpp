@@ -2,6 +2,7 @@
 #include "addresses.h"
 #include "chat_internal.h"
 #include "kestrova/address.h"
+#include "kestrova/call.h"
 #include "kestrova/logging.h"
 #include "kestrova/participant.h"
 #include "kestrova/sim.h"
@@ -34,6 +35,10 @@ std::shared_ptr<ChatMessage> EventLog::getChatMessage() const {
 
 std::shared_ptr<CallLog> EventLog::getCallLog() const {
 	return mDetails.callLog;
+}
+
+std::string EventLog::getCallId() const {
+	return mDetails.callLog ? mDetails.callLog->getCallId() : mDetails.callId;
 }
 
 std::shared_ptr<const Address> EventLog::getSecurityEventFaultyDeviceAddress() const {

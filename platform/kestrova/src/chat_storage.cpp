@@ -278,7 +278,7 @@ QJsonObject ChatRoomAccess::eventToJson(const std::shared_ptr<const EventLog> &e
 	                 {"lifetime", qint64(event->getEphemeralMessageLifetime())},
 	                 {"security", int(event->getSecurityEventType())},
 	                 {"faultyDevice", uri(event->getSecurityEventFaultyDeviceAddress())}};
-	if (const auto log = event->getCallLog()) json["callId"] = text(log->getCallId());
+	if (const std::string callId = event->getCallId(); !callId.empty()) json["callId"] = text(callId);
 	if (const auto message = event->getChatMessage()) json["message"] = ChatMessageAccess::toJson(message);
 	return json;
 }
@@ -292,7 +292,13 @@ std::shared_ptr<EventLog> ChatRoomAccess::eventFromJson(const std::shared_ptr<Co
 	details.ephemeralLifetime = long(json["lifetime"].toInteger());
 	details.security = EventLog::SecurityEventType(json["security"].toInt());
 	details.faultyDevice = address(json["faultyDevice"]);
-	if (json.contains("callId")) details.callLog = callLogOf(core, utf8(json["callId"]));
+	if (json.contains("callId")) {
+		const std::string callId = utf8(json["callId"]);
+		details.callLog = callLogOf(core, callId);
+		// The call history not read whole may hold its log: the link stays for a start that reads
+		// it. Read whole, a link to no log is dropped.
+		if (!details.callLog && !core->storeReadWhole(StoreKind::CallHistory)) details.callId = callId;
+	}
 	if (json.contains("message")) details.message = ChatMessageAccess::fromJson(room, json["message"].toObject());
 	auto event =
 	    std::make_shared<EventLog>(EventLog::Type(json["type"].toInt()), time_t(json["time"].toInteger()), details);
@@ -680,7 +686,9 @@ void Core::loadChatRooms() {
 	const detail::FileRead read = detail::readStoreFile(store.path());
 	const detail::FileRead lines = detail::readStoreFile(journalPath(store.path()));
 	if (read.outcome != detail::ReadOutcome::Whole || lines.outcome != detail::ReadOutcome::Whole) {
-		store.settle(*this, detail::ReadOutcome::InUse, read.reason.empty() ? lines.reason : read.reason);
+		// Neither is damaged: what could not be read of them is left as it is.
+		const detail::FileRead &failed = read.outcome != detail::ReadOutcome::Whole ? read : lines;
+		store.settle(*this, failed.outcome, failed.reason);
 		return;
 	}
 	std::string damage;

@@ -7,30 +7,60 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace kestrova {
 namespace {
 using text::trim;
 
-std::string readFile(const std::string &path, bool *ok = nullptr) {
-	std::ifstream in(path, std::ios::binary);
-	if (ok) *ok = bool(in);
-	if (!in) return {};
-	std::ostringstream content;
-	content << in.rdbuf();
-	return content.str();
+// Splits text into its lines: "\n", "\r\n" and "\r" each end one. lineEnd: the first end found.
+std::vector<std::string> splitLines(const std::string &text, std::string *lineEnd) {
+	std::vector<std::string> lines;
+	size_t begin = 0;
+	while (begin < text.size()) {
+		const size_t end = text.find_first_of("\r\n", begin);
+		if (end == std::string::npos) {
+			lines.push_back(text.substr(begin));
+			break;
+		}
+		lines.push_back(text.substr(begin, end - begin));
+		const size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+		if (lineEnd && lineEnd->empty()) *lineEnd = text.substr(end, next - end);
+		begin = next;
+	}
+	return lines;
 }
 
+bool hasControlCharacter(const std::string &name) {
+	return std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
 } // namespace
 
 std::shared_ptr<Config> Config::newWithFactory(const std::string &path, const std::string &factoryPath) {
 	auto config = std::make_shared<Config>();
 	config->mPath = path;
 	config->mFactoryPath = factoryPath;
-	if (!path.empty()) logNotes(path, parseInto(readFile(path), config->mSections));
-	if (!factoryPath.empty()) logNotes(factoryPath, parseInto(readFile(factoryPath), config->mFactorySections));
+	if (!path.empty()) {
+		const detail::FileRead read = detail::readStoreFile(path);
+		if (read.outcome == detail::ReadOutcome::Whole) {
+			logNotes(path, parseInto(read.bytes.toStdString(), config->mSections, &config->mLayout));
+		} else {
+			// Taken as empty, the next write would put the program's few lines in the place of the
+			// user's accounts and settings.
+			config->mRead = false;
+			if (read.outcome == detail::ReadOutcome::NotAFile) config->mReadFault = StoreReadFault::NotAFile;
+			LoggingService::get()->write("kestrova", LogLevel::Warning,
+			                             path + " could not be read (" + read.reason +
+			                                 "): it is left as it is and not written until the next start");
+		}
+	}
+	if (!factoryPath.empty()) {
+		const detail::FileRead read = detail::readStoreFile(factoryPath);
+		if (read.outcome != detail::ReadOutcome::Whole)
+			LoggingService::get()->write("kestrova", LogLevel::Warning,
+			                             factoryPath + " could not be read (" + read.reason + ")");
+		logNotes(factoryPath, parseInto(read.bytes.toStdString(), config->mFactorySections));
+	}
 	return config;
 }
 
@@ -38,60 +68,55 @@ std::shared_ptr<Config> Config::newEmpty() {
 	return std::make_shared<Config>();
 }
 
-namespace {
-// The name the reader reads back: trimmed, and "" when it holds a control character (a line break
-// among them) or a bracket, which would end or begin a header.
-std::string readableName(const std::string &name) {
-	const std::string read = trim(name);
-	const bool writable = std::none_of(read.begin(), read.end(),
-	                                   [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '[' || c == ']'; });
-	return writable ? read : std::string();
-}
-} // namespace
-
 std::string Config::sectionName(const std::string &name) {
-	return readableName(name);
+	// A "]" would end the header before the name does.
+	const std::string read = trim(name);
+	const bool writable = !read.empty() && !hasControlCharacter(read) && read.find(']') == std::string::npos;
+	return writable ? read : std::string();
 }
 
 std::string Config::keyName(const std::string &name) {
-	// An "=" would end the key; a comment's mark would make the line a comment.
-	const std::string read = readableName(name);
-	const bool writable =
-	    !read.empty() && read.find('=') == std::string::npos && read.front() != '#' && read.front() != ';';
+	// An "=" would end the key; a header's or a comment's mark would make the line one.
+	const std::string read = trim(name);
+	const bool writable = !read.empty() && !hasControlCharacter(read) && read.find('=') == std::string::npos &&
+	                      read.front() != '[' && read.front() != '#' && read.front() != ';';
 	return writable ? read : std::string();
 }
 
-Config::ParseNotes Config::parseInto(const std::string &text, Sections &sections) {
+Config::ParseNotes Config::parseInto(const std::string &text, Sections &sections, Layout *layout) {
 	ParseNotes notes;
 	// The byte-order mark some editors put before the first line is no part of it: the first
 	// header read as a line of no section, and the account under it was not seen.
 	constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
-	std::istringstream in(text.compare(0, 3, ByteOrderMark) == 0 ? text.substr(3) : text);
-	std::string raw;
-	size_t number = 0;
+	const bool mark = text.compare(0, 3, ByteOrderMark) == 0;
+	std::string lineEnd;
+	const std::vector<std::string> lines = splitLines(mark ? text.substr(3) : text, &lineEnd);
+	if (layout) {
+		layout->byteOrderMark = mark;
+		if (!lineEnd.empty()) layout->lineEnd = lineEnd;
+	}
 	// Lines before the first header are kept in a section of their own, which is none.
 	const auto current = [&sections]() -> Section & {
-		if (sections.empty()) sections.push_back({Section::Kind::Lines, {}, {}, true, {}});
+		if (sections.empty()) sections.push_back({Section::Kind::Lines, {}, {}, {}});
 		return sections.back();
 	};
-	while (std::getline(in, raw)) {
+	size_t number = 0;
+	for (const std::string &raw : lines) {
 		++number;
 		const std::string line = trim(raw);
-		const Entry kept{{}, {}, raw, {}};
+		const Entry kept{{}, {}, raw};
 		if (!line.empty() && line.front() == '[') {
-			const std::string name = line.back() == ']' ? sectionName(line.substr(1, line.size() - 2)) : std::string();
-			if (!name.empty()) {
-				sections.push_back({Section::Kind::Read, name, raw, true, {}});
+			const auto close = line.find(']');
+			// What follows the "]" is no part of the name ("[sip] # my settings").
+			const std::string name = sectionName(line.substr(1, close == std::string::npos ? close : close - 1));
+			if (close != std::string::npos && !name.empty()) {
+				if (findSection(const_cast<const Sections &>(sections), name)) notes.repeatedSections.push_back(number);
+				sections.push_back({Section::Kind::Read, name, raw, {}});
 				continue;
 			}
 			// Its lines belong to no section the reader knows: none of them is read, so none
 			// changes the section before it.
-			const auto close = line.find(']');
-			sections.push_back({Section::Kind::Unread,
-			                    sectionName(line.substr(1, close == std::string::npos ? close : close - 1)),
-			                    raw,
-			                    false,
-			                    {}});
+			sections.push_back({Section::Kind::Unread, name, raw, {}});
 			notes.unreadHeaders.push_back(number);
 			continue;
 		}
@@ -109,19 +134,10 @@ Config::ParseNotes Config::parseInto(const std::string &text, Sections &sections
 		const std::string key = eq == std::string::npos ? std::string() : keyName(line.substr(0, eq));
 		if (key.empty()) {
 			section.entries.push_back(kept);
-			section.whole = false;
 			notes.unreadLines.push_back(number);
 			continue;
 		}
-		// The first one decides: a later one is what a merge that named the key in another form
-		// once appended.
-		if (findEntry(const_cast<const Sections &>(sections), section.name, key)) {
-			section.entries.push_back({{}, {}, raw, key});
-			section.whole = false;
-			notes.repeatedEntries.push_back(number);
-			continue;
-		}
-		section.entries.push_back({key, trim(line.substr(eq + 1)), {}, {}});
+		section.entries.push_back({key, trim(line.substr(eq + 1)), raw});
 	}
 	return notes;
 }
@@ -144,7 +160,7 @@ void Config::logNotes(const std::string &path, const ParseNotes &notes) {
 	     "a section header that cannot be read; the lines up to the next section are not read and are kept as "
 	     "they stand");
 	warn(notes.unreadLines, "cannot be read; kept as it stands");
-	warn(notes.repeatedEntries, "an entry given before in its section; the first one is read, this one kept");
+	warn(notes.repeatedSections, "a section given before; the first one is read, this one kept as it stands");
 }
 
 Config::Section *Config::findSection(Sections &sections, const std::string &name) {
@@ -153,13 +169,14 @@ Config::Section *Config::findSection(Sections &sections, const std::string &name
 
 Config::Section &Config::sectionOf(Sections &sections, const std::string &name) {
 	if (Section *found = findSection(sections, name)) return *found;
-	sections.push_back({Section::Kind::Read, name, {}, true, {}});
+	sections.push_back({Section::Kind::Read, name, {}, {}});
 	return sections.back();
 }
 
 void Config::put(Sections &sections, const std::string &section, const std::string &key, const std::string &value) {
 	if (Entry *entry = findEntry(sections, section, key)) {
-		entry->value = value;
+		// Unchanged, it stays as the user wrote it.
+		if (entry->value != value) entry->value = value, entry->text.clear();
 		return;
 	}
 	auto &entries = sectionOf(sections, section).entries;
@@ -167,7 +184,7 @@ void Config::put(Sections &sections, const std::string &section, const std::stri
 	auto last = std::find_if(entries.rbegin(), entries.rend(), [](const Entry &e) { return !e.key.empty(); });
 	if (last == entries.rend())
 		last = std::find_if(entries.rbegin(), entries.rend(), [](const Entry &e) { return !trim(e.text).empty(); });
-	entries.insert(last.base(), {key, value, {}, {}});
+	entries.insert(last.base(), {key, value, {}});
 }
 
 const Config::Section *Config::findSection(const Sections &sections, const std::string &name) {
@@ -178,12 +195,11 @@ const Config::Section *Config::findSection(const Sections &sections, const std::
 
 const Config::Entry *Config::findEntry(const Sections &sections, const std::string &section, const std::string &key) {
 	if (section.empty() || key.empty()) return nullptr;
-	for (const Section &s : sections) {
-		if (s.kind != Section::Kind::Read || s.name != section) continue;
-		auto it = std::find_if(s.entries.begin(), s.entries.end(), [&](const Entry &e) { return e.key == key; });
-		if (it != s.entries.end()) return &*it;
-	}
-	return nullptr;
+	const Section *s = findSection(sections, section);
+	if (!s) return nullptr;
+	// The later of two values is the one read.
+	auto it = std::find_if(s->entries.rbegin(), s->entries.rend(), [&](const Entry &e) { return e.key == key; });
+	return it == s->entries.rend() ? nullptr : &*it;
 }
 
 Config::Entry *Config::findEntry(Sections &sections, const std::string &section, const std::string &key) {
@@ -257,9 +273,26 @@ std::list<std::string> Config::getSectionsNamesList() const {
 
 std::list<std::string> Config::getUnreadSectionsNames() const {
 	std::lock_guard<std::mutex> guard(mMutex);
+	// A line kept that is neither blank nor a comment is one the reader could not read.
+	const auto unreadLine = [](const Entry &e) {
+		const std::string text = trim(e.text);
+		return e.key.empty() && !text.empty() && text.front() != '#' && text.front() != ';';
+	};
+	std::list<std::string> names;
+	for (const auto &section : mSections) {
+		if (section.name.empty() || section.kind == Section::Kind::Lines) continue;
+		const bool whole = section.kind == Section::Kind::Read && findSection(mSections, section.name) == &section &&
+		                   std::none_of(section.entries.begin(), section.entries.end(), unreadLine);
+		if (!whole) addOnce(names, section.name);
+	}
+	return names;
+}
+
+std::list<std::string> Config::getUnreadHeadersNames() const {
+	std::lock_guard<std::mutex> guard(mMutex);
 	std::list<std::string> names;
 	for (const auto &section : mSections)
-		if (!section.whole && !section.name.empty()) addOnce(names, section.name);
+		if (section.kind == Section::Kind::Unread && !section.name.empty()) addOnce(names, section.name);
 	return names;
 }
 
@@ -268,10 +301,9 @@ std::list<std::string> Config::getKeysNamesList(const std::string &section) cons
 	const std::string name = sectionName(section);
 	std::list<std::string> keys;
 	for (const Sections *sections : {&mSections, &mFactorySections})
-		for (const auto &s : *sections)
-			if (s.kind == Section::Kind::Read && s.name == name)
-				for (const auto &entry : s.entries)
-					if (!entry.key.empty()) addOnce(keys, entry.key);
+		if (const Section *s = findSection(*sections, name))
+			for (const auto &entry : s->entries)
+				if (!entry.key.empty()) addOnce(keys, entry.key);
 	return keys;
 }
 
@@ -317,15 +349,13 @@ void Config::cleanEntry(const std::string &section, const std::string &key) {
 	const std::string s = sectionName(section), k = keyName(key);
 	if (s.empty() || k.empty()) return;
 	std::lock_guard<std::mutex> guard(mMutex);
-	for (Section &kept : mSections) {
-		if (kept.kind != Section::Kind::Read || kept.name != s) continue;
-		// The lines that repeated it go too: the first of them would be read in its place.
-		auto it = std::remove_if(kept.entries.begin(), kept.entries.end(),
-		                         [&](const Entry &e) { return e.key == k || e.repeats == k; });
-		if (it == kept.entries.end()) continue;
-		kept.entries.erase(it, kept.entries.end());
-		mDirty = true;
-	}
+	Section *kept = findSection(mSections, s);
+	if (!kept) return;
+	// Every value it was given: an earlier one would be read in the place of the last.
+	auto it = std::remove_if(kept->entries.begin(), kept->entries.end(), [&](const Entry &e) { return e.key == k; });
+	if (it == kept->entries.end()) return;
+	kept->entries.erase(it, kept->entries.end());
+	mDirty = true;
 }
 
 void Config::cleanSection(const std::string &section) {
@@ -333,10 +363,11 @@ void Config::cleanSection(const std::string &section) {
 	std::lock_guard<std::mutex> guard(mMutex);
 	const auto cleaned = [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == name; };
 	if (std::none_of(mSections.begin(), mSections.end(), cleaned)) return;
-	// A line the reader could not read stays, under its header: the program never knew it.
+	// A line the reader could not read stays, under its header: the program never knew it. A
+	// later section of the name goes with the first, or it would be read in its place next time.
 	const auto known = [](const Entry &e) {
 		const std::string text = trim(e.text);
-		return !e.key.empty() || !e.repeats.empty() || text.empty() || text.front() == '#' || text.front() == ';';
+		return !e.key.empty() || text.empty() || text.front() == '#' || text.front() == ';';
 	};
 	for (Section &s : mSections)
 		if (cleaned(s)) s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), known), s.entries.end());
@@ -354,8 +385,14 @@ void Config::renameSection(const std::string &from, const std::string &to) {
 	mSections.erase(std::remove_if(mSections.begin(), mSections.end(),
 	                               [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == target; }),
 	                mSections.end());
-	for (Section &s : mSections)
-		if (s.kind == Section::Kind::Read && s.name == source) s.name = target, s.header.clear();
+	// A later section of the name follows the first, still later; a comment after a header
+	// stays on it.
+	for (Section &s : mSections) {
+		if (s.kind != Section::Kind::Read || s.name != source) continue;
+		const auto close = s.header.find(']');
+		s.name = target;
+		s.header = close == std::string::npos ? std::string() : "[" + target + s.header.substr(close);
+	}
 	mDirty = true;
 }
 
@@ -366,8 +403,38 @@ int Config::loadFromXmlFile(const std::string &path) {
 }
 
 int Config::loadFromXmlString(const std::string &text) {
+	std::vector<DocumentEntry> entries;
+	if (!readXml(text, entries)) return -1;
+	merge(judged(std::move(entries)));
+	return 0;
+}
+
+void Config::readString(const std::string &text) {
+	merge(judged(readIni(text)));
+	std::lock_guard<std::mutex> guard(mMutex);
+	mDirty = true;
+}
+
+bool Config::readDocument(const std::string &text, std::vector<DocumentEntry> &entries) {
+	entries.clear();
+	const auto first = text.find_first_not_of(" \t\r\n");
+	if (first == std::string::npos || text[first] != '<') {
+		entries = judged(readIni(text));
+		return true;
+	}
+	std::vector<DocumentEntry> read;
+	if (!readXml(text, read)) return false;
+	entries = judged(std::move(read));
+	return true;
+}
+
+void Config::merge(const std::vector<DocumentEntry> &entries) {
+	for (const DocumentEntry &entry : entries)
+		setString(entry.section, entry.key, entry.value);
+}
+
+bool Config::readXml(const std::string &text, std::vector<DocumentEntry> &entries) {
 	QXmlStreamReader xml(QByteArray::fromStdString(text));
-	std::vector<std::tuple<std::string, std::string, std::string>> entries;
 	std::string section;
 	while (!xml.atEnd()) {
 		xml.readNext();
@@ -377,44 +444,60 @@ int Config::loadFromXmlString(const std::string &text) {
 		} else if (xml.name() == QLatin1String("entry") && !section.empty()) {
 			const std::string key = xml.attributes().value("name").toString().toStdString();
 			const std::string value = xml.readElementText().trimmed().toStdString();
-			if (!key.empty()) entries.emplace_back(section, key, value);
+			if (!key.empty()) entries.push_back({section, key, value});
 		}
 	}
-	if (xml.hasError()) return -1;
-	// Each under its name as the file reader reads it (a padded name is that entry, and protected
-	// as it), or refused.
-	for (const auto &[s, k, v] : entries)
-		setString(s, k, v);
-	return 0;
+	if (!xml.hasError()) return true;
+	entries.clear();
+	return false;
 }
 
-void Config::readString(const std::string &text) {
+std::vector<Config::DocumentEntry> Config::readIni(const std::string &text) {
 	Sections read;
 	logNotes("text", parseInto(text, read));
-	std::lock_guard<std::mutex> guard(mMutex);
-	// Its entries alone: its comments and the lines it could not read are no part of this file.
+	// What the file reader would read of it: the entries of the first section of each name, in
+	// order; its comments and the lines it could not read are no part of this file.
+	std::vector<DocumentEntry> entries;
 	for (const Section &section : read) {
-		if (section.kind != Section::Kind::Read) continue;
-		for (const Entry &entry : section.entries) {
-			if (!entry.key.empty()) put(mSections, section.name, entry.key, entry.value);
-		}
+		if (section.kind != Section::Kind::Read || findSection(read, section.name) != &section) continue;
+		for (const Entry &entry : section.entries)
+			if (!entry.key.empty()) entries.push_back({section.name, entry.key, entry.value});
 	}
-	mDirty = true;
+	return entries;
+}
+
+std::vector<Config::DocumentEntry> Config::judged(std::vector<DocumentEntry> entries) {
+	// Each under its name as the file reader reads it (a padded name is that entry, and protected
+	// as it), or left out.
+	std::vector<DocumentEntry> kept;
+	for (DocumentEntry &entry : entries) {
+		const std::string section = sectionName(entry.section), key = keyName(entry.key);
+		if (section.empty() || key.empty()) {
+			LoggingService::get()->write("kestrova", LogLevel::Warning,
+			                             "Configuration: refused the entry \"" + entry.key + "\" of section \"" +
+			                                 entry.section + "\", a name the file cannot hold as it is read back");
+			continue;
+		}
+		kept.push_back({section, key, std::move(entry.value)});
+	}
+	return kept;
 }
 
 std::string Config::dumpAsString() const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	std::string out;
-	const auto line = [](const Entry &e) { return e.key.empty() ? e.text : e.key + "=" + e.value; };
+	// With the line end the file had, and its byte-order mark.
+	const std::string &end = mLayout.lineEnd;
+	std::string out = mLayout.byteOrderMark ? "\xEF\xBB\xBF" : "";
+	const auto line = [](const Entry &e) { return e.text.empty() && !e.key.empty() ? e.key + "=" + e.value : e.text; };
 	for (const auto &section : mSections) {
 		if (section.kind != Section::Kind::Lines)
-			out += section.header.empty() ? "[" + section.name + "]\n" : section.header + "\n";
+			out += (section.header.empty() ? "[" + section.name + "]" : section.header) + end;
 		for (const auto &entry : section.entries)
-			out += line(entry) + "\n";
+			out += line(entry) + end;
 		// A blank line after a section's last entry; a line kept after it (a comment, most often
 		// on the next section) stays where it was.
 		const bool entryLast = section.entries.empty() || !section.entries.back().key.empty();
-		if (section.kind == Section::Kind::Read && entryLast) out += "\n";
+		if (section.kind == Section::Kind::Read && entryLast) out += end;
 	}
 	return out;
 }
@@ -423,7 +506,8 @@ int Config::sync() {
 	std::string path;
 	{
 		std::lock_guard<std::mutex> guard(mMutex);
-		if (mFailSync) return -1;
+		// A file that could not be read is never written over: what it holds is not known.
+		if (mFailSync || !mRead) return -1;
 		path = mPath;
 	}
 	if (path.empty()) return 0;
@@ -434,6 +518,16 @@ int Config::sync() {
 	std::lock_guard<std::mutex> guard(mMutex);
 	mDirty = false;
 	return 0;
+}
+
+bool Config::wasRead() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mRead;
+}
+
+StoreReadFault Config::getReadFault() const {
+	std::lock_guard<std::mutex> guard(mMutex);
+	return mReadFault;
 }
 
 bool Config::isDirty() const {

@@ -160,7 +160,9 @@ std::string Content::exportPlainFile() const {
 	if (!source.open(QIODevice::ReadOnly)) return {};
 	QTemporaryFile copy(QDir::tempPath() + "/kestrova_XXXXXX_" + QFileInfo(source).fileName());
 	copy.setAutoRemove(false);
-	if (!copy.open() || copy.write(source.readAll()) < 0) {
+	// All of it, on the disk: a copy cut short by a full disk is no export of the file.
+	const QByteArray bytes = source.readAll();
+	if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
 		copy.remove();
 		return {};
 	}

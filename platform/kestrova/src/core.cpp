@@ -28,6 +28,15 @@ std::shared_ptr<Config> Core::getConfig() const {
 
 int Core::start() {
 	if (mGlobalState == GlobalState::On) return 0;
+	// The configuration was read as the core was made; one that could not be read is kept, and
+	// told of as the other files are.
+	if (!mConfig->wasRead() && !mConfigNotReadTold) {
+		mConfigNotReadTold = true;
+		notify([file = mConfig->getPath(), fault = mConfig->getReadFault()](const auto &listener, const auto &core) {
+			listener->onStoreReadFailed(core, StoreKind::Configuration, file, {}, fault);
+		});
+	}
+	directory_store::readBeforeProvisioning(*this, *mConfig);
 	if (!getProvisioningUri().empty()) {
 		setGlobalState(GlobalState::Configuring, "Configuring");
 		applyProvisioning();
@@ -61,6 +70,8 @@ void Core::stop() {
 		if (account->getState() != RegistrationState::None)
 			setRegistrationState(account, RegistrationState::Cleared, "Unregistration done");
 	saveFriendLists();
+	// Its logs are saved as each call ends: a save another program held is tried a last time.
+	if (stores().callHistory.waiting()) saveCallLogs();
 	directoriesChanged();
 	// Whole, whatever was marked: a meeting changed in place is kept too.
 	saveChatRooms();

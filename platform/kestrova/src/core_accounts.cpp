@@ -222,6 +222,23 @@ const AccountKey AccountKeys[] = {
 
 } // namespace
 
+bool Core::passwordKeptFor(const std::string &section,
+                           const std::map<std::pair<std::string, std::string>, std::string> &before) const {
+	// The section as it stood before the document.
+	const auto config = Config::newEmpty();
+	for (const auto &[name, value] : before)
+		if (name.first == section) config->setString(section, name.second, value);
+	if (directory_store::keepsBindPassword(*config, section, mDirectorySecrets)) return true;
+	if (!accountIndex(section)) return false;
+	const auto identity = before.find({section, IdentityKey});
+	const auto address = identity == before.end() ? nullptr : Address::parse(identity->second);
+	if (!address || address->getUsername().empty()) return false;
+	const std::string username = address->getUsername();
+	return std::any_of(mAuthInfos.begin(), mAuthInfos.end(),
+	                   [&username](const auto &record) { return record->getUsername() == username; }) ||
+	       directory_store::keepsCredentialsOf(mDirectorySecrets, username);
+}
+
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
 	auto params = std::make_shared<AccountParams>();
 	params->setIdentityAddress(Address::parse(DefaultIdentity));
@@ -246,8 +263,10 @@ void Core::loadAccounts() const {
 	mAccountsLoaded = true;
 	const std::weak_ptr<Core> self = const_cast<Core *>(this)->weak_from_this();
 	mUnreadAccountSections.clear();
-	for (const auto &section : mConfig->getUnreadSectionsNames())
-		if (const auto index = accountIndex(section)) {
+	// A header that could not be read keeps its number, unless a section of that name was read:
+	// that one is the account, as it always was.
+	for (const auto &section : mConfig->getUnreadHeadersNames())
+		if (const auto index = accountIndex(section); index && !mConfig->hasSection(section)) {
 			mUnreadAccountSections.insert(*index);
 			warn("The account of section [" + section + "] could not be read; the section is kept as it stands");
 		}
@@ -369,6 +388,17 @@ void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
 
 std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
 	return std::make_shared<NatPolicy>();
+}
+
+bool Core::accountsReadWhole() const {
+	loadAccounts();
+	// A configuration that could not be read holds every account it has unread; a section with a
+	// line the reader could not read, or a second section of its name, shows its account but was
+	// not read whole.
+	if (!mConfig->wasRead() || !mUnreadAccountSections.empty()) return false;
+	const auto unread = mConfig->getUnreadSectionsNames();
+	return std::none_of(unread.begin(), unread.end(),
+	                    [](const std::string &section) { return accountIndex(section).has_value(); });
 }
 
 std::list<std::shared_ptr<Account>> Core::getAccountList() const {

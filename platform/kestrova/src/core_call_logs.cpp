@@ -45,6 +45,10 @@ void Core::loadCallLogs() const {
 		store.settle(core, detail::ReadOutcome::Whole, {});
 		return;
 	}
+	if (detail::fileKindAt(path) == detail::ReadOutcome::NotAFile) {
+		store.settle(core, detail::ReadOutcome::NotAFile, path + " is not a regular file");
+		return;
+	}
 	detail::DatabaseRead read;
 	{
 		// Opened for writing: a write cut short left its journal, which only a writer rolls back.
@@ -77,18 +81,19 @@ void Core::loadCallLogs() const {
 
 void Core::saveCallLogs() const {
 	// Logs not read whole from the database must not replace what it holds.
-	const auto &store = stores().callHistory;
+	auto &store = stores().callHistory;
 	const std::string &path = store.path();
 	if (!store.writable() || path.empty()) return;
 	detail::Database database;
-	if (!database.open(path)) {
+	if (!database.openToSave(path, detail::saveWaitMs(store, mGlobalState == GlobalState::Shutdown))) {
 		store.reportUnwritten(*this, sqlite3_errstr(database.status));
 		return;
 	}
 	detail::Transaction transaction(database.db);
 	transaction.exec(Schema);
 	transaction.exec("DELETE FROM call_logs; DELETE FROM counters;");
-	{
+	// Held by another program: nothing more is asked of the file until the next try.
+	if (!transaction.failed()) {
 		detail::Statement insert(database.db,
 		                         "INSERT INTO call_logs(call_id, dir, status, local, remote, start_date, duration, "
 		                         "meeting_uri, meeting_subject) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -111,7 +116,12 @@ void Core::saveCallLogs() const {
 		sqlite3_bind_int(counter.stmt, 1, mMissedCallsCount);
 		transaction.step(counter);
 	}
-	if (!transaction.commit()) store.reportUnwritten(*this, transaction.error());
+	if (transaction.commit())
+		store.markWritten();
+	else if (transaction.busy() && mGlobalState != GlobalState::Shutdown)
+		store.held(transaction.error());
+	else
+		store.reportUnwritten(*this, transaction.error());
 }
 
 void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {

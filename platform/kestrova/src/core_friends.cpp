@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace kestrova {
 namespace {
@@ -22,13 +23,21 @@ constexpr char Schema[] = "CREATE TABLE IF NOT EXISTS friend_lists(id INTEGER PR
                           "address TEXT NOT NULL);"
                           "CREATE TABLE IF NOT EXISTS friend_phone_numbers(friend_id INTEGER NOT NULL, "
                           "number TEXT NOT NULL, label TEXT NOT NULL);";
-// Columns later versions added; a database that has them already refuses them again, harmlessly.
-constexpr const char *Upgrades[] = {"ALTER TABLE friend_lists ADD COLUMN uri TEXT NOT NULL DEFAULT ''",
-                                    "ALTER TABLE friends ADD COLUMN vcard TEXT NOT NULL DEFAULT ''",
-                                    "ALTER TABLE friends ADD COLUMN starred INTEGER NOT NULL DEFAULT 0",
-                                    // Where a CardDAV contact's card lives on its server, and its version.
-                                    "ALTER TABLE friends ADD COLUMN remote_href TEXT NOT NULL DEFAULT ''",
-                                    "ALTER TABLE friends ADD COLUMN remote_etag TEXT NOT NULL DEFAULT ''"};
+// Columns later versions added, each with its type and its default: an upgrade adds them (a
+// database that has them already refuses them again, harmlessly), and a database that cannot take
+// them (read-only) is read with its default in their place.
+struct AddedColumn {
+	const char *table;
+	const char *name;
+	const char *type;
+	const char *fallback;
+};
+constexpr AddedColumn Added[] = {{"friend_lists", "uri", "TEXT NOT NULL DEFAULT ''", "''"},
+                                 {"friends", "vcard", "TEXT NOT NULL DEFAULT ''", "''"},
+                                 {"friends", "starred", "INTEGER NOT NULL DEFAULT 0", "0"},
+                                 // Where a CardDAV contact's card lives on its server, and its version.
+                                 {"friends", "remote_href", "TEXT NOT NULL DEFAULT ''", "''"},
+                                 {"friends", "remote_etag", "TEXT NOT NULL DEFAULT ''", "''"}};
 
 using detail::Database;
 using detail::DatabaseRead;
@@ -42,9 +51,34 @@ void prepare(sqlite3 *db, Transaction &transaction) {
 	// version stored addresses with their passwords.
 	sqlite3_exec(db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
 	if (!transaction.exec(Schema)) return;
-	for (const char *upgrade : Upgrades)
-		sqlite3_exec(db, upgrade, nullptr, nullptr, nullptr);
+	for (const AddedColumn &column : Added) {
+		const std::string upgrade =
+		    std::string("ALTER TABLE ") + column.table + " ADD COLUMN " + column.name + ' ' + column.type;
+		sqlite3_exec(db, upgrade.c_str(), nullptr, nullptr, nullptr);
+	}
 }
+
+// The columns of a table to select, in that order, as the database has them: a later column an
+// earlier version's table lacks reads as its default.
+std::string selected(DatabaseRead &read, sqlite3 *db, const char *table, std::initializer_list<const char *> names) {
+	const std::set<std::string> has = read.columns(db, table);
+	std::string list;
+	for (const char *name : names) {
+		if (!list.empty()) list += ", ";
+		const auto added = std::find_if(std::begin(Added), std::end(Added), [&](const AddedColumn &column) {
+			return std::string(column.table) == table && std::string(column.name) == name;
+		});
+		list += has.count(name) || added == std::end(Added) ? std::string(name)
+		                                                    : std::string(added->fallback) + " AS " + name;
+	}
+	return list;
+}
+
+// What the database holds of the tables an earlier version had not yet.
+struct Layout {
+	bool addresses = false;
+	bool numbers = false;
+};
 
 // The address of a stored text, read without the password an earlier version kept in it; stale
 // tells then that the database must be written again.
@@ -56,7 +90,8 @@ std::shared_ptr<Address> storedAddress(const std::string &text, bool &stale) {
 
 // A contact as stored. stale tells that the database holds what this version no longer keeps: an
 // earlier one kept addresses with their passwords, in the tables and in the card.
-std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, DatabaseRead &read, bool &stale) {
+std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, const Layout &layout, DatabaseRead &read,
+                                   bool &stale) {
 	auto contact = std::make_shared<Friend>();
 	const sqlite3_int64 id = sqlite3_column_int64(row.stmt, 0);
 	contact->setName(row.text(1));
@@ -67,17 +102,21 @@ std::shared_ptr<Friend> readFriend(sqlite3 *db, const Statement &row, DatabaseRe
 	stale = stale || detail::storedCardAddress(href) != href;
 	detail::setRemoteCard(contact, {href, row.text(6)});
 	std::list<std::shared_ptr<Address>> addresses;
-	Statement addressRows(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
-	sqlite3_bind_int64(addressRows.stmt, 1, id);
-	while (read.row(addressRows, db))
-		if (auto address = storedAddress(addressRows.text(0), stale)) addresses.push_back(address);
+	if (layout.addresses) {
+		Statement addressRows(db, "SELECT address FROM friend_addresses WHERE friend_id = ? ORDER BY rowid");
+		sqlite3_bind_int64(addressRows.stmt, 1, id);
+		while (read.row(addressRows, db))
+			if (auto address = storedAddress(addressRows.text(0), stale)) addresses.push_back(address);
+	}
 	std::list<std::shared_ptr<FriendPhoneNumber>> numbers;
-	Statement numberRows(db, "SELECT number, label FROM friend_phone_numbers WHERE friend_id = ? ORDER BY rowid");
-	sqlite3_bind_int64(numberRows.stmt, 1, id);
-	while (read.row(numberRows, db)) {
-		const std::string text = numberRows.text(0);
-		numbers.push_back(std::make_shared<FriendPhoneNumber>(text, numberRows.text(1)));
-		stale = stale || numbers.back()->getPhoneNumber() != text;
+	if (layout.numbers) {
+		Statement numberRows(db, "SELECT number, label FROM friend_phone_numbers WHERE friend_id = ? ORDER BY rowid");
+		sqlite3_bind_int64(numberRows.stmt, 1, id);
+		while (read.row(numberRows, db)) {
+			const std::string text = numberRows.text(0);
+			numbers.push_back(std::make_shared<FriendPhoneNumber>(text, numberRows.text(1)));
+			stale = stale || numbers.back()->getPhoneNumber() != text;
+		}
 	}
 	// The tables hold the addresses and numbers, the card's copies aside. An earlier version kept
 	// some contacts' in the card alone: the card's stay when the tables hold none (this version
@@ -113,22 +152,39 @@ void Core::loadFriendLists() const {
 		store.settle(core, detail::ReadOutcome::Whole, {});
 		return;
 	}
+	if (detail::fileKindAt(path) == detail::ReadOutcome::NotAFile) {
+		store.settle(core, detail::ReadOutcome::NotAFile, path + " is not a regular file");
+		return;
+	}
 	bool stale = false;
 	DatabaseRead read;
 	{
 		Database database;
 		database.open(path);
 		sqlite3 *db = database.db;
+		Layout layout;
 		if (read.ok(database.status, db) && read.check(db)) {
+			// This version's tables when the file takes them; a file that does not (read-only) is
+			// read as it is.
 			Transaction transaction(db);
 			prepare(db, transaction);
-			read.ok(transaction.commit() ? SQLITE_OK : transaction.code(), db);
+			transaction.commit();
+			layout.addresses = read.hasTable(db, "friend_addresses");
+			layout.numbers = read.hasTable(db, "friend_phone_numbers");
 		}
-		Statement lists(db, "SELECT id, name, type, subscriptions, uri FROM friend_lists ORDER BY id");
-		Statement friends(db, "SELECT id, name, address, vcard, starred, remote_href, remote_etag FROM friends WHERE "
-		                      "list_id = ? ORDER BY id");
+		const bool hasLists = !read.failed() && read.hasTable(db, "friend_lists");
+		const bool hasFriends = hasLists && read.hasTable(db, "friends");
+		Statement lists(db, ("SELECT " +
+		                     selected(read, db, "friend_lists", {"id", "name", "type", "subscriptions", "uri"}) +
+		                     " FROM friend_lists ORDER BY id")
+		                        .c_str());
+		Statement friends(db, ("SELECT " +
+		                       selected(read, db, "friends",
+		                                {"id", "name", "address", "vcard", "starred", "remote_href", "remote_etag"}) +
+		                       " FROM friends WHERE list_id = ? ORDER BY id")
+		                          .c_str());
 		const std::weak_ptr<Core> self = core.weak_from_this();
-		while (!read.failed() && read.row(lists, db)) {
+		while (hasLists && !read.failed() && read.row(lists, db)) {
 			auto list = std::make_shared<FriendList>();
 			list->setDisplayName(lists.text(1));
 			list->setType(FriendList::Type(sqlite3_column_int(lists.stmt, 2)));
@@ -141,8 +197,8 @@ void Core::loadFriendLists() const {
 				directory_store::readFormerListAddress(*this, list, address);
 			sqlite3_reset(friends.stmt);
 			sqlite3_bind_int64(friends.stmt, 1, sqlite3_column_int64(lists.stmt, 0));
-			while (read.row(friends, db))
-				list->addFriend(readFriend(db, friends, read, stale));
+			while (hasFriends && read.row(friends, db))
+				list->addFriend(readFriend(db, friends, layout, read, stale));
 			// Attached last: filling the list is no change to store.
 			list->setCore(self);
 			mFriendLists.push_back(list);
@@ -157,11 +213,11 @@ void Core::loadFriendLists() const {
 
 void Core::saveFriendLists() const {
 	// Lists not read whole from the database must not replace what it holds.
-	const auto &store = stores().contacts;
+	auto &store = stores().contacts;
 	const std::string &path = store.path();
 	if (!store.writable() || path.empty()) return;
 	Database database;
-	if (!database.open(path)) {
+	if (!database.openToSave(path, detail::saveWaitMs(store, mGlobalState == GlobalState::Shutdown))) {
 		store.reportUnwritten(*this, sqlite3_errstr(database.status));
 		return;
 	}
@@ -169,7 +225,8 @@ void Core::saveFriendLists() const {
 	prepare(database.db, transaction);
 	transaction.exec("DELETE FROM friend_phone_numbers; DELETE FROM friend_addresses; DELETE FROM friends; "
 	                 "DELETE FROM friend_lists;");
-	{
+	// Held by another program: nothing more is asked of the file until the next try.
+	if (!transaction.failed()) {
 		Statement insertList(database.db,
 		                     "INSERT INTO friend_lists(name, type, subscriptions, uri) VALUES(?, ?, ?, ?)");
 		Statement insertFriend(database.db,
@@ -217,7 +274,12 @@ void Core::saveFriendLists() const {
 			}
 		}
 	}
-	if (!transaction.commit()) store.reportUnwritten(*this, transaction.error());
+	if (transaction.commit())
+		store.markWritten();
+	else if (transaction.busy() && mGlobalState != GlobalState::Shutdown)
+		store.held(transaction.error());
+	else
+		store.reportUnwritten(*this, transaction.error());
 }
 
 void Core::friendsChanged() {

@@ -101,6 +101,11 @@ bool Core::readsDirectorySecrets(const std::string &document) {
 	return directory_store::readable(document);
 }
 
+bool Core::holdsEveryDirectory() const {
+	loadFriendLists();
+	return storeReadWhole(StoreKind::Contacts) && directory_store::serversReadWhole(*mConfig);
+}
+
 std::list<std::string> Core::takeBooksWithoutPassword() {
 	return directory_store::takeBooksWithoutPassword(*this);
 }

@@ -4,6 +4,7 @@
 #include "kestrova/factory.h"
 #include "kestrova/media.h"
 #include "sim_media.h"
+#include "text.h"
 
 #include <algorithm>
 #include <vector>
@@ -183,6 +184,14 @@ int Core::setMediaEncryption(MediaEncryption encryption) {
 }
 
 MediaEncryption Core::getMediaEncryption() const {
+	// Written as its number; a user's file may name it instead.
+	static const std::pair<const char *, MediaEncryption> Names[] = {{"none", MediaEncryption::None},
+	                                                                 {"srtp", MediaEncryption::SRTP},
+	                                                                 {"zrtp", MediaEncryption::ZRTP},
+	                                                                 {"dtls", MediaEncryption::DTLS}};
+	const std::string name = text::lower(mConfig->getString("sip", "media_encryption", ""));
+	for (const auto &[written, encryption] : Names)
+		if (name == written) return encryption;
 	const int value = mConfig->getInt("sip", "media_encryption", int(MediaEncryption::None));
 	return value >= int(MediaEncryption::None) && value <= int(MediaEncryption::DTLS) ? MediaEncryption(value)
 	                                                                                  : MediaEncryption::None;

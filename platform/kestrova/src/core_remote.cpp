@@ -2,6 +2,8 @@
 // the upload of the collected logs. The servers are the simulated ones of kestrova::sim.
 #include "kestrova/config.h"
 #include "kestrova/core.h"
+#include "kestrova/logging.h"
+#include "provisioned_entries.h"
 #include "sim_state.h"
 
 #include <QFile>
@@ -39,6 +41,21 @@ int compareVersions(const std::string &a, const std::string &b) {
 	}
 }
 
+// The entries a document could not set, by name only (a value may be a secret), the first few.
+void logRefused(const std::vector<provisioned_entries::Name> &refused) {
+	if (refused.empty()) return;
+	constexpr size_t Named = 20;
+	std::string names;
+	for (size_t i = 0; i < refused.size() && i < Named; ++i)
+		names += (i ? ", [" : "[") + refused[i].first + "] " + refused[i].second;
+	if (refused.size() > Named) names += " and " + std::to_string(refused.size() - Named) + " more";
+	LoggingService::get()->write(
+	    "kestrova", LogLevel::Warning,
+	    "The provisioning document may not set " + std::to_string(refused.size()) +
+	        (refused.size() > 1 ? " of its entries, left as they were: " : " of its entries, left as it was: ") +
+	        names);
+}
+
 std::vector<std::filesystem::path> collectedLogFiles() {
 	namespace fs = std::filesystem;
 	std::vector<fs::path> files;
@@ -71,6 +88,10 @@ int Core::setProvisioningUri(const std::string &uri) {
 	return 0;
 }
 
+void Core::setProvisioningRules(ProvisioningRules rules) {
+	mProvisioningRules = std::move(rules);
+}
+
 std::string Core::getProvisioningUri() const {
 	return mConfig->getString(ProvisioningSection, ProvisioningKey, "");
 }
@@ -97,13 +118,16 @@ void Core::applyProvisioning() {
 		error = tooLarge;
 	}
 	if (error.empty()) {
-		const auto first = content.find_first_not_of(" \t\r\n");
-		if (first != std::string::npos && content[first] == '<') {
-			if (mConfig->loadFromXmlString(content) != 0)
-				error = "Invalid provisioning document from " + shownAddress(url);
-		} else {
-			mConfig->readString(content);
-		}
+		const auto before = provisioned_entries::of(*mConfig);
+		// Its names are judged as the file reader reads them back, XML or text alike.
+		std::vector<Config::DocumentEntry> entries;
+		if (Config::readDocument(content, entries))
+			mConfig->merge(entries);
+		else
+			error = "Invalid provisioning document from " + shownAddress(url);
+		logRefused(provisioned_entries::undoRefused(
+		    *mConfig, before, mProvisioningRules,
+		    [this, &before](const std::string &section) { return passwordKeptFor(section, before); }));
 	}
 	const ConfiguringState status = error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed;
 	notify([status, error](const auto &listener, const auto &core) {

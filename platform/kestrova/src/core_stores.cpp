@@ -4,6 +4,7 @@
 
 #include "chat_internal.h"
 #include "icalendar.h"
+#include "kestrova/config.h"
 
 #include <filesystem>
 
@@ -30,6 +31,8 @@ detail::StoreFile &Core::Stores::of(StoreKind kind) {
 	case StoreKind::ChatRooms:
 		return chatRooms;
 	case StoreKind::Meetings:
+	// No file of the data folder: never asked for.
+	case StoreKind::Configuration:
 		break;
 	}
 	return meetings;
@@ -45,10 +48,19 @@ void Core::storeChanged(StoreKind store) {
 	stores().of(store).markChanged();
 }
 
+bool Core::storeReadWhole(StoreKind store) const {
+	// The configuration is read as the core is made, not as a file of the data folder.
+	if (store == StoreKind::Configuration) return mConfig->wasRead();
+	return stores().of(store).readWhole();
+}
+
 void Core::writeChangedStores() {
 	// A turn's changes are written together: one write a turn, however many came.
 	if (stores().chatRooms.due()) Chat::writeChanges(*this);
 	if (stores().meetings.due()) saveMeetings();
+	// A database another program held at its last save is saved again once its wait is over.
+	if (stores().contacts.due()) saveFriendLists();
+	if (stores().callHistory.due()) saveCallLogs();
 }
 
 void Core::loadMeetings() {

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -70,6 +71,10 @@ struct LoadedBook {
 
 struct State {
 	bool loaded = false;
+	// The directories of the configuration before a provisioning document was applied to it, at
+	// the core's first start: an earlier version's password named by its section is theirs.
+	bool provisionedRead = false;
+	std::list<LoadedSection> beforeProvisioning;
 	std::list<Mark> marks;
 	std::list<FormerServer> servers;
 	std::list<FormerBook> books;
@@ -77,6 +82,9 @@ struct State {
 	std::list<LoadedBook> loadedBooks;
 	// Books that more than one credential of an earlier version could be for, not told yet.
 	std::list<std::string> withoutPassword;
+	// What the last document handed in holds for directories and books the core could not read
+	// (heldBack): handed out again as it stands.
+	QJsonObject held;
 };
 std::mutex statesMutex;
 std::map<std::weak_ptr<const Core>, State, std::owner_less<std::weak_ptr<const Core>>> states;
@@ -159,6 +167,29 @@ std::string bindPassword(const QJsonObject &secrets, const std::string &section,
 	return section.empty() ? std::string() : secrets.value(QString::fromStdString(section)).toString().toStdString();
 }
 
+// A section as load() reads it: its server without user information, and its bind DN (the user
+// the server names when it has none); the password the server names goes to typedPassword.
+LoadedSection sectionOf(const Config &config, const std::string &section, std::string *typedPassword = nullptr) {
+	const std::string configured = config.getString(section, "server", "");
+	std::string server = configured, user, password;
+	splitUserInfo(configured, server, user, password);
+	const std::string bindDn = config.getString(section, "bind_dn", "");
+	if (typedPassword) *typedPassword = password;
+	return {section, server, bindDn.empty() ? user : bindDn};
+}
+
+// The section's name when an earlier version's password named by it may go to that server and bind
+// DN: those the section held before any provisioning document; "" otherwise (no such section then).
+std::string formerSectionName(const Core &core, const std::string &section, const std::string &server,
+                              const std::string &bindDn) {
+	std::lock_guard<std::mutex> guard(statesMutex);
+	const auto &before = stateOf(core).beforeProvisioning;
+	const bool held = std::any_of(before.begin(), before.end(), [&](const LoadedSection &loaded) {
+		return loaded.name == section && loaded.server == server && loaded.bindDn == bindDn;
+	});
+	return held ? section : std::string();
+}
+
 bool holds(const QJsonObject &secrets, const FormerServer &former) {
 	const QJsonArray entries = secrets.value(LdapKey).toArray();
 	return std::any_of(entries.begin(), entries.end(), [&former](const QJsonValue &entry) {
@@ -217,6 +248,10 @@ void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &entries) 
 		                 [&record](const auto &account) { return account->mayUseAuthInfo(*record); }))
 			records.push_back(record);
 	}
+	// Whose they are is told by every book and account there is: while the friends database or an
+	// account's section was not read whole, they go to no book and are handed out as they came
+	// (heldBack), for a start that reads them all.
+	if (!core.storeReadWhole(StoreKind::Contacts) || !core.accountsReadWhole()) return;
 	const auto fits = [](const AuthInfo &record, const FriendList &book) {
 		const std::string user = userOf(book);
 		return user.empty() || user == record.getUsername();
@@ -322,12 +357,61 @@ void takeBindPasswords(const Core &core, const QJsonObject &secrets) {
 			return loaded.server == params->getServer() && loaded.bindDn == params->getBindDn();
 		});
 		if (read != sections.end()) {
+			// "" unless the section had that server and bind DN before any provisioning document.
 			section = read->name;
 			sections.erase(read);
 		}
 		const std::string password = bindPassword(secrets, section, params->getServer(), params->getBindDn(), used);
 		if (!password.empty()) params->setPassword(password);
 	}
+}
+
+// What the document holds for the directories and address books of files the core could not read
+// whole: the bind passwords of servers no directory has while an LDAP section of the
+// configuration was not read, and while the friends database was not, the credentials and whole
+// addresses of books it does not hold; with those an earlier version kept for no named book while
+// the books or the accounts they may be for were not all read. Each is handed out again as it
+// stands, after the core's own, until a start that reads them takes them.
+QJsonObject heldBack(const Core &core, const QJsonObject &secrets) {
+	QJsonObject held;
+	const auto keep = [&](const QString &key, const std::function<bool(const QJsonValue &)> &unread) {
+		QJsonArray entries;
+		for (const auto &entry : secrets.value(key).toArray())
+			if (unread(entry)) entries.append(entry);
+		if (!entries.isEmpty()) held.insert(key, entries);
+	};
+	if (!serversReadWhole(*core.getConfig())) {
+		const auto directories = core.getRemoteContactDirectories();
+		keep(LdapKey, [&directories](const QJsonValue &entry) {
+			return std::none_of(directories.begin(), directories.end(), [&entry](const auto &directory) {
+				const auto params = directory->getLdapRemoteContactDirectory();
+				return params && params->getServer() == text(entry, "server") &&
+				       params->getBindDn() == text(entry, "bind_dn");
+			});
+		});
+	}
+	const bool booksRead = core.storeReadWhole(StoreKind::Contacts);
+	if (booksRead && core.accountsReadWhole()) return held;
+	const auto lists = core.getFriendsLists();
+	const auto absent = [&lists](const QJsonValue &book) {
+		return std::none_of(lists.begin(), lists.end(), [&book](const auto &list) {
+			return list->getType() == FriendList::Type::CardDAV && names(book, *list);
+		});
+	};
+	keep(CarddavKey, [&](const QJsonValue &value) {
+		const QJsonObject entry = value.toObject();
+		if (!entry.contains(BooksKey)) return true;
+		const QJsonArray named = entry.value(BooksKey).toArray();
+		return !booksRead && std::any_of(named.begin(), named.end(), absent);
+	});
+	if (!booksRead) keep(BooksKey, absent);
+	return held;
+}
+
+void holdBack(const Core &core, const QJsonObject &secrets) {
+	QJsonObject held = heldBack(core, secrets);
+	std::lock_guard<std::mutex> guard(statesMutex);
+	stateOf(core).held = std::move(held);
 }
 
 // Forgets what the document holds of an earlier version's secrets; true when it held any.
@@ -371,14 +455,17 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		params->setServer(server);
 		const std::string bindDn = config.getString(section, "bind_dn", "");
 		params->setBindDn(bindDn.empty() ? user : bindDn);
+		// A password named by its section goes only to the server and bind DN the section had
+		// before any provisioning document: never to those a document named.
+		const std::string earlier = formerSectionName(core, section, server, bindDn.empty() ? user : bindDn);
 		if (!typedPassword.empty() && params->getBindDn() == user) {
 			params->setPassword(typedPassword);
 			FormerServer former{params, configured, params->getServer(), user, typedPassword};
 			if (!holds(secrets, former)) formers.push_back(std::move(former));
 		} else {
-			params->setPassword(bindPassword(secrets, section, params->getServer(), params->getBindDn(), used));
+			params->setPassword(bindPassword(secrets, earlier, params->getServer(), params->getBindDn(), used));
 		}
-		sections.push_back({section, params->getServer(), params->getBindDn()});
+		sections.push_back({earlier, params->getServer(), params->getBindDn()});
 		params->setEnabled(config.getBool(section, "enabled", true));
 		params->setDelay(config.getInt(section, "delay", params->getDelay()));
 		params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
@@ -408,7 +495,43 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	// The whole addresses first: an earlier version's credentials go by the user name they name.
 	takeBookAddresses(core, secrets);
 	takeCredentials(core, secrets);
+	holdBack(core, secrets);
 	release(core, secrets);
+}
+
+void readBeforeProvisioning(const Core &core, const Config &config) {
+	std::list<LoadedSection> sections;
+	for (const auto &section : config.getSectionsNamesList())
+		if (section.rfind(SectionPrefix, 0) == 0) sections.push_back(sectionOf(config, section));
+	std::lock_guard<std::mutex> guard(statesMutex);
+	State &state = stateOf(core);
+	// A core started again has applied a document already.
+	if (state.provisionedRead) return;
+	state.provisionedRead = true;
+	state.beforeProvisioning = std::move(sections);
+}
+
+bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument) {
+	// No directory, no password of its: an earlier version's named by the section goes to none.
+	if (section.rfind(SectionPrefix, 0) != 0 || !config.hasSection(section)) return false;
+	std::string typedPassword;
+	const LoadedSection read = sectionOf(config, section, &typedPassword);
+	// A directory that binds as someone binds with a password, kept in the keychain (which may not
+	// have answered yet); an earlier version's is in its server address, or named by its section.
+	if (!typedPassword.empty() || !read.bindDn.empty()) return true;
+	const QJsonObject secrets = parse(secretsDocument);
+	if (secrets.contains(QString::fromStdString(section))) return true;
+	const QJsonArray entries = secrets.value(LdapKey).toArray();
+	return std::any_of(entries.begin(), entries.end(), [&read](const QJsonValue &entry) {
+		return text(entry, "server") == read.server && text(entry, "bind_dn") == read.bindDn &&
+		       !text(entry, "password").empty();
+	});
+}
+
+bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username) {
+	const QJsonArray entries = parse(secretsDocument).value(CarddavKey).toArray();
+	return std::any_of(entries.begin(), entries.end(),
+	                   [&username](const QJsonValue &entry) { return text(entry, "username") == username; });
 }
 
 bool readable(const std::string &document) {
@@ -426,7 +549,15 @@ bool kept(Core &core, const std::string &document) {
 	takeBindPasswords(core, secrets);
 	takeBookAddresses(core, secrets);
 	takeCredentials(core, secrets);
+	holdBack(core, secrets);
 	return release(core, secrets);
+}
+
+bool serversReadWhole(const Config &config) {
+	if (!config.wasRead()) return false;
+	const auto unread = config.getUnreadSectionsNames();
+	return std::none_of(unread.begin(), unread.end(),
+	                    [](const std::string &section) { return section.rfind(SectionPrefix, 0) == 0; });
 }
 
 std::list<std::string> takeBooksWithoutPassword(const Core &core) {
@@ -546,6 +677,20 @@ std::string save(const Core &core, Config &config) {
 		entry.insert("whole", QString::fromStdString(address));
 		books.append(entry);
 	}
+	// What the core could not read, as it was handed in, after the core's own: the core's come
+	// first at the next start.
+	QJsonObject held;
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		held = stateOf(core).held;
+	}
+	const auto append = [&held](const QString &key, QJsonArray &entries) {
+		for (const auto &entry : held.value(key).toArray())
+			entries.append(entry);
+	};
+	append(LdapKey, passwords);
+	append(CarddavKey, accepted);
+	append(BooksKey, books);
 	QJsonObject secrets;
 	if (!passwords.isEmpty()) secrets.insert(LdapKey, passwords);
 	if (!accepted.isEmpty()) secrets.insert(CarddavKey, accepted);

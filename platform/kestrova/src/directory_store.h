@@ -23,6 +23,16 @@ namespace directory_store {
 // document (empty: none), and gives its address books their whole addresses and their own
 // credentials.
 void load(Core &core, Config &config, const std::string &secrets);
+// The directories of the configuration before a provisioning document is applied to it, read once
+// per core: an earlier version's password named by its section goes only to the server and bind DN
+// that section had then.
+void readBeforeProvisioning(const Core &core, const Config &config);
+// Whether that section of the configuration (as it holds it now) is a directory whose bind password
+// is kept in the secrets document or in its server address, or may be (it binds as someone).
+bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument);
+// Whether the secrets document keeps credentials of that user (an address book's, or an earlier
+// version's kept for none, which an account of that user may take).
+bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username);
 // Whether load() ran for that core: before, nothing is written.
 bool loaded(const Core &core);
 // Whether a document can be read whole (an empty one holds nothing): one that cannot is taken as
@@ -30,12 +40,16 @@ bool loaded(const Core &core);
 bool readable(const std::string &document);
 // Writes the core's LDAP directories into the configuration and returns the secrets document of
 // them, of the address-book credentials and of the address books' whole addresses (empty when
-// there is no secret to keep).
+// there is no secret to keep), followed, as the last document handed in had it, by what that one
+// held for directories and books of a file not read whole (an LDAP section of the configuration,
+// the friends database).
 std::string save(const Core &core, Config &config);
 // A document the application's keychain holds, handed after load(): the directories and address
 // books take what they lack of it, and what an earlier version's files held for it leaves them.
 // True when a file must be written again for that.
 bool kept(Core &core, const std::string &secrets);
+// Whether every LDAP section of the configuration was read whole.
+bool serversReadWhole(const Config &config);
 // Whether an earlier version's files still hold secrets that no kept document does.
 bool holdsFormerSecrets(const Core &core);
 // A list read from the friends database with that address, which carries secrets: an earlier

@@ -5,15 +5,26 @@
 #include "store_file.h"
 
 #include <atomic>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 
 namespace kestrova::detail {
 
-// How long a database another connection holds is waited for before a read or a write gives up:
-// a lock held for a few seconds as the program starts is waited out.
+// How long a database another connection holds is waited for as the core starts, before its read
+// gives up: a lock held for a few seconds as the program starts is waited out.
 inline constexpr int DefaultBusyTimeoutMs = 10000;
 inline std::atomic<int> gBusyTimeoutMs{DefaultBusyTimeoutMs};
+// A save once the core runs waits for nobody: the first busy answer ends it, and the change waits
+// in memory for the next try (StoreFile::held). Only a change still waiting as the core stops is
+// given a moment more.
+inline constexpr int StopBusyTimeoutMs = 1000;
+
+// How long a save of a store's database waits for another program's hold: not at all while the
+// core runs, a moment for a change still waiting as it stops.
+inline int saveWaitMs(const StoreFile &store, bool stopping) {
+	return stopping && store.waiting() ? StopBusyTimeoutMs : 0;
+}
 
 struct Database {
 	sqlite3 *db = nullptr;
@@ -22,19 +33,23 @@ struct Database {
 	}
 	// The result code of the last open.
 	int status = SQLITE_OK;
-	// Opens (creating) the file for writing.
+	// Opens (creating) the file for writing, to read it as the core starts.
 	bool open(const std::string &path) {
-		return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+		return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, gBusyTimeoutMs.load());
 	}
 	bool openReadOnly(const std::string &path) {
-		return open(path, SQLITE_OPEN_READONLY);
+		return open(path, SQLITE_OPEN_READONLY, gBusyTimeoutMs.load());
+	}
+	// The same, to save into it: another program's hold is waited for waitMs at most.
+	bool openToSave(const std::string &path, int waitMs) {
+		return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, waitMs);
 	}
 
 private:
-	bool open(const std::string &path, int flags) {
+	bool open(const std::string &path, int flags, int waitMs) {
 		status = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
 		if (status != SQLITE_OK) return false;
-		sqlite3_busy_timeout(db, gBusyTimeoutMs.load());
+		sqlite3_busy_timeout(db, waitMs);
 		if (!gSynchronousStorage.load()) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
 		return true;
 	}
@@ -91,6 +106,15 @@ public:
 		Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
 		if (table.stmt) sqlite3_bind_text(table.stmt, 1, name, -1, SQLITE_STATIC);
 		return row(table, db);
+	}
+	// The columns of that table (none without it): an earlier version's table lacks the later ones.
+	std::set<std::string> columns(sqlite3 *db, const char *table) {
+		std::set<std::string> found;
+		Statement info(db, "SELECT name FROM pragma_table_info(?)");
+		if (info.stmt) sqlite3_bind_text(info.stmt, 1, table, -1, SQLITE_STATIC);
+		while (row(info, db))
+			found.insert(info.text(0));
+		return found;
 	}
 	// What was read is not what the core keeps there.
 	void damaged(const std::string &reason) {
@@ -156,6 +180,10 @@ public:
 	}
 	bool failed() const {
 		return mCode != SQLITE_OK;
+	}
+	// Whether it failed because another connection holds the database.
+	bool busy() const {
+		return (mCode & 0xff) == SQLITE_BUSY || (mCode & 0xff) == SQLITE_LOCKED;
 	}
 	// The result code of the step that failed, and its message.
 	int code() const {

@@ -2,10 +2,12 @@
 // chats.json, meetings.ics): what the core holds replaces a file only once that file was read
 // whole, or was found absent or empty. A file that could not be read whole is kept: left where it
 // is when it is in use or cannot be read now (it is sound, and reads at the next start; a database
-// another program holds would be split from that program's journal if it were moved), or set
+// another program holds would be split from that program's journal if it were moved) or when no
+// file stands at its name (a folder, a FIFO, a device: never opened to wait for a writer), or set
 // aside as "<name>.broken-<date>" when it is damaged (the store then starts anew beside it, so
-// that what changes from now on is kept). Either way the log names the file and the core's
-// listeners hear of it once (CoreListener::onStoreReadFailed).
+// that what changes from now on is kept; a damaged file its folder will not let go is left). Either
+// way the log names the file and the core's listeners hear of it once
+// (CoreListener::onStoreReadFailed).
 #pragma once
 
 #include "kestrova/enums.h"
@@ -26,10 +28,15 @@ namespace kestrova::detail {
 inline std::atomic<bool> gSynchronousStorage{true};
 
 enum class ReadOutcome {
-	Whole,   // read whole, or absent or empty
-	InUse,   // busy or locked past the wait, or not readable now
-	Damaged, // unparsable, cut short or otherwise damaged
+	Whole,    // read whole, or absent or empty
+	InUse,    // busy or locked past the wait, or not readable now
+	Damaged,  // unparsable, cut short or otherwise damaged
+	NotAFile, // a folder, a FIFO, a socket or a device at its name
 };
+
+// NotAFile when something other than a regular file (or a link to one) stands at path; Whole
+// otherwise, an absent file too. Asked before a database is opened: SQLite would wait on a FIFO.
+ReadOutcome fileKindAt(const std::string &path);
 
 class StoreFile {
 public:
@@ -43,30 +50,46 @@ public:
 	bool tried() const;
 	// Whether what the core holds may replace the file.
 	bool writable() const;
+	// Whether the file was read whole (or found absent or empty): one set aside is not, though the
+	// store started anew beside it is written.
+	bool readWhole() const;
 	// How the read ended; the reader has closed the file. Damaged: the file is set aside and the
 	// store starts anew. reason goes to the log.
 	void settle(Core &core, ReadOutcome outcome, const std::string &reason);
 
 	// What the file keeps changed since it was last written.
 	void markChanged();
-	// Whether the file is writable and a change waits for its write.
+	// Whether the file is writable and a change waits for its write, now.
 	bool due() const;
 	void markWritten();
 	// A write of the file failed, for reason: the log says so, and the core's listeners hear of
 	// it the first time in this run.
 	void reportUnwritten(const Core &core, const std::string &reason) const;
+	// A write found the file held by another program (reason): what changed waits in memory, and
+	// the write is tried again at the next change, RetryMs later, and as the core stops. The log
+	// says so once, until a write goes through.
+	void held(const std::string &reason);
+	// Whether a change waits for a file that was held at its last write.
+	bool waiting() const;
+
+	// How long a held file waits before its write is tried again.
+	static constexpr long long RetryMs = 1000;
 
 private:
 	enum class State { Unread, Reading, Writable, Kept };
 	StoreKind mKind;
 	std::string mPath;
 	State mState = State::Unread;
+	bool mReadWhole = false;
 	bool mChanged = false;
+	// When a held file's write is tried again (the simulation's clock); 0 when none waits.
+	long long mRetryAt = 0;
+	bool mHeldTold = false;
 	mutable bool mUnwrittenTold = false;
 };
 
-// A file store's bytes as read: Whole with its bytes (none for an absent or empty file), or InUse
-// when it cannot be opened or read through.
+// A file store's bytes as read: Whole with its bytes (none for an absent or empty file), InUse
+// when it cannot be opened or read through, NotAFile when no regular file stands at its name.
 struct FileRead {
 	ReadOutcome outcome = ReadOutcome::Whole;
 	QByteArray bytes;

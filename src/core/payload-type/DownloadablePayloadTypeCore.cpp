@@ -5,6 +5,7 @@
 #include "tool/UtilsBase.h"
 #include "tool/file/FileDownloader.h"
 #include "tool/file/FileExtractor.h"
+#include "tool/file/WholeFileWriter.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 DEFINE_ABSTRACT_OBJECT(DownloadablePayloadTypeCore)
 
@@ -142,9 +142,7 @@ void DownloadablePayloadTypeCore::downloadAndExtract(bool isUpdate) {
 
 void DownloadablePayloadTypeCore::writeVersion() {
 	const QString versionFile = getVersionFilePath();
-	QSaveFile file(versionFile);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-	    file.write(QByteArray::fromStdString(UtilsBase::appStringToCoreString(mDownloadUrl))) < 0 || !file.commit())
+	if (!WholeFileWriter::write(versionFile, QByteArray::fromStdString(UtilsBase::appStringToCoreString(mDownloadUrl))))
 		qWarning().noquote() << log().arg(QStringLiteral("Unable to write codec version in: `%1`.").arg(versionFile));
 }
 

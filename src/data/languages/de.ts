@@ -694,6 +694,10 @@
         <source>command_not_taken</source>
         <translation>Das laufende Orvelle hat von diesem Start nichts angenommen (es wird vielleicht gerade beendet): Starten Sie Orvelle gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle kann nicht in den Ordner %1 schreiben; was es dort aufbewahrt, wird während der Ausführung nicht gespeichert. Prüfen Sie, ob dieser Ordner und die Ordner darüber beschreibbar sind, und starten Sie Orvelle dann neu.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
@@ -1550,6 +1554,16 @@
         <source>settings_calls_command_line_error_program_placeholder</source>
         <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
         <translation>Das Programm (erstes Wort) darf weder $1 noch $2 enthalten: Ein Anrufer würde bestimmen, was ausgeführt wird</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_launch_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file&quot;</extracomment>
+        <translation>$1 und $2 dürfen nicht dort stehen, wo sie bestimmen würden, was ausgeführt wird: in den Wörtern von env, sudo und ähnlichen, in den Optionen einer Shell oder dort, wo das Skript einer Shell einen Befehl startet oder in eine Datei schreibt</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_code_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own&quot;</extracomment>
+        <translation>$1 und $2 dürfen nicht in Code stehen, den das Programm aus dieser Zeile ausführt (python -c, perl -e, su -c, ssh…): Ein Anrufer würde Code schreiben. Übergeben Sie sie als Argumente an ein eigenes Skript</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3106,56 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <source>store_meetings_not_written</source>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Ihre Besprechungen konnten nicht gespeichert werden: %1 kann nicht geschrieben werden (ist der Datenträger voll?). Änderungen an Ihren Besprechungen bleiben nur bis zum Schließen von Orvelle erhalten.</translation>
+    </message>
+    <message>
+        <source>store_contacts_damaged_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Kontakte konnten nicht gelesen werden: %1 ist beschädigt und konnte nicht beiseitegelegt werden, weil sein Ordner nicht beschreibbar ist. Die Datei blieb unverändert, und Änderungen an Ihren Kontakten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_contacts_not_a_file</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Kontakte konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Kontakten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_call_history_damaged_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Anrufliste konnte nicht gelesen werden: %1 ist beschädigt und konnte nicht beiseitegelegt werden, weil sein Ordner nicht beschreibbar ist. Die Datei blieb unverändert, und neue Anrufe werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_a_file</source>
+        <extracomment>&quot;Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Anrufliste konnte nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und neue Anrufe werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_conversations_damaged_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Unterhaltungen konnten nicht gelesen werden: %1 ist beschädigt und konnte nicht beiseitegelegt werden, weil sein Ordner nicht beschreibbar ist. Die Datei blieb unverändert, und neue Nachrichten werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_a_file</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Unterhaltungen konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und neue Nachrichten werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_meetings_damaged_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 ist beschädigt und konnte nicht beiseitegelegt werden, weil sein Ordner nicht beschreibbar ist. Die Datei blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_a_file</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_configuration_not_a_file</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Einstellungen und Konten konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Einstellungen und Konten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Einstellungen und Konten konnten nicht gelesen werden: %1 ist nicht lesbar. Die Datei blieb unverändert, und Änderungen an Ihren Einstellungen und Konten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,10 @@
         <source>command_not_taken</source>
         <translation>The running Orvelle took nothing from this start (it may be ending): start Orvelle again in a moment.</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle cannot write in the folder %1, so what it keeps there is not kept while it runs. Check that the folder and the folders above it can be written, then start Orvelle again.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
@@ -1550,6 +1554,16 @@
         <source>settings_calls_command_line_error_program_placeholder</source>
         <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
         <translation>The program (first word) cannot contain $1 or $2: a caller would choose what runs</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_launch_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file&quot;</extracomment>
+        <translation>$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_code_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own&quot;</extracomment>
+        <translation>$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3106,56 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <source>store_meetings_not_written</source>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.</translation>
+    </message>
+    <message>
+        <source>store_contacts_damaged_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_contacts_not_a_file</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_call_history_damaged_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_a_file</source>
+        <extracomment>&quot;Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_conversations_damaged_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_a_file</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_meetings_damaged_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_a_file</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_configuration_not_a_file</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,10 @@
         <source>command_not_taken</source>
         <translation>L&apos;Orvelle en cours n&apos;a rien pris de ce démarrage (il se ferme peut-être) : redémarrez Orvelle dans un instant.</translation>
     </message>
+    <message>
+        <source>folder_not_writable</source>
+        <translation>Orvelle ne peut pas écrire dans le dossier %1 : ce qu’il y conserve n’est pas conservé tant qu’il tourne. Vérifiez que ce dossier et les dossiers au-dessus de lui sont accessibles en écriture, puis redémarrez Orvelle.</translation>
+    </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
@@ -1550,6 +1554,16 @@
         <source>settings_calls_command_line_error_program_placeholder</source>
         <extracomment>&quot;The program (first word) cannot contain $1 or $2: a caller would choose what runs&quot;</extracomment>
         <translation>Le programme (premier mot) ne peut pas contenir $1 ou $2 : un appelant choisirait ce qui s’exécute</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_launch_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file&quot;</extracomment>
+        <translation>$1 et $2 ne peuvent pas figurer là où ils choisiraient ce qui s’exécute : dans les mots de env, sudo et semblables, dans les options d’un shell, ni là où le script d’un shell lance une commande ou écrit dans un fichier</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_error_code_placeholder</source>
+        <extracomment>&quot;$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own&quot;</extracomment>
+        <translation>$1 et $2 ne peuvent pas figurer dans du code que le programme exécute depuis cette ligne (python -c, perl -e, su -c, ssh…) : un appelant écrirait du code. Passez-les en arguments à un script à vous</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3106,56 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <source>store_meetings_not_written</source>
         <extracomment>&quot;Your meetings could not be saved: %1 cannot be written (is the disk full?). Changes to your meetings are kept only until Orvelle closes.&quot;</extracomment>
         <translation>Vos réunions n’ont pas pu être enregistrées : %1 ne peut pas être écrit (le disque est-il plein ?). Les modifications de vos réunions ne sont conservées que jusqu’à la fermeture d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_contacts_damaged_left</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les modifications de vos contacts ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_contacts_not_a_file</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les modifications de vos contacts ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_damaged_left</source>
+        <extracomment>&quot;Your call history could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les nouveaux appels n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_not_a_file</source>
+        <extracomment>&quot;Your call history could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les nouveaux appels n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_damaged_left</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les nouveaux messages n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_not_a_file</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les nouveaux messages n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_damaged_left</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues : %1 est endommagé, et il n’a pas pu être mis de côté car son dossier n’est pas accessible en écriture. Le fichier a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_not_a_file</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_configuration_not_a_file</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réglages et vos comptes n’ont pas pu être lus : %1 n’est pas un fichier (un dossier ou un périphérique porte ce nom). Il a été laissé tel quel, et les modifications de vos réglages et de vos comptes ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_configuration_left</source>
+        <extracomment>&quot;Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réglages et vos comptes n’ont pas pu être lus : %1 est illisible. Le fichier a été laissé tel quel, et les modifications de vos réglages et de vos comptes ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
     </message>
 </context>
 <context>

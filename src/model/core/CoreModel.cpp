@@ -4,7 +4,7 @@
 #include "model/call/DeferredCallQueue.h"
 #include "model/cli/DriverCliAccess.h"
 #include "model/core/CoreSecrets.h"
-#include "model/core/FetchConfig.h"
+#include "model/core/ProvisioningKeyTable.h"
 #include "model/logger/LoggerModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
@@ -155,16 +155,14 @@ void CoreModel::start() {
 	mCore = kestrova::Factory::get()->createCore(configPath, factoryPath, nullptr);
 	// The secrets the start needs, in memory (the first start waits for the keychain).
 	mSecrets->beforeStart(mCore);
-	// What runs on an incoming call, whether a call is answered by itself, and where received files
-	// go are the user's own choice: a provisioning document applied by start() cannot change them.
-	const auto protectedEntries = FetchConfig::saveProtectedEntries(*mCore->getConfig());
+	// What a provisioning document applied by start() may set.
+	mCore->setProvisioningRules(&ProvisioningKeyTable::ruleOf);
 	setMonitor(mCore);
 	mCore->usePreviewWindow(true);
 	mCore->enableVideoPreview(false);
 	mCore->setUserAgent(UtilsBase::appStringToCoreString(ToolModel::computeUserAgent(mCore->getConfig())), "1.0.0");
 	mCore->setLogCollectionUploadServerUrl("");
 	mCore->start();
-	FetchConfig::restoreProtectedEntries(*mCore->getConfig(), protectedEntries);
 	mSecrets->afterStart(mCore);
 	migrate();
 	setPathAfterStart();

@@ -174,9 +174,9 @@ public:
 	void onFriendListCreated(const CorePtr &core, const std::shared_ptr<kestrova::FriendList> &friendList) override;
 	void onAudioDevicesListUpdated(const CorePtr &core) override;
 	void onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<kestrova::AudioDevice> &device) override;
-	// Tells the user which of their files was not read, and where it is kept.
+	// Tells the user which of their files was not read, why, and where it is kept.
 	void onStoreReadFailed(const CorePtr &core, kestrova::StoreKind store, const std::string &file,
-	                       const std::string &keptAs) override;
+	                       const std::string &keptAs, kestrova::StoreReadFault fault) override;
 	// Tells the user, once a run, which of their files no longer takes their changes.
 	void onStoreWriteFailed(const CorePtr &core, kestrova::StoreKind store, const std::string &file) override;
 

@@ -250,32 +250,69 @@ void CoreModel::onAudioDeviceChanged(const CorePtr &core, const std::shared_ptr<
 // Files of the data folder ----------------------------------------------------------------------
 
 namespace {
-// The sentence for a store not read: %1 is the file as it is kept.
-QString storeNotReadText(kestrova::StoreKind store, bool setAside) {
+// The sentence for a store not read, for what made it fail: %1 is the path of the file as it is kept.
+QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fault, bool setAside) {
+	using Fault = kestrova::StoreReadFault;
 	switch (store) {
 	case kestrova::StoreKind::Contacts:
 		//: "Your contacts could not be read; they were kept in %1." (%1: the file they were set aside as)
 		if (setAside) return CoreModel::tr("store_contacts_set_aside");
+		//: "Your contacts could not be read: %1 is damaged, and it could not be set aside because its
+		//: folder cannot be written. It was left as it is, and changes to your contacts are not kept
+		//: until Orvelle starts again."
+		if (fault == Fault::Damaged) return CoreModel::tr("store_contacts_damaged_left");
+		//: "Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was
+		//: left as it is, and changes to your contacts are not kept until Orvelle starts again."
+		if (fault == Fault::NotAFile) return CoreModel::tr("store_contacts_not_a_file");
 		//: "Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and
 		//: changes to your contacts are not kept until Orvelle starts again."
 		return CoreModel::tr("store_contacts_left");
 	case kestrova::StoreKind::CallHistory:
 		//: "Your call history could not be read; it was kept in %1."
 		if (setAside) return CoreModel::tr("store_call_history_set_aside");
+		//: "Your call history could not be read: %1 is damaged, and it could not be set aside because its
+		//: folder cannot be written. It was left as it is, and new calls are not kept in it until Orvelle
+		//: starts again."
+		if (fault == Fault::Damaged) return CoreModel::tr("store_call_history_damaged_left");
+		//: "Your call history could not be read: %1 is not a file (a folder or a device has its name). It
+		//: was left as it is, and new calls are not kept in it until Orvelle starts again."
+		if (fault == Fault::NotAFile) return CoreModel::tr("store_call_history_not_a_file");
 		//: "Your call history could not be read: %1 is in use or cannot be read now. It was left as it is,
 		//: and new calls are not kept in it until Orvelle starts again."
 		return CoreModel::tr("store_call_history_left");
 	case kestrova::StoreKind::ChatRooms:
 		//: "Your conversations could not be read; they were kept in %1."
 		if (setAside) return CoreModel::tr("store_conversations_set_aside");
+		//: "Your conversations could not be read: %1 is damaged, and it could not be set aside because
+		//: its folder cannot be written. It was left as it is, and new messages are not kept in it until
+		//: Orvelle starts again."
+		if (fault == Fault::Damaged) return CoreModel::tr("store_conversations_damaged_left");
+		//: "Your conversations could not be read: %1 is not a file (a folder or a device has its name). It
+		//: was left as it is, and new messages are not kept in it until Orvelle starts again."
+		if (fault == Fault::NotAFile) return CoreModel::tr("store_conversations_not_a_file");
 		//: "Your conversations could not be read: %1 is in use or cannot be read now. It was left as it
 		//: is, and new messages are not kept in it until Orvelle starts again."
 		return CoreModel::tr("store_conversations_left");
+	case kestrova::StoreKind::Configuration:
+		//: "Your settings and accounts could not be read: %1 is not a file (a folder or a device has its
+		//: name). It was left as it is, and changes to your settings and accounts are not kept until
+		//: Orvelle starts again."
+		if (fault == Fault::NotAFile) return CoreModel::tr("store_configuration_not_a_file");
+		//: "Your settings and accounts could not be read: %1 cannot be read. It was left as it is, and
+		//: changes to your settings and accounts are not kept until Orvelle starts again."
+		return CoreModel::tr("store_configuration_left");
 	case kestrova::StoreKind::Meetings:
 		break;
 	}
 	//: "Your meetings could not be read; they were kept in %1."
 	if (setAside) return CoreModel::tr("store_meetings_set_aside");
+	//: "Your meetings could not be read: %1 is damaged, and it could not be set aside because its folder
+	//: cannot be written. It was left as it is, and changes to your meetings are not kept until Orvelle
+	//: starts again."
+	if (fault == Fault::Damaged) return CoreModel::tr("store_meetings_damaged_left");
+	//: "Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left
+	//: as it is, and changes to your meetings are not kept until Orvelle starts again."
+	if (fault == Fault::NotAFile) return CoreModel::tr("store_meetings_not_a_file");
 	//: "Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and
 	//: changes to your meetings are not kept until Orvelle starts again."
 	return CoreModel::tr("store_meetings_left");
@@ -283,18 +320,19 @@ QString storeNotReadText(kestrova::StoreKind store, bool setAside) {
 } // namespace
 
 void CoreModel::onStoreReadFailed(const CorePtr &, kestrova::StoreKind store, const std::string &file,
-                                  const std::string &keptAs) {
+                                  const std::string &keptAs, kestrova::StoreReadFault fault) {
 	const bool setAside = !keptAs.empty();
 	const QString name = UtilsBase::coreStringToAppString(setAside ? keptAs : file);
 	qWarning().noquote() << log()
 	                            .arg("%1 could not be read at the start%2")
 	                            .arg(UtilsBase::coreStringToAppString(file),
 	                                 setAside ? QStringLiteral(": set aside as ") + name : QString());
-	emit storeNotRead(storeNotReadText(store, setAside).arg(name));
+	emit storeNotRead(storeNotReadText(store, fault, setAside).arg(name));
 }
 
 namespace {
-// The sentence for a store that could not be written: %1 is its file.
+// The sentence for a store that could not be written: %1 is its path; none for the configuration,
+// whose writes answer their callers.
 QString storeNotWrittenText(kestrova::StoreKind store) {
 	switch (store) {
 	case kestrova::StoreKind::Contacts:
@@ -309,6 +347,8 @@ QString storeNotWrittenText(kestrova::StoreKind store) {
 		//: "Your conversations could not be saved: %1 cannot be written (is the disk full?). New messages
 		//: are kept only until Orvelle closes."
 		return CoreModel::tr("store_conversations_not_written");
+	case kestrova::StoreKind::Configuration:
+		return QString();
 	case kestrova::StoreKind::Meetings:
 		break;
 	}
@@ -319,5 +359,6 @@ QString storeNotWrittenText(kestrova::StoreKind store) {
 } // namespace
 
 void CoreModel::onStoreWriteFailed(const CorePtr &, kestrova::StoreKind store, const std::string &file) {
-	emit storeNotWritten(storeNotWrittenText(store).arg(UtilsBase::coreStringToAppString(file)));
+	const QString text = storeNotWrittenText(store);
+	if (!text.isEmpty()) emit storeNotWritten(text.arg(UtilsBase::coreStringToAppString(file)));
 }

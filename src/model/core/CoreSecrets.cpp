@@ -322,7 +322,8 @@ void CoreSecrets::rememberUnreadDirectories() {
 
 bool CoreSecrets::unreadSecretsUnused() const {
 	const auto core = mCore.lock();
-	if (!mUnreadRemembered || !core) return false;
+	// The directories and books of a file the core could not read may be theirs.
+	if (!mUnreadRemembered || !core || !core->holdsEveryDirectory()) return false;
 	for (const auto &directory : core->getRemoteContactDirectories())
 		if (const auto params = directory->getLdapRemoteContactDirectory())
 			if (std::find(mUnreadServers.begin(), mUnreadServers.end(),

@@ -2,14 +2,7 @@
 // checks hold whichever road (command line, link, settings page) a request takes.
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <memory>
-#include <optional>
-
-namespace kestrova {
-class Config;
-}
 
 class FetchConfig {
 public:
@@ -25,15 +18,4 @@ public:
 	// The text handed to the core: backslashes as slashes, then fully percent-encoded (a blank
 	// becomes %20).
 	static QString toProvisioningUri(const QString &path);
-
-	// Entries that say what runs on an incoming call. A provisioning document may not set them:
-	// the driver saves them before the core applies a document and restores them afterwards.
-	struct ProtectedEntry {
-		QString section;
-		QString key;
-		std::optional<QString> value; // none: the entry did not exist
-	};
-	using ProtectedEntries = QList<ProtectedEntry>;
-	static ProtectedEntries saveProtectedEntries(const kestrova::Config &config);
-	static void restoreProtectedEntries(kestrova::Config &config, const ProtectedEntries &saved);
 };

@@ -1,5 +1,7 @@
 #include "AddressReader.h"
 
+#include "TextAsRead.h"
+#include "TopLevelDomains.h"
 #include "tool/Constants.h"
 #include "tool/UtilsBase.h"
 
@@ -9,9 +11,6 @@
 #include <algorithm>
 #include <kestrova/address.h>
 #include <optional>
-#include <unicode/uchar.h>
-#include <unicode/uspoof.h>
-#include <unicode/utf16.h>
 
 namespace {
 // A function, not a static: the scheme lists of other files are built from it while the program
@@ -39,42 +38,10 @@ QString decoded(const std::string &part) {
 	return decoder(QByteArrayView(part.data(), qsizetype(part.size())));
 }
 
-// What a character of a text in its compatibility form reads as: the ideographic full stop,
-// which the form keeps, is the dot of a host name as IDNA reads it; a character Unicode's
-// confusables give as one ASCII mark reads as that mark ("·" and "・" as the dot of a name
-// between letters, "ː" as ":", "ǃ" as "!", "∕" as "/"); a character no font draws (a Hangul
-// filler) reads as the blank it shows. Letters and digits stay what they are: a host name of
-// any script is judged as a host.
-char32_t readAs(char32_t c) {
-	if (c < 0x80) return c;
-	if (c == 0x3002) return U'.';
-	if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return U' ';
-	static USpoofChecker *const checker = [] {
-		UErrorCode error = U_ZERO_ERROR;
-		USpoofChecker *opened = uspoof_open(&error);
-		return U_SUCCESS(error) ? opened : nullptr;
-	}();
-	if (!checker) return c;
-	UChar in[2];
-	int32_t length = 0;
-	U16_APPEND_UNSAFE(in, length, UChar32(c));
-	UChar skeleton[8];
-	UErrorCode error = U_ZERO_ERROR;
-	const int32_t size = uspoof_getSkeleton(checker, 0, in, length, skeleton, 8, &error);
-	if (U_FAILURE(error) || size != 1) return c;
-	if (skeleton[0] == 0x00B7) return U'.';
-	if (skeleton[0] < 0x80 && !QChar(skeleton[0]).isLetterOrNumber()) return skeleton[0];
-	return c;
-}
-
-// Decoded text as a reader sees it: in its compatibility form, so that "＠" and "﹫" are
-// "@", "．" is ".", "；" is ";", and the spaces of every script are spaces, then each
-// character as it reads.
+// Decoded text as a reader sees it (TextAsRead): "＠" and "﹫" are "@", "．", "·" and "⸳" are
+// ".", "；" is ";", and the spaces of every script are spaces.
 QString asRead(const QString &text) {
-	QString read;
-	for (const char32_t c : text.normalized(QString::NormalizationForm_KC).toUcs4())
-		read += QChar::fromUcs4(readAs(c));
-	return read;
+	return TextAsRead::of(text);
 }
 
 // Whether a text is a host as the address grammar reads one once it is in its ASCII form: a
@@ -90,11 +57,41 @@ bool isHost(const QString &text) {
 	return host && namesAHost(*host);
 }
 
-// What a word is written with: letters, digits and marks of any script (a character beyond the
-// basic plane is left to a name's ASCII form to judge), hyphens, dots, and the "_" of a user
-// name.
+// What a character is to a host a reader sees just before it: part of a word, a mark a name goes
+// on with, or the end of the host.
+enum class AfterAHost { Word, Name, End };
+
+// A word is written with letters, digits and marks of any script (a character beyond the basic
+// plane is left to a name's ASCII form to judge); each ASCII mark is decided in one table of them
+// all: the hyphens, dots and the "_" of a user name are a word's; an apostrophe, parentheses,
+// "=", "!", "*", "~", "$" and "&" are what a name goes on with after a word ("john.o'brien",
+// "jane.doe(work)", "first.last=1", "j.smith!home"); the URI's delimiters, quotes, brackets,
+// the plus of a number and the rest end a host, as blanks and controls do.
+AfterAHost afterAHost(QChar c) {
+	constexpr AfterAHost Word = AfterAHost::Word, Name = AfterAHost::Name, End = AfterAHost::End;
+	if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) return Word;
+	static constexpr std::pair<char, AfterAHost> marks[]{
+	    {'!', Name}, {'"', End},  {'#', End},  {'$', Name}, {'%', End},  {'&', Name}, {'\'', Name}, {'(', Name},
+	    {')', Name}, {'*', Name}, {'+', End},  {',', End},  {'-', Word}, {'.', Word}, {'/', End},   {':', End},
+	    {';', End},  {'<', End},  {'=', Name}, {'>', End},  {'?', End},  {'@', End},  {'[', End},   {'\\', End},
+	    {']', End},  {'^', End},  {'_', Word}, {'`', End},  {'{', End},  {'|', End},  {'}', End},   {'~', Name}};
+	for (const auto &[mark, after] : marks)
+		if (c == QLatin1Char(mark)) return after;
+	return End;
+}
+
 bool ofAWord(QChar c) {
-	return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || QStringLiteral("-._").contains(c);
+	return afterAHost(c) == AfterAHost::Word;
+}
+
+// Whether what follows a host at `end` ends it for a reader: a blank, a delimiter of the URI, a
+// mark read as one, or a dot, hyphen or "_" no label takes. The marks a name goes on with
+// followed by more of a word do not ("john.o'brien": "john.o" is no host a reader sees), nor
+// does the end of the text.
+bool endsAHost(QStringView text, qsizetype end) {
+	while (end < text.size() && afterAHost(text[end]) == AfterAHost::Name)
+		++end;
+	return end < text.size() && (afterAHost(text[end]) == AfterAHost::End || QStringLiteral("-._").contains(text[end]));
 }
 
 // Where a host a reader sees in a text begins and ends.
@@ -177,35 +174,61 @@ bool userReadsAsAHost(const kestrova::Address &address) {
 	    hosts.contains(Span{at + 1, seen.size()}))
 		return false;
 	return std::any_of(hosts.cbegin(), hosts.cend(),
-	                   [&seen](const Span &host) { return host.second < seen.size() || afterAnAt(seen, host); });
+	                   [&seen](const Span &host) { return endsAHost(seen, host.second) || afterAnAt(seen, host); });
 }
 
-// Whether a display name is itself an address — after a scheme of a call ("sip:…", "tel:…"), a
-// user at a host, an IP address, a host and its port or parameters — other than the one it names: the calls
-// window names the call by it ("\"sip:alice@bank.example\" <sip:alice@evil.example>"). A host
-// name alone is a name ("Amazon.com", "J.R.R. Tolkien"), as a user part alone is.
+// Whether a host reads as one to anyone: an IP address, or a name whose last label is a top-level
+// domain ("bank.example.org", "amazon.com"), where "J.R.R" and "col.lell" (a Catalan middle dot)
+// are names.
+bool readsAsAHost(const QString &host) {
+	static const QRegularExpression ipv4(QStringLiteral("^([0-9]{1,3}\\.){3}[0-9]{1,3}$"));
+	if (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()) return true;
+	const qsizetype dot = host.lastIndexOf(QLatin1Char('.'));
+	return dot >= 0 && TopLevelDomains::contains(host.mid(dot + 1));
+}
+
+// Whether a text holds, at the start of a word, a scheme of a call ("call sip:bank.example.org",
+// "(tel:+15550100)") or any scheme before "//" ("see https://…").
+bool holdsAScheme(const QString &text) {
+	static const QRegularExpression scheme(QStringLiteral("([a-z][a-z0-9+.-]*):(//)?"));
+	for (auto it = scheme.globalMatch(text); it.hasNext();) {
+		const QRegularExpressionMatch match = it.next();
+		const qsizetype start = match.capturedStart(1);
+		if (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1].isMark())) continue;
+		if (match.hasCaptured(2) || AddressReader::callSchemes().contains(match.captured(1))) return true;
+	}
+	return false;
+}
+
+// Whether a display name holds an address or a host other than the one it names, anywhere: a
+// scheme of a call, a user at a host, a host and its port or parameters, an IP address, or a
+// host a reader knows as one by its top-level domain ("www.bank.example.org", "bank.example.org/
+// login", "Call sip:bank.example.org"). The calls window names the call by it. A host it shows is
+// the one called, or one the called host lies within ("Amazon.com" for sip:support@amazon.com), and
+// the address itself ("alice@example.org", "Alice (alice@example.org)") misleads nobody; names with
+// dots that no reader takes for a host ("J.R.R. Tolkien", "Dr. J. Smith") are names.
 bool nameIsAnotherAddress(const kestrova::Address &address) {
 	const QString name = asRead(decoded(address.getDisplayName())).trimmed().toLower();
-	const qsizetype colon = name.indexOf(QLatin1Char(':'));
+	const QString domain = QString::fromStdString(address.getDomain()).toLower();
+	const QString own = (asRead(decoded(address.getUsername())) + QLatin1Char('@') + domain).toLower();
+	if (name.isEmpty() || name == own || name == QString::fromStdString(address.getScheme()) + QLatin1Char(':') + own)
+		return false;
+	if (holdsAScheme(name)) return true;
+	// A port, or URI parameters ("bank.example.org;transport=tcp"), after a host.
+	static const QRegularExpression port(QStringLiteral("^(:[0-9]+|;[a-z0-9-]+(=|;|\\s|$))"));
 	const QList<Span> hosts = hostsIn(name);
-	bool anAddress =
-	    (colon > 0 && AddressReader::callSchemes().contains(name.left(colon))) ||
-	    std::any_of(hosts.cbegin(), hosts.cend(), [&name](const Span &host) { return afterAnAt(name, host); });
-	if (!anAddress && !hosts.isEmpty() && hosts.first().first == 0) {
-		// A port, or URI parameters ("bank.example.org;transport=tcp"), after the host.
-		static const QRegularExpression port(QStringLiteral("^(:[0-9]+)?(;[a-z0-9-]+(=[^;\\s]*)?)*$"));
-		static const QRegularExpression ipv4(QStringLiteral("^[0-9.]+$"));
-		const QString host = name.left(hosts.first().second);
-		const QString rest = name.mid(hosts.first().second);
-		anAddress = (!rest.isEmpty() && port.match(rest).hasMatch()) ||
-		            (rest.isEmpty() && (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()));
-	}
-	if (!anAddress) return false;
-	// The very address it names misleads nobody ("\"alice@example.org\" <sip:alice@example.org>").
-	const QString own =
-	    (asRead(decoded(address.getUsername())) + QLatin1Char('@') + QString::fromStdString(address.getDomain()))
-	        .toLower();
-	return name != own && name != QString::fromStdString(address.getScheme()) + QLatin1Char(':') + own;
+	return std::any_of(hosts.cbegin(), hosts.cend(), [&](const Span &span) {
+		const QString host = name.mid(span.first, span.second - span.first);
+		if (afterAnAt(name, span)) {
+			qsizetype local = name.lastIndexOf(QLatin1Char('@'), span.first);
+			const qsizetype at = local;
+			while (local > 0 && isMailbox(name.mid(local - 1, 1)))
+				--local;
+			return name.mid(local, span.second - local) != own || at + 1 != span.first;
+		}
+		if (port.match(name.mid(span.second)).hasMatch()) return true;
+		return readsAsAHost(host) && host != domain && !domain.endsWith(QLatin1Char('.') + host);
+	});
 }
 
 // Whether the text holds a character that no address shows, wherever it stands.

@@ -61,17 +61,20 @@ public:
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
 	// default domain. Text holding a character isUnshowable() names is no address, nor is one
 	// whose user part or display name holds one once decoded ("sip:%E2%80%AEalice@example.org").
-	// A user part and a display name are judged as a reader sees them: decoded and in their
-	// compatibility form ("＠" is "@", "。" and "．" are ".", every script's spaces are spaces),
-	// a character that Unicode gives as confusable with an ASCII mark read as that mark ("·"
-	// and "・" as ".", "ː" as ":"), and a Hangul filler as the blank it shows.
+	// A user part and a display name are judged as a reader sees them: decoded, each character as
+	// TextAsRead reads it ("＠" is "@", "。", "．", "·", "⸳" and a combining dot below are ".",
+	// "ː" is ":", every script's spaces and a Hangul filler are blanks).
 	// A user part that holds a host (a name of any script, an IPv4 address, an IPv6 reference)
-	// followed by anything (a port, parameters, a path, headers, a blank, a comma, a password), or
-	// a user at a host other than an e-mail address alone, is none: the grammar would make its
-	// "@" the end of the user part ("sip:bank.example.org?subject=x@evil.example",
-	// "sip:alice%EF%BC%A0bank.example.org;x@evil.example"). So is one whose display name is
-	// another address (a scheme's, a user at a host, an IP address, a host and its port or parameters): the
-	// calls window names the call by it. A tel: number holding an "@" or "?" as read is none.
+	// followed by what ends a host for a reader (a port, parameters, a path, headers, a blank, a
+	// comma, a plus, a password, or what reads as one), or a user at a host other than an e-mail
+	// address alone, is none: the grammar would make its "@" the end of the user part
+	// ("sip:bank.example.org?subject=x@evil.example",
+	// "sip:alice%EF%BC%A0bank.example.org;x@evil.example"). After a word, an apostrophe,
+	// parentheses, "=", "!", "*", "~", "$" and "&" go on with a name ("john.o'brien",
+	// "jane.doe(work)"). An address whose display name holds another address or host anywhere (a
+	// scheme of a call, a user at a host, an IP address, a host and its port or parameters, a name
+	// ending in a top-level domain) than the one called is none too: the calls window names the
+	// call by it. A tel: number holding an "@" or "?" as read is none.
 	// Without a default domain a number or a name alone is none. The address read holds no
 	// password, whatever the text held, and no maddr parameter, which would send the call to
 	// another host than the one it shows.

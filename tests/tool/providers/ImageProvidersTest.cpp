@@ -207,6 +207,9 @@ private slots:
 	// The engine waits for its loader as it goes. Going from the application's thread while the
 	// loader waits for that thread does not hold it until the longest wait.
 	void engineGoingEndsTheWait() {
+		// The engine's end within bound; the loader's longest wait well past it, so that an end
+		// that waited for it fails however slow the machine.
+		const int bound = waitLimit(10000);
 		auto *engine = new QQmlEngine;
 		std::unique_ptr<QObject> image;
 		std::atomic<bool> gone = false;
@@ -220,7 +223,7 @@ private slots:
 			return 1;
 		};
 		source.grab = [](int) { return filled(1600, 900); };
-		auto *provider = new ScreenProvider(source, std::chrono::minutes(1));
+		auto *provider = new ScreenProvider(source, std::chrono::milliseconds(6 * bound));
 		provider->stopWaitingWith(engine);
 		engine->addImageProvider(ScreenProvider::ProviderId, provider);
 		auto *component = new QQmlComponent(engine, engine);
@@ -229,8 +232,8 @@ private slots:
 		                   QUrl());
 		image.reset(component->create());
 		QVERIFY2(image, qPrintable(component->errorString()));
-		QTRY_VERIFY_WITH_TIMEOUT(gone, waitLimit(70000));
-		QVERIFY2(going.elapsed() < 10000, "the engine waited for its loader's wait");
+		QTRY_VERIFY_WITH_TIMEOUT(gone, 7 * bound);
+		QVERIFY2(going.elapsed() < bound, "the engine waited for its loader's wait");
 	}
 
 	void window_data() {

@@ -121,7 +121,7 @@ private slots:
 		QCOMPARE(result.image.size(), expected);
 		// A thin strip is cut before it is scaled, never expanded to millions of pixels. The bound
 		// is loose and for the strip alone: the large photos alone took over 5 s on a loaded machine.
-		if (picture.height() == 1) QVERIFY(timer.elapsed() < 30000);
+		if (picture.height() == 1) QVERIFY(timer.elapsed() < waitLimit(30000));
 	}
 
 	void extremePicturesShowTheirTopLeftPart() {

@@ -83,6 +83,13 @@ public:
 	// URI is usable, -1 otherwise (nothing is stored then); the empty text removes it.
 	int setProvisioningUri(const std::string &uri);
 	std::string getProvisioningUri() const;
+	// What a provisioning document may set, entry by entry, named as the configuration reads them
+	// back. A document's change to an entry the rules do not let it set is undone as the document
+	// is applied, before anything reads the configuration: the entry set back, or removed when
+	// it was not there, and a section the document alone made removed once empty. Without rules,
+	// a document sets everything.
+	using ProvisioningRules = std::function<ProvisioningRule(const std::string &section, const std::string &key)>;
+	void setProvisioningRules(ProvisioningRules rules);
 
 	// Asks the version server found under "misc" "version_check_url_root" whether a newer
 	// version than currentVersion exists; answered in iterate().
@@ -413,6 +420,18 @@ public:
 	// reports something reaches a listener, or at the end of this turn of iterate() (chat rooms
 	// and meetings; the databases are written as they change).
 	void storeChanged(StoreKind store);
+	// Whether that file of the data folder was read whole at this start (or found absent or
+	// empty); false before its read and after one that left it or set it aside. What another
+	// store keeps made from it (the directories' secrets of the contacts' address books, a chat
+	// event's link to its call) is kept as it stands until a start reads it whole.
+	bool storeReadWhole(StoreKind store) const;
+	// Whether every account of the configuration was read whole: the file was read, and none of
+	// its account sections is kept unread, holds a line the reader could not read or is given twice.
+	bool accountsReadWhole() const;
+	// Whether the core holds every directory and address book its files keep: false while an
+	// LDAP section of the configuration or the contacts' database was not read whole (the
+	// directories' secrets of those it could not read are then handed out as they were handed in).
+	bool holdsEveryDirectory() const;
 	void notify(std::function<void(const std::shared_ptr<CoreListener> &, const std::shared_ptr<Core> &)> fn);
 	// Reports a change of object to its own listeners (own), then to the core's (shared), both
 	// delivered in iterate() in that order.
@@ -456,6 +475,10 @@ private:
 
 	void setGlobalState(GlobalState state, const std::string &message);
 	void applyProvisioning();
+	// Whether a password is kept for that section as it stood before the document (its entries
+	// then): a directory's bind password, or credentials of an account's user (core_accounts.cpp).
+	bool passwordKeptFor(const std::string &section,
+	                     const std::map<std::pair<std::string, std::string>, std::string> &before) const;
 	// The files of the data folder and how their reads went (store_file.h, stores.h).
 	struct Stores;
 	Stores &stores() const;
@@ -509,6 +532,8 @@ private:
 	bool mVideoPreview = false;
 	std::atomic<void *> mNativePreviewWindowId{nullptr};
 	std::string mLogUploadUrl;
+	ProvisioningRules mProvisioningRules;
+	bool mConfigNotReadTold = false;
 
 	// Read from the database on first use.
 	mutable std::list<std::shared_ptr<FriendList>> mFriendLists;
@@ -517,7 +542,7 @@ private:
 	mutable bool mAccountsLoaded = false;
 	mutable std::list<std::shared_ptr<Account>> mAccounts;
 	mutable std::shared_ptr<Account> mDefaultAccount;
-	// The numbers of "proxy_<n>" sections that could not be read whole.
+	// The numbers of "proxy_<n>" sections that could not be read: kept as they stand, never taken.
 	mutable std::set<size_t> mUnreadAccountSections;
 	std::list<std::shared_ptr<const AuthInfo>> mAuthInfos;
 	std::shared_ptr<const PresenceModel> mPresenceModel;

@@ -60,16 +60,17 @@ public:
 	virtual void onFriendListRemoved(const CorePtr &core, const std::shared_ptr<FriendList> &list) {
 		(void)core, (void)list;
 	}
-	// A file of the data folder could not be read whole at this start, so what it holds was not
-	// taken. keptAs: the name it was set aside under, beside it (the store starts anew); empty:
-	// the file was left as it is (in use, or not readable now), and nothing is written into it
-	// until the next start.
+	// A file of the core could not be read whole at this start, so what it holds was not taken;
+	// fault says why. file: its path. keptAs: the path it was set aside under, beside it (the
+	// store starts anew); empty: the file was left as it is (in use, not readable now, no file, or
+	// damaged where it could not be moved), and nothing is written into it until the next start.
 	virtual void onStoreReadFailed(const CorePtr &core, StoreKind store, const std::string &file,
-	                               const std::string &keptAs) {
-		(void)core, (void)store, (void)file, (void)keptAs;
+	                               const std::string &keptAs, StoreReadFault fault = StoreReadFault::InUse) {
+		(void)core, (void)store, (void)file, (void)keptAs, (void)fault;
 	}
 	// A file of the data folder could not be written (a full disk, a database opened read-only):
 	// it keeps what it held, and what changed since is held in memory only. Once a run per file.
+	// file: its path.
 	virtual void onStoreWriteFailed(const CorePtr &core, StoreKind store, const std::string &file) {
 		(void)core, (void)store, (void)file;
 	}

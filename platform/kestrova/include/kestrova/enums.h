@@ -8,6 +8,11 @@ enum class GlobalState { Off = 0, Startup = 1, On = 2, Shutdown = 3, Configuring
 // Outcome of remote provisioning at start.
 enum class ConfiguringState { Successful = 0, Failed = 1, Skipped = 2 };
 
+// Whether a remote provisioning document may set an entry: always, never, or while no password is
+// kept for its section (a directory's bind password, an account's credentials), whose transport
+// and server the entry decides.
+enum class ProvisioningRule { Settable = 0, NotSettable = 1, SettableWithoutKeptPassword = 2 };
+
 enum class VersionUpdateCheckResult { UpToDate = 0, NewVersionAvailable = 1, Error = 2 };
 
 enum class EcCalibratorStatus { InProgress = 0, Done = 1, Failed = 2, DoneNoEcho = 3 };
@@ -79,8 +84,11 @@ enum class StreamType { Audio = 0, Video = 1, Text = 2, Unknown = 3 };
 // Basic status of a presence: Open is "reachable".
 enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 
-// The files the core keeps in its data folder: friends.db, call-history.db, chats.json and
-// meetings.ics.
-enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3 };
+// The files the core keeps: friends.db, call-history.db, chats.json and meetings.ics in its data
+// folder, and its configuration file.
+enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3, Configuration = 4 };
+// Why such a file could not be read at a start: in use or not readable now, damaged, or no file at
+// all (a folder, a FIFO, a socket or a device stands at its name).
+enum class StoreReadFault { InUse = 0, Damaged = 1, NotAFile = 2 };
 
 } // namespace kestrova

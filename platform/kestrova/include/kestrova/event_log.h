@@ -54,6 +54,9 @@ public:
 		long ephemeralLifetime = 0;                 // ephemeral events, seconds
 		SecurityEventType security = SecurityEventType::None;
 		std::shared_ptr<const Address> faultyDevice; // security events: the device that caused it
+		// A call event whose log was not read (the call history could not be read whole): the id
+		// of its call, kept with it.
+		std::string callId;
 	};
 
 	EventLog(Type type, time_t creationTime);
@@ -66,6 +69,8 @@ public:
 	std::shared_ptr<ChatMessage> getChatMessage() const;
 	// The call of a call event; null for every other kind.
 	std::shared_ptr<CallLog> getCallLog() const;
+	// The id of the call of a call event: its log's, or the one it was kept with; "" for none.
+	std::string getCallId() const;
 	// The participant a participant or admin event is about; null for other kinds.
 	std::shared_ptr<const Address> getParticipantAddress() const;
 	std::string getSubject() const;

@@ -7,8 +7,10 @@ import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
 // The toast: the outcome of an action in a window's bottom-right corner, in the success or the
 // error look, with a title and a rich description. It closes by itself 5000 ms after it opened or
-// after the pointer left it, never while the pointer rests on it. The window stacks toasts and
-// writes each one's place in its list (`index`); every close reports that place.
+// after the pointer left it, never while the pointer rests on it; one that does not close by
+// itself (`autoClose` false, a notice about what the user keeps) shows its close button always.
+// The window stacks toasts and writes each one's place in its list (`index`); every close reports
+// that place.
 Popup {
 	id: mainItem
 
@@ -16,6 +18,7 @@ Popup {
 	property string title
 	property string description
 	property int index: 0
+	property bool autoClose: true
 	readonly property color lookColor: isSuccess ? DefaultStyle.success_500_main : DefaultStyle.danger_500_main
 	property alias autoClosePopup: autoClosePopupTimer
 
@@ -42,9 +45,14 @@ Popup {
 	// Toasts arrive at any time: they leave the keyboard where the user is typing.
 	focus: false
 
-	onAboutToShow: autoClosePopupTimer.restart()
-	onHoveredChanged: hovered ? autoClosePopupTimer.stop() : autoClosePopupTimer.restart()
+	onAboutToShow: restartAutoClose()
+	onHoveredChanged: hovered ? autoClosePopupTimer.stop() : restartAutoClose()
 	onClosed: closePopup(index)
+
+	function restartAutoClose() {
+		if (autoClose)
+			autoClosePopupTimer.restart()
+	}
 
 	Timer {
 		id: autoClosePopupTimer
@@ -98,7 +106,7 @@ Popup {
 
 						objectName: "closeButton"
 						anchors.fill: parent
-						visible: mainItem.hovered || hovered
+						visible: !mainItem.autoClose || mainItem.hovered || hovered
 						padding: 0
 						leftPadding: 0
 						rightPadding: 0
@@ -120,7 +128,8 @@ Popup {
 				Layout.alignment: Qt.AlignHCenter
 				text: mainItem.description
 				textFormat: Text.RichText
-				wrapMode: Text.WordWrap
+				// A path has no blanks to break at: it breaks anywhere rather than leave the toast.
+				wrapMode: Text.Wrap
 				color: DefaultStyle.main2_500_main
 				font.pixelSize: Utils.getSizeWithScreenRatio(12)
 				font.weight: Font.Light

@@ -24,12 +24,33 @@ Control.ApplicationWindow {
 	property alias confirmPopupComp: confirmPopupComp
 	property alias addressChooserPopupComp: addressChooserPopupComp
 
+	// Whether the user can see the window: shown, and not minimised.
+	readonly property bool isShownToUser: visible && visibility !== Window.Minimized && visibility !== Window.Hidden
+	// The notices about what the user keeps that came before the window was shown.
+	property var waitingNotices: []
+
 	// isSuccess: true when omitted.
 	function showInformationPopup(title, description, isSuccess) {
+		openInformationPopup(title, description, isSuccess, true)
+	}
+
+	// A notice about what the user keeps (a file not read or not written): it opens once the
+	// window is shown, for the user to see it, and stays until the user closes it. isSuccess:
+	// false when omitted.
+	function showLastingInformationPopup(title, description, isSuccess) {
+		const notice = [title, description, isSuccess === undefined ? false : !!isSuccess]
+		if (isShownToUser)
+			openInformationPopup(notice[0], notice[1], notice[2], false)
+		else
+			waitingNotices = waitingNotices.concat([notice])
+	}
+
+	function openInformationPopup(title, description, isSuccess, autoClose) {
 		const popup = popupComp.createObject(popupLayout, {
 			"title": title === undefined ? "" : String(title),
 			"description": description === undefined ? "" : String(description),
-			"isSuccess": isSuccess === undefined ? true : !!isSuccess
+			"isSuccess": isSuccess === undefined ? true : !!isSuccess,
+			"autoClose": autoClose
 		})
 		popup.index = popupLayout.popupList.length
 		popupLayout.popupList = popupLayout.popupList.concat([popup])
@@ -157,6 +178,15 @@ Control.ApplicationWindow {
 			UtilsCpp.setLastActiveWindow(mainWindow)
 	}
 	onVisibleChanged: AppCpp.handleAppActivity()
+	// The notices that came while the user could not see the window.
+	onIsShownToUserChanged: {
+		if (!isShownToUser)
+			return
+		const waiting = waitingNotices
+		waitingNotices = []
+		for (const notice of waiting)
+			openInformationPopup(notice[0], notice[1], notice[2], false)
+	}
 	// Centred on its screen, once, before it is first shown: a desktop that honours the position
 	// asked for put a window placed at the screen's corner with its title bar above the screen.
 	// Not a binding, so that a window the user moved or resized stays where it is.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kestrova
+import OrvelleTest
 import "qrc:/qt/qml/Kestrova/view/Style/buttonStyle.js" as ButtonStyle
 
 // An open menu of a PopupButton: entries with icons, a separator and a destructive entry.
@@ -11,7 +12,7 @@ Rectangle {
 
 	function prepare(test) {
 		menu.open()
-		test.tryVerify(() => menu.popup.opened)
+		test.tryVerify(() => menu.popup.opened, TestProbe.waitLimit(5000))
 		test.mouseMove(markAsRead, 20, 10)
 		return () => markAsRead.hovered
 	}

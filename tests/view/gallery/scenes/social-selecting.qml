@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrova
+import OrvelleTest
 import "../fixtures/social.js" as Fixture
 
 // The Social page in selection mode: two conversations ticked and the delete confirmation open.
@@ -18,11 +19,11 @@ Rectangle {
 	}
 	function prepare(test) {
 		// The rows come with the first frame.
-		test.waitForRendering(page);
+		test.waitForRendering(page, TestProbe.waitLimit(5000));
 		test.mouseClick(test.findChild(page, "conversationSelectMode"));
 		test.mouseClick(test.findChild(page, "socialThread-101"));
 		test.mouseClick(test.findChild(page, "socialThread-103"));
-		test.waitForRendering(page);
+		test.waitForRendering(page, TestProbe.waitLimit(5000));
 		test.mouseClick(test.findChild(page, "conversationDelete"));
 		const confirmation = test.findChild(page, "conversationDeleteConfirmation");
 		return () => confirmation.opened;

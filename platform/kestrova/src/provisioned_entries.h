@@ -1,0 +1,31 @@
+// The entries of a configuration as its reader reads them back, and the undoing of what a
+// provisioning document changed that the rules do not let it set.
+#pragma once
+
+#include "kestrova/core.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrova {
+class Config;
+
+namespace provisioned_entries {
+// Section and key, as the reader names them.
+using Name = std::pair<std::string, std::string>;
+using Entries = std::map<Name, std::string>;
+
+// Every entry the configuration reads (its factory file's too), by the names the reader reads back.
+Entries of(const Config &config);
+
+// Sets back, or removes, each entry that differs from before and that the rules refuse (an entry
+// settable without a kept password is refused when passwordKept says one is kept for its section),
+// and removes a section that was not there before and holds nothing now. The refused names, in
+// order.
+std::vector<Name> undoRefused(Config &config, const Entries &before, const Core::ProvisioningRules &rules,
+                              const std::function<bool(const std::string &section)> &passwordKept);
+} // namespace provisioned_entries
+} // namespace kestrova
