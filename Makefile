@@ -70,11 +70,12 @@ BENCH_ARGS ?=
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_bridge bench_lists bench_text bench_messaging bench_sms \
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_bridge bench_lists bench_text bench_journal bench_messaging bench_sms \
 	  bench_startup bench_signedin bench_session
 	$(BENCH_DIR)/bench/bench_bridge $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_lists $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_text $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/bench_journal $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_messaging $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/bench_sms $(BENCH_ARGS)
 	xvfb-run -a -s "-screen 0 1920x1080x24" $(BENCH_DIR)/bench/bench_startup

@@ -139,10 +139,21 @@ constexpr SingleApplication::Options SingleInstanceOptions =
 constexpr int SingleInstanceTimeout = 1000;
 // How long a start waits for the program that holds its data folder to answer, or to end.
 constexpr int DataFolderWait = 10000;
+// And for one that is ending: it ends once its stores are written and its core stopped.
+constexpr int EndingFolderWait = 30000;
 const TranslatedText DataFolderInUse{
     QT_TRANSLATE_NOOP("App", "data_folder_in_use"),
     "The data folder %1 is in use by another Orvelle that does not answer: this one ends. Quit the other one "
     "first, or start this one with another data folder."};
+const TranslatedText DataFolderOfEndingProgram{
+    QT_TRANSLATE_NOOP("App", "data_folder_of_ending_program"),
+    "The data folder %1 is still held by an Orvelle that is ending: this one ends. Start Orvelle again in a "
+    "moment."};
+const TranslatedText CommandNotTaken{QT_TRANSLATE_NOOP("App", "command_not_taken"),
+                                     "The running Orvelle took nothing from this start (it may be ending): start "
+                                     "Orvelle again in a moment."};
+// How often a start whose primary took nothing decides its role again.
+constexpr int MaxStartsAgain = 3;
 const TranslatedText FolderNotWritable{
     QT_TRANSLATE_NOOP("App", "folder_not_writable"),
     "Orvelle cannot write in the folder %1, so what it keeps there is not kept while it runs. Check that the folder "
@@ -264,9 +275,11 @@ void App::init() {
 
 void App::holdDataFolder() {
 	const QString lockPath = Paths::getInstanceLockFilePath();
-	if (holdFolder(lockPath, DataFolderWait) != FolderHold::InUse) return;
+	const FolderHold hold = holdFolder(lockPath, DataFolderWait, EndingFolderWait);
+	if (hold != FolderHold::InUse && hold != FolderHold::Ending) return;
 	const QString folder = QDir::toNativeSeparators(QFileInfo(lockPath).absolutePath());
-	std::fputs(qPrintable(ApplicationName + ": " + DataFolderInUse.translated().arg(folder) + '\n'), stderr);
+	const TranslatedText &words = hold == FolderHold::Ending ? DataFolderOfEndingProgram : DataFolderInUse;
+	std::fputs(qPrintable(ApplicationName + ": " + words.translated().arg(folder) + '\n'), stderr);
 	mKestrovaThread->quit();
 	mKestrovaThread->wait();
 	exitInstance(EXIT_FAILURE);
@@ -559,12 +572,12 @@ QCommandLineParser *App::getCommandParser() const {
 	return mParser.get();
 }
 
-void App::sendCommand(bool withArguments) {
+bool App::sendCommand(bool withArguments) {
 	if (!withArguments) {
-		if (!isPrimary()) return;
+		if (!isPrimary()) return true;
 		qDebug().noquote() << log().arg("Run waiting process");
 		emit receivedMessage(0, QByteArray());
-		return;
+		return true;
 	}
 
 	QStringList commands;
@@ -592,17 +605,31 @@ void App::sendCommand(bool withArguments) {
 	if (isSecondary()) {
 		if (commands.isEmpty()) {
 			qDebug().noquote() << log().arg("No arguments. Sending show command");
-			sendMessage(ShowCommand, -1, ReturnAfterAck);
-			return;
+			return sendMessage(ShowCommand, -1, ReturnAfterAck);
 		}
 		qDebug().noquote() << log().arg("Sending") << loggable(commands);
 		for (const QString &command : commands)
-			sendMessage(command.toLocal8Bit(), -1, ReturnAfterAck);
-	} else if (!commands.isEmpty()) {
+			if (!sendMessage(command.toLocal8Bit(), -1, ReturnAfterAck)) return false;
+		return true;
+	}
+	if (!commands.isEmpty()) {
 		qDebug().noquote() << log().arg("Executing ") << loggable(commands);
 		for (const QString &command : commands)
 			emit receivedMessage(0, command.toLocal8Bit());
 	}
+	return true;
+}
+
+bool App::startInPlaceOfPrimary() {
+	if (++mStartsAgain > MaxStartsAgain) {
+		std::fputs(qPrintable(ApplicationName + ": " + CommandNotTaken.translated() + '\n'), stderr);
+		return false;
+	}
+	qInfo().noquote() << log().arg("The running program took nothing from this start: it decides its role again");
+	if (!startAgain()) return true;
+	holdDataFolder();
+	if (mPreloadUi && isPrimary()) preloadUi();
+	return true;
 }
 
 void App::connectCliModel() {

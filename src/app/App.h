@@ -128,6 +128,10 @@ public:
 
 	// Restart of the telephony core in place (AppRestart.cpp). UI thread.
 	void restartCore();
+	// From here on SIGTERM, SIGINT and SIGHUP end the program as its quit does (its stores written,
+	// its core stopped), asking nothing: a desktop that logs out waits for no answer. A signal once
+	// the end began changes nothing. The primary, before its core starts.
+	void watchEndSignals();
 
 	// Telephony events (AppCoreModel.cpp): the mirrored core state, toasts, provisioning,
 	// the badge and the OpenID countdown. Once, from setSelf.
@@ -174,7 +178,12 @@ public:
 	// "--verbose" was given.
 	static std::optional<int> endsBeforeStart(int &argc, char *argv[]);
 	QCommandLineParser *getCommandParser() const;
-	void sendCommand(bool withArguments);
+	// False when a secondary's primary did not take its commands (it was ending, or is gone).
+	bool sendCommand(bool withArguments);
+	// A secondary whose primary took nothing: this start decides its role again, and as the primary
+	// waits for the folder that the primary still holds. False, once it has said on the console that
+	// Orvelle should be started again, when it tried often enough.
+	bool startInPlaceOfPrimary();
 	void connectCliModel();
 
 	// The in-app notifier, null until the user interface made one. Whoever sets it clears it
@@ -357,6 +366,7 @@ private:
 	void checkDate();
 	// Restart (AppRestart.cpp): the UI-side reset once the core has stopped.
 	void resetAfterCoreStop();
+	void quitOnSignal(int signal);
 	// Empties the five shared lists that exist.
 	void resetLists();
 	// Automatic presence of every listed account (AppWindows.cpp).
@@ -399,6 +409,9 @@ private:
 	// The preloaded files' components, held until the main window is made from them.
 	QList<QPointer<QQmlComponent>> mPreloads;
 	bool mCleaned = false;
+	bool mQuittingOnSignal = false;
+	// The times this start decided its role again (startInPlaceOfPrimary).
+	int mStartsAgain = 0;
 	std::unique_ptr<QCommandLineParser> mParser;
 	Notifier *mNotifier = nullptr;
 	mutable QMutex mNotifierMutex;

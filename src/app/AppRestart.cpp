@@ -1,6 +1,7 @@
 // App's in-place restart of the telephony core and the program's shut-down.
 #include "App.h"
 
+#include "EndSignalWatcher.h"
 #include "app/notifier/Notifier.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
@@ -18,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
+#include <QThread>
 #include <QTimer>
 #include <kestrova/core.h>
 
@@ -57,9 +59,33 @@ void App::resetLists() {
 	if (mConferenceInfoList) mConferenceInfoList->resetData();
 }
 
+void App::watchEndSignals() {
+	connect(new EndSignalWatcher(this), &EndSignalWatcher::endRequested, this, &App::quitOnSignal);
+}
+
+void App::quitOnSignal(int signal) {
+	const QString name = EndSignalWatcher::nameOf(signal);
+	// A logout that asks again, a second Ctrl+C: the end goes on as it began.
+	if (mCleaned || mQuittingOnSignal) {
+		qInfo().noquote() << log().arg("%1 while ending: the end goes on").arg(name);
+		return;
+	}
+	mQuittingOnSignal = true;
+	qInfo().noquote() << log().arg("Quit on %1").arg(name);
+	// Every loop ends without the windows being asked to close: a call's or a draft's question would
+	// keep the program for an answer nobody gives. What follows is the quit's own end.
+	if (QThread::currentThread()->loopLevel() > 0)
+		QCoreApplication::exit(0);
+	else
+		QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+}
+
 void App::clean() {
 	if (mCleaned) return;
 	mCleaned = true;
+	// Before anything goes: a start from now on waits for this one's end, rather than handing its
+	// command line to a program that would never run it.
+	stopTakingMessages();
 	mDateTimer.stop();
 	if (mEngine) {
 		// Windows that are not the engine's root objects go before it: once the engine sweeps

@@ -6,6 +6,7 @@
 #include <QSurfaceFormat>
 #include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
+#include <cstdlib>
 
 #ifdef ORVELLE_PROGRAM_TEST_HOOKS
 #include "ProgramTestHooks.h"
@@ -39,13 +40,22 @@ int main(int argc, char *argv[]) {
 	// The primary compiles its first window while it sets itself up.
 	QSharedPointer<App> app(new App(argc, argv, /*preloadUi=*/true));
 
-	if (app->isSecondary()) {
+	// A primary that is ending takes no command: this start then takes its place once it has ended,
+	// or says that Orvelle should be started again.
+	while (app->isSecondary()) {
 		qDebug() << "[Main] Sending command from secondary application";
-		app->sendCommand(true);
-		qInfo() << "[Main] Running secondary app success. Kill it now.";
-		app->clean();
-		return 0;
+		if (app->sendCommand(true)) {
+			qInfo() << "[Main] Running secondary app success. Kill it now.";
+			app->clean();
+			return 0;
+		}
+		if (!app->startInPlaceOfPrimary()) {
+			app->clean();
+			return EXIT_FAILURE;
+		}
 	}
+	// From here on a logout, a terminal's Ctrl+C or its closing end the program as its quit does.
+	app->watchEndSignals();
 
 	// Before anything can show a notification or the desktop bring a click back.
 	OrvelleMacNotifications::instance();

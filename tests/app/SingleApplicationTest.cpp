@@ -2,11 +2,13 @@
 // by a unique user data string), secondaries and raw clients talking to a primary.
 #include "TestRegistry.h"
 
+#include "app/single-application/SingleApplicationFolderLock.h"
 #include "app/single-application/SingleApplicationPrivate.h"
 #include "app/single-application/SingleApplicationStartLock.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -677,6 +679,81 @@ private slots:
 			return instance;
 		});
 		QVERIFY(capture.count(QtWarningMsg, "Starting without the start-up lock") > 0);
+	}
+
+	// Regression: a primary that was quitting still acknowledged what came, which it would never run,
+	// and the start that sent it ended as if it had been heard. Once it ends it takes nothing: a
+	// message on a link made before is refused, and the start that sent it, deciding again, is the
+	// primary the next start reaches.
+	void anEndingPrimaryTakesNoMessage() {
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		QSignalSpy received(primary.get(), &SingleApplicationPrivate::receivedMessage);
+		auto client = linkedClient(*primary);
+		QVERIFY(client);
+		// A secondary linked, which sends once the primary has begun to end.
+		auto secondary = makeInstance();
+		std::atomic<bool> linked{false}, ending{false}, done{false};
+		bool sent = true;
+		std::thread beside([&] {
+			linked = secondary->start(true, 1000) == Role::Secondary &&
+			         secondary->connectToPrimary(Timeout, SingleApplicationPrivate::MessageLink);
+			while (linked && !ending)
+				QThread::msleep(5);
+			if (linked) sent = secondary->sendMessage("show", -1, SingleApplication::ReturnAfterAck);
+			done = true;
+		});
+		const bool wasLinked = QTest::qWaitFor([&] { return linked.load() || done.load(); }, waitLimit(Timeout));
+		primary->stopTakingMessages();
+		ending = true;
+		const bool finished = QTest::qWaitFor([&] { return done.load(); }, waitLimit(Timeout));
+		beside.join();
+		QVERIFY(wasLinked && linked);
+		QVERIFY(finished);
+		QVERIFY(!sent);
+		client->write(frame("show"));
+		QTRY_VERIFY_WITH_TIMEOUT(client->isDisconnected(), waitLimit(Timeout));
+		QCOMPARE(client->acks(), 2);
+		QCOMPARE(received.size(), 0);
+
+		QCOMPARE(secondary->startAgain(true, 1000), Role::Primary);
+		// The one that ended leaves the block as the new primary wrote it.
+		primary.reset();
+		QCOMPARE(secondary->primaryPid(), QCoreApplication::applicationPid());
+		checkNextStartReaches(*secondary);
+	}
+
+	// A data folder whose holder is ending is waited for as long as it takes a program to end, and
+	// taken once it has; a holder that does not end is said to be ending. Regression: the start ended
+	// after the wait for a holder that does not answer, saying the folder was in use.
+	void aFolderWhoseHolderIsEndingIsWaitedFor_data() {
+		QTest::addColumn<bool>("ends");
+		QTest::newRow("it ends") << true;
+		QTest::newRow("it does not end") << false;
+	}
+	void aFolderWhoseHolderIsEndingIsWaitedFor() {
+		QFETCH(bool, ends);
+		QTemporaryDir folder;
+		const QString lockPath = folder.filePath("orvelle.lock");
+		auto holder = std::make_unique<SingleApplicationFolderLock>(lockPath);
+		QCOMPARE(holder->state(), SingleApplicationFolderLock::State::Held);
+		holder->describe({QCoreApplication::applicationPid(), QString(), QString(), true});
+		auto primary = startPrimary();
+		QVERIFY(primary);
+		constexpr int HolderEndsAfter = 300;
+		std::thread ending([&] {
+			if (!ends) return;
+			QThread::msleep(HolderEndsAfter);
+			holder.reset();
+		});
+		QElapsedTimer time;
+		time.start();
+		const Role role = primary->holdFolder(lockPath, 1000, 50, ends ? waitLimit(Timeout) : 600);
+		const qint64 waited = time.elapsed();
+		ending.join();
+		QCOMPARE(role, ends ? Role::Primary : Role::Refused);
+		QVERIFY2(waited >= (ends ? HolderEndsAfter : 600), qPrintable(QString::number(waited)));
+		QCOMPARE(primary->folderHolderEnding(), !ends);
 	}
 
 private:

@@ -10,6 +10,7 @@
 #include "../../platform/kestrova/src/sqlite_db.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@
 #include <future>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
+#include <limits>
 #include <sys/resource.h>
 #include <thread>
 
@@ -853,6 +855,113 @@ private slots:
 		QCOMPARE(items(next, StoreKind::ChatRooms).size(), 2000);
 		stopCore(next);
 		stopCore(core);
+	}
+
+	// The journal read back in one pass says what the history said: a message changed more than
+	// once, one removed among others (those after it still found), the history cleared and begun
+	// again, two rooms in turn; each over a history the file holds already.
+	void aJournalReadsAsTheHistoryItKept_data() {
+		QTest::addColumn<QStringList>("steps");
+		QTest::newRow("a message changed twice") << QStringList{"carol hello", "read carol", "react carol hello +1"};
+		QTest::newRow("a message removed among others")
+		    << QStringList{"carol second", "carol third", "delete carol second", "react carol third +1", "read carol"};
+		QTest::newRow("the first message removed, then one added")
+		    << QStringList{"delete carol earlier", "carol later", "react carol later +1"};
+		QTest::newRow("a message added and removed in the journal")
+		    << QStringList{"carol brief", "react carol brief +1", "delete carol brief", "carol after", "read carol"};
+		QTest::newRow("the history cleared and begun again")
+		    << QStringList{"clear carol", "carol anew", "react carol anew +1", "carol again", "delete carol anew"};
+		QTest::newRow("two rooms in turn")
+		    << QStringList{"dora hi", "carol hello", "read dora", "delete carol earlier", "react dora hi +1"};
+	}
+	void aJournalReadsAsTheHistoryItKept() {
+		QFETCH(QStringList, steps);
+		auto core = startCore();
+		add(core, StoreKind::ChatRooms, "earlier");
+		stopCore(core);
+		core = startCore();
+		const auto roomOf = [&](const QString &peer) {
+			for (const auto &room : core->getChatRooms())
+				if (room->getPeerAddress()->getUsername() == peer.toStdString()) return room;
+			return std::shared_ptr<ChatRoom>();
+		};
+		const auto messageOf = [&](const QString &peer, const QString &text) {
+			for (const auto &event : roomOf(peer)->getHistoryEvents(0))
+				if (const auto message = event->getChatMessage();
+				    message && message->getUtf8Text() == text.toStdString())
+					return message;
+			return std::shared_ptr<ChatMessage>();
+		};
+		for (const QString &step : steps) {
+			const QStringList words = step.split(' ');
+			if (words[0] == "read") {
+				roomOf(words[1])->markAsRead();
+			} else if (words[0] == "delete") {
+				roomOf(words[1])->deleteMessage(messageOf(words[1], words[2]));
+			} else if (words[0] == "react") {
+				sim::peer("sip:" + words[1].toStdString() + "@remote.org")
+				    ->react(core, messageOf(words[1], words[2]), words[3].toStdString());
+			} else if (words[0] == "clear") {
+				roomOf(words[1])->deleteHistory();
+			} else {
+				sim::receiveMessages(core,
+				                     {{"sip:" + words[0].toStdString() + "@remote.org", Me, words[1].toStdString()}});
+			}
+			core->iterate();
+		}
+		QVERIFY(readFile(path("chats.json-journal")).size() > 0);
+		auto next = startKilledCopy();
+		QCOMPARE(described(next, false), described(core, false));
+		QCOMPARE(mRecorder->notices.size(), 0);
+		stopCore(next);
+		stopCore(core);
+	}
+
+	// Regression: each line of a journal about a message looked for it along the room's whole
+	// history, and the start after a kill that followed 10,000 messages marked read took eight
+	// seconds (a clean stop's, a fraction of one). A journal is replayed in one pass: that start
+	// costs about what reading its lines and writing the file again cost, however long the history.
+	void aJournalIsReplayedInOnePass() {
+		constexpr int Messages = 6000;
+		auto core = startCore();
+		std::vector<sim::ReceivedMessage> received;
+		for (int i = 1; i <= Messages; ++i)
+			received.push_back({"sip:carol@remote.org", Me, "message " + std::to_string(i)});
+		sim::receiveMessages(core, received);
+		core->iterate();
+		stopCore(core);
+		core = startCore();
+		core->getChatRooms().front()->markAsRead();
+		core->iterate();
+		QCOMPARE(readFile(path("chats.json-journal")).count("\"message\""), Messages);
+		// mKilled as a kill leaves it, mDir as a stop does.
+		copyFolder();
+		stopCore(core);
+
+		// The fastest of a few starts over a copy of each, taken in turn; each shows every message read.
+		QTemporaryDir scratch;
+		QList<int> shown;
+		const auto startOver = [&](const QString &folder) {
+			for (const QString &name : QDir(scratch.path()).entryList(QDir::Files))
+				QFile::remove(scratch.filePath(name));
+			for (const QString &name : QDir(folder).entryList(QDir::Files))
+				QFile::copy(folder + "/" + name, scratch.filePath(name));
+			QElapsedTimer time;
+			time.start();
+			auto started = startCore(scratch.path());
+			const qint64 ns = time.nsecsElapsed();
+			shown << int(described(started, false).count(" read"));
+			stopCore(started);
+			return ns;
+		};
+		qint64 killed = std::numeric_limits<qint64>::max(), stopped = killed;
+		for (int round = 0; round < 3; ++round) {
+			stopped = std::min(stopped, startOver(mDir.path()));
+			killed = std::min(killed, startOver(mKilled.path()));
+		}
+		QCOMPARE(shown, QList<int>(6, Messages));
+		QVERIFY2(killed < 6 * stopped,
+		         qPrintable(QString("after a kill %1 ms, after a stop %2 ms").arg(killed / 1e6).arg(stopped / 1e6)));
 	}
 };
 

@@ -92,11 +92,8 @@ struct ChatRoomAccess {
 	static QJsonObject eventToJson(const std::shared_ptr<const EventLog> &event);
 	static std::shared_ptr<EventLog> eventFromJson(const std::shared_ptr<Core> &core,
 	                                               const std::shared_ptr<ChatRoom> &room, const QJsonObject &json);
-	// The event of the history that holds a message of that identifier takes message instead, or
-	// leaves; false when none holds one. As a room is read from its file.
-	static bool replaceMessage(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<ChatMessage> &message);
-	static bool removeMessage(const std::shared_ptr<ChatRoom> &room, const std::string &id);
-	static void restoreEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event);
+	// A room's history as the lines of its journal change it (chat_storage.cpp).
+	class HistoryReplay;
 };
 
 struct ChatMessageAccess {

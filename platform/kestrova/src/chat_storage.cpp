@@ -16,7 +16,10 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <algorithm>
+#include <map>
 #include <unistd.h>
+#include <unordered_map>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -379,37 +382,89 @@ std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &
 	return room;
 }
 
-bool ChatRoomAccess::replaceMessage(const std::shared_ptr<ChatRoom> &room,
-                                    const std::shared_ptr<ChatMessage> &message) {
-	std::lock_guard<std::mutex> guard(room->mMutex);
-	for (auto &event : room->mHistory) {
-		const auto held = event->getChatMessage();
-		if (!held || held->getMessageId() != message->getMessageId()) continue;
+// A room's history as its journal is replayed: a message is found by its identifier at once, and an
+// event removed leaves a hole until the replay ends, so that the replay costs what its lines say
+// however long the history. The messages of one identifier are met in the history's order, the
+// first first, as a look along the history meets them.
+class ChatRoomAccess::HistoryReplay {
+public:
+	explicit HistoryReplay(std::shared_ptr<ChatRoom> room) : mRoom(std::move(room)) {
+		std::lock_guard<std::mutex> guard(mRoom->mMutex);
+		for (size_t at = 0; at < mRoom->mHistory.size(); ++at)
+			index(at);
+	}
+	~HistoryReplay() {
+		closeHoles();
+	}
+	HistoryReplay(const HistoryReplay &) = delete;
+	HistoryReplay &operator=(const HistoryReplay &) = delete;
+
+	void add(const std::shared_ptr<EventLog> &event) {
+		std::lock_guard<std::mutex> guard(mRoom->mMutex);
+		mRoom->mHistory.push_back(event);
+		index(mRoom->mHistory.size() - 1);
+	}
+	// The event that holds a message of that identifier takes message instead.
+	void replace(const std::shared_ptr<ChatMessage> &message) {
+		const auto found = mFirst.find(message->getMessageId());
+		if (found == mFirst.end()) return;
+		std::lock_guard<std::mutex> guard(mRoom->mMutex);
+		auto &event = mRoom->mHistory[found->second.first];
 		EventLog::Details details;
 		details.message = message;
 		event = std::make_shared<EventLog>(event->getType(), event->getCreationTime(), details);
 		ChatMessageAccess::setEvent(message, event);
-		return true;
 	}
-	return false;
-}
+	void remove(const std::string &id) {
+		const auto found = mFirst.find(id);
+		if (found == mFirst.end()) return;
+		const size_t at = found->second.first;
+		{
+			std::lock_guard<std::mutex> guard(mRoom->mMutex);
+			mRoom->mHistory[at] = nullptr;
+		}
+		mHoles = true;
+		if (mNext[at] == None)
+			mFirst.erase(found);
+		else
+			found->second.first = mNext[at];
+	}
+	void clear() {
+		// The history is let go of whole, as the room lets go of it, without its holes.
+		closeHoles();
+		mRoom->deleteHistory();
+		mFirst.clear();
+		mNext.clear();
+	}
 
-bool ChatRoomAccess::removeMessage(const std::shared_ptr<ChatRoom> &room, const std::string &id) {
-	std::lock_guard<std::mutex> guard(room->mMutex);
-	auto &history = room->mHistory;
-	const auto it = std::find_if(history.begin(), history.end(), [&](const auto &event) {
-		const auto message = event->getChatMessage();
-		return message && message->getMessageId() == id;
-	});
-	if (it == history.end()) return false;
-	history.erase(it);
-	return true;
-}
+private:
+	static constexpr size_t None = size_t(-1);
 
-void ChatRoomAccess::restoreEvent(const std::shared_ptr<ChatRoom> &room, const std::shared_ptr<EventLog> &event) {
-	std::lock_guard<std::mutex> guard(room->mMutex);
-	room->mHistory.push_back(event);
-}
+	// The event at that place of the history, the room's lock held.
+	void index(size_t at) {
+		mNext.resize(at + 1, None);
+		const auto message = mRoom->mHistory[at]->getChatMessage();
+		if (!message) return;
+		const auto [found, first] = mFirst.try_emplace(message->getMessageId(), at, at);
+		if (first) return;
+		mNext[found->second.second] = at;
+		found->second.second = at;
+	}
+	void closeHoles() {
+		if (!mHoles) return;
+		std::lock_guard<std::mutex> guard(mRoom->mMutex);
+		auto &history = mRoom->mHistory;
+		history.erase(std::remove(history.begin(), history.end(), nullptr), history.end());
+		mHoles = false;
+	}
+
+	const std::shared_ptr<ChatRoom> mRoom;
+	// By identifier: where the first message of it lies in the history, and where the last one.
+	std::unordered_map<std::string, std::pair<size_t, size_t>> mFirst;
+	// At each place: the next place that holds a message of the same identifier.
+	std::vector<size_t> mNext;
+	bool mHoles = false;
+};
 
 // The journal ------------------------------------------------------------------------------------
 
@@ -558,6 +613,11 @@ bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::strin
 	for (const auto &room : core.mChatRooms)
 		rooms.insert(keyOf(where(room)), room);
 	const auto self = core.shared_from_this();
+	// The histories the lines change, whole again however the replay ends.
+	std::map<const ChatRoom *, ChatRoomAccess::HistoryReplay> replays;
+	const auto replayOf = [&replays](const std::shared_ptr<ChatRoom> &room) -> ChatRoomAccess::HistoryReplay & {
+		return replays.try_emplace(room.get(), room).first->second;
+	};
 	for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
 		QJsonParseError error;
 		const QJsonObject entry = QJsonDocument::fromJson(lines.at(i), &error).object();
@@ -603,13 +663,13 @@ bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::strin
 		if (!room) {
 			damage = "a line of its journal about no room";
 		} else if (entry.contains("event")) {
-			ChatRoomAccess::restoreEvent(room, ChatRoomAccess::eventFromJson(self, room, entry["event"].toObject()));
+			replayOf(room).add(ChatRoomAccess::eventFromJson(self, room, entry["event"].toObject()));
 		} else if (entry.contains("message")) {
-			ChatRoomAccess::replaceMessage(room, ChatMessageAccess::fromJson(room, entry["message"].toObject()));
+			replayOf(room).replace(ChatMessageAccess::fromJson(room, entry["message"].toObject()));
 		} else if (entry.contains("removed")) {
-			ChatRoomAccess::removeMessage(room, utf8(entry["removed"]));
+			replayOf(room).remove(utf8(entry["removed"]));
 		} else if (entry.contains("cleared")) {
-			room->deleteHistory();
+			replayOf(room).clear();
 		} else {
 			damage = "a line of its journal of no known kind";
 		}

@@ -7,7 +7,8 @@
 
 SingleApplication::SingleApplication(int &argc, char *argv[], bool allowSecondary, Options options, int timeout,
                                      const QString &userData)
-    : QApplication(argc, argv), d(new SingleApplicationPrivate(options, userData)), mTimeout(timeout) {
+    : QApplication(argc, argv), d(new SingleApplicationPrivate(options, userData)), mAllowSecondary(allowSecondary),
+      mTimeout(timeout) {
 	connect(d, &SingleApplicationPrivate::instanceStarted, this, &SingleApplication::instanceStarted);
 	connect(d, &SingleApplicationPrivate::receivedMessage, this, &SingleApplication::receivedMessage);
 
@@ -24,8 +25,8 @@ SingleApplication::~SingleApplication() {
 	delete d;
 }
 
-SingleApplication::FolderHold SingleApplication::holdFolder(const QString &lockPath, int waitMs) {
-	switch (d->holdFolder(lockPath, mTimeout, waitMs)) {
+SingleApplication::FolderHold SingleApplication::holdFolder(const QString &lockPath, int waitMs, int endingWaitMs) {
+	switch (d->holdFolder(lockPath, mTimeout, waitMs, endingWaitMs)) {
 	case SingleApplicationPrivate::Role::Primary:
 		return FolderHold::Held;
 	case SingleApplicationPrivate::Role::Secondary:
@@ -33,7 +34,16 @@ SingleApplication::FolderHold SingleApplication::holdFolder(const QString &lockP
 	case SingleApplicationPrivate::Role::Refused:
 		break;
 	}
-	return FolderHold::InUse;
+	return d->folderHolderEnding() ? FolderHold::Ending : FolderHold::InUse;
+}
+
+void SingleApplication::stopTakingMessages() {
+	d->stopTakingMessages();
+}
+
+bool SingleApplication::startAgain() {
+	if (d->startAgain(mAllowSecondary, mTimeout) == SingleApplicationPrivate::Role::Refused) exitInstance(EXIT_SUCCESS);
+	return isPrimary();
 }
 
 bool SingleApplication::isPrimary() const {

@@ -34,11 +34,13 @@ public:
 		Held,       // it holds the folder for its life
 		HandedOver, // a secondary: the holder, or its channel's primary, takes its messages
 		InUse,      // another instance holds the folder and does not answer
+		Ending,     // another instance holds the folder and is still ending
 	};
 	// Holds the folder whose lock file is lockPath, so that one running program at a time keeps the
 	// folder's data; a start on a folder held by the primary of another channel (other temporary or
-	// runtime folders) hands over to that one. Waits at most waitMs for a holder that does not answer.
-	FolderHold holdFolder(const QString &lockPath, int waitMs);
+	// runtime folders) hands over to that one. Waits at most waitMs for a holder that does not answer,
+	// and endingWaitMs for one that is ending.
+	FolderHold holdFolder(const QString &lockPath, int waitMs, int endingWaitMs);
 
 	bool isPrimary() const;
 	bool isSecondary() const;
@@ -52,6 +54,14 @@ public:
 	// or when it refuses the connection. A negative timeout waits without limit.
 	bool sendMessage(const QByteArray &message, int timeout = 100, SendMode sendMode = ReturnAfterAck);
 
+	// Once the program begins to end (the primary): later starts find no primary, so that they wait
+	// for the folder and start once this one has ended, and a command on its way is refused rather
+	// than taken and never run.
+	void stopTakingMessages();
+	// A secondary whose message the primary refused (it was ending) decides its role again: true
+	// when it is now the primary.
+	bool startAgain();
+
 	// Logs the shared memory error and ends the process with status 1.
 	[[noreturn]] void abortSafely();
 	// Ends the process with status, leaving the channel first (a primary frees it): for an
@@ -64,6 +74,7 @@ signals:
 
 private:
 	SingleApplicationPrivate *d = nullptr;
+	bool mAllowSecondary = false;
 	int mTimeout = 1000;
 };
 

@@ -71,9 +71,9 @@ SingleApplicationFolderLock::~SingleApplicationFolderLock() {
 void SingleApplicationFolderLock::describe(const Holder &holder) {
 #ifdef Q_OS_UNIX
 	if (mState != State::Held || mFolderItself) return;
-	const QByteArray record =
-	    QJsonDocument(QJsonObject{{"pid", holder.pid}, {"endpoint", holder.endpoint}, {"channel", holder.channel}})
-	        .toJson(QJsonDocument::Compact);
+	QJsonObject fields{{"pid", holder.pid}, {"endpoint", holder.endpoint}, {"channel", holder.channel}};
+	if (holder.ending) fields.insert("ending", true);
+	const QByteArray record = QJsonDocument(fields).toJson(QJsonDocument::Compact);
 	if (::ftruncate(mFile, 0) != 0 || ::pwrite(mFile, record.constData(), size_t(record.size()), 0) != record.size())
 		qWarning().noquote() << "SingleApplication: Unable to say in the folder's lock where this instance listens:"
 		                     << qt_error_string(errno);
@@ -87,5 +87,6 @@ SingleApplicationFolderLock::Holder SingleApplicationFolderLock::holder(const QS
 	if (!file.open(QIODevice::ReadOnly)) return {};
 	// Written whole by one call; read while it is being written, it does not parse, and is read again.
 	const QJsonObject record = QJsonDocument::fromJson(file.read(MaxRecordSize)).object();
-	return {record.value("pid").toInteger(-1), record.value("endpoint").toString(), record.value("channel").toString()};
+	return {record.value("pid").toInteger(-1), record.value("endpoint").toString(), record.value("channel").toString(),
+	        record.value("ending").toBool()};
 }

@@ -19,6 +19,8 @@ public:
 		qint64 pid = -1;
 		QString endpoint;
 		QString channel;
+		// It is ending: it takes no command any more, and lets go of the folder once it has ended.
+		bool ending = false;
 	};
 
 	// Tries once, without waiting. A try again (quiet) does not repeat why the lock file would not

@@ -102,7 +102,8 @@ SingleApplicationPrivate::~SingleApplicationPrivate() {
 void SingleApplicationPrivate::leavePrimaryRole() {
 	if (!mServer) return;
 	mServer->close();
-	if (mMemory && mMemory->isAttached()) {
+	// Once it stopped taking messages the block showed no primary, and a start may have taken the role.
+	if (!mEnding && mMemory && mMemory->isAttached()) {
 		InstancesInfo *info = block();
 		info->primary = false;
 		info->primaryPid = -1;
@@ -115,11 +116,13 @@ void SingleApplicationPrivate::leavePrimaryRole() {
 }
 
 SingleApplicationPrivate::Role SingleApplicationPrivate::holdFolder(const QString &lockPath, int connectTimeout,
-                                                                    int waitMs) {
+                                                                    int waitMs, int endingWaitMs) {
 	// A secondary hands over to its channel's primary, which holds the folder.
 	if (!isPrimary()) return Role::Secondary;
 	QElapsedTimer time;
 	time.start();
+	mHolderEnding = false;
+	bool toldEnding = false;
 	for (bool again = false;; again = true) {
 		auto lock = std::make_unique<SingleApplicationFolderLock>(lockPath, again);
 		if (lock->state() != SingleApplicationFolderLock::State::Elsewhere) {
@@ -130,15 +133,53 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::holdFolder(const QStrin
 		// Its holder may still be starting (it writes where it listens once it holds the folder), or
 		// ending: it is asked again until it answers, lets go, or the wait is over.
 		const SingleApplicationFolderLock::Holder holder = SingleApplicationFolderLock::holder(lockPath);
-		const int left = int(qMax<qint64>(0, waitMs - time.elapsed()));
+		if (holder.ending && !toldEnding)
+			qInfo().noquote() << "SingleApplication: The folder is held by process" << holder.pid
+			                  << "which is ending: this start waits for its end.";
+		toldEnding = toldEnding || holder.ending;
+		const int limit = holder.ending ? endingWaitMs : waitMs;
+		const int left = int(qMax<qint64>(0, limit - time.elapsed()));
 		if (joinPrimary(holder.endpoint, holder.channel, connectTimeout, left)) return Role::Secondary;
-		if (time.elapsed() >= waitMs) {
+		if (time.elapsed() >= limit) {
+			mHolderEnding = holder.ending;
 			qWarning().noquote() << "SingleApplication: The folder is held by process" << holder.pid
-			                     << "which does not answer.";
+			                     << (holder.ending ? "which is still ending." : "which does not answer.");
 			return Role::Refused;
 		}
 		QThread::msleep(50);
 	}
+}
+
+bool SingleApplicationPrivate::folderHolderEnding() const {
+	return mHolderEnding;
+}
+
+void SingleApplicationPrivate::stopTakingMessages() {
+	if (!mServer || mEnding) return;
+	mEnding = true;
+	// A start meanwhile finds the primary whole, or gone.
+	const SingleApplicationStartLock startLock(startLockPath(), mStartLockWait);
+	mServer->close();
+	for (QLocalSocket *socket : mConnectionMap.keys())
+		dropConnection(socket);
+	if (mMemory && mMemory->isAttached()) {
+		InstancesInfo *info = block();
+		info->primary = false;
+		info->primaryPid = -1;
+		info->primaryUser[0] = '\0';
+		info->checksum = blockChecksum();
+	}
+	// Nothing listens any more: a start from another channel waits for the folder rather than asking.
+	if (mFolderLock) mFolderLock->describe({QCoreApplication::applicationPid(), QString(), mBlockServerName, true});
+}
+
+SingleApplicationPrivate::Role SingleApplicationPrivate::startAgain(bool allowSecondary, int timeout) {
+	delete mSocket;
+	mSocket = nullptr;
+	mJoinedEndpoint.clear();
+	mJoinedChannel.clear();
+	mMemory.reset();
+	return start(allowSecondary, timeout);
 }
 
 bool SingleApplicationPrivate::joinPrimary(const QString &endpoint, const QString &channel, int connectTimeout,

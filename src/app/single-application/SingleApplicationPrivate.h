@@ -75,8 +75,17 @@ public:
 	Role start(bool allowSecondary, int timeout);
 	// Holds the folder whose lock file is lockPath, for the instance's life: the folder's data is one
 	// program's. Held by the primary of another channel, this instance hands over to it instead, as
-	// a secondary; Refused when no holder answers within waitMs.
-	Role holdFolder(const QString &lockPath, int connectTimeout, int waitMs);
+	// a secondary; Refused when no holder answers within waitMs, or, while it says it is ending, has
+	// ended within endingWaitMs.
+	Role holdFolder(const QString &lockPath, int connectTimeout, int waitMs, int endingWaitMs);
+	// Whether the holder that kept holdFolder from the folder was ending.
+	bool folderHolderEnding() const;
+	// Once the primary begins to end: the endpoint goes and the block shows no primary, so that a
+	// start meanwhile takes the role and waits for the folder; what is on its way is refused, so
+	// that its sender knows nobody will run it.
+	void stopTakingMessages();
+	// A secondary whose primary took nothing (it was ending) decides its role again.
+	Role startAgain(bool allowSecondary, int timeout);
 
 	QString genBlockServerName() const;
 	static QString getUsername();
@@ -178,6 +187,9 @@ private:
 	QString mJoinedChannel;
 	// Released last: the folder's data is this instance's until it is gone.
 	std::unique_ptr<SingleApplicationFolderLock> mFolderLock;
+	bool mHolderEnding = false;
+	// Set once the primary stopped taking messages.
+	bool mEnding = false;
 	int mResetDelay = InconsistentBlockResetDelay;
 	// How long a start waits for the start-up lock before it goes on without it.
 	int mStartLockWait = 5000;

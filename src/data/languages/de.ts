@@ -687,6 +687,14 @@
         <translation>Datei empfangen</translation>
     </message>
     <message>
+        <source>data_folder_of_ending_program</source>
+        <translation>Der Datenordner %1 wird noch von einem Orvelle gehalten, das gerade beendet wird: Dieses wird beendet. Starten Sie Orvelle gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>command_not_taken</source>
+        <translation>Das laufende Orvelle hat von diesem Start nichts angenommen (es wird vielleicht gerade beendet): Starten Sie Orvelle gleich noch einmal.</translation>
+    </message>
+    <message>
         <source>folder_not_writable</source>
         <translation>Orvelle kann nicht in den Ordner %1 schreiben; was es dort aufbewahrt, wird während der Ausführung nicht gespeichert. Prüfen Sie, ob dieser Ordner und die Ordner darüber beschreibbar sind, und starten Sie Orvelle dann neu.</translation>
     </message>

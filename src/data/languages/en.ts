@@ -687,6 +687,14 @@
         <translation>New message on chatroom %1</translation>
     </message>
     <message>
+        <source>data_folder_of_ending_program</source>
+        <translation>The data folder %1 is still held by an Orvelle that is ending: this one ends. Start Orvelle again in a moment.</translation>
+    </message>
+    <message>
+        <source>command_not_taken</source>
+        <translation>The running Orvelle took nothing from this start (it may be ending): start Orvelle again in a moment.</translation>
+    </message>
+    <message>
         <source>folder_not_writable</source>
         <translation>Orvelle cannot write in the folder %1, so what it keeps there is not kept while it runs. Check that the folder and the folders above it can be written, then start Orvelle again.</translation>
     </message>

@@ -687,6 +687,14 @@
         <translation>Nouveau message dans la conversation %1</translation>
     </message>
     <message>
+        <source>data_folder_of_ending_program</source>
+        <translation>Le dossier de données %1 est encore tenu par un Orvelle qui se ferme : celui-ci s&apos;arrête. Redémarrez Orvelle dans un instant.</translation>
+    </message>
+    <message>
+        <source>command_not_taken</source>
+        <translation>L&apos;Orvelle en cours n&apos;a rien pris de ce démarrage (il se ferme peut-être) : redémarrez Orvelle dans un instant.</translation>
+    </message>
+    <message>
         <source>folder_not_writable</source>
         <translation>Orvelle ne peut pas écrire dans le dossier %1 : ce qu’il y conserve n’est pas conservé tant qu’il tourne. Vérifiez que ce dossier et les dossiers au-dessus de lui sont accessibles en écriture, puis redémarrez Orvelle.</translation>
     </message>

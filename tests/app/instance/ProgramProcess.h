@@ -148,8 +148,12 @@ public:
 	}
 	// Closing its input asks the program (test builds) to quit. -2 when it does not end normally.
 	int quit() {
-		mProcess.closeWriteChannel();
+		closeInput();
 		return finish();
+	}
+	// The same, without waiting for its end.
+	void closeInput() {
+		mProcess.closeWriteChannel();
 	}
 	// Ends a program that has no other way to be asked (the installed one) as a session would.
 	void terminate() {

@@ -5,6 +5,8 @@
 #include "ProgramAudioBackend.h"
 #include "app/App.h"
 #include "app/notifier/Notifier.h"
+#include "model/core/CoreModel.h"
+#include "tool/thread/ThreadHandoff.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
+#include <kestrova/sim.h>
 
 namespace {
 constexpr int PollMs = 50;
@@ -360,6 +363,17 @@ void ProgramDriver::run(const QString &command) {
 	if (verb == "sim") {
 		DemoSipNetwork::command(command.section(' ', 1));
 		print("sim " + command.section(' ', 1));
+		return;
+	}
+	if (verb == "receive") {
+		const auto driver = CoreModel::getInstance();
+		if (!driver) return;
+		ThreadHandoff::post(driver.get(), [driver, from = name.toStdString(), rest] {
+			const QString text = rest.section(' ', 1);
+			kestrova::sim::receiveMessages(driver->getCore(),
+			                               {{from, rest.section(' ', 0, 0).toStdString(), text.toStdString()}});
+			print("received " + text);
+		});
 		return;
 	}
 	if (verb == "close") {

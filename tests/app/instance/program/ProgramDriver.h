@@ -22,6 +22,8 @@
 //                                       hand's pace, held still and let go, so that a list rests where
 //                                       it was taken (dy > 0 scrolls towards the top): "dragged <name>"
 //   sim <what>                         the simulated people act (DemoSipNetwork::command): "sim <what>"
+//   receive <from> <to> <text>         a message from one address to another reaches the core, without
+//                                       a registrar: "received <text>" once the core has it
 //   speak <file>                       the microphone says that 16 kHz mono WAV file next
 //                                       (ProgramAudioBackend): "speaking <file>" or "cannot speak <file>"
 //   shot <file>                        a picture of the window: "shot saved <file>" or "shot failed <file>"

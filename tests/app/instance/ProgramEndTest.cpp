@@ -1,0 +1,163 @@
+// The program's ends as a session meets them: its quit, the signals of a logout, a terminal or a
+// service manager, and a kill; and a start while it is ending.
+#include "ProgramProcess.h"
+#include "TestRegistry.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+using Program = orvelle::test::ProgramProcess;
+using orvelle::test::dataRootIn;
+using orvelle::test::ProcessTimeout;
+using orvelle::test::runtimeFolderIn;
+using orvelle::test::step;
+
+namespace {
+QByteArray readAll(const QString &path) {
+	QFile file(path);
+	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The conversations file of a program started in tmpDir.
+QString chatsIn(const QString &tmpDir) {
+	return dataRootIn(tmpDir) + "/data/chats.json";
+}
+
+const QString Exited = QStringLiteral("[Main] Exiting app with the code : 0");
+
+QString nameOf(int signal) {
+	return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGKILL";
+}
+} // namespace
+
+class ProgramEndTest : public QObject {
+	Q_OBJECT
+private slots:
+	// Regression: the signal of a logout (SIGTERM), of a terminal's Ctrl+C (SIGINT) or of its closing
+	// (SIGHUP) ended the program on the spot: no stop of the core, no "Exiting app", and the chat
+	// journal left for the next start to replay. A second signal during the stop changes nothing; a
+	// kill leaves the journal, which the next start reads.
+	void anEndKeepsWhatChanged_data() {
+		QTest::addColumn<QString>("end");
+		QTest::addColumn<int>("signal");
+		QTest::addColumn<bool>("stops");
+		QTest::newRow("Ctrl+Q") << "keys" << 0 << true;
+		QTest::newRow("SIGTERM") << "signal" << SIGTERM << true;
+		QTest::newRow("SIGINT") << "signal" << SIGINT << true;
+		QTest::newRow("SIGHUP") << "signal" << SIGHUP << true;
+		QTest::newRow("SIGTERM again during the stop") << "twice" << SIGTERM << true;
+		QTest::newRow("SIGKILL") << "signal" << SIGKILL << false;
+	}
+	void anEndKeepsWhatChanged() {
+		QFETCH(QString, end);
+		QFETCH(int, signal);
+		QFETCH(bool, stops);
+		QTemporaryDir tmp;
+		const QString chats = chatsIn(tmp.path());
+		auto program = std::make_unique<Program>(ORVELLE_TEST_PROGRAM, tmp.path(), QStringList{"--verbose"});
+		QVERIFY(program->waitForReady());
+		orvelle::test::await(*program, "tovik7Email");
+		step(*program, "receive sip:carol@remote.org sip:ann@example.org Lunch at noon?", "received Lunch at noon?");
+		// On disk as it came, in the journal.
+		QTRY_VERIFY_WITH_TIMEOUT(readAll(chats + "-journal").contains("Lunch at noon?"), ProcessTimeout);
+
+		const pid_t pid = pid_t(program->processId());
+		if (end == "keys")
+			program->send("key tovik7Email Ctrl+Q");
+		else
+			QCOMPARE(::kill(pid, signal), 0);
+		if (end == "twice") {
+			QVERIFY2(program->waitForText(Exited), qPrintable(program->ending()));
+			QCOMPARE(::kill(pid, signal), 0);
+		}
+		if (!stops) {
+			QCOMPARE(program->finish(), -2);
+			QVERIFY(readAll(chats + "-journal").contains("Lunch at noon?"));
+		} else {
+			QVERIFY2(program->finish() == 0, qPrintable(program->ending()));
+			QVERIFY2(program->log().contains(Exited), qPrintable(program->log()));
+			if (signal) QVERIFY2(program->log().contains("Quit on " + nameOf(signal)), qPrintable(program->log()));
+			// The core stopped: the journal went into the file.
+			QVERIFY(!QFile::exists(chats + "-journal"));
+			QVERIFY(readAll(chats).contains("Lunch at noon?"));
+		}
+
+		// The next start has the message, and leaves it in the file.
+		program = std::make_unique<Program>(ORVELLE_TEST_PROGRAM, tmp.path(), QStringList{"--verbose"});
+		QVERIFY(program->waitForReady());
+		QVERIFY2(program->quit() == 0, qPrintable(program->ending()));
+		QVERIFY(!QFile::exists(chats + "-journal"));
+		QVERIFY(readAll(chats).contains("Lunch at noon?"));
+	}
+
+	// A signal ignored as the program was started (nohup keeps it through a terminal's closing) stays
+	// ignored: the program goes on, and ends when asked.
+	void aSignalIgnoredAtTheStartStaysIgnored() {
+		QTemporaryDir tmp;
+		Program program("nohup", tmp.path(), {ORVELLE_TEST_PROGRAM, "--verbose"});
+		QVERIFY(program.waitForReady());
+		QCOMPARE(::kill(pid_t(program.processId()), SIGHUP), 0);
+		step(program, "receive sip:carol@remote.org sip:ann@example.org Still there?", "received Still there?");
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		QVERIFY2(!program.log().contains("Quit on SIGHUP"), qPrintable(program.log()));
+	}
+
+	// Regression: a program whose console went away (its output piped into a pager that was then
+	// closed) was killed by its next line there, without its stop.
+	void aConsoleThatWentAwayEndsNothing() {
+		QTemporaryDir tmp;
+		const QString chats = chatsIn(tmp.path());
+		// What it prints is read up to "ready", as by a pager closed then; the shell ends with the
+		// program's status.
+		Program program("bash", tmp.path(),
+		                {"-c",
+		                 "set -o pipefail; \"$0\" \"$@\" | while read -r line; do echo \"$line\"; "
+		                 "[ \"$line\" = ready ] && exit 0; done",
+		                 ORVELLE_TEST_PROGRAM, "--verbose"});
+		QVERIFY(program.waitForReady());
+		// The driver answers, and the log goes on, on the console that is gone.
+		program.send("receive sip:carol@remote.org sip:ann@example.org Still there?");
+		QTRY_VERIFY_WITH_TIMEOUT(readAll(chats + "-journal").contains("Still there?"), ProcessTimeout);
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		// Its core stopped.
+		QVERIFY(!QFile::exists(chats + "-journal"));
+		QVERIFY(readAll(chats).contains("Still there?"));
+	}
+
+	// Regression: a start as the program was quitting handed "show" to it and ended with 0, and no
+	// program was left running. It now waits for the quitting one to end, and starts in its place.
+	// A start from another channel (other temporary and runtime folders) on the same data folder
+	// likewise: it asked the quitting one to show itself.
+	void aStartWhileItQuitsStartsOnceItEnded_data() {
+		QTest::addColumn<bool>("stopping");
+		QTest::addColumn<bool>("otherChannel");
+		QTest::newRow("as the quit begins") << false << false;
+		QTest::newRow("as it stops") << true << false;
+		QTest::newRow("as it stops, from another channel") << true << true;
+	}
+	void aStartWhileItQuitsStartsOnceItEnded() {
+		QFETCH(bool, stopping);
+		QFETCH(bool, otherChannel);
+		QTemporaryDir tmp;
+		QTemporaryDir other;
+		Program first(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"},
+		              {{"XDG_RUNTIME_DIR", runtimeFolderIn(tmp.path())}});
+		QVERIFY(first.waitForReady());
+		first.closeInput();
+		if (stopping) QVERIFY2(first.waitForText(Exited), qPrintable(first.ending()));
+		const QString home = otherChannel ? other.path() : tmp.path();
+		Program second(ORVELLE_TEST_PROGRAM, home, {"--verbose"},
+		               {{"XDG_RUNTIME_DIR", runtimeFolderIn(home)}, {"TOVIK7_DATA_DIR", dataRootIn(tmp.path())}});
+		QVERIFY2(first.finish() == 0, qPrintable(first.ending()));
+		QVERIFY2(second.waitForReady(), qPrintable(second.ending()));
+		QVERIFY(second.lines().contains("main window"));
+		QVERIFY2(second.quit() == 0, qPrintable(second.ending()));
+	}
+};
+
+ORVELLE_TEST(ProgramEndTest)
+#include "ProgramEndTest.moc"
