@@ -725,14 +725,18 @@ private slots:
 
 	// A data folder whose holder is ending is waited for as long as it takes a program to end, and
 	// taken once it has; a holder that does not end is said to be ending. Regression: the start ended
-	// after the wait for a holder that does not answer, saying the folder was in use.
+	// after the wait for a holder that does not answer, saying the folder was in use; and one that
+	// read the record the holder empties as it lets go took it for a program starting, and gave up.
 	void aFolderWhoseHolderIsEndingIsWaitedFor_data() {
 		QTest::addColumn<bool>("ends");
-		QTest::newRow("it ends") << true;
-		QTest::newRow("it does not end") << false;
+		QTest::addColumn<bool>("emptiesFirst");
+		QTest::newRow("it ends") << true << false;
+		QTest::newRow("it empties its record, then ends") << true << true;
+		QTest::newRow("it does not end") << false << false;
 	}
 	void aFolderWhoseHolderIsEndingIsWaitedFor() {
 		QFETCH(bool, ends);
+		QFETCH(bool, emptiesFirst);
 		QTemporaryDir folder;
 		const QString lockPath = folder.filePath("orvelle.lock");
 		auto holder = std::make_unique<SingleApplicationFolderLock>(lockPath);
@@ -743,6 +747,11 @@ private slots:
 		constexpr int HolderEndsAfter = 300;
 		std::thread ending([&] {
 			if (!ends) return;
+			if (emptiesFirst) {
+				// What the holder's end does before it unlocks, drawn out.
+				QThread::msleep(HolderEndsAfter / 2);
+				QFile(lockPath).resize(0);
+			}
 			QThread::msleep(HolderEndsAfter);
 			holder.reset();
 		});

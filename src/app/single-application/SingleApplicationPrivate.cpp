@@ -136,12 +136,14 @@ SingleApplicationPrivate::Role SingleApplicationPrivate::holdFolder(const QStrin
 		if (holder.ending && !toldEnding)
 			qInfo().noquote() << "SingleApplication: The folder is held by process" << holder.pid
 			                  << "which is ending: this start waits for its end.";
+		// A holder once seen ending is waited for as one: as it lets go it empties its record
+		// before it unlocks, and read then it would look like a program still starting.
 		toldEnding = toldEnding || holder.ending;
-		const int limit = holder.ending ? endingWaitMs : waitMs;
+		const int limit = toldEnding ? endingWaitMs : waitMs;
 		const int left = int(qMax<qint64>(0, limit - time.elapsed()));
 		if (joinPrimary(holder.endpoint, holder.channel, connectTimeout, left)) return Role::Secondary;
 		if (time.elapsed() >= limit) {
-			mHolderEnding = holder.ending;
+			mHolderEnding = toldEnding;
 			qWarning().noquote() << "SingleApplication: The folder is held by process" << holder.pid
 			                     << (holder.ending ? "which is still ending." : "which does not answer.");
 			return Role::Refused;
