@@ -11,10 +11,21 @@
 #include <QWebSocketHandshakeOptions>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 const QString RequestFailed = QStringLiteral("Tovik7 could not complete the request.");
 const QString RequestTimedOut =
     QStringLiteral("The message request timed out. Check the conversation before retrying.");
+
+// Whether text can travel as the handshake's subprotocol, a token of HTTP's grammar. The socket
+// drops any other with a warning that quotes it, chat token and all, into the log.
+bool handshakeToken(const QString &text) {
+	static const QString Marks = QStringLiteral("!#$%&'*+-.^_`|~");
+	return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+		return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || Marks.contains(c);
+	});
+}
 } // namespace
 
 void Tovik7Service::bootstrap() {
@@ -27,7 +38,7 @@ void Tovik7Service::onBootstrapReply(bool ok, const QJsonValue &reply) {
 	const QJsonObject data = reply.toObject();
 	const QUrl url(data.value("websocket_url").toString(), QUrl::TolerantMode);
 	const QString token = data.value("token").toString();
-	if (!ok || !trusted(url, "wss") || token.isEmpty()) {
+	if (!ok || !trusted(url, "wss") || token.isEmpty() || !handshakeToken(token + '#' + mDeviceId)) {
 		mError = QStringLiteral("Messaging is unavailable. Retrying…");
 		mBusy = false;
 		emit changed();

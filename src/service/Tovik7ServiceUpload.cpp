@@ -36,7 +36,9 @@ void Tovik7Service::uploadFiles(QVariantList files, QJsonArray uploaded, const Q
 		return;
 	}
 	const qsizetype count = uploaded.size() + files.size() + 1;
-	mUploadStatus = QStringLiteral("Uploading %1 (%2 of %3)").arg(info.fileName()).arg(uploaded.size() + 1).arg(count);
+	// One arg() for all: the name is not read again for places.
+	mUploadStatus = QStringLiteral("Uploading %1 (%2 of %3)")
+	                    .arg(info.fileName(), QString::number(uploaded.size() + 1), QString::number(count));
 	emit changed();
 
 	const QString name = info.fileName();

@@ -32,6 +32,28 @@ const QString Reconnecting = "Messaging disconnected. Reconnecting…";
 const QString TooLarge = "Messaging disconnected: Tovik7 sent a message too large to read. Reconnecting…";
 const QString RequestFailed = "Tovik7 could not complete the request.";
 const QString TimedOut = "The message request timed out. Check the conversation before retrying.";
+
+// Every message the process logs while it lives, whatever its level.
+class LoggedLines {
+public:
+	LoggedLines() {
+		sLines.clear();
+		mPrevious = qInstallMessageHandler(&LoggedLines::take);
+	}
+	~LoggedLines() {
+		qInstallMessageHandler(mPrevious);
+	}
+	static QString all() {
+		return sLines.join('\n');
+	}
+
+private:
+	static void take(QtMsgType, const QMessageLogContext &, const QString &message) {
+		sLines << message;
+	}
+	static inline QStringList sLines;
+	QtMessageHandler mPrevious = nullptr;
+};
 } // namespace
 
 // The messaging channel against the fake chat server: bootstrap, websocket, JSON-RPC, back-off,
@@ -100,11 +122,16 @@ private slots:
 		                              << "t" << 200;
 		QTest::newRow("empty token") << FakeChatServer::SocketUrl << "" << 200;
 		QTest::newRow("refused") << FakeChatServer::SocketUrl << "t" << 500;
+		// A token that is no token of the handshake's grammar cannot travel as its subprotocol.
+		for (const QString &token : {"c2VjcmV0/dG9rZW4=", "secret token", "secret,token", "secret:token",
+		                             "secret\"token", "sécret-token", "secret\ttoken", "secret;token"})
+			QTest::newRow(qPrintable("token " + token)) << FakeChatServer::SocketUrl << token << 200;
 	}
 	void bootstrapRefusals() {
 		QFETCH(QString, url);
 		QFETCH(QString, token);
 		QFETCH(int, status);
+		const LoggedLines logged;
 		mChat->socketUrl = url;
 		mChat->token = token;
 		if (status != 200)
@@ -116,6 +143,8 @@ private slots:
 		QSignalSpy changed(mService.get(), &Tovik7Service::changed);
 		mService->bootstrap();
 		QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, waitLimit(5000));
+		// The token stays out of the log whatever it holds (the log may quote it escaped: its start).
+		if (token.size() >= 6) QVERIFY2(!LoggedLines::all().contains(token.left(6)), qPrintable(LoggedLines::all()));
 		QCOMPARE(error(), Unavailable);
 		QVERIFY(!mService->property("busy").toBool());
 		const QTimer &retry = Tovik7ServiceTestAccess::reconnectTimer(*mService);
@@ -127,6 +156,25 @@ private slots:
 		// No socket was made for a channel that never opened: a websocket loads the TLS
 		// libraries as it is made.
 		QVERIFY(!Tovik7ServiceTestAccess::existingSocket(*mService));
+	}
+
+	// Tokens made of letters, digits and every mark of the handshake's grammar open the channel.
+	void tokensThatTravel_data() {
+		QTest::addColumn<QString>("token");
+		QTest::newRow("plain") << "chat-token-1";
+		QTest::newRow("web token") << "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiI0MiJ9.c2lnbmF0dXJl-_";
+		QTest::newRow("marks") << "a!$%&'*+-.^_`|~Z09";
+	}
+	void tokensThatTravel() {
+		QFETCH(QString, token);
+		mChat->token = token;
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_VERIFY_WITH_TIMEOUT(connected(), waitLimit(5000));
+		QVERIFY(error().isEmpty());
+		const QList<FakeRequest> upgrades = mServer->requests("GET", "/ws");
+		QCOMPARE(upgrades.size(), 1);
+		QCOMPARE(upgrades.first().header("Sec-WebSocket-Protocol"), (token + '#' + mService->getDeviceId()).toUtf8());
 	}
 
 	void bootstrapOpensTheSocket() {

@@ -68,6 +68,14 @@ private slots:
 		mFolder.reset();
 	}
 
+	// A file's name is shown as it is written, with the count: its "%2" is no place for a number.
+	void namesWithPlaceMarks() {
+		upload({file("invoice %2.pdf", "%PDF-1.4 invoice"), file("%1 notes %3.txt", "some notes")});
+		QTRY_COMPARE_WITH_TIMEOUT(mOutcome.calls, 1, waitLimit(5000));
+		QVERIFY(mOutcome.ok);
+		QCOMPARE(mStatuses, (QStringList{"Uploading invoice %2.pdf (1 of 2)", "Uploading %1 notes %3.txt (2 of 2)"}));
+	}
+
 	void threeFilesInOrder() {
 		const QVariantList files{file("report.pdf", "%PDF-1.4 report"), file("notes.txt", "some notes"),
 		                         file("data.csv", QByteArray(70000, 'z'))};

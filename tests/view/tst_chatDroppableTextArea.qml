@@ -6,7 +6,8 @@ import "fakes"
 
 // The composer: the keys that send or break the line, the field cleared after the owner read
 // it, the buttons shown by text, files, edit and call, the files kept from a selection or a
-// drop, a draft given before the field exists, and the voice face over a real room.
+// drop, a draft given before the field exists, and the voice face over a real room, which stays
+// with the conversation it records for.
 TestCase {
 	id: testCase
 	name: "ChatDroppableTextArea"
@@ -169,5 +170,70 @@ TestCase {
 		fixture.open(peer)
 		wait(200)
 		compare(fixture.history.count, 0)
+	}
+
+	// A voice message recorded in one conversation is not sent in the next one the composer is
+	// given, nor to the one left: the face closes with the change, and a message made of the
+	// recording goes unsent. The next recording is the second conversation's own.
+	function test_voiceStaysWithItsConversation_data() {
+		return [
+			{ tag: "still recording", stopFirst: false },
+			{ tag: "stopped, message made", stopFirst: true },
+		]
+	}
+	function test_voiceStaysWithItsConversation(data) {
+		const left = "sip:voice" + (++peers) + "@example.org"
+		const shown = "sip:voice" + (++peers) + "@example.org"
+		const view = composer({ chat: TestProbe.chatWith(left) })
+		mouseClick(findChild(view, "microphoneButton"))
+		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, TestProbe.waitLimit(3000))
+		let strip = findChild(view, "recorderStrip")
+		tryCompare(findChild(strip, "mediaProgressBar"), "recording", true, TestProbe.waitLimit(5000))
+		if (data.stopFirst) {
+			mouseClick(findChild(strip, "mediaButton"))
+			tryVerify(() => !!strip.chatMessage, TestProbe.waitLimit(5000))
+		}
+
+		view.chat = TestProbe.chatWith(shown)
+		tryVerify(() => !view.recordingVoice && !findChild(view, "faces").busy, TestProbe.waitLimit(3000))
+
+		mouseClick(findChild(view, "microphoneButton"))
+		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, TestProbe.waitLimit(3000))
+		strip = findChild(view, "recorderStrip")
+		tryCompare(findChild(strip, "mediaProgressBar"), "recording", true, TestProbe.waitLimit(5000))
+		mouseClick(findChild(view, "voiceSendButton"))
+		tryVerify(() => !view.recordingVoice, TestProbe.waitLimit(5000))
+		const there = createTemporaryObject(fixtureComponent, testCase)
+		there.open(shown)
+		tryVerify(() => there.history.count >= 1, TestProbe.waitLimit(5000))
+		compare(there.history.count, 1)
+		verify(there.message(0).core.isVoiceRecording)
+
+		// Sent after anything the composer asked for in the room left: the only message there.
+		TestProbe.sendOwnMessage(left, { text: "after" })
+		const before = createTemporaryObject(fixtureComponent, testCase)
+		before.open(left)
+		tryVerify(() => before.history.count >= 1, TestProbe.waitLimit(5000))
+		compare(before.history.count, 1)
+		verify(!before.message(0).core.isVoiceRecording)
+	}
+
+	// The same conversation given again under another handle keeps the recording, which is sent
+	// there.
+	function test_voiceStaysThroughAnotherHandle() {
+		const peer = "sip:voice" + (++peers) + "@example.org"
+		const view = composer({ chat: TestProbe.chatWith(peer) })
+		mouseClick(findChild(view, "microphoneButton"))
+		tryVerify(() => view.recordingVoice && !findChild(view, "faces").busy, TestProbe.waitLimit(3000))
+		const strip = findChild(view, "recorderStrip")
+		tryCompare(findChild(strip, "mediaProgressBar"), "recording", true, TestProbe.waitLimit(5000))
+		view.chat = TestProbe.chatWith(peer)
+		verify(view.recordingVoice)
+		mouseClick(findChild(view, "voiceSendButton"))
+		tryVerify(() => !view.recordingVoice, TestProbe.waitLimit(5000))
+		const fixture = createTemporaryObject(fixtureComponent, testCase)
+		fixture.open(peer)
+		tryVerify(() => fixture.history.count === 1, TestProbe.waitLimit(5000))
+		verify(fixture.message(0).core.isVoiceRecording)
 	}
 }

@@ -7,7 +7,8 @@ import "fakes"
 
 // The conversation's history over real rooms of the runner's core: older pages still come when
 // the first ones are mostly hidden notices, the view opens on the first unread message and marks
-// it, the search popups, and the deletion dialog's "For everyone".
+// it, nothing is marked while the list is hidden, the search popups, and the deletion dialog's
+// "For everyone".
 TestCase {
 	id: testCase
 	name: "ChatMessagesListView"
@@ -32,6 +33,20 @@ TestCase {
 			width: 600
 			height: 500
 			backgroundColor: DefaultStyle.grey_0
+		}
+	}
+	// A page that keeps its conversation while another tab shows.
+	Component {
+		id: pageComponent
+		Item {
+			property alias view: pageList
+			width: 600
+			height: 500
+			ChatMessagesListView {
+				id: pageList
+				anchors.fill: parent
+				backgroundColor: DefaultStyle.grey_0
+			}
 		}
 	}
 	SignalSpy {
@@ -238,5 +253,30 @@ TestCase {
 		tryCompare(voices[1], "isPlaying", false, TestProbe.waitLimit(5000))
 		wait(200)
 		compare(autoPlaySpy.count, 1, "the text after the last voice message stops the chain")
+	}
+
+	// A conversation left open on a page of another tab marks nothing read: the peer is not told
+	// that a message nobody saw was read, and its unread mark stays. Shown again at its end, the
+	// list marks it.
+	function test_hiddenMarksNothing() {
+		TestProbe.setMainWindow(testCase.Window.window)
+		testCase.Window.window.requestActivate()
+		tryVerify(() => testCase.Window.window.active, TestProbe.waitLimit(3000))
+		const peer = partlyRead(3, 0)
+		const page = createTemporaryObject(pageComponent, testCase)
+		const view = page.view
+		view.chat = TestProbe.chatWith(peer)
+		tryVerify(() => !view.loading && view.count === 3, TestProbe.waitLimit(5000))
+		verify(view.atYEnd)
+		page.visible = false
+		readSpy.target = view.chat.core
+		readSpy.clear()
+		TestProbe.peerSends(peer, "while on another tab")
+		tryCompare(view, "count", 4, TestProbe.waitLimit(5000))
+		tryCompare(view.chat.core, "unreadMessagesCount", 1, TestProbe.waitLimit(5000))
+		compare(readSpy.count, 0)
+
+		page.visible = true
+		tryVerify(() => readSpy.count > 0, TestProbe.waitLimit(3000))
 	}
 }

@@ -191,6 +191,19 @@ TestCase {
 		tryVerify(() => !dialog.visible, TestProbe.waitLimit(5000));
 	}
 
+	// A teammate's name is shown as it is written: its "%1" or "%2" is no place for the status.
+	function test_transferNames() {
+		const named = [{ id: "42", name: "Ada %2", status: "online" }, { id: "43", name: "%1 Grace", status: "away" },
+			{ id: "44", name: "Kath $& %3", status: "busy" }];
+		open({ availability: { withinHours: true, online: true, agents: named } });
+		const page = make();
+		mouseClick(part(page, "livechatTransfer"));
+		const dialog = part(page, "livechatTransferDialog");
+		tryVerify(() => dialog.opened, TestProbe.waitLimit(5000));
+		const choice = part(dialog.contentItem, "livechatAssignee");
+		compare(choice.model.map(entry => entry.title), ["Unassigned", "Ada %2 · Available", "%1 Grace · Away", "Kath $& %3 · Offline"]);
+	}
+
 	// A poll that takes away the teammate picked in the open dialog keeps the pick and refuses to
 	// transfer, saying why; it never falls back to "Unassigned", which would unassign on Transfer.
 	function test_transferPickGone() {

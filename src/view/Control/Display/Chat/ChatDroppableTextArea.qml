@@ -39,6 +39,12 @@ Control.Control {
 		if (paths.length > 0)
 			dropped(paths)
 	}
+	// One conversation, whichever handle shows it.
+	function sameChat(one, other) {
+		if (!one || !other || !one.core || !other.core)
+			return one === other
+		return one === other || one.core.identifier === other.core.identifier
+	}
 	// Sends, then clears the field once the owner's handlers have read it.
 	function _send() {
 		sendMessage()
@@ -68,6 +74,10 @@ Control.Control {
 
 	onFocusTextArea: if (visible && textArea) textArea.forceActiveFocus()
 	onTextChanged: if (textArea && textArea.text !== text) textArea.text = text
+	// A voice message stays with the conversation it was recorded in: shown another one, the
+	// composer drops it as its cancel button does, rather than send it where the user now looks
+	// or, made already, to the conversation left.
+	onChatChanged: if (stack.depth > 1 && stack.currentItem && !sameChat(stack.currentItem.chat, chat)) stack.currentItem.drop()
 
 	FileDialog {
 		id: fileDialog
@@ -222,10 +232,19 @@ Control.Control {
 			id: voiceFace
 			objectName: "voiceFace"
 			property bool sendVoiceRecordingOnCreated: false
+			// The conversation the recording is for, taken once: the composer may show another later.
+			property var chat: null
 			spacing: Utils.getSizeWithScreenRatio(16)
 			Component.onCompleted: {
+				chat = mainItem.chat
 				const stripHeight = Utils.getSizeWithScreenRatio(48)
 				stack.height = stack.height >= stripHeight ? stripHeight : stack.height
+			}
+			// Closes the face; a message made of the recording goes, unsent.
+			function drop() {
+				if (recorderStrip.chatMessage && chat)
+					chat.core.lDeleteMessage(recorderStrip.chatMessage)
+				stack.pop()
 			}
 			RoundButton {
 				objectName: "voiceCancelButton"
@@ -238,11 +257,7 @@ Control.Control {
 				width: Utils.getSizeWithScreenRatio(30)
 				Layout.preferredWidth: width
 				Layout.preferredHeight: width
-				onClicked: {
-					if (recorderStrip.chatMessage && mainItem.chat)
-						mainItem.chat.core.lDeleteMessage(recorderStrip.chatMessage)
-					stack.pop()
-				}
+				onClicked: voiceFace.drop()
 			}
 			ChatAudioContent {
 				id: recorderStrip
@@ -252,7 +267,7 @@ Control.Control {
 				recording: true
 				chatMessageContentGui: chatMessage ? chatMessage.core.getVoiceRecordingContent() : null
 				onVoiceRecordingMessageCreationRequested: recorderGui => {
-					chatMessageObj = UtilsCpp.createVoiceRecordingMessage(recorderGui, mainItem.chat)
+					chatMessageObj = UtilsCpp.createVoiceRecordingMessage(recorderGui, voiceFace.chat)
 				}
 				onChatMessageChanged: {
 					if (chatMessage && voiceFace.sendVoiceRecordingOnCreated) {

@@ -60,10 +60,11 @@ ListView {
 			eventLogProxy.displayMore()
 		}
 	}
-	// Only while the window that shows the list is the active one.
+	// Only while the list shows, in the window that is the active one: a page left in another tab
+	// keeps its conversation, and what arrives there meanwhile nobody has seen.
 	function _markReadAtEnd() {
 		const window = mainItem.Window.window
-		if (chat && chat.core && atYEnd && (!window || window.active))
+		if (chat && chat.core && atYEnd && visible && (!window || window.active))
 			chat.core.lMarkAsRead()
 	}
 
@@ -77,7 +78,8 @@ ListView {
 
 	onAtYBeginningChanged: if (atYBeginning && count > 0) _loadMoreIfShort()
 	onCountChanged: if (_countBeforeMore >= 0) Qt.callLater(_loadMoreIfShort)
-	onAtYEndChanged: if (atYEnd && chat && count > 0) chat.core.lMarkAsRead()
+	onAtYEndChanged: if (atYEnd && visible && chat && count > 0) chat.core.lMarkAsRead()
+	onVisibleChanged: _markReadAtEnd()
 	onFilterTextChanged: {
 		lastIndexFoundWithFilter = -1
 		if (filterText === "")

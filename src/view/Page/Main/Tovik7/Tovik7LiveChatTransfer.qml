@@ -73,9 +73,10 @@ Dialog {
 			// The pick that left is worked out here, in the same turn as the new agents: the choice
 			// must find it among its new entries, or it moves to "Unassigned".
 			entries: {
+				// The name goes in as it is written: a second arg() would read its "%1" or "%2" as places.
 				const list = [{ title: qsTr("Unassigned"), value: "" }].concat(Array.prototype.map.call(dialog.agents, agent => ({
-					title: qsTr("%1 · %2").arg(LiveChat.text(agent.name)).arg(agent.status === "online" ? qsTr("Available")
-						: agent.status === "away" ? qsTr("Away") : qsTr("Offline")),
+					title: qsTr("%1 · %2").replace("%2", () => agent.status === "online" ? qsTr("Available")
+						: agent.status === "away" ? qsTr("Away") : qsTr("Offline")).replace("%1", () => LiveChat.text(agent.name)),
 					value: LiveChat.text(agent.id)
 				})));
 				if (dialog.pick !== "" && !list.some(entry => entry.value === dialog.pick))
