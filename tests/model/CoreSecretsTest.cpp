@@ -9,10 +9,9 @@
 #include "DriverFixture.h"
 #include "EventRecord.h"
 #include "FakeCarddavServer.h"
-#include "MemoryKeychain.h"
+#include "KeychainInUse.h"
 #include "WaitLimit.h"
 
-#include "app/KeychainSecretStore.h"
 #include "core/directory/CarddavCore.h"
 #include "model/core/CoreSecrets.h"
 #include "model/directory/CarddavModel.h"
@@ -66,15 +65,16 @@ void runSql(const QString &path, const std::string &statement) {
 
 class CoreSecretsTest : public QObject {
 	Q_OBJECT
-	std::unique_ptr<MemoryKeychain> mKeychain;
-	std::unique_ptr<KeychainSecretStore> mStore;
-	SecretStore *mPrevious = nullptr;
+	std::unique_ptr<KeychainInUse> mSecrets;
 	std::unique_ptr<DriverFixture> mFixture;
 	EventRecord mNotices;
 	std::chrono::milliseconds mStartWait{};
 
 	DriverFixture &fixture() {
 		return *mFixture;
+	}
+	MemoryKeychain &keychain() {
+		return mSecrets->keychain();
 	}
 	static QString formerFile() {
 		return Paths::getAppLocalDirPath() + CoreSecrets::FormerDirectoriesFile;
@@ -115,7 +115,7 @@ class CoreSecretsTest : public QObject {
 	// (this one's answer comes back through it, after theirs).
 	void settle() {
 		const auto done = std::make_shared<std::atomic<bool>>(false);
-		mStore->read("settle", this, [done](SecretStore::ReadResult &) { *done = true; });
+		mSecrets->store().read("settle", this, [done](SecretStore::ReadResult &) { *done = true; });
 		QTRY_VERIFY_WITH_TIMEOUT(*done, waitLimit(5000));
 		syncCoreThread();
 	}
@@ -123,10 +123,10 @@ class CoreSecretsTest : public QObject {
 	void startProgramAnswering(bool late) {
 		if (!late) return startProgram();
 		CoreSecrets::setStartWait(std::chrono::milliseconds(100));
-		mKeychain->pause();
+		keychain().pause();
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
-		mKeychain->resume();
+		keychain().resume();
 		settle();
 		CoreSecrets::setStartWait(mStartWait);
 	}
@@ -138,17 +138,20 @@ class CoreSecretsTest : public QObject {
 			return own ? QString::fromStdString(own->getUsername() + " " + own->getPassword()) : QString();
 		});
 	}
-	// A program ended with the address book "Work" at https://dav.test/book, of no credentials.
+	// The address book "Work" at https://dav.test/book, of no credentials, added to the core (in
+	// the core thread).
+	static std::shared_ptr<kestrova::FriendList> addWorkBookTo(const std::shared_ptr<kestrova::Core> &core) {
+		auto list = core->createFriendList();
+		list->setDisplayName("Work");
+		list->setType(kestrova::FriendList::Type::CardDAV);
+		list->setUri("https://dav.test/book");
+		core->addFriendList(list);
+		return list;
+	}
+	// A program ended with that book.
 	void addWorkBook() {
 		startProgram();
-		runInCoreThread([this] {
-			const auto core = fixture().core();
-			auto list = core->createFriendList();
-			list->setDisplayName("Work");
-			list->setType(kestrova::FriendList::Type::CardDAV);
-			list->setUri("https://dav.test/book");
-			core->addFriendList(list);
-		});
+		runInCoreThread([this] { addWorkBookTo(fixture().core()); });
 		fixture().release();
 	}
 	// The rows of a move into the keychain: at once, or refused once and taken at the next start.
@@ -213,22 +216,16 @@ class CoreSecretsTest : public QObject {
 private slots:
 	void init() {
 		QFile::remove(formerFile());
-		mKeychain = std::make_unique<MemoryKeychain>();
-		mStore = std::make_unique<KeychainSecretStore>(mKeychain->backend(), App::getKestrovaThread());
-		mPrevious = SecretStore::get();
-		SecretStore::install(mStore.get());
+		mSecrets = std::make_unique<KeychainInUse>();
 		mFixture = std::make_unique<DriverFixture>();
 		mNotices.take();
 		mStartWait = CoreSecrets::startWait();
 	}
 	void cleanup() {
-		mKeychain->resume();
+		keychain().resume();
 		CoreSecrets::setStartWait(mStartWait);
 		mFixture.reset();
-		SecretStore::install(mPrevious);
-		// In its thread, where its completions arrive.
-		runInCoreThread([this] { mStore.reset(); });
-		mKeychain.reset();
+		mSecrets.reset();
 		QFile::remove(formerFile());
 	}
 
@@ -258,7 +255,7 @@ private slots:
 		QCOMPARE(value("ui", "theme_main_color"), std::string("first"));
 		QCOMPARE(value("misc", "config-uri"), configured.toStdString());
 		settle();
-		QCOMPARE(mKeychain->item(CoreSecrets::provisioningAccount()),
+		QCOMPARE(keychain().item(CoreSecrets::provisioningAccount()),
 		         secrets.isEmpty() ? QByteArray() : address.toUtf8());
 		QCOMPARE(filesHolding(secrets), QStringList());
 
@@ -272,7 +269,7 @@ private slots:
 	}
 
 	void whatTheKeychainRefusesServesThisSessionOnly() {
-		mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
+		keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
 		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=first\n");
 		startProgram();
 		QVERIFY(setFetchConfig(Whole));
@@ -309,8 +306,8 @@ private slots:
 		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n[app]\n" +
 		                      CoreSecrets::ProvisioningMark + "=1\n");
 		if (!gone) {
-			mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
-			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), status);
+			keychain().setItem(CoreSecrets::provisioningAccount(), Whole);
+			keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), status);
 		}
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{NotRead});
@@ -319,7 +316,7 @@ private slots:
 		// Asked again at the next start.
 		QVERIFY(configFile().contains(QByteArray("config-uri=") + Stripped));
 		QVERIFY(configFile().contains(CoreSecrets::ProvisioningMark));
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), 0);
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::provisioningAccount(), 0);
 		startProgram();
 		QCOMPARE(value("ui", "theme_main_color"), gone ? std::string("<none>") : std::string("whole"));
 		QCOMPARE(mNotices.take(), gone ? QStringList{NotRead} : QStringList());
@@ -342,10 +339,10 @@ private slots:
 		QByteArray config = QByteArray("[misc]\nconfig-uri=") + Whole + "\n";
 		if (older) {
 			config += QByteArray("[app]\n") + CoreSecrets::ProvisioningMark + "=1\n";
-			mKeychain->setItem(CoreSecrets::provisioningAccount(), Older);
+			keychain().setItem(CoreSecrets::provisioningAccount(), Older);
 		}
 		fixture().writeConfig(config);
-		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
+		if (refused) keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), Refused);
 		startProgram();
 		settle();
 		QCOMPARE(value("ui", "theme_main_color"), std::string("whole"));
@@ -354,11 +351,11 @@ private slots:
 			QCOMPARE(mNotices.take(), QStringList{NotMoved});
 			fixture().release();
 			QVERIFY(configFile().contains(QByteArray("config-uri=") + Whole));
-			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), 0);
+			keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::provisioningAccount(), 0);
 			startProgram();
 			settle();
 		}
-		QCOMPARE(mKeychain->item(CoreSecrets::provisioningAccount()), QByteArray(Whole));
+		QCOMPARE(keychain().item(CoreSecrets::provisioningAccount()), QByteArray(Whole));
 		QCOMPARE(filesHolding(WholeSecrets), QStringList());
 		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=again\n");
 		restartProgram();
@@ -377,7 +374,7 @@ private slots:
 			model.save();
 		});
 		settle();
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("bind-pw-4"));
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains("bind-pw-4"));
 		QCOMPARE(filesHolding({"bind-pw-4"}), QStringList());
 		restartProgram();
 		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }),
@@ -391,14 +388,14 @@ private slots:
 			model.save();
 		});
 		settle();
-		QVERIFY(!mKeychain->hasItem(CoreSecrets::directoriesAccount()));
+		QVERIFY(!keychain().hasItem(CoreSecrets::directoriesAccount()));
 		QCOMPARE(inCore<QString>([this] { return QString::fromStdString(onlyDirectory()->getPassword()); }), QString());
 	}
 
 	// A refused password serves this session only; the next start has nothing to read, and says
 	// nothing (regression: it said at every start that the keychain could not give it).
 	void aRefusedBindPasswordIsNotAskedForAgain() {
-		mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
 		runInCoreThread([] {
 			LdapModel model(nullptr);
@@ -424,7 +421,7 @@ private slots:
 		fixture().writeConfig("[ldap_0]\nserver=ldap://h.test/\nbind_dn=cn=reader\n");
 		platform_test::writeFile(formerFile(), "{\"ldap_0\":\"bind-pw-4\",\"carddav\":[{\"realm\":\"dav\","
 		                                       "\"username\":\"ann\",\"password\":\"dav-pw-5\"}]}");
-		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		if (refused) keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
 		settle();
 		const auto used = [this] {
@@ -438,12 +435,12 @@ private slots:
 		if (refused) {
 			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
 			QVERIFY(QFile::exists(formerFile()));
-			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
 			restartProgram();
 			settle();
 		}
 		QVERIFY(!QFile::exists(formerFile()));
-		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		const QByteArray kept = keychain().item(CoreSecrets::directoriesAccount());
 		QVERIFY(kept.contains("bind-pw-4") && kept.contains("dav-pw-5"));
 		QCOMPARE(filesHolding({"bind-pw-4", "dav-pw-5"}), QStringList());
 		restartProgram();
@@ -465,11 +462,11 @@ private slots:
 		QFETCH(qint32, status);
 		const QByteArray stored = StoredBindPassword;
 		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
-		mKeychain->setItem(CoreSecrets::directoriesAccount(), stored);
+		keychain().setItem(CoreSecrets::directoriesAccount(), stored);
 		if (status == SecretStore::ItemNotFound)
-			mKeychain->setLocked(true);
+			keychain().setLocked(true);
 		else
-			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
+			keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		startProgram();
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
 		mNotices.take();
@@ -482,10 +479,10 @@ private slots:
 		});
 		settle();
 		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
-		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), stored);
 		QCOMPARE(filesHolding({"other-pw"}), QStringList());
-		mKeychain->setLocked(false);
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		keychain().setLocked(false);
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
 		restartProgram();
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 	}
@@ -498,32 +495,28 @@ private slots:
 		startProgram();
 		runInCoreThread([this] {
 			const auto core = fixture().core();
-			auto list = core->createFriendList();
-			list->setDisplayName("Work");
-			list->setType(kestrova::FriendList::Type::CardDAV);
-			list->setUri("https://dav.test/book");
-			core->addFriendList(list);
+			const auto list = addWorkBookTo(core);
 			core->addAuthInfo(kestrova::Factory::get()->createAuthInfo("ann", "", "book-pw-5", "", "dav", "", ""));
 			list->setAuthInfoKey("dav", "ann");
 		});
 		settle();
-		const QByteArray stored = mKeychain->item(CoreSecrets::directoriesAccount());
+		const QByteArray stored = keychain().item(CoreSecrets::directoriesAccount());
 		QVERIFY(stored.contains("book-pw-5"));
 		fixture().release();
 		const QString database = Paths::getAppLocalDirPath() + "friends.db";
 		const QByteArray contacts = platform_test::readFile(database);
 		platform_test::writeFile(database, QByteArray("not a database ").repeated(300));
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
 		startProgram();
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
 		mNotices.take();
 		saveDirectory("ldap://new.test/", "new-pw-6");
 		settle();
 		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
-		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), stored);
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), stored);
 		fixture().release();
 		platform_test::writeFile(database, contacts);
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
 		startProgram();
 		QCOMPARE(bookCredentials("Work"), QString("ann book-pw-5"));
 	}
@@ -544,8 +537,8 @@ private slots:
 		QFETCH(QString, notice);
 		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
 		if (status != 0) {
-			mKeychain->setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
-			mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
+			keychain().setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+			keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), status);
 		}
 		startProgram();
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{notice}, waitLimit(5000));
@@ -558,9 +551,9 @@ private slots:
 		saveDirectory("ldap://new.test/", "new-pw-6");
 		settle();
 		QCOMPARE(mNotices.take(), QStringList());
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
-		QVERIFY(!mKeychain->hasItem(CoreSecrets::probeAccount()));
-		mKeychain->force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
+		QVERIFY(!keychain().hasItem(CoreSecrets::probeAccount()));
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), 0);
 		restartProgram();
 		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
 		QCOMPARE(mNotices.take(), QStringList());
@@ -574,10 +567,10 @@ private slots:
 		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=whole\n");
 		fixture().writeConfig(QByteArray("[misc]\nconfig-uri=") + Stripped + "\n" + ReaderDirectory + "[app]\n" +
 		                      CoreSecrets::ProvisioningMark + "=1\n" + CoreSecrets::DirectoriesMark + "=1\n");
-		mKeychain->setItem(CoreSecrets::provisioningAccount(), Whole);
-		mKeychain->setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+		keychain().setItem(CoreSecrets::provisioningAccount(), Whole);
+		keychain().setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
 		CoreSecrets::setStartWait(std::chrono::milliseconds(100));
-		mKeychain->pause();
+		keychain().pause();
 		startProgram();
 		QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
 		QCOMPARE(value("ui", "theme_main_color"), std::string("<none>"));
@@ -586,10 +579,10 @@ private slots:
 		saveDirectory("ldap://new.test/", "new-pw-6");
 		QCOMPARE(filesHolding({"new-pw-6"}), QStringList());
 		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
-		mKeychain->resume();
+		keychain().resume();
 		QTRY_COMPARE_WITH_TIMEOUT(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"), waitLimit(5000));
 		settle();
-		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		const QByteArray kept = keychain().item(CoreSecrets::directoriesAccount());
 		QVERIFY(kept.contains("bind-pw-4") && kept.contains("new-pw-6"));
 		QCOMPARE(mNotices.take(), QStringList());
 		CoreSecrets::setStartWait(mStartWait);
@@ -618,7 +611,7 @@ private slots:
 		QFETCH(QString, password);
 		fixture().writeConfig(
 		    ("[ldap_0]\nserver=ldap://reader:" + password + "@h.test/\nbase_object=dc=test\n").toUtf8());
-		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		if (refused) keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
 		settle();
 		const auto used = [this] {
@@ -634,11 +627,11 @@ private slots:
 			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
 			fixture().release();
 			QVERIFY(configFile().contains(("server=ldap://reader:" + password + "@h.test/").toUtf8()));
-			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
 			startProgram();
 			settle();
 		}
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains(password.toUtf8()));
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains(password.toUtf8()));
 		QCOMPARE(filesHolding({password}), QStringList());
 		restartProgram();
 		QCOMPARE(used(), (QStringList{"ldap://h.test/", "reader", password}));
@@ -658,7 +651,7 @@ private slots:
 		const QString database = Paths::getAppLocalDirPath() + "friends.db";
 		addWorkBook();
 		runSql(database, "UPDATE friend_lists SET uri = '" + whole + "' WHERE name = 'Work'");
-		if (refused) mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
+		if (refused) keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), Refused);
 		startProgram();
 		settle();
 		QCOMPARE(book("Work")->getUri(), whole);
@@ -666,11 +659,11 @@ private slots:
 			QCOMPARE(mNotices.take(), QStringList{DirectoriesNotMoved});
 			fixture().release();
 			QVERIFY(platform_test::readFile(database).contains("tok-two"));
-			mKeychain->force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
+			keychain().force(MemoryKeychain::Operation::Write, CoreSecrets::directoriesAccount(), 0);
 			startProgram();
 			settle();
 		}
-		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		const QByteArray kept = keychain().item(CoreSecrets::directoriesAccount());
 		QVERIFY(kept.contains("pw-one") && kept.contains("tok-two"));
 		QCOMPARE(filesHolding({"pw-one", "tok-two"}), QStringList());
 		restartProgram();
@@ -699,23 +692,23 @@ private slots:
 		QFETCH(QByteArray, item);
 		QFETCH(bool, late);
 		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
-		mKeychain->setItem(CoreSecrets::directoriesAccount(), item);
+		keychain().setItem(CoreSecrets::directoriesAccount(), item);
 		startProgramAnswering(late);
 		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesDamaged}, waitLimit(5000));
 		mNotices.take();
 		// A change that gives no password writes nothing over it.
 		saveDirectory("ldap://plain.test/", "");
 		settle();
-		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), item);
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), item);
 		restartProgram();
 		settle();
 		QCOMPARE(mNotices.take(), QStringList{DirectoriesDamaged});
-		QCOMPARE(mKeychain->item(CoreSecrets::directoriesAccount()), item);
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), item);
 		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
 		// A password typed again is kept in its place.
 		saveDirectory("ldap://new.test/", "new-pw-6");
 		settle();
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains("new-pw-6"));
 		QCOMPARE(mNotices.take(), QStringList());
 		restartProgram();
 		QCOMPARE(bindPasswordOf("ldap://new.test/"), QString("new-pw-6"));
@@ -751,12 +744,12 @@ private slots:
 		QFETCH(bool, late);
 		addWorkBook();
 		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
-		mKeychain->setItem(CoreSecrets::directoriesAccount(), item);
+		keychain().setItem(CoreSecrets::directoriesAccount(), item);
 		startProgramAnswering(late);
 		QTRY_COMPARE_WITH_TIMEOUT(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"), waitLimit(5000));
 		QCOMPARE(bookCredentials("Work"), QString("ann dav-pw-5"));
 		settle();
-		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		const QByteArray kept = keychain().item(CoreSecrets::directoriesAccount());
 		QVERIFY2(kept.contains("\"server\":\"ldap://h.test/\"") && kept.contains("bind-pw-4") &&
 		             kept.contains("dav-pw-5"),
 		         kept.constData());
@@ -797,8 +790,8 @@ private slots:
 		QVERIFY(!configFile().contains("127.0.0.1:900"));
 		// The debug switch of a saved server alone applies at once.
 		QCOMPARE(configFile().contains("debug=1"), edits.contains("debug"));
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("Bind-Pw7"));
-		QVERIFY(!mKeychain->item(CoreSecrets::directoriesAccount()).contains("other-pw"));
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains("Bind-Pw7"));
+		QVERIFY(!keychain().item(CoreSecrets::directoriesAccount()).contains("other-pw"));
 		startProgram();
 		QCOMPARE(bindPasswordOf("ldap://127.0.0.1:3899/"), QString("Bind-Pw7"));
 		QCOMPARE(mNotices.take(), QStringList());
@@ -859,10 +852,10 @@ private slots:
 		startProgram();
 		QCOMPARE(saveBook(nullptr, home.url(), "ann", "book-pw-5"), QString("1 "));
 		settle();
-		QVERIFY(mKeychain->item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
 		if (late) {
 			CoreSecrets::setStartWait(std::chrono::milliseconds(100));
-			mKeychain->pause();
+			keychain().pause();
 		}
 		restartProgram();
 		if (late) QCOMPARE(mNotices.take(), QStringList{NotAnsweredYet});
@@ -870,7 +863,7 @@ private slots:
 		const FakeCarddavServer &asked = moved ? elsewhere : home;
 		QCOMPARE(saveBook(book("Work"), asked.url(), "", ""), moved ? QString("0 401 Unauthorized") : QString("1 "));
 		if (late) {
-			mKeychain->resume();
+			keychain().resume();
 			settle();
 			QCOMPARE(saveBook(book("Work"), asked.url(), "", ""), QString("0 401 Unauthorized"));
 		}
@@ -884,7 +877,7 @@ private slots:
 		QCOMPARE(saveBook(book("Work"), elsewhere.url(), "", ""), QString("0 401 Unauthorized"));
 		QCOMPARE(platform_test::credentialsSeen(elsewhere), QStringList());
 		settle();
-		QVERIFY(!mKeychain->item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
+		QVERIFY(!keychain().item(CoreSecrets::directoriesAccount()).contains("book-pw-5"));
 	}
 };
 

@@ -135,6 +135,12 @@ public:
 		QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
 		file.write(content);
 	}
+	// A file of that name in the folder, holding content; its path.
+	QString writeFile(const QString &name, const QByteArray &content) const {
+		QFile file(path(name));
+		if (file.open(QIODevice::WriteOnly)) file.write(content);
+		return file.fileName();
+	}
 
 	// Creates the driver when needed and starts it, as the start-up does, and lets the pump
 	// deliver what the start queued (the settings announce themselves when the core is On): a

@@ -5,11 +5,10 @@
 // goes only to the server that section had before any document; and an account whose credentials
 // are kept keeps its transport.
 #include "DriverFixture.h"
+#include "KeychainInUse.h"
 #include "LdapBindListener.h"
-#include "MemoryKeychain.h"
 #include "WaitLimit.h"
 
-#include "app/KeychainSecretStore.h"
 #include "model/core/CoreSecrets.h"
 
 #include <kestrova/config.h>
@@ -25,9 +24,7 @@ constexpr char EarlierPassword[] = "old-pw-3";
 
 class ProvisionedSecretsTest : public QObject {
 	Q_OBJECT
-	std::unique_ptr<MemoryKeychain> mKeychain;
-	std::unique_ptr<KeychainSecretStore> mStore;
-	SecretStore *mPrevious = nullptr;
+	std::unique_ptr<KeychainInUse> mSecrets;
 	std::unique_ptr<DriverFixture> mFixture;
 	std::shared_ptr<kestrova::MagicSearch> mSearch;
 
@@ -53,7 +50,7 @@ class ProvisionedSecretsTest : public QObject {
 			config += "[misc]\nconfig-uri=" + QUrl::fromLocalFile(file.fileName()).toEncoded() + "\n";
 		}
 		if (!secrets.isEmpty()) {
-			mKeychain->setItem(CoreSecrets::directoriesAccount(), secrets);
+			mSecrets->keychain().setItem(CoreSecrets::directoriesAccount(), secrets);
 			config += QByteArray("[app]\n") + CoreSecrets::DirectoriesMark + "=1\n";
 		}
 		fixture().writeConfig(config);
@@ -83,18 +80,13 @@ class ProvisionedSecretsTest : public QObject {
 
 private slots:
 	void init() {
-		mKeychain = std::make_unique<MemoryKeychain>();
-		mStore = std::make_unique<KeychainSecretStore>(mKeychain->backend(), App::getKestrovaThread());
-		mPrevious = SecretStore::get();
-		SecretStore::install(mStore.get());
+		mSecrets = std::make_unique<KeychainInUse>();
 		mFixture = std::make_unique<DriverFixture>();
 	}
 	void cleanup() {
 		runInCoreThread([this] { mSearch.reset(); });
 		mFixture.reset();
-		SecretStore::install(mPrevious);
-		runInCoreThread([this] { mStore.reset(); });
-		mKeychain.reset();
+		mSecrets.reset();
 	}
 
 	// Regression: a document's "tls=0" or "verify=0" for the user's directory made the next start
@@ -167,7 +159,7 @@ private slots:
 		QCOMPARE(bound.received().contains(EarlierPassword), toOwn);
 		if (toOwn) QCOMPARE(other.received(), QByteArray());
 		// Kept from now on for the server it went to, and for no other.
-		const QByteArray kept = mKeychain->item(CoreSecrets::directoriesAccount());
+		const QByteArray kept = mSecrets->keychain().item(CoreSecrets::directoriesAccount());
 		QCOMPARE(kept.contains(EarlierPassword), toOwn);
 		QVERIFY(!kept.contains(other.url().toUtf8()));
 	}

@@ -171,11 +171,6 @@ class ProvisioningKeyTableTest : public QObject {
 	DriverFixture &fixture() {
 		return *mFixture;
 	}
-	QString writeFile(const QString &name, const QByteArray &content) {
-		QFile file(fixture().path(name));
-		if (file.open(QIODevice::WriteOnly)) file.write(content);
-		return file.fileName();
-	}
 
 private slots:
 	void init() {
@@ -396,7 +391,7 @@ private slots:
 		QFETCH(QByteArray, document);
 		QFETCH(QByteArray, own);
 		QFETCH(QStringList, expected);
-		const QString documentPath = writeFile(name, document);
+		const QString documentPath = fixture().writeFile(name, document);
 		const QString address = QUrl::fromLocalFile(documentPath).toString();
 		fixture().writeConfig(own + "[misc]\nconfig-uri=" + address.toUtf8() + "\n");
 		fixture().start();

@@ -21,6 +21,13 @@ std::shared_ptr<const Address> address(const std::string &text) {
 std::string uri(const std::shared_ptr<const Address> &value) {
 	return value ? value->asStringUriOnly() : std::string();
 }
+// The identities of the core's accounts, in order.
+QStringList identities(const std::shared_ptr<Core> &core) {
+	QStringList list;
+	for (const auto &account : core->getAccountList())
+		list << QString::fromStdString(uri(account->getParams()->getIdentityAddress()));
+	return list;
+}
 
 class MwiRecorder : public AccountListener {
 public:
@@ -261,12 +268,6 @@ private slots:
 		QFETCH(QByteArray, kept);
 		QFETCH(QString, added);
 		const QString rc = mDir.filePath("rc");
-		const auto identities = [](const std::shared_ptr<Core> &core) {
-			QStringList list;
-			for (const auto &account : core->getAccountList())
-				list << QString::fromStdString(uri(account->getParams()->getIdentityAddress()));
-			return list;
-		};
 		const auto fileText = [&] {
 			QFile in(rc);
 			return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -361,12 +362,6 @@ private slots:
 		QFETCH(QStringList, shown);
 		QFETCH(QByteArrayList, kept);
 		const QString rc = mDir.filePath("rc");
-		const auto identities = [](const std::shared_ptr<Core> &core) {
-			QStringList list;
-			for (const auto &account : core->getAccountList())
-				list << QString::fromStdString(uri(account->getParams()->getIdentityAddress()));
-			return list;
-		};
 		{
 			QFile out(rc);
 			QVERIFY(out.open(QIODevice::WriteOnly));

@@ -60,6 +60,13 @@ class CarddavOriginTest : public QObject {
 	void addCredentials(const char *user, const char *password, const QString &realm, const char *domain = "") {
 		mCore->addAuthInfo(Factory::get()->createAuthInfo(user, "", password, "", realm.toStdString(), domain, ""));
 	}
+	// The account sip:alice@sip.example.org, registering nowhere.
+	void addAlicesAccount() {
+		auto params = mCore->createAccountParams();
+		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
+		params->enableRegister(false);
+		mCore->addAccount(mCore->createAccount(params));
+	}
 	// The program of an earlier version ended with these books (name, the user name its stored
 	// address names) and no others, and this one starts with that document of its own (once
 	// meanwhile, when given, changed the folder).
@@ -309,10 +316,7 @@ private slots:
 		QFETCH(bool, retyped);
 		std::string kept;
 		const auto keep = [&kept](const std::string &document) { kept = document; };
-		auto params = mCore->createAccountParams();
-		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
-		params->enableRegister(false);
-		mCore->addAccount(mCore->createAccount(params));
+		addAlicesAccount();
 		// As the earlier version left them: each book's address names its user, no credentials are
 		// named for either.
 		restartAsEarlierVersion({{"Book", "ann"}, {"Other", "alice"}},
@@ -359,10 +363,7 @@ private slots:
 	void anAccountNotReadKeepsItsEarlierRecordFromEveryBook() {
 		std::string kept;
 		const auto keep = [&kept](const std::string &document) { kept = document; };
-		auto params = mCore->createAccountParams();
-		params->setIdentityAddress(Address::parse("sip:alice@sip.example.org"));
-		params->enableRegister(false);
-		mCore->addAccount(mCore->createAccount(params));
+		addAlicesAccount();
 		const QString rc = mDir.filePath("rc");
 		QByteArray sound;
 		restartAsEarlierVersion(

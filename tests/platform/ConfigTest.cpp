@@ -161,18 +161,12 @@ private slots:
 		const QString rc = dir.filePath("kestrovarc");
 		writeFile(rc, file);
 		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
-		for (const QStringList &entry : entries)
-			QCOMPARE(
-			    QString::fromStdString(config->getString(entry[0].toStdString(), entry[1].toStdString(), "<none>")),
-			    entry[2]);
+		QCOMPARE(valuesRead(*config, entries), valuesExpected(entries));
 		config->setInt("ui", "rc_version", 7);
 		QCOMPARE(config->sync(), 0);
 		auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
 		QCOMPARE(reread->getInt("ui", "rc_version", 0), 7);
-		for (const QStringList &entry : entries)
-			QCOMPARE(
-			    QString::fromStdString(reread->getString(entry[0].toStdString(), entry[1].toStdString(), "<none>")),
-			    entry[2]);
+		QCOMPARE(valuesRead(*reread, entries), valuesExpected(entries));
 		// Every line is still there, in its order; the new entry went into its section.
 		QByteArrayList written = readFile(rc).split('\n');
 		written.removeAll("rc_version=7");

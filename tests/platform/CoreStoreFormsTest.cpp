@@ -3,6 +3,7 @@
 // that cannot be upgraded, something other than a file at a store's name, a damaged file in a
 // folder that cannot be written. None of them stalls the core thread, none is set aside for what
 // it is not, and the user hears what became of each.
+#include "HeldDatabase.h"
 #include "LateFifoWriter.h"
 #include "OrdinaryUser.h"
 #include "PlatformTestHelpers.h"
@@ -28,7 +29,9 @@ using namespace kestrova;
 using orvelle::test::LateFifoWriter;
 using orvelle::test::OrdinaryUser;
 using orvelle::test::waitLimit;
+using platform_test::HeldDatabase;
 using platform_test::readFile;
+using platform_test::storeFileName;
 using platform_test::storeItems;
 
 namespace {
@@ -57,35 +60,6 @@ public:
 	QList<Notice> notices;
 	QList<StoreKind> unwritten;
 	QStringList warnings;
-};
-
-const char *fileOf(StoreKind store) {
-	switch (store) {
-	case StoreKind::Contacts:
-		return "friends.db";
-	case StoreKind::CallHistory:
-		return "call-history.db";
-	case StoreKind::ChatRooms:
-		return "chats.json";
-	case StoreKind::Meetings:
-		break;
-	}
-	return "meetings.ics";
-}
-
-// Another program's connection to a database, holding it whole (no reader or writer gets in).
-class HeldDatabase {
-public:
-	explicit HeldDatabase(const QString &path) {
-		QVERIFY(mDatabase.open(path.toStdString()));
-		QCOMPARE(sqlite3_exec(mDatabase.db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-	}
-	~HeldDatabase() {
-		sqlite3_exec(mDatabase.db, "ROLLBACK", nullptr, nullptr, nullptr);
-	}
-
-private:
-	detail::Database mDatabase;
 };
 
 // What stands at a store's name in place of the file.
@@ -236,9 +210,9 @@ private slots:
 		QTest::addColumn<Kind>("kind");
 		for (const StoreKind store :
 		     {StoreKind::Contacts, StoreKind::CallHistory, StoreKind::ChatRooms, StoreKind::Meetings}) {
-			QTest::addRow("%s, a folder", fileOf(store)) << store << fileOf(store) << Kind::Folder;
-			QTest::addRow("%s, a FIFO", fileOf(store)) << store << fileOf(store) << Kind::Fifo;
-			QTest::addRow("%s, a socket", fileOf(store)) << store << fileOf(store) << Kind::Socket;
+			QTest::addRow("%s, a folder", storeFileName(store)) << store << storeFileName(store) << Kind::Folder;
+			QTest::addRow("%s, a FIFO", storeFileName(store)) << store << storeFileName(store) << Kind::Fifo;
+			QTest::addRow("%s, a socket", storeFileName(store)) << store << storeFileName(store) << Kind::Socket;
 		}
 		QTest::newRow("the conversations' journal, a FIFO")
 		    << StoreKind::ChatRooms << "chats.json-journal" << Kind::Fifo;
@@ -258,7 +232,7 @@ private slots:
 		QCOMPARE(mWatcher->notices.size(), 1);
 		const Notice notice = mWatcher->notices.front();
 		QCOMPARE(notice.store, store);
-		QCOMPARE(notice.file, folder.filePath(fileOf(store)));
+		QCOMPARE(notice.file, folder.filePath(storeFileName(store)));
 		QCOMPARE(notice.keptAs, QString());
 		QCOMPARE(notice.fault, StoreReadFault::NotAFile);
 		QVERIFY2(mLog->warnings.filter(path).size() == 1, qPrintable(mLog->warnings.join('\n')));
@@ -284,7 +258,7 @@ private slots:
 		const int startWait = waitLimit(1000);
 		sim::setStorageBusyTimeout(startWait);
 		QTemporaryDir folder;
-		const QString file = folder.filePath(fileOf(store));
+		const QString file = folder.filePath(storeFileName(store));
 		auto core = startCore(folder.path());
 		platform_test::addToStore(core, store, "ann", Me);
 		{
@@ -322,7 +296,7 @@ private slots:
 		QFETCH(StoreKind, store);
 		QFETCH(bool, freed);
 		QTemporaryDir folder;
-		const QString file = folder.filePath(fileOf(store));
+		const QString file = folder.filePath(storeFileName(store));
 		auto core = startCore(folder.path());
 		platform_test::addToStore(core, store, "ann", Me);
 		auto held = std::make_unique<HeldDatabase>(file);
@@ -387,7 +361,7 @@ private slots:
 	// as not kept rather than written over it.
 	void aReadOnlyCallHistoryIsReadAndKept() {
 		const OrdinaryUser user;
-		const QString file = user.filePath(fileOf(StoreKind::CallHistory));
+		const QString file = user.filePath(storeFileName(StoreKind::CallHistory));
 		const OrdinaryUser::As as(user);
 		auto core = startCore(user.path());
 		platform_test::addToStore(core, StoreKind::CallHistory, "ann", Me);
@@ -412,12 +386,12 @@ private slots:
 		QTest::addColumn<StoreKind>("store");
 		for (const StoreKind store :
 		     {StoreKind::Contacts, StoreKind::CallHistory, StoreKind::ChatRooms, StoreKind::Meetings})
-			QTest::addRow("%s", fileOf(store)) << store;
+			QTest::addRow("%s", storeFileName(store)) << store;
 	}
 	void aDamagedFileThatCannotBeSetAside() {
 		QFETCH(StoreKind, store);
 		const OrdinaryUser user;
-		const QString file = user.filePath(fileOf(store));
+		const QString file = user.filePath(storeFileName(store));
 		const OrdinaryUser::As as(user);
 		auto core = startCore(user.path());
 		platform_test::addToStore(core, store, "ann", Me);

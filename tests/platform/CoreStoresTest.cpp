@@ -4,10 +4,9 @@
 // an empty one reads as new, and what changed is on disk before anyone is told of it, without a
 // quit.
 #include "FullDisk.h"
+#include "HeldDatabase.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
-
-#include "../../platform/kestrova/src/sqlite_db.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +25,10 @@
 #include <thread>
 
 using namespace kestrova;
+using platform_test::HeldDatabase;
 using platform_test::readFile;
+using platform_test::storeFileName;
+using platform_test::storeItems;
 
 namespace {
 const char *const Me = "sip:ann@example.org";
@@ -57,20 +59,6 @@ public:
 	QStringList warnings;
 };
 
-const char *fileOf(StoreKind store) {
-	switch (store) {
-	case StoreKind::Contacts:
-		return "friends.db";
-	case StoreKind::CallHistory:
-		return "call-history.db";
-	case StoreKind::ChatRooms:
-		return "chats.json";
-	case StoreKind::Meetings:
-		break;
-	}
-	return "meetings.ics";
-}
-
 bool isDatabase(StoreKind store) {
 	return store == StoreKind::Contacts || store == StoreKind::CallHistory;
 }
@@ -79,49 +67,6 @@ bool isDatabase(StoreKind store) {
 void add(const std::shared_ptr<Core> &core, StoreKind store, const QString &label) {
 	platform_test::addToStore(core, store, label, Me);
 }
-
-// What the user sees of a store, sorted.
-QStringList items(const std::shared_ptr<Core> &core, StoreKind store) {
-	QStringList found;
-	switch (store) {
-	case StoreKind::Contacts:
-		for (const auto &list : core->getFriendsLists())
-			for (const auto &contact : list->getFriends())
-				found << QString::fromStdString(contact->getName());
-		break;
-	case StoreKind::CallHistory:
-		for (const auto &log : core->getCallLogs())
-			found << QString::fromStdString(log->getRemoteAddress()->getUsername());
-		break;
-	case StoreKind::ChatRooms:
-		for (const auto &room : core->getChatRooms())
-			for (const auto &event : room->getHistoryEvents(0))
-				if (const auto message = event->getChatMessage())
-					found << QString::fromStdString(message->getUtf8Text());
-		break;
-	case StoreKind::Meetings:
-		for (const auto &info : core->getConferenceInformationList())
-			found << QString::fromStdString(info->getSubject());
-		break;
-	}
-	found.sort();
-	return found;
-}
-
-// Another program's connection to a database, holding it whole (no reader or writer gets in).
-class HeldDatabase {
-public:
-	explicit HeldDatabase(const QString &path) {
-		QVERIFY(mDatabase.open(path.toStdString()));
-		QCOMPARE(sqlite3_exec(mDatabase.db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-	}
-	~HeldDatabase() {
-		sqlite3_exec(mDatabase.db, "ROLLBACK", nullptr, nullptr, nullptr);
-	}
-
-private:
-	detail::Database mDatabase;
-};
 
 // The same, given up by its own thread after ms, while the core that meets it waits.
 class BrieflyHeldDatabase {
@@ -238,7 +183,7 @@ class CoreStoresTest : public QObject {
 	// What the user sees of the conversations (each room: its messages, read or not, their
 	// reactions) or of the meetings.
 	static QString described(const std::shared_ptr<Core> &core, bool meetings) {
-		if (meetings) return "meetings: " + items(core, StoreKind::Meetings).join(", ");
+		if (meetings) return "meetings: " + storeItems(core, StoreKind::Meetings).join(", ");
 		QStringList rooms;
 		for (const auto &room : core->getChatRooms()) {
 			QStringList messages;
@@ -300,6 +245,16 @@ class CoreStoresTest : public QObject {
 		params->setPassword(password);
 		core->addRemoteContactDirectory(core->createLdapRemoteContactDirectory(params));
 	}
+	// What the keychain keeps once a core over the folder had an LDAP directory of that bind
+	// password added, and stopped.
+	std::string keychainWithDirectory(const std::string &password) {
+		std::string keychain;
+		auto core = startCore();
+		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
+		addLdapDirectory(core, password);
+		stopCore(core);
+		return keychain;
+	}
 	// The files of the folder set aside by a start.
 	QStringList setAside() const {
 		return QDir(mDir.path()).entryList({"*.broken-*"}, QDir::Files | QDir::Dirs);
@@ -329,7 +284,7 @@ private slots:
 		for (const StoreKind store :
 		     {StoreKind::Contacts, StoreKind::CallHistory, StoreKind::ChatRooms, StoreKind::Meetings}) {
 			const auto row = [store](const char *form) -> QTestData & {
-				return QTest::addRow("%s, %s", fileOf(store), form) << store;
+				return QTest::addRow("%s, %s", storeFileName(store), form) << store;
 			};
 			row("cut short") << Form::CutShort << Outcome::SetAside;
 			row("one damaged byte") << Form::DamagedByte << Outcome::SetAside;
@@ -348,7 +303,7 @@ private slots:
 		QFETCH(Form, form);
 		QFETCH(Outcome, outcome);
 		const QStringList kept{"ann", "bob", "carl"};
-		const QString file = path(fileOf(store));
+		const QString file = path(storeFileName(store));
 		auto core = startCore();
 		for (const QString &label : kept)
 			add(core, store, label);
@@ -366,7 +321,7 @@ private slots:
 		}
 		core = startCore();
 		held.reset();
-		const QStringList read = items(core, store);
+		const QStringList read = storeItems(core, store);
 		briefly.reset();
 		core->iterate();
 		const QList<Notice> notices = mRecorder->notices;
@@ -391,7 +346,7 @@ private slots:
 			QCOMPARE(notices.size(), 1);
 			QCOMPARE(setAside().size(), 1);
 			QCOMPARE(notices.front().keptAs, path(setAside().front()));
-			QVERIFY2(notices.front().keptAs.startsWith(path(fileOf(store)) + ".broken-"),
+			QVERIFY2(notices.front().keptAs.startsWith(path(storeFileName(store)) + ".broken-"),
 			         qPrintable(notices.front().keptAs));
 			QCOMPARE(readFile(notices.front().keptAs), found);
 			break;
@@ -399,13 +354,13 @@ private slots:
 		}
 		if (!notices.isEmpty()) {
 			QCOMPARE(notices.front().store, store);
-			QCOMPARE(notices.front().file, path(fileOf(store)));
+			QCOMPARE(notices.front().file, path(storeFileName(store)));
 			// The log names the file.
 			QVERIFY2(mLog->warnings.filter(file).size() == 1, qPrintable(mLog->warnings.join('\n')));
 		}
 
 		add(core, store, "dora");
-		const QStringList shown = items(core, store);
+		const QStringList shown = storeItems(core, store);
 		stopCore(core);
 
 		if (form == Form::FolderInItsPlace) {
@@ -415,7 +370,7 @@ private slots:
 		}
 		if (outcome == Outcome::Left) QCOMPARE(readFile(file), found);
 		core = startCore();
-		const QStringList after = items(core, store);
+		const QStringList after = storeItems(core, store);
 		switch (outcome) {
 		case Outcome::Whole:
 		case Outcome::New:
@@ -441,7 +396,7 @@ private slots:
 		QTest::addColumn<Form>("form");
 		for (const StoreKind store : {StoreKind::Contacts, StoreKind::CallHistory}) {
 			const auto row = [store](const char *form) -> QTestData & {
-				return QTest::addRow("%s, %s", fileOf(store), form) << store;
+				return QTest::addRow("%s, %s", storeFileName(store), form) << store;
 			};
 			row("read whole") << Form::AsWritten;
 			row("held by another program past the wait") << Form::HeldPastTheWait;
@@ -451,7 +406,7 @@ private slots:
 	void whatIsMadeFromAStoreNotReadIsKept() {
 		QFETCH(StoreKind, store);
 		QFETCH(Form, form);
-		const QString file = path(fileOf(store));
+		const QString file = path(storeFileName(store));
 		const bool contacts = store == StoreKind::Contacts;
 		std::string keychain;
 		auto core = startCore();
@@ -534,17 +489,13 @@ private slots:
 	void aDirectoryNotReadKeepsItsPassword() {
 		QFETCH(QByteArray, line);
 		QFETCH(QByteArray, damaged);
-		std::string keychain;
-		auto core = startCore();
-		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
-		addLdapDirectory(core, "ldap-Pw3");
-		stopCore(core);
+		std::string keychain = keychainWithDirectory("ldap-Pw3");
 		QVERIFY(QByteArray::fromStdString(keychain).contains("ldap-Pw3"));
 		const QByteArray sound = readFile(path("rc"));
 		QVERIFY(sound.contains(line));
 		platform_test::writeFile(path("rc"), QByteArray(sound).replace(line, damaged));
 
-		core = startCoreKeeping(keychain);
+		auto core = startCoreKeeping(keychain);
 		stopCore(core);
 		QVERIFY2(QByteArray::fromStdString(keychain).contains("ldap-Pw3"), keychain.c_str());
 
@@ -566,17 +517,13 @@ private slots:
 	}
 	void aConfigurationNotReadKeepsItsPasswords() {
 		QFETCH(bool, folder);
-		std::string keychain;
-		auto core = startCore();
-		core->setDirectorySecretsSink([&keychain](const std::string &document) { keychain = document; });
-		addLdapDirectory(core, "ldap-Pw3");
-		stopCore(core);
+		std::string keychain = keychainWithDirectory("ldap-Pw3");
 		QVERIFY(QByteArray::fromStdString(keychain).contains("ldap-Pw3"));
 		const QString rc = path("rc"), kept = path("rc.kept");
 		QVERIFY(QFile::rename(rc, kept));
 		QVERIFY(folder ? QDir().mkpath(rc) : QFile::link(path("elsewhere/rc"), rc));
 
-		core = startCoreKeeping(keychain);
+		auto core = startCoreKeeping(keychain);
 		QCOMPARE(mRecorder->notices.size(), 1);
 		QCOMPARE(mRecorder->notices.front().store, StoreKind::Configuration);
 		QCOMPARE(mRecorder->notices.front().file, rc);
@@ -829,7 +776,7 @@ private slots:
 		auto next = std::make_shared<Core>(Config::newWithFactory(killed.filePath("rc").toStdString(), ""),
 		                                   killed.path().toStdString());
 		next->start();
-		const QStringList read = items(next, StoreKind::ChatRooms);
+		const QStringList read = storeItems(next, StoreKind::ChatRooms);
 		QCOMPARE(read.size(), 201);
 		QVERIFY(read.contains("message 1"));
 		QVERIFY(read.contains("message 200"));
@@ -851,8 +798,8 @@ private slots:
 		QVERIFY2(file > 256 * 1024, qPrintable(QString::number(file)));
 		QVERIFY2(journal < file + 257 * 1024, qPrintable(QString::number(journal)));
 		auto next = startKilledCopy();
-		QCOMPARE(items(next, StoreKind::ChatRooms), items(core, StoreKind::ChatRooms));
-		QCOMPARE(items(next, StoreKind::ChatRooms).size(), 2000);
+		QCOMPARE(storeItems(next, StoreKind::ChatRooms), storeItems(core, StoreKind::ChatRooms));
+		QCOMPARE(storeItems(next, StoreKind::ChatRooms).size(), 2000);
 		stopCore(next);
 		stopCore(core);
 	}

@@ -145,6 +145,21 @@ inline QStringList ids(const std::list<std::shared_ptr<kestrova::AudioDevice>> &
 	return result;
 }
 
+// The name of a store's file in the core's data folder.
+inline const char *storeFileName(kestrova::StoreKind store) {
+	switch (store) {
+	case kestrova::StoreKind::Contacts:
+		return "friends.db";
+	case kestrova::StoreKind::CallHistory:
+		return "call-history.db";
+	case kestrova::StoreKind::ChatRooms:
+		return "chats.json";
+	case kestrova::StoreKind::Meetings:
+		break;
+	}
+	return "meetings.ics";
+}
+
 // One item the user keeps in a store, named label, for the account me: a contact, a missed call,
 // a message received, a meeting.
 inline void addToStore(const std::shared_ptr<kestrova::Core> &core, kestrova::StoreKind store, const QString &label,

@@ -67,6 +67,14 @@ QByteArray bytesOf(int size, char fill = 'x') {
 	return QByteArray(size, fill);
 }
 
+// A short MP4 file as far as a sniffer reads it: its file type box, then 38 bytes.
+QByteArray mp4Bytes() {
+	return QByteArray("\0\0\0\x18"
+	                  "ftypisom",
+	                  12) +
+	       bytesOf(38);
+}
+
 QString sha256(const QString &key) {
 	return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
@@ -810,12 +818,7 @@ private slots:
 			image.fill(Qt::blue);
 			return image;
 		});
-		serveWeb("/v/*", FakeReply::raw(200,
-		                                QByteArray("\0\0\0\x18"
-		                                           "ftypisom",
-		                                           12) +
-		                                    bytesOf(38),
-		                                "video/mp4"));
+		serveWeb("/v/*", FakeReply::raw(200, mp4Bytes(), "video/mp4"));
 		preview(web(Media + "/v/clip", "video"));
 		QVERIFY(started.tryAcquire(1, 10000));
 		supervisor()->setProperty("conversationId", Attachment);
@@ -839,12 +842,7 @@ private slots:
 					image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 53) % 256));
 			return image;
 		});
-		serveWeb("/v/*", FakeReply::raw(200,
-		                                QByteArray("\0\0\0\x18"
-		                                           "ftypisom",
-		                                           12) +
-		                                    bytesOf(38),
-		                                "video/mp4"));
+		serveWeb("/v/*", FakeReply::raw(200, mp4Bytes(), "video/mp4"));
 		{
 			const orvelle::test::FullDisk full(1024);
 			preview(web(Media + "/v/clip", "video"));

@@ -1,4 +1,5 @@
 #include "FakeTovik7Server.h"
+#include "PlainPng.h"
 #include "TestRegistry.h"
 #include "WaitLimit.h"
 
@@ -7,8 +8,6 @@
 #include "service/Tovik7Media.h"
 
 #include "WaitLimit.h"
-#include <QBuffer>
-#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
@@ -19,16 +18,6 @@ using namespace orvelle::test;
 namespace {
 const QString Files = QStringLiteral("https://files.tovik7.example");
 const QString Store = QStringLiteral("https://bucket.s3.test-1.tovik7-storage.example");
-
-QByteArray png(const QSize &size) {
-	QImage image(size, QImage::Format_RGB32);
-	image.fill(Qt::darkCyan);
-	QByteArray bytes;
-	QBuffer buffer(&bytes);
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return bytes;
-}
 
 // What a response ended with: its picture's size, or its error.
 struct Outcome {
@@ -89,7 +78,7 @@ private slots:
 	void pictures() {
 		QFETCH(QSize, served);
 		QFETCH(QSize, requested);
-		mServer->on("GET", "/pic.png", FakeReply::raw(200, png(served), "image/png"));
+		mServer->on("GET", "/pic.png", FakeReply::raw(200, plainPng(served), "image/png"));
 		const Outcome outcome = load(QUrl(Files + "/pic.png"), requested);
 		QCOMPARE(outcome.error, QString());
 		QTEST(outcome.size, "shown");
@@ -116,7 +105,7 @@ private slots:
 	void redirects() {
 		QFETCH(QStringList, hops);
 		QFETCH(bool, shown);
-		mServer->on("GET", "*", FakeReply::raw(200, png({40, 30}), "image/png"));
+		mServer->on("GET", "*", FakeReply::raw(200, plainPng({40, 30}), "image/png"));
 		QString from = "/start";
 		for (const QString &hop : hops) {
 			mServer->on("GET", from, FakeReply::redirect(hop.toUtf8()).withHeader("Set-Cookie", "tracker=1; Path=/"));
@@ -133,7 +122,7 @@ private slots:
 	void failures_data() {
 		QTest::addColumn<QByteArray>("body");
 		QTest::addColumn<int>("status");
-		QTest::newRow("not found") << png({10, 10}) << 404;
+		QTest::newRow("not found") << plainPng({10, 10}) << 404;
 		QTest::newRow("not a picture") << QByteArray("<html>hi</html>") << 200;
 		QTest::newRow("empty") << QByteArray() << 200;
 		QTest::newRow("over the limit") << QByteArray(Tovik7AttachmentImageResponse::ImageLimit + 1, 'x') << 200;
@@ -170,7 +159,7 @@ private slots:
 	void hosts() {
 		QFETCH(QString, link);
 		QFETCH(bool, drawn);
-		mServer->on("GET", "*", FakeReply::raw(200, png({40, 30}), "image/png"));
+		mServer->on("GET", "*", FakeReply::raw(200, plainPng({40, 30}), "image/png"));
 		const QUrl url(link);
 		const QString source = Tovik7AttachmentImageProvider::source(url);
 		QCOMPARE(!source.isEmpty(), drawn);
@@ -199,7 +188,7 @@ private slots:
 	// As the pages use it: an Image whose source is an attachment's description loads through the
 	// engine's loading thread.
 	void throughTheEngine() {
-		mServer->on("GET", "/pic.png", FakeReply::raw(200, png({640, 480}), "image/png"));
+		mServer->on("GET", "/pic.png", FakeReply::raw(200, plainPng({640, 480}), "image/png"));
 		const QVariantMap description = Tovik7Media::describe(QUrl(Files + "/pic.png?ffName=pic&ffExt=png"), false);
 		QCOMPARE(description.value("kind"), "image");
 		QQmlEngine engine;

@@ -1,10 +1,9 @@
 #include "LiveChatFixture.h"
+#include "PlainPng.h"
 #include "SanitizerSlowdown.h"
 #include "TestRegistry.h"
 
 #include "WaitLimit.h"
-#include <QBuffer>
-#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -35,15 +34,6 @@ QJsonObject incoming(qint64 id, const QString &conversation, const QString &text
 	return {{"id", id}, {"conversation_id", conversation}, {"direction", "incoming"}, {"content", text}};
 }
 
-QByteArray png(const QColor &colour) {
-	QImage image(8, 8, QImage::Format_RGB32);
-	image.fill(colour);
-	QByteArray bytes;
-	QBuffer buffer(&bytes);
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return bytes;
-}
 } // namespace
 
 // The live chat of a signed-in session, through the session's own transport, against the fake
@@ -503,7 +493,7 @@ private slots:
 		fourConversations();
 		signIn();
 		open(Third);
-		const QByteArray red = png(Qt::red);
+		const QByteArray red = plainPng({8, 8}, Qt::red);
 		mLiveChat->chooseFile(QUrl::fromLocalFile(file("red.png", red)));
 		QTRY_COMPARE_WITH_TIMEOUT(state("fileMime").toString(), "image/png", waitLimit(5000));
 		mLiveChat->draft("Here it is");
@@ -540,7 +530,7 @@ private slots:
 		};
 		QCOMPARE(reply(red), qMakePair(200, QString("ok")));
 		QCOMPARE(reply(red), qMakePair(200, QString("ok")));
-		QCOMPARE(reply(png(Qt::blue)), qMakePair(409, QString("request_conflict")));
+		QCOMPARE(reply(plainPng({8, 8}, Qt::blue)), qMakePair(409, QString("request_conflict")));
 		QCOMPARE(mLive->messages.value(First).size(), 3);
 		// A file the website does not take, or not what it says it is.
 		const auto attach = [this](const QString &mime, const QByteArray &bytes) {

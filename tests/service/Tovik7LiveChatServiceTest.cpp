@@ -1,6 +1,7 @@
 #include "DefaultAppRecorder.h"
 #include "FakeTovik7Server.h"
 #include "LiveChatServiceFixture.h"
+#include "PlainPng.h"
 #include "ReceivedFileNames.h"
 #include "SaveTargets.h"
 #include "TestRegistry.h"
@@ -8,12 +9,10 @@
 #include "service/OrvelleConversationCommand.h"
 
 #include "WaitLimit.h"
-#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImage>
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSettings>
@@ -1357,13 +1356,8 @@ private slots:
 
 	void copyLimits() {
 		FakeTovik7Server server;
-		QImage wide(20000, 100, QImage::Format_RGB32);
-		wide.fill(Qt::white);
-		QByteArray bytes;
-		QBuffer buffer(&bytes);
-		buffer.open(QIODevice::WriteOnly);
-		wide.save(&buffer, "PNG");
-		server.on("GET", "/sms_chat_api/livechat/file/*", FakeReply::raw(200, bytes, "image/png"));
+		server.on("GET", "/sms_chat_api/livechat/file/*",
+		          FakeReply::raw(200, plainPng({20000, 100}, Qt::white), "image/png"));
 		withAttachments({attached("image/png", "/sms_chat_api/livechat/file/w.png")});
 		QGuiApplication::clipboard()->setText("before");
 		mLive->attachment("5", 0, "copy");

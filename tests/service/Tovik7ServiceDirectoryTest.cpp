@@ -54,6 +54,16 @@ class Tovik7ServiceDirectoryTest : public QObject, ChatServiceFixture {
 			    *mService, {{"jsonrpc", "2.0"}, {"method", "updatePresence"}, {"params", QJsonArray{updates}}});
 		}
 	}
+	// Signed in with the teammate Alice (id 3) listed and shown, the presence snapshot asked and
+	// left unanswered.
+	void signInWithAliceAwaitingPresence() {
+		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
+		mChat->silence("getPresence");
+		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
+		mService->bootstrap();
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
+	}
 	int historyCalls() const {
 		return int(mChat->calls("getChatMessagesV2").size() + mChat->calls("getSmsMessagesV2").size());
 	}
@@ -111,12 +121,7 @@ private slots:
 	}
 
 	void presenceBeforeAndAfterTheSnapshot() {
-		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
-		mChat->silence("getPresence");
-		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
-		mService->bootstrap();
-		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
-		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
+		signInWithAliceAwaitingPresence();
 		QCOMPARE(read("users").toList().first().toMap().value("presence"), "unknown");
 		// A live update during the request is kept over the older snapshot.
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
@@ -132,12 +137,7 @@ private slots:
 	// are kept as the newest of each user, within the presence table's bound, and still win over
 	// the older snapshot.
 	void updatesDuringTheSnapshotStayBounded() {
-		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
-		mChat->silence("getPresence");
-		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
-		mService->bootstrap();
-		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
-		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
+		signInWithAliceAwaitingPresence();
 		const int users = int(Tovik7TeamState::PresenceKept) + 5000;
 		onlineUpdates(users);
 		mChat->push("updatePresence", {QJsonValue(array(R"([{"user":"3","stat":2,"seen":"2024-05-01T10:00:10Z"}])"))});
@@ -154,12 +154,7 @@ private slots:
 	// Regression: a presence record from the channel kept every key it came with, in the presence
 	// table and in the updates waiting for a snapshot: a key of 65,536 characters each stayed.
 	void presenceFromTheChannelKeepsItsOwnKeys() {
-		mChat->onResult("getAllUsers", array(R"([{"id":"3","name":"Alice"}])"));
-		mChat->silence("getPresence");
-		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
-		mService->bootstrap();
-		QTRY_COMPARE_WITH_TIMEOUT(mChat->calls("getPresence").size(), 1, waitLimit(5000));
-		QTRY_COMPARE_WITH_TIMEOUT(read("users").toList().size(), 1, waitLimit(5000));
+		signInWithAliceAwaitingPresence();
 		const QString filler(65536, u'x');
 		// Alice, the teammate shown, comes last: shown online, every frame was read.
 		QStringList users;

@@ -116,12 +116,7 @@ void Core::saveCallLogs() const {
 		sqlite3_bind_int(counter.stmt, 1, mMissedCallsCount);
 		transaction.step(counter);
 	}
-	if (transaction.commit())
-		store.markWritten();
-	else if (transaction.busy() && mGlobalState != GlobalState::Shutdown)
-		store.held(transaction.error());
-	else
-		store.reportUnwritten(*this, transaction.error());
+	detail::finishSave(transaction, store, *this, mGlobalState == GlobalState::Shutdown);
 }
 
 void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {

@@ -274,12 +274,7 @@ void Core::saveFriendLists() const {
 			}
 		}
 	}
-	if (transaction.commit())
-		store.markWritten();
-	else if (transaction.busy() && mGlobalState != GlobalState::Shutdown)
-		store.held(transaction.error());
-	else
-		store.reportUnwritten(*this, transaction.error());
+	detail::finishSave(transaction, store, *this, mGlobalState == GlobalState::Shutdown);
 }
 
 void Core::friendsChanged() {

@@ -208,4 +208,16 @@ private:
 	std::string mError;
 };
 
+// Ends a save's transaction and tells its store how it went: written; held by another program
+// while the core runs (the change waits in memory for the next try); or not written, which the
+// user hears of (a hold too as the core stops: no later try comes).
+inline void finishSave(Transaction &transaction, StoreFile &store, const Core &core, bool stopping) {
+	if (transaction.commit())
+		store.markWritten();
+	else if (transaction.busy() && !stopping)
+		store.held(transaction.error());
+	else
+		store.reportUnwritten(core, transaction.error());
+}
+
 } // namespace kestrova::detail

@@ -2,14 +2,13 @@
 // from the server of the address book the card is kept in, and any other address named by a
 // card is never fetched, the avatar showing the initials.
 #include "FakeCarddavServer.h"
+#include "PlainPng.h"
 #include "StartupSupport.h"
 #include "WaitLimit.h"
 
 #include "core/contact/FriendCore.h"
 #include "core/contact/FriendGui.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,16 +17,6 @@
 using namespace orvelle::test;
 
 namespace {
-QByteArray png() {
-	QImage image(8, 8, QImage::Format_RGB32);
-	image.fill(Qt::darkCyan);
-	QByteArray bytes;
-	QBuffer buffer(&bytes);
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return bytes;
-}
-
 // The paths the server was asked for with GET, in order.
 QStringList fetched(const FakeCarddavServer &server) {
 	QStringList paths;
@@ -81,7 +70,7 @@ class ContactAvatarTest : public QObject {
 private slots:
 	void initTestCase() {
 		startProgram();
-		mServer.putCard("carl.png", png());
+		mServer.putCard("carl.png", plainPng());
 	}
 	void cleanup() {
 		qDeleteAll(mAvatars);
@@ -102,7 +91,7 @@ private slots:
 		    << "http://eve:secret@127.0.0.1:%3/avatar.png?who=Eve" << true << false;
 		QTest::newRow("a book's card, a local file") << "file:///etc/hostname" << true << false;
 		QTest::newRow("the card's own data")
-		    << "data:image/png;base64," + QString::fromLatin1(png().toBase64()) << false << true;
+		    << "data:image/png;base64," + QString::fromLatin1(plainPng().toBase64()) << false << true;
 	}
 	void aPhotoComesFromTheCardOrItsBookOnly() {
 		QFETCH(QString, photo);

@@ -4,11 +4,10 @@
 // lives each connection of the process to a host that is not local ends in it, so that a request
 // the engine sent would be answered with a picture.
 #include "FakeTovik7Server.h"
+#include "PlainPng.h"
 #include "StartupSupport.h"
 #include "WaitLimit.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlComponent>
@@ -20,16 +19,6 @@
 using namespace orvelle::test;
 
 namespace {
-QByteArray png() {
-	QImage image(8, 8, QImage::Format_RGB32);
-	image.fill(Qt::darkCyan);
-	QByteArray bytes;
-	QBuffer buffer(&bytes);
-	buffer.open(QIODevice::WriteOnly);
-	image.save(&buffer, "PNG");
-	return bytes;
-}
-
 enum ImageStatus { Ready = 1, Error = 3 };
 
 // The hosts the fake service was asked for, by tunnel or request, without their ports.
@@ -86,7 +75,7 @@ private slots:
 	}
 	void init() {
 		mServer = std::make_unique<FakeTovik7Server>();
-		mServer->on("GET", "/*", FakeReply::raw(200, png(), "image/png"));
+		mServer->on("GET", "/*", FakeReply::raw(200, plainPng(), "image/png"));
 	}
 	void cleanup() {
 		qDeleteAll(mShown);
@@ -158,7 +147,7 @@ private slots:
 		QSignalSpy allowedEnded(allowed.get(), &QNetworkReply::finished);
 		QTRY_COMPARE_WITH_TIMEOUT(allowedEnded.count(), 1, waitLimit(5000));
 		QCOMPARE(allowed->error(), QNetworkReply::NoError);
-		QCOMPARE(allowed->readAll(), png());
+		QCOMPARE(allowed->readAll(), plainPng());
 		QCOMPARE(hostsAsked(*mServer), QStringList{"app.tovik7.example"});
 	}
 };
