@@ -77,6 +77,11 @@ const QList<Interpreter> &interpreters() {
 	    {{"node", "nodejs"}, false, "ep", {"eval", "print"}, "", {}},
 	    {{"php"}, false, "r", {}, "", {}},
 	    {{"lua", "luajit"}, false, "e", {}, "", {}},
+	    {{"expect", "guile"}, false, "c", {}, "", {}},
+	    {{"Rscript", "R", "julia", "osascript", "racket", "elixir", "groovy"}, false, "e", {"eval"}, "", {}},
+	    {{"vim", "nvim", "vi", "ex", "gvim"}, false, "cS", {"cmd"}, "", {}},
+	    {{"emacs"}, false, "", {"eval"}, "", {}},
+	    {{"gdb"}, false, "x", {"eval-command", "command"}, "", {}},
 	    // The remote command is a text its shell reads, and watch hands its words to "sh -c".
 	    {{"ssh", "watch"}, false, "", {}, "", {}},
 	    // An awk program can run commands (system(), a pipe), and so can sed's "e".

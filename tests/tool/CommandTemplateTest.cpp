@@ -166,6 +166,9 @@ private slots:
 		QTest::newRow("script -c") << "script -qc \"echo $2\" /dev/null" << Refusal::Code << QStringList();
 		QTest::newRow("an awk program") << "awk \"BEGIN { print length($2) }\"" << Refusal::Code << QStringList();
 		QTest::newRow("a sed script") << "sed -n \"s/^/$2/p\" /etc/hostname" << Refusal::Code << QStringList();
+		QTest::newRow("expect -c") << "expect -c \"puts $2\"" << Refusal::Code << QStringList();
+		QTest::newRow("Rscript -e") << "Rscript -e \"print('$2')\"" << Refusal::Code << QStringList();
+		QTest::newRow("vim -c") << "vim -c \"echo '$2'\"" << Refusal::Code << QStringList();
 		// A shell's name as a plain argument, or a program started with plain words, starts nothing.
 		QTest::newRow("a shell's name as an argument")
 		    << "logger -t sh $2" << Refusal::None << QStringList{"logger", "-t", "sh", "Bob Lee"};
