@@ -77,8 +77,16 @@ const QList<Interpreter> &interpreters() {
 	    {{"node", "nodejs"}, false, "ep", {"eval", "print"}, "", {}},
 	    {{"php"}, false, "r", {}, "", {}},
 	    {{"lua", "luajit"}, false, "e", {}, "", {}},
+	    {{"expect", "guile"}, false, "c", {}, "", {}},
+	    {{"Rscript", "R", "julia", "osascript", "racket", "elixir", "groovy"}, false, "e", {"eval"}, "", {}},
+	    {{"vim", "nvim", "vi", "ex", "gvim"}, false, "cS", {"cmd"}, "", {}},
+	    {{"emacs"}, false, "", {"eval"}, "", {}},
+	    {{"gdb"}, false, "x", {"eval-command", "command"}, "", {}},
 	    // The remote command is a text its shell reads, and watch hands its words to "sh -c".
 	    {{"ssh", "watch"}, false, "", {}, "", {}},
+	    // An awk program can run commands (system(), a pipe), and so can sed's "e".
+	    {{"awk", "gawk", "mawk", "nawk", "sed"}, false, "", {}, "", {}},
+	    {{"script"}, false, "c", {"command"}, "", {}},
 	};
 	return table;
 }
@@ -167,21 +175,38 @@ CommandShape::CommandShape(const QStringList &words) : mRoles(words.size(), Role
 	if (at < count) mRoles[at] = Role::Launch;
 	mRoles[0] = Role::Program;
 	if (at >= count) return;
+	const auto givesCode = [](const Interpreter *interpreter, const QString &word) {
+		if (word.startsWith(QLatin1String("--"))) return isLong(word, interpreter->codeLong);
+		return word.size() > 1 && word.startsWith(QLatin1Char('-')) &&
+		       std::any_of(word.cbegin() + 1, word.cend(),
+		                   [interpreter](QChar c) { return interpreter->codeShort.contains(c); });
+	};
+	// The first word that gives code, or where code begins without such options.
+	const auto codeFrom = [&](const Interpreter *interpreter, qsizetype from) {
+		qsizetype code = from + 1;
+		if (!interpreter->codeShort.isEmpty() || !interpreter->codeLong.isEmpty())
+			while (code < count && !givesCode(interpreter, words.at(code)))
+				++code;
+		return code;
+	};
 	const Interpreter *interpreter = interpreterOf(words.at(at));
-	if (!interpreter) return;
+	if (!interpreter) {
+		// A program no row knows may start another from its own words (xargs, flock, find -exec, a
+		// terminal's -e): a shell or an interpreter there, given code, runs it, and whether the
+		// words after it reach it as parameters is the unknown program's to say.
+		for (qsizetype other = at + 1; other < count; ++other) {
+			const Interpreter *started = interpreterOf(words.at(other));
+			if (!started) continue;
+			const qsizetype code = codeFrom(started, other);
+			if (code >= count) continue;
+			std::fill(mRoles.begin() + code, mRoles.end(), Role::Code);
+			return;
+		}
+		return;
+	}
 	if (!interpreter->posixShell) {
 		// Conservative: the first word that gives code may be a script's own option, never the reverse.
-		qsizetype code = at + 1;
-		const auto givesCode = [interpreter](const QString &word) {
-			if (word.startsWith(QLatin1String("--"))) return isLong(word, interpreter->codeLong);
-			return word.size() > 1 && word.startsWith(QLatin1Char('-')) &&
-			       std::any_of(word.cbegin() + 1, word.cend(),
-			                   [interpreter](QChar c) { return interpreter->codeShort.contains(c); });
-		};
-		if (!interpreter->codeShort.isEmpty() || !interpreter->codeLong.isEmpty())
-			while (code < count && !givesCode(words.at(code)))
-				++code;
-		std::fill(mRoles.begin() + code, mRoles.end(), Role::Code);
+		std::fill(mRoles.begin() + codeFrom(interpreter, at), mRoles.end(), Role::Code);
 		return;
 	}
 	// A shell's options come first, "-c" among them; its first operand is then the script, else

@@ -431,6 +431,17 @@ private slots:
 		QTest::newRow("a Tibetan name with its syllable marks")
 		    << "sip:%E0%BD%96%E0%BD%80%E0%BE%B2%E0%BC%8B%E0%BD%A4%E0%BD%B2%E0%BD%A6@example.org" << Domain
 		    << "sip:%E0%BD%96%E0%BD%80%E0%BE%B2%E0%BC%8B%E0%BD%A4%E0%BD%B2%E0%BD%A6@example.org";
+		// Regression: a Tamil name was refused, its pulli (a vowel's dot, Unicode's virama) read as a
+		// full stop; the sign of a letter of its script is the letter's.
+		for (const char *user :
+		     {"%E0%AE%95%E0%AE%BE%E0%AE%B0%E0%AF%8D%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AE%BF%E0%AE%95%E0%AF%8D",
+		      "%E0%AE%95%E0%AE%BF%E0%AE%B0%E0%AF%81%E0%AE%B7%E0%AF%8D%E0%AE%A3%E0%AE%A9%E0%AF%8D."
+		      "%E0%AE%B0%E0%AE%BE%E0%AE%9C%E0%AF%8D"})
+			QTest::addRow("a Tamil name: %s", user)
+			    << QString("sip:%1@example.org").arg(user) << Domain << QString("sip:%1@example.org").arg(user);
+		// The same sign between the labels of a Latin host is no letter's: it reads as the dot it shows.
+		QTest::newRow("a Tamil pulli between Latin labels")
+		    << "sip:bank%E0%AF%8Dexample%E0%AF%8Dorg;x@evil.example" << Domain << none;
 		QTest::newRow("a Polish name, its dots decomposed")
 		    << "sip:ewa.z%CC%87ak@example.org" << Domain << "sip:ewa.z%CC%87ak@example.org";
 		QTest::newRow("a Catalan display name")

@@ -131,6 +131,67 @@ private slots:
 		QCOMPARE(other.received(), QByteArray());
 	}
 
+	// Regression: a document that gave another section the kept directory's server and bind DN, with
+	// no TLS or no certificate check, had the kept password bound there in the clear.
+	void aDocumentCannotCopyAKeptDirectoryWithoutItsProtection_data() {
+		QTest::addColumn<QByteArray>("own");      // the user's sections beside the kept directory
+		QTest::addColumn<QByteArray>("document"); // each directory reads "<server> <bind DN> tls=… verify=…"
+		QTest::addColumn<QStringList>("directories");
+		const QString kept = "$own cn=reader tls=1 verify=1";
+		QTest::newRow("a new section without TLS")
+		    << QByteArray() << QByteArray("[ldap_1]\nserver=$own\nbind_dn=cn=reader\ntls=0\nbase_object=dc=x\n")
+		    << QStringList{kept, "  tls=0 verify=1"}; // its server and bind DN refused
+		QTest::newRow("a new section, certificates not checked, as XML")
+		    << QByteArray()
+		    << QByteArray("<config><section name=\"ldap_7\"><entry name=\"server\">$own</entry><entry "
+		                  "name=\"bind_dn\">cn=reader</entry><entry name=\"verify\">0</entry></section></config>")
+		    << QStringList{kept};
+		QTest::newRow("the user's anonymous directory moved onto it")
+		    << QByteArray("[ldap_1]\nserver=$other\ntls=1\n")
+		    << QByteArray("[ldap_1]\nserver=$own\nbind_dn=cn=reader\ntls=0\n")
+		    << QStringList{kept, "$other  tls=1 verify=1"};
+		// What no kept password rides on is still the document's to set.
+		QTest::newRow("a new section, another bind DN")
+		    << QByteArray() << QByteArray("[ldap_1]\nserver=$own\nbind_dn=cn=other\ntls=0\n")
+		    << QStringList{kept, "$own cn=other tls=0 verify=1"};
+		QTest::newRow("a new anonymous section") << QByteArray() << QByteArray("[ldap_1]\nserver=$other\ntls=0\n")
+		                                         << QStringList{kept, "$other  tls=0 verify=1"};
+	}
+	void aDocumentCannotCopyAKeptDirectoryWithoutItsProtection() {
+		QFETCH(QByteArray, own);
+		QFETCH(QByteArray, document);
+		QFETCH(QStringList, directories);
+		BindListener ownServer, other;
+		prepare(place("[ldap_0]\nserver=$own\nbind_dn=cn=reader\ntls=1\nbase_object=dc=test\ndelay=0\n" + own,
+		              ownServer, other),
+		        place(document, ownServer, other),
+		        place("{\"ldap\":[{\"server\":\"$own\",\"bind_dn\":\"cn=reader\",\"password\":\"" +
+		                  QByteArray(KeptPassword) + "\"}]}",
+		              ownServer, other));
+		startTwice();
+		const QStringList read = inCore<QStringList>([this] {
+			QStringList all;
+			for (const auto &directory : fixture().core()->getRemoteContactDirectories()) {
+				const auto params = directory->getLdapRemoteContactDirectory();
+				all << QString::fromStdString(
+				    params->getServer() + " " + params->getBindDn() + " tls=" + std::to_string(params->tlsEnabled()) +
+				    " verify=" + std::to_string(int(params->getServerCertificatesVerificationMode())));
+			}
+			return all;
+		});
+		QCOMPARE(read, QString::fromUtf8(place(directories.join('\n').toUtf8(), ownServer, other)).split('\n'));
+		// No directory holds the kept password but the one with its server's protection.
+		QVERIFY(inCore<bool>([this] {
+			for (const auto &directory : fixture().core()->getRemoteContactDirectories()) {
+				const auto params = directory->getLdapRemoteContactDirectory();
+				if (params->getPassword() == KeptPassword &&
+				    (!params->tlsEnabled() || int(params->getServerCertificatesVerificationMode()) == 0))
+					return false;
+			}
+			return true;
+		}));
+	}
+
 	// Regression: an earlier version's password, named by its section ({"ldap_0": "…"}), went to the
 	// server a document gave that section, in the clear, and was then kept for that server.
 	void anEarlierPasswordGoesOnlyToItsSectionsServer_data() {

@@ -295,6 +295,62 @@ private slots:
 		QCOMPARE(callees(fixture().core()), QStringList{"sip:bob@remote.org"});
 	}
 
+	// Regression: a call waiting for the user's account left through whichever account became the
+	// default meanwhile (a chat of another account opened, an account removed), registered or not
+	// the user's choice for it.
+	void deferredCallLeavesThroughTheAccountItWasAskedFor() {
+		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		kestrova::sim::Registrar accepting;
+		accepting.mode = kestrova::sim::Registrar::Mode::Accept;
+		kestrova::sim::setRegistrar("line.example.net", accepting);
+		const auto ann = addAccount(fixture(), "sip:ann@example.org", true);
+		const auto line = addAccount(fixture(), "sip:ada@line.example.net");
+		QCOMPARE(line->getState(), kestrova::RegistrationState::Ok);
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred);
+
+		const auto makeDefault = [this](const std::shared_ptr<kestrova::Account> &account) {
+			runInCoreThread([&] { fixture().core()->setDefaultAccount(account); });
+			fixture().pump();
+		};
+		const auto placedThrough = [this] {
+			const auto call = onlyCall();
+			const auto account = call ? call->getParams()->getAccount() : nullptr;
+			return account ? uri(account->getParams()->getIdentityAddress()) : QString("no call");
+		};
+		makeDefault(line);
+		QVERIFY(callees(fixture().core()).isEmpty());
+		QCOMPARE(waitingCalls(), 1);
+
+		// Its own account registered and the default again: placed there.
+		setRegistrar(kestrova::sim::Registrar::Mode::Accept);
+		runInCoreThread([&] { ann->refreshRegister(); });
+		fixture().pump();
+		QVERIFY(callees(fixture().core()).isEmpty());
+		makeDefault(ann);
+		QCOMPARE(placedThrough(), QString("sip:ann@example.org"));
+		QCOMPARE(waitingCalls(), 0);
+	}
+
+	// A call asked for again after the user chose another default leaves through that one.
+	void deferredCallAskedForAgainTakesTheNewDefault() {
+		setRegistrar(kestrova::sim::Registrar::Mode::NoAnswer);
+		kestrova::sim::Registrar accepting;
+		accepting.mode = kestrova::sim::Registrar::Mode::Accept;
+		kestrova::sim::setRegistrar("line.example.net", accepting);
+		addAccount(fixture(), "sip:ann@example.org", true);
+		const auto other = addAccount(fixture(), "sip:ann@line.example.net");
+		QCOMPARE(createCall("sip:bob@remote.org"), Creation::Deferred);
+		runInCoreThread([&] { fixture().core()->setDefaultAccount(other); });
+		fixture().pump();
+		QVERIFY(callees(fixture().core()).isEmpty());
+		QVERIFY(createCall("sip:bob@remote.org") != Creation::Failed);
+		fixture().pump();
+		QCOMPARE(callees(fixture().core()), QStringList{"sip:bob@remote.org"});
+		const auto account = onlyCall()->getParams()->getAccount();
+		QCOMPARE(uri(account->getParams()->getIdentityAddress()), QString("sip:ann@line.example.net"));
+		QCOMPARE(waitingCalls(), 0);
+	}
+
 	void deferredCallIsDroppedWhenRegistrationDoesNotCome() {
 		kestrova::sim::useManualClock();
 		DeferredCallQueue::setClock(&kestrova::sim::now);

@@ -151,6 +151,32 @@ private slots:
 		QTest::newRow("ssh's remote command") << "ssh desk notify-send $2" << Refusal::Code << QStringList();
 		QTest::newRow("watch") << "watch -n 1 echo $2" << Refusal::Code << QStringList();
 		QTest::newRow("code through env") << "env perl -e \"print '$2'\"" << Refusal::Code << QStringList();
+		// Regression: a shell started by a program no row knew ran the caller's name as its script.
+		QTest::newRow("a script through xargs") << "xargs -r0 sh -c \"echo $2\"" << Refusal::Code << QStringList();
+		QTest::newRow("a script through flock")
+		    << "flock /tmp/ring.lock /bin/bash -ec \"notify-send $2\"" << Refusal::Code << QStringList();
+		QTest::newRow("a script through a terminal")
+		    << "x-terminal-emulator -e dash -c \"echo $2; read x\"" << Refusal::Code << QStringList();
+		QTest::newRow("a script through find -exec")
+		    << "find /tmp -maxdepth 0 -exec sh -c \"echo $2\" ;" << Refusal::Code << QStringList();
+		QTest::newRow("a script through nice and time")
+		    << "nice time zsh -c \"echo $1\"" << Refusal::Code << QStringList();
+		QTest::newRow("code through systemd-run")
+		    << "systemd-run --user python3 -c \"print('$2')\"" << Refusal::Code << QStringList();
+		QTest::newRow("script -c") << "script -qc \"echo $2\" /dev/null" << Refusal::Code << QStringList();
+		QTest::newRow("an awk program") << "awk \"BEGIN { print length($2) }\"" << Refusal::Code << QStringList();
+		QTest::newRow("a sed script") << "sed -n \"s/^/$2/p\" /etc/hostname" << Refusal::Code << QStringList();
+		QTest::newRow("expect -c") << "expect -c \"puts $2\"" << Refusal::Code << QStringList();
+		QTest::newRow("Rscript -e") << "Rscript -e \"print('$2')\"" << Refusal::Code << QStringList();
+		QTest::newRow("vim -c") << "vim -c \"echo '$2'\"" << Refusal::Code << QStringList();
+		// A shell's name as a plain argument, or a program started with plain words, starts nothing.
+		QTest::newRow("a shell's name as an argument")
+		    << "logger -t sh $2" << Refusal::None << QStringList{"logger", "-t", "sh", "Bob Lee"};
+		QTest::newRow("a program through xargs")
+		    << "xargs -r notify-send $2" << Refusal::None << QStringList{"xargs", "-r", "notify-send", "Bob Lee"};
+		QTest::newRow("a script file through flock")
+		    << "flock /tmp/ring.lock sh /home/u/on-call.sh $1" << Refusal::None
+		    << QStringList{"flock", "/tmp/ring.lock", "sh", "/home/u/on-call.sh", "bob"};
 	}
 	void fill() {
 		QFETCH(QString, line);

@@ -223,12 +223,22 @@ const AccountKey AccountKeys[] = {
 } // namespace
 
 bool Core::passwordKeptFor(const std::string &section,
-                           const std::map<std::pair<std::string, std::string>, std::string> &before) const {
+                           const std::map<std::pair<std::string, std::string>, std::string> &before,
+                           const std::map<std::pair<std::string, std::string>, std::string> &after) const {
+	const auto configOf = [](const std::map<std::pair<std::string, std::string>, std::string> &entries,
+	                         const std::string &only) {
+		const auto config = Config::newEmpty();
+		for (const auto &[name, value] : entries)
+			if (only.empty() || name.first == only) config->setString(name.first, name.second, value);
+		return config;
+	};
 	// The section as it stood before the document.
-	const auto config = Config::newEmpty();
-	for (const auto &[name, value] : before)
-		if (name.first == section) config->setString(section, name.second, value);
-	if (directory_store::keepsBindPassword(*config, section, mDirectorySecrets)) return true;
+	if (directory_store::keepsBindPassword(*configOf(before, section), section, mDirectorySecrets)) return true;
+	// A password goes by server and bind DN: another section given those of a kept one would bind
+	// with it, as the document has it.
+	if (directory_store::takesKeptBindPassword(*configOf(after, section), section, *configOf(before, ""),
+	                                           mDirectorySecrets))
+		return true;
 	if (!accountIndex(section)) return false;
 	const auto identity = before.find({section, IdentityKey});
 	const auto address = identity == before.end() ? nullptr : Address::parse(identity->second);

@@ -125,9 +125,10 @@ void Core::applyProvisioning() {
 			mConfig->merge(entries);
 		else
 			error = "Invalid provisioning document from " + shownAddress(url);
+		const auto after = provisioned_entries::of(*mConfig);
 		logRefused(provisioned_entries::undoRefused(
 		    *mConfig, before, mProvisioningRules,
-		    [this, &before](const std::string &section) { return passwordKeptFor(section, before); }));
+		    [this, &before, &after](const std::string &section) { return passwordKeptFor(section, before, after); }));
 	}
 	const ConfiguringState status = error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed;
 	notify([status, error](const auto &listener, const auto &core) {

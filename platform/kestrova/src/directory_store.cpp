@@ -528,6 +528,27 @@ bool keepsBindPassword(const Config &config, const std::string &section, const s
 	});
 }
 
+bool takesKeptBindPassword(const Config &config, const std::string &section, const Config &before,
+                           const std::string &secretsDocument) {
+	if (section.rfind(SectionPrefix, 0) != 0 || !config.hasSection(section)) return false;
+	const LoadedSection read = sectionOf(config, section);
+	const QJsonArray entries = parse(secretsDocument).value(LdapKey).toArray();
+	if (std::any_of(entries.begin(), entries.end(), [&read](const QJsonValue &entry) {
+		    return text(entry, "server") == read.server && text(entry, "bind_dn") == read.bindDn &&
+		           !text(entry, "password").empty();
+	    }))
+		return true;
+	// The keychain may not have answered yet: a directory that binds as someone keeps a password.
+	for (const auto &other : before.getSectionsNamesList()) {
+		if (other.rfind(SectionPrefix, 0) != 0) continue;
+		const LoadedSection kept = sectionOf(before, other);
+		if (kept.server == read.server && kept.bindDn == read.bindDn &&
+		    keepsBindPassword(before, other, secretsDocument))
+			return true;
+	}
+	return false;
+}
+
 bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username) {
 	const QJsonArray entries = parse(secretsDocument).value(CarddavKey).toArray();
 	return std::any_of(entries.begin(), entries.end(),

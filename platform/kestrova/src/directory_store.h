@@ -30,6 +30,10 @@ void readBeforeProvisioning(const Core &core, const Config &config);
 // Whether that section of the configuration (as it holds it now) is a directory whose bind password
 // is kept in the secrets document or in its server address, or may be (it binds as someone).
 bool keepsBindPassword(const Config &config, const std::string &section, const std::string &secretsDocument);
+// Whether that section (as config holds it) names the server and bind DN of a kept bind password:
+// one the secrets document keeps, or one a directory of the configuration before keeps.
+bool takesKeptBindPassword(const Config &config, const std::string &section, const Config &before,
+                           const std::string &secretsDocument);
 // Whether the secrets document keeps credentials of that user (an address book's, or an earlier
 // version's kept for none, which an account of that user may take).
 bool keepsCredentialsOf(const std::string &secretsDocument, const std::string &username);

@@ -42,14 +42,19 @@ DeferredCallQueue::DeferredCallQueue(CoreModel *driver) : QObject(driver), mDriv
 
 bool DeferredCallQueue::add(const Request &request, const QString &key) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
-	for (const Waiting &waiting : std::as_const(mWaiting)) {
+	const auto core = mDriver->getCore();
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	for (Waiting &waiting : mWaiting) {
 		if (waiting.key != key) continue;
+		// Asked for again: through the default of now.
+		waiting.account = account;
+		waiting.anyAccount = !account;
 		qInfo().noquote() << log().arg(
 		    QStringLiteral("A call to %1 already waits for the registration: not queued again.")
 		        .arg(LogText::address(waiting.request.address)));
 		return false;
 	}
-	mWaiting.append({request, key, gClock.load()() + WaitingTimeMs});
+	mWaiting.append({request, key, gClock.load()() + WaitingTimeMs, account, !account});
 	qInfo().noquote() << log().arg(
 	    QStringLiteral("The call to %1 waits for the default account's registration (at most %2 s).")
 	        .arg(LogText::address(request.address), QString::number(WaitingTimeMs / 1000)));
@@ -61,11 +66,27 @@ int DeferredCallQueue::count() const {
 	return int(mWaiting.size());
 }
 
+void DeferredCallQueue::placedAgain(const QString &key) {
+	mWaiting.removeIf([&key](const Waiting &waiting) { return waiting.key == key; });
+	if (mWaiting.isEmpty()) mExpiryTimer->stop();
+}
+
 void DeferredCallQueue::placeWhenRegistered() {
-	if (mWaiting.isEmpty() || !defaultAccountRegistered(mDriver->getCore())) return;
-	// Taken off the queue before any is placed: each request is placed exactly once.
-	const QList<Waiting> due = std::exchange(mWaiting, {});
-	mExpiryTimer->stop();
+	const auto core = mDriver->getCore();
+	if (mWaiting.isEmpty() || !defaultAccountRegistered(core)) return;
+	const auto current = core->getDefaultAccount();
+	// Taken off the queue before any is placed: each request is placed exactly once. One asked for
+	// through another account waits on for it.
+	QList<Waiting> due;
+	for (auto it = mWaiting.begin(); it != mWaiting.end();) {
+		if (!it->anyAccount && it->account.lock() != current) {
+			++it;
+			continue;
+		}
+		due.append(std::move(*it));
+		it = mWaiting.erase(it);
+	}
+	if (mWaiting.isEmpty()) mExpiryTimer->stop();
 	for (const Waiting &waiting : due) {
 		const Request &request = waiting.request;
 		QString error;

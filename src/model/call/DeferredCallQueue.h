@@ -1,8 +1,10 @@
 // Calls asked for while the default account is not registered. Each waits for the first
 // registration change (or change of default account) that finds the default account registered
-// and is then placed once; one that is still waiting after WaitingTimeMs is dropped with a
-// warning and an error toast. A second request to an address that already waits joins it
-// instead of making a second call. Core thread; owned by the driver.
+// and is then placed once, through the account that was the default when it was asked for (any,
+// when there was none): a default that changed meanwhile is not the user's choice for it. One
+// that is still waiting after WaitingTimeMs is dropped with a warning and an error toast. A
+// second request to an address that already waits joins it, under the default of then, instead
+// of making a second call. Core thread; owned by the driver.
 #pragma once
 
 #include "model/tool/AddressReader.h"
@@ -15,8 +17,12 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <kestrova/enums.h>
+#include <memory>
 
 class CoreModel;
+namespace kestrova {
+class Account;
+}
 
 class DeferredCallQueue : public QObject, public AbstractObject {
 	Q_OBJECT
@@ -46,6 +52,8 @@ public:
 	// already waits.
 	bool add(const Request &request, const QString &key);
 	int count() const;
+	// Forgets the call waiting under key: it was asked for again and placed at once.
+	void placedAgain(const QString &key);
 	// Places every waiting call when the default account is registered.
 	void placeWhenRegistered();
 	// Drops the calls that waited WaitingTimeMs or more.
@@ -56,6 +64,9 @@ private:
 		Request request;
 		QString key;
 		long long deadline = 0;
+		// The default account when it was asked for; empty when there was none.
+		std::weak_ptr<kestrova::Account> account;
+		bool anyAccount = true;
 	};
 
 	CoreModel *mDriver = nullptr;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf16.h>
 
@@ -102,7 +103,18 @@ QString TextAsRead::of(char32_t c) {
 
 QString TextAsRead::of(const QString &text) {
 	QString read;
-	for (const char32_t c : text.toUcs4())
+	// The script of the letter a mark would go on; none after anything else.
+	UScriptCode letter = USCRIPT_INVALID_CODE;
+	for (const char32_t c : text.toUcs4()) {
+		UErrorCode error = U_ZERO_ERROR;
+		const UScriptCode script = uscript_getScript(UChar32(c), &error);
+		const bool ownScript = U_SUCCESS(error) && script != USCRIPT_COMMON && script != USCRIPT_INHERITED;
+		if (QChar::isMark(c) && ownScript && script == letter) {
+			read += QString::fromUcs4(&c, 1);
+			continue;
+		}
+		if (!QChar::isMark(c)) letter = QChar::isLetter(c) && ownScript ? script : USCRIPT_INVALID_CODE;
 		read += of(c);
+	}
 	return read;
 }

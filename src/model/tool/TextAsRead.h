@@ -20,6 +20,8 @@ public:
 	//   the hyphen it looks like; a combining overlay ("̸") is the stroke it draws, "/"; and a
 	//   punctuation mark that looks like none of these ("჻", "।", "་") separates as a dot does.
 	static QString of(char32_t c);
-	// The text, each character as it reads.
+	// The text, each character as it reads; a combining mark of a script after a letter of that
+	// script is that letter's, as the script writes it (the Tamil pulli of "கிருஷ்ணன்"), and reads as
+	// itself.
 	static QString of(const QString &text);
 };

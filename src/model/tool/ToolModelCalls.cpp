@@ -108,6 +108,7 @@ ToolModel::CallCreation ToolModel::createCall(const AddressReading &address, con
 		    uriOnly(interpreted));
 		return CallCreation::Deferred;
 	}
+	CoreModel::getInstance()->getDeferredCalls()->placedAgain(uriOnly(interpreted));
 
 	const bool video = options.value(QStringLiteral("localVideoEnabled"), false).toBool();
 	const bool meeting = core->findConferenceInformationFromUri(interpreted) != nullptr;

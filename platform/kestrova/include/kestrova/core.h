@@ -476,9 +476,12 @@ private:
 	void setGlobalState(GlobalState state, const std::string &message);
 	void applyProvisioning();
 	// Whether a password is kept for that section as it stood before the document (its entries
-	// then): a directory's bind password, or credentials of an account's user (core_accounts.cpp).
+	// then): a directory's bind password, or credentials of an account's user; or whether the
+	// directory the document makes of it (its entries after) would be given a kept bind password
+	// (core_accounts.cpp).
 	bool passwordKeptFor(const std::string &section,
-	                     const std::map<std::pair<std::string, std::string>, std::string> &before) const;
+	                     const std::map<std::pair<std::string, std::string>, std::string> &before,
+	                     const std::map<std::pair<std::string, std::string>, std::string> &after) const;
 	// The files of the data folder and how their reads went (store_file.h, stores.h).
 	struct Stores;
 	Stores &stores() const;
