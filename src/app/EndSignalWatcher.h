@@ -1,8 +1,8 @@
 // The signals by which a desktop's logout, a service manager or a terminal ask the program to end
 // (SIGTERM, SIGINT, SIGHUP), turned into a Qt signal of the thread that made the watcher: the
 // program then ends as its own quit ends it, its stores written and its core stopped, where the
-// system's default would have ended it on the spot. A console whose reader went away (SIGPIPE) ends
-// nothing.
+// system's default would have ended it on the spot. A console whose reader went away (SIGPIPE) and
+// a write past a file-size limit (SIGXFSZ) end nothing: the write fails.
 #pragma once
 
 #include <QObject>
