@@ -15,6 +15,11 @@ public:
 	// The signals are ignored from then on: an end that began goes on to its end.
 	~EndSignalWatcher() override;
 
+	// A console that went away and a file-size limit end nothing from then on: a write meets them and
+	// fails. Called first thing, before the windowing and QML engines (the engine's own stack is a
+	// file of a few megabytes, past a small limit); the watcher calls it too.
+	static void keepGoingOnFailedWrites();
+
 	// "SIGTERM", "SIGINT", "SIGHUP"; the number for another.
 	static QString nameOf(int signal);
 

@@ -71,6 +71,10 @@ EndSignalWatcher::EndSignalWatcher(QObject *parent) : QObject(parent) {
 				emit endRequested(bytes[i]);
 	});
 	handleEndSignals(&onEndSignal);
+	keepGoingOnFailedWrites();
+}
+
+void EndSignalWatcher::keepGoingOnFailedWrites() {
 	struct sigaction action = {};
 	action.sa_handler = &onFailedWrite;
 	sigemptyset(&action.sa_mask);
