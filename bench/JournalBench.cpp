@@ -1,7 +1,9 @@
 // The start of a core after an end without a stop (a kill, a crash, a logout's signal before it
 // was heard): the chat journal left behind is replayed, and its cost must follow its lines. Each
 // figure is that start beside the start over the same history stopped cleanly; the extra time per
-// line must stay the same from 2,000 lines to 20,000.
+// line must stay the same from 2,000 lines to 20,000. Beside it, the start over a conversation of
+// call events, each linked to its call's log: the extra time per event over the same events
+// without their links must stay the same from 500 calls to 5,000.
 #include "BenchMain.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <kestrova/sim.h>
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace kestrova;
 
@@ -100,8 +103,94 @@ void BM_StartAfterAKill(benchmark::State &state) {
 	// Nanoseconds per line of the journal.
 	state.counters["extraPerLine"] = (killed - stopped) / rounds / lines * 1e9;
 }
+
+// A call history of that many calls with Carol, as the core keeps it, and a conversation with her
+// holding one call event for each: linked to its call's log, or (bare) the same events unlinked.
+struct Calls {
+	QTemporaryDir linked;
+	QTemporaryDir unlinked;
+};
+
+void writeCallHistory(const QString &folder, int calls) {
+	sqlite3 *db = nullptr;
+	sqlite3_open((folder + "/call-history.db").toUtf8().constData(), &db);
+	sqlite3_exec(db,
+	             "CREATE TABLE call_logs(id INTEGER PRIMARY KEY, call_id TEXT NOT NULL, dir INTEGER NOT NULL, "
+	             "status INTEGER NOT NULL, local TEXT NOT NULL, remote TEXT NOT NULL, start_date INTEGER NOT NULL, "
+	             "duration INTEGER NOT NULL, meeting_uri TEXT NOT NULL, meeting_subject TEXT NOT NULL);"
+	             "CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL); BEGIN;",
+	             nullptr, nullptr, nullptr);
+	sqlite3_stmt *insert = nullptr;
+	sqlite3_prepare_v2(db,
+	                   "INSERT INTO call_logs(call_id, dir, status, local, remote, start_date, duration, meeting_uri, "
+	                   "meeting_subject) VALUES(?, 1, 0, ?, ?, ?, 60, '', '')",
+	                   -1, &insert, nullptr);
+	for (int i = 0; i < calls; ++i) {
+		const std::string id = "call-" + std::to_string(i);
+		sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+		sqlite3_bind_text(insert, 2, Me, -1, SQLITE_STATIC);
+		sqlite3_bind_text(insert, 3, Carol, -1, SQLITE_STATIC);
+		sqlite3_bind_int64(insert, 4, 1700000000 + i);
+		sqlite3_step(insert);
+		sqlite3_reset(insert);
+	}
+	sqlite3_finalize(insert);
+	sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+	sqlite3_close(db);
+}
+
+void writeCallEvents(const QString &folder, int calls, bool linked) {
+	writeCallHistory(folder, calls);
+	auto core = coreOver(folder);
+	core->start();
+	sim::receiveMessages(core, {{Carol, Me, "call me"}});
+	core->iterate();
+	const auto room = core->getChatRooms().front();
+	for (const auto &log : core->getCallLogs()) {
+		EventLog::Details details;
+		if (linked) details.callLog = log;
+		sim::addChatRoomEvent(room, EventLog::Type::ConferenceCallEnded, details);
+	}
+	core->iterate();
+	stop(core);
+}
+
+const Calls &callsOf(int calls) {
+	static std::map<int, std::unique_ptr<Calls>> made;
+	auto &history = made[calls];
+	if (history) return *history;
+	history = std::make_unique<Calls>();
+	writeCallEvents(history->linked.path(), calls, true);
+	writeCallEvents(history->unlinked.path(), calls, false);
+	return *history;
+}
+
+void BM_StartOverCallEvents(benchmark::State &state) {
+	const int calls = int(state.range(0));
+	const Calls &history = callsOf(calls);
+	QTemporaryDir scratch;
+	double linked = 0, unlinked = 0;
+	for (auto _ : state) {
+		unlinked += startOver(history.unlinked.path(), scratch.path());
+		const double seconds = startOver(history.linked.path(), scratch.path());
+		linked += seconds;
+		state.SetIterationTime(seconds);
+	}
+	const double rounds = double(state.iterations());
+	state.counters["ours"] = linked / rounds;
+	state.counters["bare"] = unlinked / rounds;
+	state.counters["ratio"] = linked / unlinked;
+	// Nanoseconds per call event.
+	state.counters["extraPerEvent"] = (linked - unlinked) / rounds / calls * 1e9;
+}
 } // namespace
 
+BENCHMARK(BM_StartOverCallEvents)
+    ->Arg(500)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartAfterAKill)->Arg(2000)->Arg(20000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 static const int gComparisons[] = {
@@ -112,4 +201,10 @@ static const int gComparisons[] = {
     orvelle::bench::registerFlat("Extra time of a start after a kill, per journal line",
                                  {"BM_StartAfterAKill/2000:extraPerLine", "BM_StartAfterAKill/20000:extraPerLine"},
                                  {"2,000 lines", "20,000 lines"}, 1.5),
+    orvelle::bench::registerPaired("Start over call events linked / unlinked to their calls, 5,000 calls",
+                                   "BM_StartOverCallEvents/5000", 0),
+    orvelle::bench::registerFlat("Extra time of a start per call event linked to its call",
+                                 {"BM_StartOverCallEvents/500:extraPerEvent",
+                                  "BM_StartOverCallEvents/5000:extraPerEvent"},
+                                 {"500 calls", "5,000 calls"}, 1.5),
 };

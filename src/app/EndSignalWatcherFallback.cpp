@@ -6,6 +6,9 @@ EndSignalWatcher::EndSignalWatcher(QObject *parent) : QObject(parent) {
 
 EndSignalWatcher::~EndSignalWatcher() = default;
 
+void EndSignalWatcher::keepGoingOnFailedWrites() {
+}
+
 QString EndSignalWatcher::nameOf(int signal) {
 	return QString::number(signal);
 }

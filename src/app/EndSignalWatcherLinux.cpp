@@ -27,9 +27,11 @@ void onEndSignal(int signal) {
 }
 
 // A console whose reader went away (output piped into a pager that was closed) ends nothing: the
-// write fails and the program goes on. A handler that does nothing rather than the signal ignored,
-// which the programs this one starts would inherit.
-void onBrokenPipe(int) {
+// write fails and the program goes on. So does a write past a file-size limit (ulimit -f): it fails
+// and is told as not kept, where the signal's default ended the program without its stop. A handler
+// that does nothing rather than the signals ignored, which the programs this one starts would
+// inherit.
+void onFailedWrite(int) {
 }
 
 void handleEndSignals(void (*handler)(int)) {
@@ -69,11 +71,16 @@ EndSignalWatcher::EndSignalWatcher(QObject *parent) : QObject(parent) {
 				emit endRequested(bytes[i]);
 	});
 	handleEndSignals(&onEndSignal);
+	keepGoingOnFailedWrites();
+}
+
+void EndSignalWatcher::keepGoingOnFailedWrites() {
 	struct sigaction action = {};
-	action.sa_handler = &onBrokenPipe;
+	action.sa_handler = &onFailedWrite;
 	sigemptyset(&action.sa_mask);
 	action.sa_flags = SA_RESTART;
-	::sigaction(SIGPIPE, &action, nullptr);
+	for (const int signal : {SIGPIPE, SIGXFSZ})
+		::sigaction(signal, &action, nullptr);
 }
 
 EndSignalWatcher::~EndSignalWatcher() {

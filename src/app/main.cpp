@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/EndSignalWatcher.h"
 #include "app/builder/OrvelleBuilderWindows.h"
 #include "service/platform/OrvelleMacNotifications.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[]) {
 	// Help, version and a bad command line need no window: they end here, before anything is
 	// logged and before the windowing platform is loaded, so they work without a display.
 	if (const auto status = App::endsBeforeStart(argc, argv)) return *status;
+	EndSignalWatcher::keepGoingOnFailedWrites();
 	qDebug() << "[Main] Setting ShareOpenGLContexts";
 	QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 	qDebug() << "[Main] Disabling VSync";

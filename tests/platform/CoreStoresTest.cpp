@@ -7,6 +7,7 @@
 #include "HeldDatabase.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -384,6 +385,37 @@ private slots:
 		}
 		QCOMPARE(mRecorder->notices.size(), 0);
 		stopCore(core);
+	}
+
+	// A database another program holds past the wait is waited for once as the core starts, then
+	// left as it is. Regression: with friends.db held, each statement of its read waited the whole
+	// wait again, and the start took five times the wait (50 s at its 10 s).
+	void aHeldDatabaseIsWaitedForOnce_data() {
+		QTest::addColumn<StoreKind>("store");
+		QTest::newRow("friends.db") << StoreKind::Contacts;
+		QTest::newRow("call-history.db") << StoreKind::CallHistory;
+	}
+	void aHeldDatabaseIsWaitedForOnce() {
+		QFETCH(StoreKind, store);
+		const QString file = path(fileOf(store));
+		auto core = startCore();
+		add(core, store, "bob");
+		stopCore(core);
+		const QByteArray kept = readFile(file);
+
+		// Long beside the start's own work, however loaded the machine.
+		const int wait = orvelle::test::waitLimit(500);
+		sim::setStorageBusyTimeout(wait);
+		auto held = std::make_unique<HeldDatabase>(file);
+		QElapsedTimer time;
+		time.start();
+		core = startCore();
+		const qint64 took = time.elapsed();
+		held.reset();
+		QCOMPARE(mRecorder->notices.size(), 1);
+		QVERIFY2(took < 3 * wait, qPrintable(QString("the start took %1 ms, the wait is %2 ms").arg(took).arg(wait)));
+		stopCore(core);
+		QCOMPARE(readFile(file), kept);
 	}
 
 	// What one store keeps made from another that a start could not read whole stays as it was, and

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "WaitLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,12 @@
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
 #include <mutex>
+#include <atomic>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 struct Written {
@@ -139,6 +144,43 @@ private slots:
 		QVERIFY(QFileInfo(dir.filePath("roll1.log")).size() <= 300);
 		QVERIFY(readAll(dir.filePath("roll1.log")).contains("line 19"));
 		QVERIFY(readAll(dir.filePath("roll2.log")).contains("line"));
+	}
+
+	// What stands at the log file's name and is no regular file takes no line and holds no one.
+	// Regression: a FIFO there, nobody reading it, held the first line written for good, and every
+	// thread's next one behind it: the program's start never came to its window.
+	void aLogFileThatIsNoFileHoldsNoOne_data() {
+		QTest::addColumn<QString>("kind");
+		QTest::newRow("a FIFO nobody reads") << "fifo";
+		QTest::newRow("a folder") << "folder";
+	}
+	void aLogFileThatIsNoFileHoldsNoOne() {
+		QFETCH(QString, kind);
+		QTemporaryDir dir;
+		const QString file = dir.filePath("odd1.log");
+		QVERIFY(kind == "fifo" ? ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0 : QDir().mkdir(file));
+		kestrova::Core::setLogCollectionPath(dir.path().toStdString());
+		kestrova::Core::setLogCollectionPrefix("odd");
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Enabled);
+		std::atomic<bool> written{false};
+		std::thread writer([&written] {
+			kestrova::LoggingService::get()->warning("a line");
+			written = true;
+		});
+		const bool came = QTest::qWaitFor([&written] { return written.load(); }, orvelle::test::waitLimit(5000));
+		// A writer still waiting is let go, so that the test can end whatever it found.
+		const int reader = kind == "fifo" ? ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK) : -1;
+		writer.join();
+		if (reader >= 0) ::close(reader);
+		QVERIFY(came);
+		const QFileInfo left(file);
+		QVERIFY(kind == "fifo" ? !left.isFile() && left.exists() : left.isDir());
+		// The service goes on, and a regular file takes the lines again once it is there.
+		QVERIFY(kind == "fifo" ? QFile::remove(file) : QDir(file).removeRecursively());
+		kestrova::LoggingService::get()->warning("a later line");
+		QVERIFY(readAll(file).contains("a later line"));
+		QVERIFY(!readAll(file).contains("a line\n"));
+		kestrova::Core::enableLogCollection(kestrova::LogCollectionState::Disabled);
 	}
 
 	void controlCharactersAreShownEscaped_data() {

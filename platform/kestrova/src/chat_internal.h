@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrova {
@@ -84,14 +85,31 @@ struct ChatRoomAccess {
 	// The stored form of a room with its history (chat_storage.cpp); null for a stored room that
 	// cannot be read.
 	static QJsonObject toJson(const std::shared_ptr<const ChatRoom> &room);
-	static std::shared_ptr<ChatRoom> fromJson(const std::shared_ptr<Core> &core, const QJsonObject &json);
+	// The core's call logs by call identifier, taken once for a whole read at its first call event:
+	// each stored call event finds its log at once, where a look along every log for each event made
+	// a start over a long history take seconds.
+	class CallLogs {
+	public:
+		explicit CallLogs(std::shared_ptr<Core> core) : mCore(std::move(core)) {
+		}
+		// The log of that call, the first of the history's order; null when the core keeps none.
+		std::shared_ptr<CallLog> find(const std::string &callId) const;
+
+	private:
+		const std::shared_ptr<Core> mCore;
+		mutable bool mTaken = false;
+		mutable std::unordered_map<std::string, std::shared_ptr<CallLog>> mById;
+	};
+	static std::shared_ptr<ChatRoom> fromJson(const std::shared_ptr<Core> &core, const QJsonObject &json,
+	                                          const CallLogs &logs);
 	// The room as stored without its history, and that form taken back by a room read already; an
 	// event of the history as stored, and back.
 	static QJsonObject headerToJson(const std::shared_ptr<const ChatRoom> &room);
 	static void applyHeader(const std::shared_ptr<ChatRoom> &room, const QJsonObject &json);
 	static QJsonObject eventToJson(const std::shared_ptr<const EventLog> &event);
 	static std::shared_ptr<EventLog> eventFromJson(const std::shared_ptr<Core> &core,
-	                                               const std::shared_ptr<ChatRoom> &room, const QJsonObject &json);
+	                                               const std::shared_ptr<ChatRoom> &room, const QJsonObject &json,
+	                                               const CallLogs &logs);
 	// A room's history as the lines of its journal change it (chat_storage.cpp).
 	class HistoryReplay;
 };
@@ -218,7 +236,8 @@ struct Core::Chat {
 	static void writeChanges(Core &core);
 	// Applies the journal's lines to the rooms read from the file: whether it was the file's own
 	// journal; damage tells what of it could not be read.
-	static bool replayJournal(Core &core, const QByteArray &journal, std::string &damage);
+	static bool replayJournal(Core &core, const QByteArray &journal, const ChatRoomAccess::CallLogs &logs,
+	                          std::string &damage);
 
 	// The message leaves: uploads its files, then reaches its recipients (chat_delivery.cpp).
 	static void transmit(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message);

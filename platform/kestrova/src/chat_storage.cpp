@@ -39,13 +39,6 @@ std::shared_ptr<const Address> address(const QJsonValue &value) {
 	return value.toString().isEmpty() ? nullptr : Address::parse(utf8(value));
 }
 
-// The core's call log of that call; null when the core keeps none.
-std::shared_ptr<CallLog> callLogOf(const std::shared_ptr<Core> &core, const std::string &callId) {
-	for (const auto &log : core->getCallLogs())
-		if (log->getCallId() == callId) return log;
-	return nullptr;
-}
-
 qint64 seconds(time_t time) {
 	return qint64(time);
 }
@@ -283,9 +276,19 @@ QJsonObject ChatRoomAccess::eventToJson(const std::shared_ptr<const EventLog> &e
 	return json;
 }
 
+std::shared_ptr<CallLog> ChatRoomAccess::CallLogs::find(const std::string &callId) const {
+	if (!mTaken) {
+		mTaken = true;
+		for (const auto &log : mCore->getCallLogs())
+			mById.try_emplace(log->getCallId(), log);
+	}
+	const auto found = mById.find(callId);
+	return found == mById.end() ? nullptr : found->second;
+}
+
 std::shared_ptr<EventLog> ChatRoomAccess::eventFromJson(const std::shared_ptr<Core> &core,
-                                                        const std::shared_ptr<ChatRoom> &room,
-                                                        const QJsonObject &json) {
+                                                        const std::shared_ptr<ChatRoom> &room, const QJsonObject &json,
+                                                        const CallLogs &logs) {
 	EventLog::Details details;
 	details.participant = address(json["participant"]);
 	details.subject = utf8(json["subject"]);
@@ -294,7 +297,7 @@ std::shared_ptr<EventLog> ChatRoomAccess::eventFromJson(const std::shared_ptr<Co
 	details.faultyDevice = address(json["faultyDevice"]);
 	if (json.contains("callId")) {
 		const std::string callId = utf8(json["callId"]);
-		details.callLog = callLogOf(core, callId);
+		details.callLog = logs.find(callId);
 		// The call history not read whole may hold its log: the link stays for a start that reads
 		// it. Read whole, a link to no log is dropped.
 		if (!details.callLog && !core->storeReadWhole(StoreKind::CallHistory)) details.callId = callId;
@@ -364,7 +367,8 @@ void ChatRoomAccess::applyHeader(const std::shared_ptr<ChatRoom> &room, const QJ
 	}
 }
 
-std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &core, const QJsonObject &json) {
+std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &core, const QJsonObject &json,
+                                                   const CallLogs &logs) {
 	const auto local = address(json["local"]);
 	const auto peer = address(json["peer"]);
 	if (!local || !peer) return nullptr;
@@ -378,7 +382,7 @@ std::shared_ptr<ChatRoom> ChatRoomAccess::fromJson(const std::shared_ptr<Core> &
 	auto room = std::make_shared<ChatRoom>(core, local, peer, params, std::list<std::shared_ptr<const Address>>());
 	applyHeader(room, json);
 	for (const auto &value : json["events"].toArray())
-		room->mHistory.push_back(eventFromJson(core, room, value.toObject()));
+		room->mHistory.push_back(eventFromJson(core, room, value.toObject(), logs));
 	return room;
 }
 
@@ -606,7 +610,8 @@ void Core::Chat::writeChanges(Core &core) {
 	}
 }
 
-bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::string &damage) {
+bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, const ChatRoomAccess::CallLogs &logs,
+                               std::string &damage) {
 	// A last line without its end was cut short as it was written, before anyone was told of it.
 	const QList<QByteArray> lines = journal.left(journal.lastIndexOf('\n') + 1).split('\n');
 	QHash<QString, std::shared_ptr<ChatRoom>> rooms;
@@ -651,7 +656,7 @@ bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::strin
 			const QJsonObject header = entry["room"].toObject();
 			if (const auto room = rooms.value(keyOf(header))) {
 				ChatRoomAccess::applyHeader(room, header);
-			} else if (const auto made = ChatRoomAccess::fromJson(self, header)) {
+			} else if (const auto made = ChatRoomAccess::fromJson(self, header, logs)) {
 				core.mChatRooms.push_back(made);
 				rooms.insert(keyOf(header), made);
 			} else {
@@ -663,7 +668,7 @@ bool Core::Chat::replayJournal(Core &core, const QByteArray &journal, std::strin
 		if (!room) {
 			damage = "a line of its journal about no room";
 		} else if (entry.contains("event")) {
-			replayOf(room).add(ChatRoomAccess::eventFromJson(self, room, entry["event"].toObject()));
+			replayOf(room).add(ChatRoomAccess::eventFromJson(self, room, entry["event"].toObject(), logs));
 		} else if (entry.contains("message")) {
 			replayOf(room).replace(ChatMessageAccess::fromJson(room, entry["message"].toObject()));
 		} else if (entry.contains("removed")) {
@@ -692,6 +697,7 @@ void Core::loadChatRooms() {
 		return;
 	}
 	std::string damage;
+	const ChatRoomAccess::CallLogs logs(shared_from_this());
 	if (!read.bytes.trimmed().isEmpty()) {
 		QJsonParseError error;
 		const QJsonObject document = QJsonDocument::fromJson(read.bytes, &error).object();
@@ -706,14 +712,14 @@ void Core::loadChatRooms() {
 		for (const auto &value : rooms.toArray()) {
 			// What can be read of a damaged room is read: the file itself is set aside whole.
 			if (!wellFormed(value, Part::Room) && damage.empty()) damage = "a room with a damaged name";
-			if (auto room = ChatRoomAccess::fromJson(shared_from_this(), value.toObject()))
+			if (auto room = ChatRoomAccess::fromJson(shared_from_this(), value.toObject(), logs))
 				mChatRooms.push_back(room);
 			else if (damage.empty())
 				damage = "a room without its addresses";
 		}
 		journal.generation = document["journal"].toInteger(0);
 	}
-	if (damage.empty() && !lines.bytes.isEmpty()) Chat::replayJournal(*this, lines.bytes, damage);
+	if (damage.empty() && !lines.bytes.isEmpty()) Chat::replayJournal(*this, lines.bytes, logs, damage);
 	store.settle(*this, damage.empty() ? detail::ReadOutcome::Whole : detail::ReadOutcome::Damaged, damage);
 	// A journal goes into the file at once, and what could be read of a damaged file into a new one.
 	if (!lines.bytes.isEmpty() || (!damage.empty() && !mChatRooms.empty()))

@@ -174,15 +174,21 @@ void Core::loadFriendLists() const {
 		}
 		const bool hasLists = !read.failed() && read.hasTable(db, "friend_lists");
 		const bool hasFriends = hasLists && read.hasTable(db, "friends");
-		Statement lists(db, ("SELECT " +
-		                     selected(read, db, "friend_lists", {"id", "name", "type", "subscriptions", "uri"}) +
-		                     " FROM friend_lists ORDER BY id")
-		                        .c_str());
-		Statement friends(db, ("SELECT " +
-		                       selected(read, db, "friends",
-		                                {"id", "name", "address", "vcard", "starred", "remote_href", "remote_etag"}) +
-		                       " FROM friends WHERE list_id = ? ORDER BY id")
-		                          .c_str());
+		// Nothing more is asked of a file that failed: each statement prepared against a database
+		// another program holds waited the whole wait again, and the start waited five times over.
+		Statement lists(db, !hasLists ? "SELECT 1 WHERE 0"
+		                              : ("SELECT " +
+		                                 selected(read, db, "friend_lists",
+		                                          {"id", "name", "type", "subscriptions", "uri"}) +
+		                                 " FROM friend_lists ORDER BY id")
+		                                    .c_str());
+		Statement friends(db, !hasFriends ? "SELECT 1 WHERE 0"
+		                                  : ("SELECT " +
+		                                     selected(read, db, "friends",
+		                                              {"id", "name", "address", "vcard", "starred", "remote_href",
+		                                               "remote_etag"}) +
+		                                     " FROM friends WHERE list_id = ? ORDER BY id")
+		                                        .c_str());
 		const std::weak_ptr<Core> self = core.weak_from_this();
 		while (hasLists && !read.failed() && read.row(lists, db)) {
 			auto list = std::make_shared<FriendList>();

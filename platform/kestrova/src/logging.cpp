@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrova {
 namespace {
@@ -208,10 +211,19 @@ void detail::collectLog(const std::string &domain, LogLevel level, const std::st
 	const auto size = fs::file_size(current, error);
 	if (!error && size > 0 && size + line.size() > c.maxFileSize)
 		fs::rename(current, fs::path(c.path) / (c.prefix + "2.log"), error);
-	if (FILE *file = std::fopen(current.c_str(), "ab")) {
-		std::fwrite(line.data(), 1, line.size(), file);
-		std::fclose(file);
+	// Never waited on: a FIFO at the file's name (nobody reading it) held the start for good, every
+	// thread's next line waiting behind it. Only a regular file takes the line.
+	const int fd = ::open(current.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+	if (fd < 0) return;
+	struct stat info = {};
+	if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+		if (FILE *file = ::fdopen(fd, "ab")) {
+			std::fwrite(line.data(), 1, line.size(), file);
+			std::fclose(file);
+			return;
+		}
 	}
+	::close(fd);
 }
 
 void detail::resetLogCollection() {

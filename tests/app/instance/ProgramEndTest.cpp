@@ -128,6 +128,21 @@ private slots:
 		QVERIFY(readAll(chats).contains("Still there?"));
 	}
 
+	// Under a file-size limit (ulimit -f) the program starts, keeps what fits and ends as it ends.
+	// Regression: the limit's signal ended it at its start, as the QML engine made its stack.
+	void aFileSizeLimitEndsNothing() {
+		QTemporaryDir tmp;
+		const QString chats = chatsIn(tmp.path());
+		Program program("bash", tmp.path(),
+		                {"-c", "ulimit -f 1024 && exec \"$0\" \"$@\"", ORVELLE_TEST_PROGRAM, "--verbose"});
+		QVERIFY2(program.waitForReady(), qPrintable(program.ending()));
+		step(program, "receive sip:carol@remote.org sip:ann@example.org Lunch at noon?", "received Lunch at noon?");
+		QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
+		QVERIFY2(program.log().contains(Exited), qPrintable(program.log()));
+		QVERIFY(!QFile::exists(chats + "-journal"));
+		QVERIFY(readAll(chats).contains("Lunch at noon?"));
+	}
+
 	// Regression: a start as the program was quitting handed "show" to it and ended with 0, and no
 	// program was left running. It now waits for the quitting one to end, and starts in its place.
 	// A start from another channel (other temporary and runtime folders) on the same data folder
