@@ -397,7 +397,7 @@ private slots:
 	}
 	void aHeldDatabaseIsWaitedForOnce() {
 		QFETCH(StoreKind, store);
-		const QString file = path(fileOf(store));
+		const QString file = path(storeFileName(store));
 		auto core = startCore();
 		add(core, store, "bob");
 		stopCore(core);
