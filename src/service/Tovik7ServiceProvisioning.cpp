@@ -2,6 +2,7 @@
 // registration written into the telephony core in the core thread; and the line's number.
 #include "Tovik7Service.h"
 
+#include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "tool/TranslatedText.h"
 #include "tool/UtilsBase.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr int LineExpires = 3600;
 // The mark of the account the service's sign-in made, kept with it across restarts: the sign-in
 // changes, and the sign-out removes, that account only.
-constexpr char LineOwnerParam[] = "orvelle_owner";
-constexpr char LineOwner[] = "tovik7";
+constexpr auto &LineOwnerParam = AccountModel::ServiceLineOwnerParam;
+constexpr auto &LineOwner = AccountModel::ServiceLineOwner;
 // The identity of the user's account that was the default when the line came, kept with the line
 // for its sign-out to give the default back to.
 constexpr char DefaultBeforeParam[] = "orvelle_default_before";

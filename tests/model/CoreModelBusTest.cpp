@@ -7,6 +7,7 @@
 
 #include "WaitLimit.h"
 #include <QElapsedTimer>
+#include <QHash>
 
 using namespace orvelle::test;
 
@@ -103,6 +104,41 @@ private slots:
 		         (QStringList{"defaultAccountChanged", "accountRemoved"}));
 		QCOMPARE(defaultsAtRemoval.value(2), nullptr);
 		QVERIFY(inCore<bool>([&] { return !core->getDefaultAccount(); }));
+	}
+
+	// The service's line takes the default of a removed account only when no account of the user's
+	// own is left: calls would otherwise leave through the service's line. "line" rows are the
+	// accounts the service's sign-in marked; "*" is the default before the removal.
+	void removingTheDefaultKeepsCallsOnTheUsersOwnAccounts_data() {
+		QTest::addColumn<QStringList>("accounts"); // in the core's order
+		QTest::addColumn<QString>("removed");
+		QTest::addColumn<QString>("expected");
+		QTest::newRow("line first, own account left") << QStringList{"line", "*ann", "bob"} << "ann" << "bob";
+		QTest::newRow("line between own accounts") << QStringList{"*ann", "line", "bob"} << "ann" << "bob";
+		QTest::newRow("only the line left") << QStringList{"line", "*ann"} << "ann" << "line";
+		QTest::newRow("default line removed, own account left") << QStringList{"*line", "ann"} << "line" << "ann";
+		QTest::newRow("no line: the first remaining") << QStringList{"*ann", "bob", "carol"} << "ann" << "bob";
+	}
+	void removingTheDefaultKeepsCallsOnTheUsersOwnAccounts() {
+		QFETCH(QStringList, accounts);
+		QFETCH(QString, removed);
+		QFETCH(QString, expected);
+		const auto core = fixture().core();
+		QHash<QString, std::shared_ptr<kestrova::Account>> byName;
+		for (QString name : accounts) {
+			const bool isDefault = name.startsWith('*');
+			if (isDefault) name.remove(0, 1);
+			const bool line = name == "line";
+			byName[name] = addAccount(fixture(), "sip:" + name + "@example.org", isDefault,
+			                          [line](kestrova::AccountParams &params) {
+				                          if (line) params.addCustomParam("orvelle_owner", "tovik7");
+			                          });
+		}
+		take();
+		runInCoreThread([&] { core->removeAccount(byName.value(removed)); });
+		take();
+		const auto chosen = inCore<std::shared_ptr<kestrova::Account>>([&] { return core->getDefaultAccount(); });
+		QCOMPARE(byName.key(chosen, "<none>"), expected);
 	}
 
 	void messageGating_data() {

@@ -426,6 +426,44 @@ private slots:
 		QCOMPARE(defaultAccount(), defaults[2]);
 	}
 
+	// Accounts the user adds once signed in come after the line in the core's order. Removing the
+	// default among them hands the default to another of the user's own while one is left, to the
+	// line only when none is; the sign-out then leaves the user's default as it is.
+	void removingTheDefaultAfterTheSignInKeepsTheUsersOwn_data() {
+		QTest::addColumn<QStringList>("own");      // added after the sign-in, the first one made default
+		QTest::addColumn<QStringList>("defaults"); // after removing the first one, after the sign-out
+		const QString me = "sip:me@home.example";
+		const QString other = "sip:other@work.example";
+		QTest::newRow("another own account left") << QStringList{me, other} << QStringList{other, other};
+		QTest::newRow("only the line left") << QStringList{me} << QStringList{"line", ""};
+	}
+	void removingTheDefaultAfterTheSignInKeepsTheUsersOwn() {
+		QFETCH(QStringList, own);
+		QFETCH(QStringList, defaults);
+		FakeChatServer chat(*mServer, *mAccount);
+		startService();
+		QSignalSpy authenticated(mService.get(), &Tovik7Service::authenticated);
+		mService->signIn(mAccount->email, mAccount->password, true);
+		QTRY_COMPARE_WITH_TIMEOUT(authenticated.size(), 1, waitLimit(5000));
+		QTRY_VERIFY_WITH_TIMEOUT(mKeychain->hasItem(mItem), waitLimit(5000));
+		QCOMPARE(defaultAccount(), "line");
+		for (const QString &identity : own)
+			addAccount(*mDriver, identity, identity == own.first());
+		QCOMPARE(defaultAccount(), own.first());
+
+		runInCoreThread([removed = own.first()] {
+			const auto core = CoreModel::getInstance()->getCore();
+			for (const auto &account : core->getAccountList())
+				if (uri(account->getParams()->getIdentityAddress()) == removed) core->removeAccount(account);
+		});
+		QCOMPARE(defaultAccount(), defaults[0]);
+
+		mService->signOut();
+		syncCoreThread();
+		QCOMPARE(readCore().accounts.size(), own.size() - 1);
+		QCOMPARE(defaultAccount(), defaults[1]);
+	}
+
 	void signOutUndoesTheSession() {
 		FakeChatServer chat(*mServer, *mAccount);
 		startService();

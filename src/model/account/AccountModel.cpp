@@ -191,6 +191,10 @@ bool AccountModel::getShowMwi() const {
 	return record && record->showMwi;
 }
 
+bool AccountModel::isMarkedServiceLine(const kestrova::Account &account) {
+	return account.getParams()->getCustomParam(ServiceLineOwnerParam) == ServiceLineOwner;
+}
+
 std::shared_ptr<AccountModel::AccountUserData>
 AccountModel::getUserData(const std::shared_ptr<kestrova::Account> &account) {
 	Thread::mustBeInKestrovaThread(QString("[%1]: %2").arg(gClassName, Q_FUNC_INFO));

@@ -124,6 +124,12 @@ public:
 	                        const std::shared_ptr<AccountUserData> &data);
 	static void removeUserData(const std::shared_ptr<kestrova::Account> &account);
 
+	// The service's sign-in marks the line it makes with this parameter set to ServiceLineOwner;
+	// the mark stays with the account across restarts.
+	static constexpr char ServiceLineOwnerParam[] = "orvelle_owner";
+	static constexpr char ServiceLineOwner[] = "tovik7";
+	static bool isMarkedServiceLine(const kestrova::Account &account);
+
 	// "<flag> <country> | +<code>".
 	static QString dialPlanAsString(const std::shared_ptr<kestrova::DialPlan> &dialPlan);
 

@@ -4,6 +4,7 @@
 #include "CoreModel.h"
 
 #include "ModelHost.h"
+#include "model/account/AccountModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <kestrova/account.h>
 #include <kestrova/chat_message.h>
 #include <kestrova/friend.h>
@@ -41,9 +43,15 @@ void CoreModel::onAccountAdded(const CorePtr &core, const std::shared_ptr<kestro
 }
 
 void CoreModel::onAccountRemoved(const CorePtr &core, const std::shared_ptr<kestrova::Account> &account) {
+	// Calls go on leaving through an account of the user's own while one is left; the service's
+	// line takes the default only when nothing else remains.
 	if (!core->getDefaultAccount()) {
 		const auto accounts = core->getAccountList();
-		if (!accounts.empty()) core->setDefaultAccount(accounts.front());
+		const auto own = std::find_if(accounts.cbegin(), accounts.cend(), [](const auto &candidate) {
+			return !AccountModel::isMarkedServiceLine(*candidate);
+		});
+		if (own != accounts.cend()) core->setDefaultAccount(*own);
+		else if (!accounts.empty()) core->setDefaultAccount(accounts.front());
 	}
 	emit accountRemoved(core, account);
 }
