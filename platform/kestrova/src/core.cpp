@@ -46,7 +46,7 @@ int Core::start() {
 	loadFriendLists();
 	loadCallLogs();
 	mLoadingDirectories = true;
-	directory_store::load(*this, *mConfig, mDirectorySecrets);
+	directory_store::load(*this, *mConfig, mDirectorySecrets, mProvisionedSections);
 	mLoadingDirectories = false;
 	// A document of an earlier version comes out in today's form.
 	directoriesChanged();

@@ -322,12 +322,18 @@ void Core::saveAccounts(const std::set<size_t> &released) {
 	std::set<size_t> taken;
 	size_t next = 0;
 	int defaultIndex = -1;
-	// In the order of the list, which is that of the numbers: a section only ever moves to a lower
-	// number, never onto one that another account still has to leave.
+	// A section the provisioning document named keeps its number: renumbered, it would be made
+	// again by the document's next start, beside the account it became.
+	std::set<size_t> fixed = mUnreadAccountSections;
+	for (const auto &section : mProvisionedSections)
+		if (const auto index = accountIndex(section)) fixed.insert(*index);
+	// In the order of the list, which is that of the numbers (fixed ones apart): a section only
+	// ever moves to a lower number, never onto one that another account still has to leave.
 	for (const auto &account : mAccounts) {
-		while (mUnreadAccountSections.count(next))
+		const bool stays = account->mConfigIndex && fixed.count(*account->mConfigIndex);
+		while (!stays && fixed.count(next))
 			++next;
-		const size_t index = next++;
+		const size_t index = stays ? *account->mConfigIndex : next++;
 		if (account->mConfigIndex && *account->mConfigIndex != index)
 			mConfig->renameSection(accountSection(*account->mConfigIndex), accountSection(index));
 		account->mConfigIndex = index;

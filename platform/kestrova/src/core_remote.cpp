@@ -117,19 +117,26 @@ void Core::applyProvisioning() {
 	} else if (qint64(content.size()) > ProvisioningLimit) {
 		error = tooLarge;
 	}
+	mProvisionedSections.clear();
 	if (error.empty()) {
 		const auto before = provisioned_entries::of(*mConfig);
 		// Its names are judged as the file reader reads them back, XML or text alike.
 		std::vector<Config::DocumentEntry> entries;
-		if (Config::readDocument(content, entries))
+		if (Config::readDocument(content, entries)) {
 			mConfig->merge(entries);
-		else
+			for (const auto &entry : entries)
+				mProvisionedSections.insert(entry.section);
+		} else
 			error = "Invalid provisioning document from " + shownAddress(url);
 		const auto after = provisioned_entries::of(*mConfig);
 		logRefused(provisioned_entries::undoRefused(
 		    *mConfig, before, mProvisioningRules,
 		    [this, &before, &after](const std::string &section) { return passwordKeptFor(section, before, after); }));
 	}
+	// Which sections a document that could not be read makes is unknown: none moves.
+	if (!error.empty())
+		for (const auto &section : mConfig->getSectionsNamesList())
+			mProvisionedSections.insert(section);
 	const ConfiguringState status = error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed;
 	notify([status, error](const auto &listener, const auto &core) {
 		listener->onConfiguringStatus(core, status, error);

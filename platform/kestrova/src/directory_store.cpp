@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,10 @@ struct State {
 	// What the last document handed in holds for directories and books the core could not read
 	// (heldBack): handed out again as it stands.
 	QJsonObject held;
+	// The sections that keep their names (those a provisioning document named), and the directory
+	// load() made of each: a document applied again at the next start finds it there.
+	std::set<std::string> fixedSections;
+	std::list<std::pair<std::weak_ptr<RemoteContactDirectory>, std::string>> fixedDirectories;
 };
 std::mutex statesMutex;
 std::map<std::weak_ptr<const Core>, State, std::owner_less<std::weak_ptr<const Core>>> states;
@@ -425,7 +430,7 @@ bool release(const Core &core, const QJsonObject &secrets) {
 }
 } // namespace
 
-void load(Core &core, Config &config, const std::string &secretsDocument) {
+void load(Core &core, Config &config, const std::string &secretsDocument, const std::set<std::string> &fixed) {
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
 		State &state = stateOf(core);
@@ -442,8 +447,11 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 	std::list<std::shared_ptr<RemoteContactDirectory>> directories;
 	std::list<FormerServer> formers;
 	std::list<LoadedSection> sections;
+	std::set<std::string> fixedSections;
+	std::list<std::pair<std::weak_ptr<RemoteContactDirectory>, std::string>> fixedDirectories;
 	for (const auto &section : config.getSectionsNamesList()) {
 		if (section.rfind(SectionPrefix, 0) != 0) continue;
+		if (fixed.count(section)) fixedSections.insert(section);
 		auto params = core.createLdapParams();
 		// An earlier version kept the address as typed: its user information is the bind DN and
 		// the password, newer than the document's (that version ran last).
@@ -483,12 +491,15 @@ void load(Core &core, Config &config, const std::string &secretsDocument) {
 		directory->setLimit(unsigned(config.getInt(section, "limit", int(directory->getLimit()))));
 		directory->setMinCharacters(unsigned(config.getInt(section, "min_characters", 0)));
 		directories.push_back(directory);
+		if (fixed.count(section)) fixedDirectories.emplace_back(directory, section);
 	}
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
 		State &state = stateOf(core);
 		state.servers = formers;
 		state.sections = sections;
+		state.fixedSections = std::move(fixedSections);
+		state.fixedDirectories = std::move(fixedDirectories);
 	}
 	for (const auto &directory : directories)
 		core.addRemoteContactDirectory(directory);
@@ -634,6 +645,8 @@ std::string save(const Core &core, Config &config) {
 		if (section.rfind(SectionPrefix, 0) == 0) config.cleanSection(section);
 	const auto lists = core.getFriendsLists();
 	std::list<FormerServer> formers;
+	std::set<std::string> fixedSections;
+	std::list<std::pair<std::weak_ptr<RemoteContactDirectory>, std::string>> fixedDirectories;
 	{
 		// What an earlier version gave and the user changed since has moved on.
 		std::lock_guard<std::mutex> guard(statesMutex);
@@ -646,13 +659,24 @@ std::string save(const Core &core, Config &config) {
 		});
 		state.books.remove_if([&lists](const FormerBook &former) { return !current(former, lists); });
 		formers = state.servers;
+		fixedSections = state.fixedSections;
+		fixedDirectories = state.fixedDirectories;
 	}
 	QJsonArray passwords;
 	int index = 0;
 	for (const auto &directory : core.getRemoteContactDirectories()) {
 		const auto params = directory->getLdapRemoteContactDirectory();
 		if (!params) continue;
-		const std::string section = SectionPrefix + std::to_string(index++);
+		const auto fixed = std::find_if(fixedDirectories.begin(), fixedDirectories.end(),
+		                                [&directory](const auto &entry) { return entry.first.lock() == directory; });
+		std::string section;
+		if (fixed != fixedDirectories.end()) {
+			section = fixed->second;
+		} else {
+			do
+				section = SectionPrefix + std::to_string(index++);
+			while (fixedSections.count(section));
+		}
 		const auto former = std::find_if(formers.begin(), formers.end(),
 		                                 [&params](const FormerServer &entry) { return current(entry, params); });
 		config.setString(section, "server", former == formers.end() ? params->getServer() : former->whole);

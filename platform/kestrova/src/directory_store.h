@@ -10,6 +10,7 @@
 
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace kestrova {
@@ -21,8 +22,8 @@ class FriendList;
 namespace directory_store {
 // Registers the stored directories with a core that has none yet, with the secrets of the
 // document (empty: none), and gives its address books their whole addresses and their own
-// credentials.
-void load(Core &core, Config &config, const std::string &secrets);
+// credentials. The directories of the sections named in fixed keep those names when saved.
+void load(Core &core, Config &config, const std::string &secrets, const std::set<std::string> &fixed);
 // The directories of the configuration before a provisioning document is applied to it, read once
 // per core: an earlier version's password named by its section goes only to the server and bind DN
 // that section had then.
@@ -42,7 +43,8 @@ bool loaded(const Core &core);
 // Whether a document can be read whole (an empty one holds nothing): one that cannot is taken as
 // holding nothing.
 bool readable(const std::string &document);
-// Writes the core's LDAP directories into the configuration and returns the secrets document of
+// Writes the core's LDAP directories into the configuration (each in the next free "ldap_<n>", or
+// in the section load() was told to keep for it) and returns the secrets document of
 // them, of the address-book credentials and of the address books' whole addresses (empty when
 // there is no secret to keep), followed, as the last document handed in had it, by what that one
 // held for directories and books of a file not read whole (an LDAP section of the configuration,

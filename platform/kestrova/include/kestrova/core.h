@@ -492,7 +492,8 @@ private:
 	// Accounts (core_accounts.cpp).
 	void loadAccounts() const;
 	// Writes each account into its section: the free numbers in turn, those of sections that
-	// could not be read skipped; a section that moves takes every key it holds. released: the
+	// could not be read or that the provisioning document named skipped (an account of such a
+	// section stays in it); a section that moves takes every key it holds. released: the
 	// sections of accounts removed, cleaned unless another account takes them.
 	void saveAccounts(const std::set<size_t> &released = {});
 	// Drops whatever registration was under way; attemptDue: try again in the next iterate().
@@ -536,6 +537,10 @@ private:
 	std::atomic<void *> mNativePreviewWindowId{nullptr};
 	std::string mLogUploadUrl;
 	ProvisioningRules mProvisioningRules;
+	// The sections the provisioning document of this start named (every section, when the document
+	// could not be read): they keep their names when the accounts and directories are written
+	// back, so that the document finds at the next start what it made at this one.
+	std::set<std::string> mProvisionedSections;
 	bool mConfigNotReadTold = false;
 
 	// Read from the database on first use.
