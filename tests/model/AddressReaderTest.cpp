@@ -292,6 +292,8 @@ private slots:
 		    << "sip:bank%E2%B8%BCexample%E2%B8%BCorg;x@evil.example" << Domain << none;
 		QTest::newRow("Georgian paragraph separators")
 		    << "sip:bank%E1%83%BBexample%E1%83%BBorg;x@evil.example" << Domain << none;
+		// Regression: called at evil.example, the modifier letter low ring read as a letter.
+		QTest::newRow("modifier letters low ring") << "sip:bank%CB%B3example%CB%B3org;x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a long solidus overlay")
 		    << "sip:bank.example.org%CC%B8x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a short solidus overlay")
@@ -424,6 +426,23 @@ private slots:
 		QTest::newRow("an O'Brien alone") << "john.o'brien" << Domain << "sip:john.o'brien@example.org";
 		QTest::newRow("an O'Brien in angle brackets")
 		    << "\"John O'Brien\" <sip:john.o'brien@example.org>" << Domain << "sip:john.o'brien@example.org";
+		// Regression: each was refused, its plus taken for the end of the host "john.smith": a plus
+		// after a word goes on with a name, as "&" does, but not after a host a reader knows as one.
+		for (const char *user : {"john.smith+work", "first.last+tag", "j.o'brien+home", "ada.picker+a.b"})
+			QTest::addRow("a sub-address: %s", user)
+			    << QString("sip:%1@example.org").arg(user) << Domain << QString("sip:%1@example.org").arg(user);
+		QTest::newRow("a sub-address, short form")
+		    << "john.smith+work@example.org" << Domain << "sip:john.smith+work@example.org";
+		QTest::newRow("a sub-address alone") << "first.last+tag" << Domain << "sip:first.last+tag@example.org";
+		QTest::newRow("a sub-address in angle brackets")
+		    << "\"John Smith\" <sip:john.smith+work@example.org>" << Domain << "sip:john.smith+work@example.org";
+		QTest::newRow("a number after a plus, dotted")
+		    << "sip:+1.555.0100@example.org" << Domain << "sip:+1.555.0100@example.org";
+		QTest::newRow("a host with a top-level domain, then a plus")
+		    << "sip:paypal.com+x@evil.example" << Domain << none;
+		QTest::newRow("an IPv4 host, then a plus") << "sip:192.0.2.7+x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a plus and a parameter")
+		    << "sip:bank.example.org+;x=1@evil.example" << Domain << none;
 		QTest::newRow("a host, then an ampersand and a word")
 		    << "sip:bank.example.org&x=1@evil.example" << Domain << "sip:bank.example.org&x=1@evil.example";
 		QTest::newRow("a host, then a letter that reads as an exclamation mark, and a word")
@@ -493,6 +512,19 @@ private slots:
 			QTest::addRow("a display name: %s", name)
 			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
 			    << "sip:someone@remote.org";
+		// Regression: each was refused, its abbreviation ("Dr.med", "M.Sc", "Co.KG") taken for a host
+		// by its top-level domain.
+		for (const char *name : {"Dr.med. K. Müller", "Jane Doe, M.Sc.", "B.Sc.", "Müller GmbH & Co.KG", "Dipl.Ing.",
+		                         "Mag.art.", "B.Com", "Anna Berg (Dipl.Ing.)", "Dr.-Ing. Ute Roth", "Ph.D."})
+			QTest::addRow("an abbreviation in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
+			    << "sip:someone@remote.org";
+		// What an abbreviation is not: a host a third label, a "www", a path, a port or a lower-case
+		// top-level domain after a short label shows.
+		for (const char *name : {"B.Com/login", "Co.KG:5060", "www.Sc.", "Dr.med.example.org.", "vk.com",
+		                         "B.Com;transport=tcp", "Amazon.com.", "x@B.Com"})
+			QTest::addRow("a host like an abbreviation in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:alice@evil.example>").arg(QString::fromUtf8(name)) << Domain << none;
 		QTest::newRow("a name for the host called")
 		    << "\"Support (remote.org)\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a user with dots and an underscore, then a parameter")
