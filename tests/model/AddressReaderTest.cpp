@@ -213,6 +213,31 @@ private slots:
 		    << QString("\"") + QChar(0x202E) + "gro.elpmaxe.knab\" <sip:eve@evil.example>" << Domain << none;
 		QTest::newRow("a zero-width joiner in a bare display name")
 		    << QString("Al") + QChar(0x200D) + "ice <sip:alice@remote.org>" << Domain << none;
+		// Regression: refused, the zero-width non-joiner or joiner a Persian, Sinhala or Malayalam
+		// name needs taken for an unseen mark: in place (after a virama, a non-joiner between joining
+		// letters) each is read; elsewhere it is still refused.
+		for (const char *name :
+		     {"\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631",
+		      "\u0645\u0647\u062F\u06CC\u200C\u0632\u0627\u062F\u0647",
+		      "\u0DC1\u0DCA\u200D\u0DBB\u0DD3 \u0DBD\u0D82\u0D9A\u0DCF",
+		      "\u0D1C\u0D2F\u0D28\u0D4D\u200D \u0D15\u0D41\u0D2E\u0D3E\u0D7C", "\u0D1C\u0D2F\u0D28\u0D4D\u200D"})
+			QTest::addRow("a joiner in place in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
+			    << "sip:someone@remote.org";
+		QTest::newRow("a joiner in place in the user")
+		    << "sip:%E0%B7%81%E0%B7%8A%E2%80%8D%E0%B6%BB%E0%B7%93@example.org" << Domain
+		    << "sip:%E0%B7%81%E0%B7%8A%E2%80%8D%E0%B6%BB%E0%B7%93@example.org";
+		QTest::newRow("a non-joiner in place, unquoted")
+		    << QString::fromUtf8("\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631 <sip:ali@remote.org>") << Domain
+		    << "sip:ali@remote.org";
+		for (const char *name : {"Al\u200Cice", "\u200Calice", "alice\u200C", "\u0639\u0644\u06CC\u200D\u0627",
+		                         "\u062F\u200C\u0627", "\u0639\u0644\u06CC\u200C.x", "\u0915\u094D\u200C.example"})
+			QTest::addRow("a joiner out of place in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain << none;
+		QTest::newRow("a non-joiner after a virama, before a dot, in the user")
+		    << "sip:bank%E0%A5%8D%E2%80%8C.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a non-joiner between Latin letters in the user")
+		    << "sip:al%E2%80%8Cice@remote.org" << Domain << none;
 		// What stays: letters of any script, escaped or not.
 		QTest::newRow("an escaped letter in the user")
 		    << "sip:%C3%A9lodie@remote.org" << Domain << "sip:%C3%A9lodie@remote.org";
@@ -584,6 +609,10 @@ private slots:
 		                                        << "a\\u000Ab\\u0009c";
 		QTest::newRow("a tag character, beyond the basic plane")
 		    << "bob" + QString::fromUcs4(U"\U000E0001") << "bob\\uE0001";
+		QTest::newRow("a non-joiner a Persian name needs")
+		    << QString::fromUtf8("\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631")
+		    << QString::fromUtf8("\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631");
+		QTest::newRow("a non-joiner between Latin letters") << QString::fromUtf8("Al\u200Cice") << "Al\\u200Cice";
 		QTest::newRow("letters of another script and an emoji")
 		    << QString::fromUtf8("\u0639\u0644\u064A \U0001F600") << QString::fromUtf8("\u0639\u0644\u064A \U0001F600");
 	}

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <kestrova/address.h>
 #include <optional>
+#include <unicode/uchar.h>
 
 namespace {
 // A function, not a static: the scheme lists of other files are built from it while the program
@@ -286,10 +287,42 @@ bool nameIsAnotherAddress(const kestrova::Address &address) {
 	});
 }
 
-// Whether the text holds a character that no address shows, wherever it stands.
+// Whether a zero-width non-joiner or joiner stands where a word of its script needs it, as IDNA
+// allows one: after a virama (a Sinhala or Malayalam conjunct, a chillu), or a non-joiner between
+// letters of a joining script that would join without it (Persian "می‌خواهم"), and not before what
+// reads as a dot. Between Latin letters or next to a dot it shows nothing and hides what the text
+// says.
+bool joinerInPlace(const QList<uint> &points, qsizetype at) {
+	const uint c = points[at];
+	if (c != 0x200C && c != 0x200D) return false;
+	if (at + 1 < points.size() && TextAsRead::of(char32_t(points[at + 1])).contains(QLatin1Char('.'))) return false;
+	if (at > 0 && u_getCombiningClass(UChar32(points[at - 1])) == 9) return true; // a virama
+	if (c != 0x200C) return false;
+	const auto joining = [&points](qsizetype i) {
+		return u_getIntPropertyValue(UChar32(points[i]), UCHAR_JOINING_TYPE);
+	};
+	qsizetype before = at - 1;
+	while (before >= 0 && joining(before) == U_JT_TRANSPARENT)
+		--before;
+	qsizetype after = at + 1;
+	while (after < points.size() && joining(after) == U_JT_TRANSPARENT)
+		++after;
+	return before >= 0 && after < points.size() &&
+	       (joining(before) == U_JT_LEFT_JOINING || joining(before) == U_JT_DUAL_JOINING) &&
+	       (joining(after) == U_JT_RIGHT_JOINING || joining(after) == U_JT_DUAL_JOINING);
+}
+
+// Whether the character at a place of a text is one no address shows there.
+bool unshowableAt(const QList<uint> &points, qsizetype at) {
+	return AddressReader::isUnshowable(points[at]) && !joinerInPlace(points, at);
+}
+
+// Whether the text holds a character that no address shows where it stands.
 bool holdsControl(const QString &text) {
 	const QList<uint> points = text.toUcs4();
-	return std::any_of(points.cbegin(), points.cend(), AddressReader::isUnshowable);
+	for (qsizetype at = 0; at < points.size(); ++at)
+		if (unshowableAt(points, at)) return true;
+	return false;
 }
 
 // Such a text is no address, nor is one whose user or display name holds, once decoded, what a
@@ -514,8 +547,10 @@ bool AddressReader::isUnshowable(char32_t c) {
 
 QString AddressReader::showable(const QString &text) {
 	QString shown;
-	for (const char32_t c : text.toUcs4()) {
-		if (isUnshowable(c))
+	const QList<uint> points = text.toUcs4();
+	for (qsizetype at = 0; at < points.size(); ++at) {
+		const char32_t c = points[at];
+		if (unshowableAt(points, at))
 			shown += QStringLiteral("\\u") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 		else
 			shown += QChar::fromUcs4(c);

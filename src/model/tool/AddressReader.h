@@ -42,6 +42,8 @@ public:
 
 	// Whether a character is one no address shows: a control, a line or paragraph separator, or a
 	// format character (a bidirectional control, a zero-width character, the Arabic letter mark).
+	// A zero-width non-joiner or joiner is shown, and read, where a word of its script needs it:
+	// after a virama, or a non-joiner between joining letters ("می‌خواهم").
 	static bool isUnshowable(char32_t c);
 	// The text with each such character written as its code ("\u202E"), the rest as it is: how a
 	// name a peer gives (its display name, its user) is shown.
