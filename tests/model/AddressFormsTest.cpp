@@ -579,12 +579,13 @@ private:
 			const QString user =
 			    pick({"ada.picker", "%C3%A9lodie.martin", "john.doe%40mail.example", "+15550100", "1.555.0100;ext=1",
 			          "%EF%BD%81lice", "alice;x=1", "first.last_ext;x=1", "john.o'brien", "marie-claire.d%E2%80%99arcy",
-			          "jane.doe(work)", "first.last=1"});
+			          "jane.doe(work)", "first.last=1", "john.smith+work"});
 			address = user + "@example.org" + pick({"", ";user=phone"});
 			targets = {Target{secureScheme(scheme), QUrl::fromPercentEncoding(user.toUtf8()), "example.org", 0}};
 		} else if (kind == 2) {
 			name = pick({"\"J.R.R. Tolkien\"", "\"Example.org\"", "\"alice@example.org\"", "\"SIP:Alice@Example.org\"",
-			             QString::fromUtf8("\uFF21lice"), "\"Dr. J. O'Brien (work)\""});
+			             QString::fromUtf8("\uFF21lice"), "\"Dr. J. O'Brien (work)\"", "\"Jane Doe, M.Sc.\"",
+			             "\"Dr.med. K. M\u00FCller\""});
 			address = "alice@example.org";
 			targets = {Target{secureScheme(scheme), "alice", "example.org", 0}};
 		} else {

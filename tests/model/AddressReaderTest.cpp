@@ -213,6 +213,31 @@ private slots:
 		    << QString("\"") + QChar(0x202E) + "gro.elpmaxe.knab\" <sip:eve@evil.example>" << Domain << none;
 		QTest::newRow("a zero-width joiner in a bare display name")
 		    << QString("Al") + QChar(0x200D) + "ice <sip:alice@remote.org>" << Domain << none;
+		// Regression: refused, the zero-width non-joiner or joiner a Persian, Sinhala or Malayalam
+		// name needs taken for an unseen mark: in place (after a virama, a non-joiner between joining
+		// letters) each is read; elsewhere it is still refused.
+		for (const char *name :
+		     {"\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631",
+		      "\u0645\u0647\u062F\u06CC\u200C\u0632\u0627\u062F\u0647",
+		      "\u0DC1\u0DCA\u200D\u0DBB\u0DD3 \u0DBD\u0D82\u0D9A\u0DCF",
+		      "\u0D1C\u0D2F\u0D28\u0D4D\u200D \u0D15\u0D41\u0D2E\u0D3E\u0D7C", "\u0D1C\u0D2F\u0D28\u0D4D\u200D"})
+			QTest::addRow("a joiner in place in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
+			    << "sip:someone@remote.org";
+		QTest::newRow("a joiner in place in the user")
+		    << "sip:%E0%B7%81%E0%B7%8A%E2%80%8D%E0%B6%BB%E0%B7%93@example.org" << Domain
+		    << "sip:%E0%B7%81%E0%B7%8A%E2%80%8D%E0%B6%BB%E0%B7%93@example.org";
+		QTest::newRow("a non-joiner in place, unquoted")
+		    << QString::fromUtf8("\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631 <sip:ali@remote.org>") << Domain
+		    << "sip:ali@remote.org";
+		for (const char *name : {"Al\u200Cice", "\u200Calice", "alice\u200C", "\u0639\u0644\u06CC\u200D\u0627",
+		                         "\u062F\u200C\u0627", "\u0639\u0644\u06CC\u200C.x", "\u0915\u094D\u200C.example"})
+			QTest::addRow("a joiner out of place in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain << none;
+		QTest::newRow("a non-joiner after a virama, before a dot, in the user")
+		    << "sip:bank%E0%A5%8D%E2%80%8C.example.org;x@evil.example" << Domain << none;
+		QTest::newRow("a non-joiner between Latin letters in the user")
+		    << "sip:al%E2%80%8Cice@remote.org" << Domain << none;
 		// What stays: letters of any script, escaped or not.
 		QTest::newRow("an escaped letter in the user")
 		    << "sip:%C3%A9lodie@remote.org" << Domain << "sip:%C3%A9lodie@remote.org";
@@ -292,6 +317,8 @@ private slots:
 		    << "sip:bank%E2%B8%BCexample%E2%B8%BCorg;x@evil.example" << Domain << none;
 		QTest::newRow("Georgian paragraph separators")
 		    << "sip:bank%E1%83%BBexample%E1%83%BBorg;x@evil.example" << Domain << none;
+		// Regression: called at evil.example, the modifier letter low ring read as a letter.
+		QTest::newRow("modifier letters low ring") << "sip:bank%CB%B3example%CB%B3org;x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a long solidus overlay")
 		    << "sip:bank.example.org%CC%B8x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a short solidus overlay")
@@ -424,6 +451,23 @@ private slots:
 		QTest::newRow("an O'Brien alone") << "john.o'brien" << Domain << "sip:john.o'brien@example.org";
 		QTest::newRow("an O'Brien in angle brackets")
 		    << "\"John O'Brien\" <sip:john.o'brien@example.org>" << Domain << "sip:john.o'brien@example.org";
+		// Regression: each was refused, its plus taken for the end of the host "john.smith": a plus
+		// after a word goes on with a name, as "&" does, but not after a host a reader knows as one.
+		for (const char *user : {"john.smith+work", "first.last+tag", "j.o'brien+home", "ada.picker+a.b"})
+			QTest::addRow("a sub-address: %s", user)
+			    << QString("sip:%1@example.org").arg(user) << Domain << QString("sip:%1@example.org").arg(user);
+		QTest::newRow("a sub-address, short form")
+		    << "john.smith+work@example.org" << Domain << "sip:john.smith+work@example.org";
+		QTest::newRow("a sub-address alone") << "first.last+tag" << Domain << "sip:first.last+tag@example.org";
+		QTest::newRow("a sub-address in angle brackets")
+		    << "\"John Smith\" <sip:john.smith+work@example.org>" << Domain << "sip:john.smith+work@example.org";
+		QTest::newRow("a number after a plus, dotted")
+		    << "sip:+1.555.0100@example.org" << Domain << "sip:+1.555.0100@example.org";
+		QTest::newRow("a host with a top-level domain, then a plus")
+		    << "sip:paypal.com+x@evil.example" << Domain << none;
+		QTest::newRow("an IPv4 host, then a plus") << "sip:192.0.2.7+x@evil.example" << Domain << none;
+		QTest::newRow("a host, then a plus and a parameter")
+		    << "sip:bank.example.org+;x=1@evil.example" << Domain << none;
 		QTest::newRow("a host, then an ampersand and a word")
 		    << "sip:bank.example.org&x=1@evil.example" << Domain << "sip:bank.example.org&x=1@evil.example";
 		QTest::newRow("a host, then a letter that reads as an exclamation mark, and a word")
@@ -493,6 +537,19 @@ private slots:
 			QTest::addRow("a display name: %s", name)
 			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
 			    << "sip:someone@remote.org";
+		// Regression: each was refused, its abbreviation ("Dr.med", "M.Sc", "Co.KG") taken for a host
+		// by its top-level domain.
+		for (const char *name : {"Dr.med. K. Müller", "Jane Doe, M.Sc.", "B.Sc.", "Müller GmbH & Co.KG", "Dipl.Ing.",
+		                         "Mag.art.", "B.Com", "Anna Berg (Dipl.Ing.)", "Dr.-Ing. Ute Roth", "Ph.D."})
+			QTest::addRow("an abbreviation in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
+			    << "sip:someone@remote.org";
+		// What an abbreviation is not: a host a third label, a "www", a path, a port or a lower-case
+		// top-level domain after a short label shows.
+		for (const char *name : {"B.Com/login", "Co.KG:5060", "www.Sc.", "Dr.med.example.org.", "vk.com",
+		                         "B.Com;transport=tcp", "Amazon.com.", "x@B.Com"})
+			QTest::addRow("a host like an abbreviation in a display name: %s", name)
+			    << QString::fromUtf8("\"%1\" <sip:alice@evil.example>").arg(QString::fromUtf8(name)) << Domain << none;
 		QTest::newRow("a name for the host called")
 		    << "\"Support (remote.org)\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a user with dots and an underscore, then a parameter")
@@ -552,6 +609,10 @@ private slots:
 		                                        << "a\\u000Ab\\u0009c";
 		QTest::newRow("a tag character, beyond the basic plane")
 		    << "bob" + QString::fromUcs4(U"\U000E0001") << "bob\\uE0001";
+		QTest::newRow("a non-joiner a Persian name needs")
+		    << QString::fromUtf8("\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631")
+		    << QString::fromUtf8("\u0639\u0644\u06CC\u200C\u0627\u06A9\u0628\u0631");
+		QTest::newRow("a non-joiner between Latin letters") << QString::fromUtf8("Al\u200Cice") << "Al\\u200Cice";
 		QTest::newRow("letters of another script and an emoji")
 		    << QString::fromUtf8("\u0639\u0644\u064A \U0001F600") << QString::fromUtf8("\u0639\u0644\u064A \U0001F600");
 	}

@@ -6,11 +6,13 @@
 #include "tool/UtilsBase.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
 #include <kestrova/address.h>
 #include <optional>
+#include <unicode/uchar.h>
 
 namespace {
 // A function, not a static: the scheme lists of other files are built from it while the program
@@ -64,15 +66,15 @@ enum class AfterAHost { Word, Name, End };
 // A word is written with letters, digits and marks of any script (a character beyond the basic
 // plane is left to a name's ASCII form to judge); each ASCII mark is decided in one table of them
 // all: the hyphens, dots and the "_" of a user name are a word's; an apostrophe, parentheses,
-// "=", "!", "*", "~", "$" and "&" are what a name goes on with after a word ("john.o'brien",
-// "jane.doe(work)", "first.last=1", "j.smith!home"); the URI's delimiters, quotes, brackets,
-// the plus of a number and the rest end a host, as blanks and controls do.
+// "=", "!", "*", "~", "$", "&" and "+" are what a name goes on with after a word
+// ("john.o'brien", "jane.doe(work)", "first.last=1", "j.smith!home", "john.smith+work"); the
+// URI's delimiters, quotes, brackets and the rest end a host, as blanks and controls do.
 AfterAHost afterAHost(QChar c) {
 	constexpr AfterAHost Word = AfterAHost::Word, Name = AfterAHost::Name, End = AfterAHost::End;
 	if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) return Word;
 	static constexpr std::pair<char, AfterAHost> marks[]{
 	    {'!', Name}, {'"', End},  {'#', End},  {'$', Name}, {'%', End},  {'&', Name}, {'\'', Name}, {'(', Name},
-	    {')', Name}, {'*', Name}, {'+', End},  {',', End},  {'-', Word}, {'.', Word}, {'/', End},   {':', End},
+	    {')', Name}, {'*', Name}, {'+', Name}, {',', End},  {'-', Word}, {'.', Word}, {'/', End},   {':', End},
 	    {';', End},  {'<', End},  {'=', Name}, {'>', End},  {'?', End},  {'@', End},  {'[', End},   {'\\', End},
 	    {']', End},  {'^', End},  {'_', Word}, {'`', End},  {'{', End},  {'|', End},  {'}', End},   {'~', Name}};
 	for (const auto &[mark, after] : marks)
@@ -155,14 +157,24 @@ bool isMailbox(QStringView local) {
 	});
 }
 
+// Whether a host reads as one to anyone: an IP address, or a name whose last label is a top-level
+// domain ("bank.example.org", "amazon.com"), where "J.R.R" and "col.lell" (a Catalan middle dot)
+// are names.
+bool readsAsAHost(const QString &host) {
+	static const QRegularExpression ipv4(QStringLiteral("^([0-9]{1,3}\\.){3}[0-9]{1,3}$"));
+	if (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()) return true;
+	const qsizetype dot = host.lastIndexOf(QLatin1Char('.'));
+	return dot >= 0 && TopLevelDomains::contains(host.mid(dot + 1));
+}
+
 // Whether the user part, as a reader sees it, holds a host that something follows (anything: a
 // port, a parameter, a path, a header, a blank, a comma, a password), or a user at a host:
-// "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x",
-// "bank。example。org;x", "alice bank.example.org;x" or "+15550100;isub=@evil.example". The
-// grammar lets all of it into a user part, which ends at the next "@":
-// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads
-// as the host bank.example.org and a header. An e-mail address alone
-// ("john.doe%40mail.example") is a user name as any other.
+// "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x", "bank。example。org;x",
+// "alice bank.example.org;x", "bank.example.org+x" or "+15550100;isub=@evil.example". The grammar
+// lets all of it into a user part, which ends at the next "@":
+// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
+// the host bank.example.org and a header. An e-mail address alone ("john.doe%40mail.example") is a
+// user name as any other.
 bool userReadsAsAHost(const kestrova::Address &address) {
 	QString user = asRead(decoded(address.getUsername()));
 	if (!address.getPassword().empty()) user += QLatin1Char(':') + asRead(decoded(address.getPassword()));
@@ -173,18 +185,15 @@ bool userReadsAsAHost(const kestrova::Address &address) {
 	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
 	    hosts.contains(Span{at + 1, seen.size()}))
 		return false;
-	return std::any_of(hosts.cbegin(), hosts.cend(),
-	                   [&seen](const Span &host) { return endsAHost(seen, host.second) || afterAnAt(seen, host); });
-}
-
-// Whether a host reads as one to anyone: an IP address, or a name whose last label is a top-level
-// domain ("bank.example.org", "amazon.com"), where "J.R.R" and "col.lell" (a Catalan middle dot)
-// are names.
-bool readsAsAHost(const QString &host) {
-	static const QRegularExpression ipv4(QStringLiteral("^([0-9]{1,3}\\.){3}[0-9]{1,3}$"));
-	if (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()) return true;
-	const qsizetype dot = host.lastIndexOf(QLatin1Char('.'));
-	return dot >= 0 && TopLevelDomains::contains(host.mid(dot + 1));
+	// A plus goes on with a name ("john.smith+work"), not with a host a reader knows as one
+	// ("bank.example.org+x").
+	const auto plusAfterAHost = [&seen](const Span &host) {
+		return host.second < seen.size() && seen[host.second] == QLatin1Char('+') &&
+		       readsAsAHost(seen.mid(host.first, host.second - host.first).toString().toLower());
+	};
+	return std::any_of(hosts.cbegin(), hosts.cend(), [&](const Span &host) {
+		return endsAHost(seen, host.second) || afterAnAt(seen, host) || plusAfterAHost(host);
+	});
 }
 
 // Whether a text holds, at the start of a word, a scheme of a call ("call sip:bank.example.org",
@@ -200,15 +209,60 @@ bool holdsAScheme(const QString &text) {
 	return false;
 }
 
+// Whether a word of a display name, as written, is an abbreviation to a reader rather than a host:
+// two labels of letters, the first short, the word ending in a dot ("Dr.med.", "M.Sc.",
+// "Dipl.Ing.": a first label of four letters at most) or its first label of one or two letters and
+// its second written with a capital ("B.Com", "Co.KG"). A third label ("www.bank.example.org."), a
+// "www" or a digit makes it a host.
+bool isAbbreviation(const QString &word) {
+	const bool dotted = word.endsWith(QLatin1Char('.'));
+	const QStringList labels = (dotted ? word.chopped(1) : word).split(QLatin1Char('.'));
+	if (labels.size() != 2 || labels.first().compare(QLatin1String("www"), Qt::CaseInsensitive) == 0) return false;
+	for (const QString &label : labels)
+		if (label.isEmpty() || !std::all_of(label.cbegin(), label.cend(), [](QChar c) { return c.isLetter(); }))
+			return false;
+	return labels.first().size() <= (dotted ? 4 : 2) && (dotted || labels.last().front().isUpper());
+}
+
+// The words of a text that are abbreviations (isAbbreviation), in lower case.
+QSet<QString> abbreviationsIn(QStringView text) {
+	QSet<QString> words;
+	for (qsizetype at = 0; at < text.size();) {
+		qsizetype end = at;
+		while (end < text.size() && ofAWord(text[end]))
+			++end;
+		if (end > at && isAbbreviation(text.mid(at, end - at).toString()))
+			words.insert(text.mid(at, end - at).toString().toLower());
+		at = std::max(end, at + 1);
+	}
+	return words;
+}
+
+// Whether the host at a span of a display name lies in an abbreviation that a blank, a comma, a
+// closing parenthesis or the end follows: a path, a port or more after it keeps it a host.
+bool inAnAbbreviation(QStringView name, const Span &host, const QSet<QString> &abbreviations) {
+	qsizetype begin = host.first;
+	qsizetype end = host.second;
+	while (begin > 0 && ofAWord(name[begin - 1]))
+		--begin;
+	while (end < name.size() && ofAWord(name[end]))
+		++end;
+	const bool followed =
+	    end == name.size() || name[end].isSpace() || name[end] == QLatin1Char(',') || name[end] == QLatin1Char(')');
+	return followed && abbreviations.contains(name.mid(begin, end - begin).toString());
+}
+
 // Whether a display name holds an address or a host other than the one it names, anywhere: a
 // scheme of a call, a user at a host, a host and its port or parameters, an IP address, or a
 // host a reader knows as one by its top-level domain ("www.bank.example.org", "bank.example.org/
 // login", "Call sip:bank.example.org"). The calls window names the call by it. A host it shows is
 // the one called, or one the called host lies within ("Amazon.com" for sip:support@amazon.com), and
 // the address itself ("alice@example.org", "Alice (alice@example.org)") misleads nobody; names with
-// dots that no reader takes for a host ("J.R.R. Tolkien", "Dr. J. Smith") are names.
+// dots that no reader takes for a host ("J.R.R. Tolkien", "Dr. J. Smith") and abbreviations
+// ("Dr.med. K. Müller", "Jane Doe, M.Sc.", "Müller GmbH & Co.KG") are names.
 bool nameIsAnotherAddress(const kestrova::Address &address) {
-	const QString name = asRead(decoded(address.getDisplayName())).trimmed().toLower();
+	const QString shown = asRead(decoded(address.getDisplayName())).trimmed();
+	const QString name = shown.toLower();
 	const QString domain = QString::fromStdString(address.getDomain()).toLower();
 	const QString own = (asRead(decoded(address.getUsername())) + QLatin1Char('@') + domain).toLower();
 	if (name.isEmpty() || name == own || name == QString::fromStdString(address.getScheme()) + QLatin1Char(':') + own)
@@ -217,6 +271,7 @@ bool nameIsAnotherAddress(const kestrova::Address &address) {
 	// A port, or URI parameters ("bank.example.org;transport=tcp"), after a host.
 	static const QRegularExpression port(QStringLiteral("^(:[0-9]+|;[a-z0-9-]+(=|;|\\s|$))"));
 	const QList<Span> hosts = hostsIn(name);
+	const QSet<QString> abbreviations = abbreviationsIn(shown);
 	return std::any_of(hosts.cbegin(), hosts.cend(), [&](const Span &span) {
 		const QString host = name.mid(span.first, span.second - span.first);
 		if (afterAnAt(name, span)) {
@@ -227,14 +282,47 @@ bool nameIsAnotherAddress(const kestrova::Address &address) {
 			return name.mid(local, span.second - local) != own || at + 1 != span.first;
 		}
 		if (port.match(name.mid(span.second)).hasMatch()) return true;
-		return readsAsAHost(host) && host != domain && !domain.endsWith(QLatin1Char('.') + host);
+		return readsAsAHost(host) && host != domain && !domain.endsWith(QLatin1Char('.') + host) &&
+		       !inAnAbbreviation(name, span, abbreviations);
 	});
 }
 
-// Whether the text holds a character that no address shows, wherever it stands.
+// Whether a zero-width non-joiner or joiner stands where a word of its script needs it, as IDNA
+// allows one: after a virama (a Sinhala or Malayalam conjunct, a chillu), or a non-joiner between
+// letters of a joining script that would join without it (Persian "می‌خواهم"), and not before what
+// reads as a dot. Between Latin letters or next to a dot it shows nothing and hides what the text
+// says.
+bool joinerInPlace(const QList<uint> &points, qsizetype at) {
+	const uint c = points[at];
+	if (c != 0x200C && c != 0x200D) return false;
+	if (at + 1 < points.size() && TextAsRead::of(char32_t(points[at + 1])).contains(QLatin1Char('.'))) return false;
+	if (at > 0 && u_getCombiningClass(UChar32(points[at - 1])) == 9) return true; // a virama
+	if (c != 0x200C) return false;
+	const auto joining = [&points](qsizetype i) {
+		return u_getIntPropertyValue(UChar32(points[i]), UCHAR_JOINING_TYPE);
+	};
+	qsizetype before = at - 1;
+	while (before >= 0 && joining(before) == U_JT_TRANSPARENT)
+		--before;
+	qsizetype after = at + 1;
+	while (after < points.size() && joining(after) == U_JT_TRANSPARENT)
+		++after;
+	return before >= 0 && after < points.size() &&
+	       (joining(before) == U_JT_LEFT_JOINING || joining(before) == U_JT_DUAL_JOINING) &&
+	       (joining(after) == U_JT_RIGHT_JOINING || joining(after) == U_JT_DUAL_JOINING);
+}
+
+// Whether the character at a place of a text is one no address shows there.
+bool unshowableAt(const QList<uint> &points, qsizetype at) {
+	return AddressReader::isUnshowable(points[at]) && !joinerInPlace(points, at);
+}
+
+// Whether the text holds a character that no address shows where it stands.
 bool holdsControl(const QString &text) {
 	const QList<uint> points = text.toUcs4();
-	return std::any_of(points.cbegin(), points.cend(), AddressReader::isUnshowable);
+	for (qsizetype at = 0; at < points.size(); ++at)
+		if (unshowableAt(points, at)) return true;
+	return false;
 }
 
 // Such a text is no address, nor is one whose user or display name holds, once decoded, what a
@@ -459,8 +547,10 @@ bool AddressReader::isUnshowable(char32_t c) {
 
 QString AddressReader::showable(const QString &text) {
 	QString shown;
-	for (const char32_t c : text.toUcs4()) {
-		if (isUnshowable(c))
+	const QList<uint> points = text.toUcs4();
+	for (qsizetype at = 0; at < points.size(); ++at) {
+		const char32_t c = points[at];
+		if (unshowableAt(points, at))
 			shown += QStringLiteral("\\u") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 		else
 			shown += QChar::fromUcs4(c);

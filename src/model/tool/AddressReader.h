@@ -42,6 +42,8 @@ public:
 
 	// Whether a character is one no address shows: a control, a line or paragraph separator, or a
 	// format character (a bidirectional control, a zero-width character, the Arabic letter mark).
+	// A zero-width non-joiner or joiner is shown, and read, where a word of its script needs it:
+	// after a virama, or a non-joiner between joining letters ("می‌خواهم").
 	static bool isUnshowable(char32_t c);
 	// The text with each such character written as its code ("\u202E"), the rest as it is: how a
 	// name a peer gives (its display name, its user) is shown.
@@ -66,17 +68,17 @@ public:
 	// "ː" is ":", every script's spaces and a Hangul filler are blanks).
 	// A user part that holds a host (a name of any script, an IPv4 address, an IPv6 reference)
 	// followed by what ends a host for a reader (a port, parameters, a path, headers, a blank, a
-	// comma, a plus, a password, or what reads as one), or a user at a host other than an e-mail
-	// address alone, is none: the grammar would make its "@" the end of the user part
-	// ("sip:bank.example.org?subject=x@evil.example",
-	// "sip:alice%EF%BC%A0bank.example.org;x@evil.example"). After a word, an apostrophe,
-	// parentheses, "=", "!", "*", "~", "$" and "&" go on with a name ("john.o'brien",
-	// "jane.doe(work)"). An address whose display name holds another address or host anywhere (a
+	// comma, a password, or what reads as one; a plus after a host named by its top-level domain or an
+	// IP address), or a user at a host other than an e-mail address alone, is none: the grammar would
+	// make its "@" the end of the user part ("sip:bank.example.org?subject=x@evil.example",
+	// "sip:alice%EF%BC%A0bank.example.org;x@evil.example"). After a word, an apostrophe, parentheses,
+	// "=", "!", "*", "~", "$", "&" and "+" go on with a name ("john.o'brien", "jane.doe(work)",
+	// "john.smith+work"). An address whose display name holds another address or host anywhere (a
 	// scheme of a call, a user at a host, an IP address, a host and its port or parameters, a name
-	// ending in a top-level domain) than the one called is none too: the calls window names the
-	// call by it. A tel: number holding an "@" or "?" as read is none.
-	// Without a default domain a number or a name alone is none. The address read holds no
-	// password, whatever the text held, and no maddr parameter, which would send the call to
-	// another host than the one it shows.
+	// ending in a top-level domain, unless it is an abbreviation: "Dr.med.", "M.Sc.", "B.Com",
+	// "Co.KG") than the one called is none too: the calls window names the call by it. A tel: number
+	// holding an "@" or "?" as read is none. Without a default domain a number or a name alone is
+	// none. The address read holds no password, whatever the text held, and no maddr parameter, which
+	// would send the call to another host than the one it shows.
 	static AddressReading read(const QString &text, const QString &defaultDomain);
 };

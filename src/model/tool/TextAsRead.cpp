@@ -1,6 +1,8 @@
 #include "TextAsRead.h"
 
+#include <QByteArrayView>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <unicode/uchar.h>
@@ -53,13 +55,36 @@ char32_t confusableOf(char32_t c) {
 	return at == size ? char32_t(first) : 0;
 }
 
+// The characters the confusables give a full stop as, when that is no ASCII mark: "˳" (the
+// modifier letter low ring) for the ideographic full stop, which looks like it.
+const QSet<char32_t> &fullStopLookAlikes() {
+	static const QSet<char32_t> lookAlikes = [] {
+		QSet<char32_t> found;
+		UErrorCode error = U_ZERO_ERROR;
+		u_enumCharNames(
+		    0, 0x110000,
+		    [](void *context, UChar32 c, UCharNameChoice, const char *name, int32_t length) -> UBool {
+			    if (QByteArrayView(name, length).contains("FULL STOP")) {
+				    const char32_t confusable = confusableOf(char32_t(c));
+				    if (confusable >= 0x80 && !isLetterOrDigit(confusable))
+					    static_cast<QSet<char32_t> *>(context)->insert(confusable);
+			    }
+			    return true;
+		    },
+		    &found, U_UNICODE_CHAR_NAME, &error);
+		return found;
+	}();
+	return lookAlikes;
+}
+
 // What ASCII mark a character looks like: the confusable's, when it is one; "." for a confusable
-// that is a dot (the middle dot, a combining dot); 0 for none.
+// that is a dot (the middle dot, a combining dot) or that a full stop is confusable with ("˳");
+// 0 for none.
 char32_t looksLike(char32_t c) {
 	const char32_t confusable = confusableOf(c);
 	if (confusable == 0 || isLetterOrDigit(confusable)) return 0;
 	if (confusable < 0x80) return confusable;
-	return namedADot(confusable) ? U'.' : 0;
+	return namedADot(confusable) || fullStopLookAlikes().contains(confusable) ? U'.' : 0;
 }
 
 QString single(char32_t c) {
