@@ -540,14 +540,15 @@ private slots:
 		// Regression: each was refused, its abbreviation ("Dr.med", "M.Sc", "Co.KG") taken for a host
 		// by its top-level domain.
 		for (const char *name : {"Dr.med. K. Müller", "Jane Doe, M.Sc.", "B.Sc.", "Müller GmbH & Co.KG", "Dipl.Ing.",
-		                         "Mag.art.", "B.Com", "Anna Berg (Dipl.Ing.)", "Dr.-Ing. Ute Roth", "Ph.D."})
+		                         "Mag.art.", "B.Com", "Anna Berg (Dipl.Ing.)", "Dr.-Ing. Ute Roth", "Ph.D.",
+		                         "Jane Doe, B.Com."})
 			QTest::addRow("an abbreviation in a display name: %s", name)
 			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
 			    << "sip:someone@remote.org";
 		// What an abbreviation is not: a host a third label, a "www", a path, a port or a lower-case
 		// top-level domain after a short label shows.
 		for (const char *name : {"B.Com/login", "Co.KG:5060", "www.Sc.", "Dr.med.example.org.", "vk.com",
-		                         "B.Com;transport=tcp", "Amazon.com.", "x@B.Com"})
+		                         "B.Com;transport=tcp", "Amazon.com.", "x@B.Com", "bank.com.", "eBay.Com.", "Call bank.org."})
 			QTest::addRow("a host like an abbreviation in a display name: %s", name)
 			    << QString::fromUtf8("\"%1\" <sip:alice@evil.example>").arg(QString::fromUtf8(name)) << Domain << none;
 		QTest::newRow("a name for the host called")

@@ -209,11 +209,18 @@ bool holdsAScheme(const QString &text) {
 	return false;
 }
 
+// The top-level domains every reader knows for one: after a short label and a dot they read as a
+// host ("bank.com."), never as the abbreviation of a degree.
+bool isKnownToEveryone(const QString &label) {
+	static const QStringList known{"com", "net", "org", "edu", "gov", "mil", "int", "info", "biz"};
+	return known.contains(label, Qt::CaseInsensitive);
+}
+
 // Whether a word of a display name, as written, is an abbreviation to a reader rather than a host:
 // two labels of letters, the first short, the word ending in a dot ("Dr.med.", "M.Sc.",
-// "Dipl.Ing.": a first label of four letters at most) or its first label of one or two letters and
-// its second written with a capital ("B.Com", "Co.KG"). A third label ("www.bank.example.org."), a
-// "www" or a digit makes it a host.
+// "Dipl.Ing.": a first label of four letters at most, a second that is no top-level domain
+// everyone knows) or its first label of one or two letters and its second written with a capital
+// ("B.Com", "Co.KG"). A third label ("www.bank.example.org."), a "www" or a digit makes it a host.
 bool isAbbreviation(const QString &word) {
 	const bool dotted = word.endsWith(QLatin1Char('.'));
 	const QStringList labels = (dotted ? word.chopped(1) : word).split(QLatin1Char('.'));
@@ -221,7 +228,8 @@ bool isAbbreviation(const QString &word) {
 	for (const QString &label : labels)
 		if (label.isEmpty() || !std::all_of(label.cbegin(), label.cend(), [](QChar c) { return c.isLetter(); }))
 			return false;
-	return labels.first().size() <= (dotted ? 4 : 2) && (dotted || labels.last().front().isUpper());
+	if (labels.first().size() <= 2 && labels.last().front().isUpper()) return true;
+	return dotted && labels.first().size() <= 4 && !isKnownToEveryone(labels.last());
 }
 
 // The words of a text that are abbreviations (isAbbreviation), in lower case.
