@@ -487,6 +487,29 @@ private slots:
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 	}
 
+	// PROBE (pairs inventory): the keychain's item not read, every directory it was for removed and
+	// another saved: the credentials it keeps for no book (an account's) are not lost.
+	void probeUnreadCredentialsForNoBookKept() {
+		const QByteArray stored = "{\"carddav\":[{\"books\":[],\"password\":\"acc-pw-2\",\"realm\":\"example.org\","
+		                          "\"username\":\"ann\"}],\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\","
+		                          "\"server\":\"ldap://h.test/\"}]}";
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		keychain().setItem(CoreSecrets::directoriesAccount(), stored);
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		startProgram();
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
+		mNotices.take();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			for (const auto &directory : core->getRemoteContactDirectories())
+				core->removeRemoteContactDirectory(directory);
+		});
+		saveDirectory("ldap://other.test/", "other-pw");
+		settle();
+		const QByteArray after = keychain().item(CoreSecrets::directoriesAccount());
+		QVERIFY2(after.contains("acc-pw-2"), after.constData());
+	}
+
 	// Regression: with the keychain's passwords not read and the contacts' file damaged, the
 	// address books they were for were taken for gone, and the next password typed replaced the
 	// keychain's item with a document of its own alone: the books had none once the file was put

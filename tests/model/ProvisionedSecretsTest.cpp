@@ -263,6 +263,26 @@ private slots:
 		      }),
 		      "account");
 	}
+
+	// PROBE (pairs inventory): the keychain's document not read at this start (a read error), an
+	// account whose credentials it keeps is still not moved by the document.
+	void probeAccountKeptWhileKeychainUnread() {
+		const QByteArray credentials =
+		    "{\"carddav\":[{\"realm\":\"example.org\",\"username\":\"ann\",\"password\":\"acc-pw-2\",\"books\":[]}]}";
+		const QByteArray transport =
+		    "[proxy_0]\nreg_proxy=<sip:example.org;transport=udp>\nreg_route=<sip:example.org;transport=udp;lr>\n";
+		prepare("[proxy_0]\nreg_identity=sip:ann@example.org\nreg_proxy=<sip:example.org;transport=tls>\n"
+		        "reg_route=<sip:example.org;transport=tls;lr>\n",
+		        transport, credentials);
+		mSecrets->keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -25293);
+		startTwice();
+		const QString shown = inCore<QString>([this] {
+			const auto accounts = fixture().core()->getAccountList();
+			if (accounts.size() != 1) return QString("%1 accounts").arg(accounts.size());
+			return QString::fromStdString(accounts.front()->getParams()->getServerAddress()->getTransport());
+		});
+		QCOMPARE(shown, QString("tls"));
+	}
 };
 
 ORVELLE_TEST(ProvisionedSecretsTest)

@@ -397,7 +397,7 @@ private slots:
 	}
 	void aHeldDatabaseIsWaitedForOnce() {
 		QFETCH(StoreKind, store);
-		const QString file = path(fileOf(store));
+		const QString file = path(storeFileName(store));
 		auto core = startCore();
 		add(core, store, "bob");
 		stopCore(core);
@@ -537,6 +537,28 @@ private slots:
 		QCOMPARE(core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory()->getPassword(),
 		         std::string("ldap-Pw3"));
 		stopCore(core);
+	}
+
+	// PROBE (pairs inventory): a second [ldap_0] section, kept unread as given twice, is kept in the file.
+	void probeDuplicateLdapSectionKept() {
+		std::string keychain = keychainWithDirectory("ldap-Pw3");
+		QByteArray rc = readFile(path("rc"));
+		rc += "\n[ldap_0]\nserver=ldap://10.9.9.9:389\nbind_dn=cn=second,dc=example,dc=org\n";
+		platform_test::writeFile(path("rc"), rc);
+		// The keychain keeps the second one's password too.
+		keychain.replace(keychain.find("[") + 1, 0,
+		                 "{\"bind_dn\":\"cn=second,dc=example,dc=org\",\"password\":\"second-Pw9\","
+		                 "\"server\":\"ldap://10.9.9.9:389\"},");
+		auto core = startCoreKeeping(keychain);
+		stopCore(core);
+		const QByteArray after = readFile(path("rc"));
+		qWarning("after first start, keychain holds second-Pw9: %d; rc holds 10.9.9.9: %d",
+		         int(keychain.find("second-Pw9") != std::string::npos), int(after.contains("10.9.9.9")));
+		core = startCoreKeeping(keychain);
+		stopCore(core);
+		qWarning("after second start, keychain holds second-Pw9: %d",
+		         int(keychain.find("second-Pw9") != std::string::npos));
+		QVERIFY2(after.contains("10.9.9.9"), after.constData());
 	}
 
 	// A configuration file the start could not read keeps its directories' and books' passwords in
