@@ -539,26 +539,28 @@ private slots:
 		stopCore(core);
 	}
 
-	// PROBE (pairs inventory): a second [ldap_0] section, kept unread as given twice, is kept in the file.
-	void probeDuplicateLdapSectionKept() {
+	// Of two sections of one directory's name the first is read, the other kept as written with
+	// its password in the keychain, start after start. Regression: every start dropped the second
+	// section, and the next one the password the keychain kept for it.
+	void aSecondSectionOfOneDirectoryNameIsKeptWithItsPassword() {
 		std::string keychain = keychainWithDirectory("ldap-Pw3");
-		QByteArray rc = readFile(path("rc"));
-		rc += "\n[ldap_0]\nserver=ldap://10.9.9.9:389\nbind_dn=cn=second,dc=example,dc=org\n";
-		platform_test::writeFile(path("rc"), rc);
-		// The keychain keeps the second one's password too.
+		const QByteArray second = "[ldap_0]\nserver=ldap://10.9.9.9:389\nbind_dn=cn=second,dc=example,dc=org\n";
+		platform_test::writeFile(path("rc"), readFile(path("rc")) + "\n" + second);
 		keychain.replace(keychain.find("[") + 1, 0,
 		                 "{\"bind_dn\":\"cn=second,dc=example,dc=org\",\"password\":\"second-Pw9\","
 		                 "\"server\":\"ldap://10.9.9.9:389\"},");
-		auto core = startCoreKeeping(keychain);
-		stopCore(core);
-		const QByteArray after = readFile(path("rc"));
-		qWarning("after first start, keychain holds second-Pw9: %d; rc holds 10.9.9.9: %d",
-		         int(keychain.find("second-Pw9") != std::string::npos), int(after.contains("10.9.9.9")));
-		core = startCoreKeeping(keychain);
-		stopCore(core);
-		qWarning("after second start, keychain holds second-Pw9: %d",
-		         int(keychain.find("second-Pw9") != std::string::npos));
-		QVERIFY2(after.contains("10.9.9.9"), after.constData());
+		for (int start = 1; start <= 2; ++start) {
+			auto core = startCoreKeeping(keychain);
+			QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
+			const auto read = core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory();
+			QCOMPARE(read->getServer(), std::string("ldap://127.0.0.1:1"));
+			QCOMPARE(read->getPassword(), std::string("ldap-Pw3"));
+			stopCore(core);
+			const QByteArray rc = readFile(path("rc"));
+			QVERIFY2(rc.contains(second), rc.constData());
+			QCOMPARE(rc.count("[ldap_0]"), 2);
+			QVERIFY2(QByteArray::fromStdString(keychain).contains("second-Pw9"), keychain.c_str());
+		}
 	}
 
 	// A configuration file the start could not read keeps its directories' and books' passwords in
