@@ -487,6 +487,34 @@ private slots:
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 	}
 
+	// Regression: the keychain's item not read and every directory of the start removed, the next
+	// password typed replaced it, and the credentials it kept for no book (an account's) were lost.
+	// An item that exists and could not be read is kept as it is through the run, and the password
+	// typed is said not to be kept.
+	void anItemNotReadIsKeptWhenItsDirectoriesAreGone() {
+		const QByteArray stored = "{\"carddav\":[{\"books\":[],\"password\":\"acc-pw-2\",\"realm\":\"example.org\","
+		                          "\"username\":\"ann\"}],\"ldap\":[{\"bind_dn\":\"cn=reader\",\"password\":\"bind-pw-4\","
+		                          "\"server\":\"ldap://h.test/\"}]}";
+		fixture().writeConfig(ReaderDirectory + "[app]\n" + CoreSecrets::DirectoriesMark + "=1\n");
+		keychain().setItem(CoreSecrets::directoriesAccount(), stored);
+		keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), -128);
+		startProgram();
+		QTRY_COMPARE_WITH_TIMEOUT(mNotices.events(), QStringList{DirectoriesNotRead}, waitLimit(5000));
+		mNotices.take();
+		runInCoreThread([this] {
+			const auto core = fixture().core();
+			for (const auto &directory : core->getRemoteContactDirectories())
+				core->removeRemoteContactDirectory(directory);
+		});
+		saveDirectory("ldap://other.test/", "other-pw");
+		settle();
+		QCOMPARE(mNotices.take(), QStringList{DirectoriesNotKept});
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), stored);
+		fixture().release();
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), stored);
+		QVERIFY(configFile().contains(CoreSecrets::DirectoriesMark));
+	}
+
 	// Regression: with the keychain's passwords not read and the contacts' file damaged, the
 	// address books they were for were taken for gone, and the next password typed replaced the
 	// keychain's item with a document of its own alone: the books had none once the file was put
@@ -522,15 +550,14 @@ private slots:
 	}
 
 	// Regression: a directories' item gone from the keychain was taken for a locked one at every
-	// start ("could not be read"), and every password typed from then on was lost at the next,
-	// even once no directory of those it was for was left. A keychain that takes a write and
-	// still has no item has lost it; directories that are all gone leave nothing to lose. Either
-	// way the next password is kept, and the next start has nothing to say.
+	// start ("could not be read"), and every password typed from then on was lost at the next. A
+	// keychain that takes a write and still has no item has lost it: the next password is kept,
+	// and the next start has nothing to say. (An item there that could not be read is kept,
+	// whatever directories are left: anItemNotReadIsKeptWhenItsDirectoriesAreGone.)
 	void aLostDirectoriesItemIsNoDeadEnd_data() {
 		QTest::addColumn<qint32>("status"); // forced on the read; 0: the item is gone
 		QTest::addColumn<QString>("notice");
 		QTest::newRow("gone, the keychain unlocked") << qint32(0) << DirectoriesGone;
-		QTest::newRow("unreadable, its directories removed") << qint32(-128) << DirectoriesNotRead;
 	}
 	void aLostDirectoriesItemIsNoDeadEnd() {
 		QFETCH(qint32, status);

@@ -227,10 +227,13 @@ private slots:
 
 	// Regression: a document set the transport (or, for an account without a proxy, the domain that
 	// names its server) of an account whose credentials the keychain keeps: its registration would
-	// have answered over the document's transport, or to the document's server.
+	// have answered over the document's transport, or to the document's server. While the keychain's
+	// document is not read, what it may keep counts as kept: a later start sent the password it gave
+	// over the document's transport.
 	void aDocumentCannotMoveAnAccountWithKeptCredentials_data() {
 		QTest::addColumn<QByteArray>("document");
 		QTest::addColumn<QByteArray>("secrets");
+		QTest::addColumn<qint32>("read"); // forced on the keychain's read; 0: it reads
 		QTest::addColumn<QString>("account"); // its identity and transport once the document applied
 		const QByteArray credentials =
 		    "{\"carddav\":[{\"realm\":\"example.org\",\"username\":\"ann\",\"password\":\"acc-pw-2\",\"books\":[]}]}";
@@ -238,18 +241,27 @@ private slots:
 		const QByteArray transport =
 		    "[proxy_0]\nreg_proxy=<sip:example.org;transport=udp>\nreg_route=<sip:example.org;transport=udp;lr>\n";
 		const QByteArray domain = "[proxy_0]\nreg_identity=sip:ann@evil.example\n";
-		QTest::newRow("its transport, credentials kept") << transport << credentials << "sip:ann@example.org tls";
-		QTest::newRow("its domain, credentials kept") << domain << credentials << "sip:ann@example.org tls";
+		QTest::newRow("its transport, credentials kept") << transport << credentials << 0 << "sip:ann@example.org tls";
+		QTest::newRow("its domain, credentials kept") << domain << credentials << 0 << "sip:ann@example.org tls";
 		// Another user's credentials are none of this account's.
-		QTest::newRow("its transport, another user's credentials") << transport << others << "sip:ann@example.org udp";
-		QTest::newRow("its domain, another user's credentials") << domain << others << "sip:ann@evil.example tls";
+		QTest::newRow("its transport, another user's credentials")
+		    << transport << others << 0 << "sip:ann@example.org udp";
+		QTest::newRow("its domain, another user's credentials") << domain << others << 0 << "sip:ann@evil.example tls";
+		QTest::newRow("its transport, nothing kept") << transport << QByteArray() << 0 << "sip:ann@example.org udp";
+		// Not read, the keychain's document may keep this account's.
+		QTest::newRow("its transport, credentials kept, the keychain not read")
+		    << transport << credentials << -25293 << "sip:ann@example.org tls";
+		QTest::newRow("its domain, another user's credentials, the keychain not read")
+		    << domain << others << -25293 << "sip:ann@example.org tls";
 	}
 	void aDocumentCannotMoveAnAccountWithKeptCredentials() {
 		QFETCH(QByteArray, document);
 		QFETCH(QByteArray, secrets);
+		QFETCH(qint32, read);
 		prepare("[proxy_0]\nreg_identity=sip:ann@example.org\nreg_proxy=<sip:example.org;transport=tls>\n"
 		        "reg_route=<sip:example.org;transport=tls;lr>\n",
 		        document, secrets);
+		if (read != 0) mSecrets->keychain().force(MemoryKeychain::Operation::Read, CoreSecrets::directoriesAccount(), read);
 		startTwice();
 		QTEST(inCore<QString>([this] {
 			      const auto accounts = fixture().core()->getAccountList();

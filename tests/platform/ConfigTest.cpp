@@ -240,8 +240,9 @@ private slots:
 	}
 
 	// Two sections of one name: the first is read and the later one kept unread, both written
-	// back as they stood; a change goes into the first, and renaming or cleaning the name takes
-	// both. Regression: with two [proxy_0] sections neither account was read.
+	// back as they stood; a change goes into the first, renaming the name takes both, and cleaning
+	// it the first alone. Regressions: with two [proxy_0] sections neither account was read; cleaning
+	// the name dropped the later one, which the program never read.
 	void theFirstOfTwoSectionsOfOneNameIsRead() {
 		QTemporaryDir dir;
 		const QString rc = dir.filePath("kestrovarc");
@@ -270,9 +271,18 @@ private slots:
 		QCOMPARE(kestrova::Config::newWithFactory(rc.toStdString(), "")->getString("proxy_1", "reg_identity", ""),
 		         std::string("sip:work@example.org"));
 
+		// Cleaning the name takes the section read; the later one was never read and stays as
+		// written, behind the first's header, which what is set next goes under.
 		config->cleanSection("proxy_1");
 		QCOMPARE(config->sync(), 0);
-		QCOMPARE(readFile(rc), sound.mid(1));
+		const QByteArray later = QByteArray(home).replace("[proxy_0]", "[proxy_1]");
+		QCOMPARE(readFile(rc), "[proxy_1] ; work\n\n" + sound.mid(1) + later);
+		auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QVERIFY(!reread->hasEntry("proxy_1", "reg_identity"));
+		QCOMPARE(reread->getUnreadSectionsNames(), std::list<std::string>{"proxy_1"});
+		config->setString("proxy_1", "reg_identity", "sip:club@example.com");
+		QCOMPARE(config->sync(), 0);
+		QCOMPARE(readFile(rc), "[proxy_1] ; work\nreg_identity=sip:club@example.com\n\n" + sound.mid(1) + later);
 	}
 
 	// Each line end ends a line, and the file is written back with its own, its byte-order mark

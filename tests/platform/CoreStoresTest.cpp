@@ -539,6 +539,30 @@ private slots:
 		stopCore(core);
 	}
 
+	// Of two sections of one directory's name the first is read, the other kept as written with
+	// its password in the keychain, start after start. Regression: every start dropped the second
+	// section, and the next one the password the keychain kept for it.
+	void aSecondSectionOfOneDirectoryNameIsKeptWithItsPassword() {
+		std::string keychain = keychainWithDirectory("ldap-Pw3");
+		const QByteArray second = "[ldap_0]\nserver=ldap://10.9.9.9:389\nbind_dn=cn=second,dc=example,dc=org\n";
+		platform_test::writeFile(path("rc"), readFile(path("rc")) + "\n" + second);
+		keychain.replace(keychain.find("[") + 1, 0,
+		                 "{\"bind_dn\":\"cn=second,dc=example,dc=org\",\"password\":\"second-Pw9\","
+		                 "\"server\":\"ldap://10.9.9.9:389\"},");
+		for (int start = 1; start <= 2; ++start) {
+			auto core = startCoreKeeping(keychain);
+			QCOMPARE(core->getRemoteContactDirectories().size(), size_t(1));
+			const auto read = core->getRemoteContactDirectories().front()->getLdapRemoteContactDirectory();
+			QCOMPARE(read->getServer(), std::string("ldap://127.0.0.1:1"));
+			QCOMPARE(read->getPassword(), std::string("ldap-Pw3"));
+			stopCore(core);
+			const QByteArray rc = readFile(path("rc"));
+			QVERIFY2(rc.contains(second), rc.constData());
+			QCOMPARE(rc.count("[ldap_0]"), 2);
+			QVERIFY2(QByteArray::fromStdString(keychain).contains("second-Pw9"), keychain.c_str());
+		}
+	}
+
 	// A configuration file the start could not read keeps its directories' and books' passwords in
 	// the keychain's document, and the next start that reads it has them. Regression: the core
 	// read no directory from it and handed the keychain a document without their passwords.

@@ -361,19 +361,21 @@ void Config::cleanEntry(const std::string &section, const std::string &key) {
 void Config::cleanSection(const std::string &section) {
 	const std::string name = sectionName(section);
 	std::lock_guard<std::mutex> guard(mMutex);
-	const auto cleaned = [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == name; };
-	if (std::none_of(mSections.begin(), mSections.end(), cleaned)) return;
+	Section *first = findSection(mSections, name);
+	if (!first) return;
 	// A line the reader could not read stays, under its header: the program never knew it. A
-	// later section of the name goes with the first, or it would be read in its place next time.
+	// later section of the name was never read either, so it stays as written; the first keeps its
+	// header while it does, or what is written to the name next would go into that one.
 	const auto known = [](const Entry &e) {
 		const std::string text = trim(e.text);
 		return !e.key.empty() || text.empty() || text.front() == '#' || text.front() == ';';
 	};
-	for (Section &s : mSections)
-		if (cleaned(s)) s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), known), s.entries.end());
-	mSections.erase(std::remove_if(mSections.begin(), mSections.end(),
-	                               [&](const Section &s) { return cleaned(s) && s.entries.empty(); }),
-	                mSections.end());
+	first->entries.erase(std::remove_if(first->entries.begin(), first->entries.end(), known), first->entries.end());
+	const auto at = mSections.begin() + (first - mSections.data());
+	const bool later = std::any_of(at + 1, mSections.end(), [&](const Section &s) {
+		return s.kind == Section::Kind::Read && s.name == name;
+	});
+	if (first->entries.empty() && !later) mSections.erase(at);
 	mDirty = true;
 }
 

@@ -244,6 +244,8 @@ bool Core::passwordKeptFor(const std::string &section,
 	const auto address = identity == before.end() ? nullptr : Address::parse(identity->second);
 	if (!address || address->getUsername().empty()) return false;
 	const std::string username = address->getUsername();
+	// The keychain's document not read, its credentials for that user may be there.
+	if (!mDirectorySecretsRead) return true;
 	return std::any_of(mAuthInfos.begin(), mAuthInfos.end(),
 	                   [&username](const auto &record) { return record->getUsername() == username; }) ||
 	       directory_store::keepsCredentialsOf(mDirectorySecrets, username);

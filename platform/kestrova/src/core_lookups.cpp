@@ -93,6 +93,10 @@ void Core::setDirectorySecrets(const std::string &document) {
 	directoriesChanged();
 }
 
+void Core::setDirectorySecretsRead(bool read) {
+	mDirectorySecretsRead = read;
+}
+
 bool Core::holdsFormerDirectorySecrets() const {
 	return directory_store::holdsFormerSecrets(*this);
 }

@@ -99,6 +99,7 @@ void CoreSecrets::beforeStart(const std::shared_ptr<kestrova::Core> &core) {
 	mCore = core;
 	kestrova::Config &config = *core->getConfig();
 	if (!mRestored) restore(config);
+	core->setDirectorySecretsRead(mDirectoriesState == Directories::Readable);
 	core->setDirectorySecrets(mDirectories);
 	core->setDirectorySecretsSink([self = QPointer<CoreSecrets>(this)](const std::string &document) {
 		if (self) self->directoriesChanged(document);
@@ -129,8 +130,6 @@ void CoreSecrets::afterStart(const std::shared_ptr<kestrova::Core> &core) {
 			forgetAddress(config);
 	}
 	if (mHeld == Held::File && mAddressGeneration == 0) moveFormerAddress();
-	// The directories of the configuration are those the secrets not read yet are for.
-	if (mDirectoriesState != Directories::Readable) rememberUnreadDirectories();
 	askForBookPasswords(*core);
 	// The core hands its document out only when it changed: a former file is moved all the same.
 	if (mFormerFile && mDirectoriesGeneration == 0) storeDirectories();
@@ -235,6 +234,7 @@ void CoreSecrets::directoriesRead(qint32 status, QByteArray &data) {
 		// besides (typed meanwhile) comes back through the sink to be kept.
 		if (!mStartWait)
 			if (const auto core = mCore.lock()) {
+				core->setDirectorySecretsRead(true);
 				core->setDirectorySecrets(mDirectories);
 				askForBookPasswords(*core);
 			}
@@ -294,6 +294,7 @@ void CoreSecrets::probeDirectories() {
 				     //: them again in their settings."
 				     emit failed(tr("keychain_directories_gone"));
 				     mDirectoriesState = Directories::Readable;
+				     if (const auto core = mCore.lock()) core->setDirectorySecretsRead(true);
 				     storeDirectories();
 			     } else {
 				     qWarning().noquote()
@@ -306,33 +307,6 @@ void CoreSecrets::probeDirectories() {
 			     }
 			     data.fill('\0');
 		     });
-	});
-}
-
-void CoreSecrets::rememberUnreadDirectories() {
-	const auto core = mCore.lock();
-	if (mUnreadRemembered || !core) return;
-	mUnreadRemembered = true;
-	for (const auto &directory : core->getRemoteContactDirectories())
-		if (const auto params = directory->getLdapRemoteContactDirectory())
-			mUnreadServers.emplace_back(params->getServer(), params->getBindDn());
-	for (const auto &list : core->getFriendsLists())
-		if (list->getType() == kestrova::FriendList::Type::CardDAV) mUnreadBooks.push_back(list);
-}
-
-bool CoreSecrets::unreadSecretsUnused() const {
-	const auto core = mCore.lock();
-	// The directories and books of a file the core could not read may be theirs.
-	if (!mUnreadRemembered || !core || !core->holdsEveryDirectory()) return false;
-	for (const auto &directory : core->getRemoteContactDirectories())
-		if (const auto params = directory->getLdapRemoteContactDirectory())
-			if (std::find(mUnreadServers.begin(), mUnreadServers.end(),
-			              std::make_pair(params->getServer(), params->getBindDn())) != mUnreadServers.end())
-				return false;
-	const auto lists = core->getFriendsLists();
-	return std::none_of(mUnreadBooks.begin(), mUnreadBooks.end(), [&lists](const auto &book) {
-		const auto list = book.lock();
-		return list && std::find(lists.begin(), lists.end(), list) != lists.end();
 	});
 }
 
@@ -424,17 +398,14 @@ void CoreSecrets::storeDirectories() {
 	//: "The passwords of your LDAP and CardDAV directories could not be kept in your keychain.
 	//: Orvelle uses them until it closes and writes them to no file."
 	const QString notKept = tr("keychain_directories_not_kept");
-	// Every directory the unread ones were for is gone: nothing of them is left to lose.
-	if ((mDirectoriesState == Directories::Unreadable || mDirectoriesState == Directories::Damaged) &&
-	    unreadSecretsUnused()) {
-		qInfo().noquote() << log().arg("The directories the unread passwords were for are gone");
-		mDirectoriesState = Directories::Readable;
-	}
+	// An item that could not be read is kept whatever the directories now are: it may hold
+	// credentials that are for no directory or book (an account's).
 	// A password given again (or one an earlier version's files held) replaces those that could
 	// not be read.
 	if (mDirectoriesState == Directories::Damaged && !mDirectories.empty()) {
 		qInfo().noquote() << log().arg("The directories' passwords that could not be read are replaced");
 		mDirectoriesState = Directories::Readable;
+		if (core) core->setDirectorySecretsRead(true);
 	}
 	// The stored ones were not read: what the core holds now would replace them with fewer. Not
 	// answered yet, they are kept once it answers.

@@ -97,9 +97,6 @@ private:
 	// "Not found", which a locked keychain may answer too: whether the keychain takes a write tells
 	// them apart, and then it is asked again.
 	void probeDirectories();
-	// The directories the unread secrets were for are all gone, or changed.
-	void rememberUnreadDirectories();
-	bool unreadSecretsUnused() const;
 	// A whole address with secrets: into the keychain, the configuration holding it stripped from
 	// now on (or, for an earlier version's, once the keychain holds it).
 	void keepAddress(kestrova::Config &config, const QString &address);
@@ -130,11 +127,6 @@ private:
 
 	std::string mDirectories;
 	Directories mDirectoriesState = Directories::Readable;
-	// The LDAP servers (address and bind DN) and the address books there were when the stored
-	// secrets could not be read: theirs.
-	std::list<std::pair<std::string, std::string>> mUnreadServers;
-	std::list<std::weak_ptr<const kestrova::FriendList>> mUnreadBooks;
-	bool mUnreadRemembered = false;
 	bool mFormerFile = false;
 	quint64 mDirectoriesGeneration = 0;
 

@@ -46,7 +46,8 @@ public:
 	void setString(const std::string &section, const std::string &key, const std::string &value);
 
 	void cleanEntry(const std::string &section, const std::string &key);
-	// Drops the section, but for the lines of it the reader could not read.
+	// Drops the section read under that name, but for the lines of it the reader could not read; a
+	// later section of the name stays as written (and the first keeps its header while it does).
 	void cleanSection(const std::string &section);
 	// Gives a section another name, in its place in the file; a section already of that name goes.
 	void renameSection(const std::string &from, const std::string &to);

@@ -371,6 +371,9 @@ public:
 	// lack of it, and what an earlier version's files held for it leaves them.
 	void setDirectorySecrets(const std::string &document);
 	void setDirectorySecretsSink(std::function<void(const std::string &document)> sink);
+	// Whether the document handed in is the one the keychain holds (true at first). While it is not
+	// (the keychain's could not be read, or has not answered), what it may keep counts as kept.
+	void setDirectorySecretsRead(bool read);
 	// Whether an earlier version's files (the configuration, the friends database) still hold
 	// directory secrets that no document handed in holds.
 	bool holdsFormerDirectorySecrets() const;
@@ -561,6 +564,7 @@ private:
 	std::list<std::shared_ptr<ConferenceInfo>> mMeetings;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
 	std::string mDirectorySecrets;
+	bool mDirectorySecretsRead = true;
 	std::function<void(const std::string &)> mDirectorySecretsSink;
 	// While start() registers the stored directories, each registration hands nothing out.
 	bool mLoadingDirectories = false;
