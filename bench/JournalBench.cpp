@@ -85,23 +85,30 @@ double startOver(const QString &folder, const QString &scratch) {
 	return seconds;
 }
 
-void BM_StartAfterAKill(benchmark::State &state) {
-	const int lines = int(state.range(0));
-	const History &history = historyOf(lines);
+// Times the start over `ours` against the start over `bare` (the same history without what is
+// measured), each round on a fresh copy, and gives the extra time per item under `perItem`.
+void timeStartsOver(benchmark::State &state, const QString &ours, const QString &bare, int items,
+                    const char *perItem) {
 	QTemporaryDir scratch;
-	double killed = 0, stopped = 0;
+	double oursTotal = 0, bareTotal = 0;
 	for (auto _ : state) {
-		stopped += startOver(history.stopped.path(), scratch.path());
-		const double seconds = startOver(history.killed.path(), scratch.path());
-		killed += seconds;
+		bareTotal += startOver(bare, scratch.path());
+		const double seconds = startOver(ours, scratch.path());
+		oursTotal += seconds;
 		state.SetIterationTime(seconds);
 	}
 	const double rounds = double(state.iterations());
-	state.counters["ours"] = killed / rounds;
-	state.counters["bare"] = stopped / rounds;
-	state.counters["ratio"] = killed / stopped;
-	// Nanoseconds per line of the journal.
-	state.counters["extraPerLine"] = (killed - stopped) / rounds / lines * 1e9;
+	state.counters["ours"] = oursTotal / rounds;
+	state.counters["bare"] = bareTotal / rounds;
+	state.counters["ratio"] = oursTotal / bareTotal;
+	// Nanoseconds per item.
+	state.counters[perItem] = (oursTotal - bareTotal) / rounds / items * 1e9;
+}
+
+void BM_StartAfterAKill(benchmark::State &state) {
+	const int lines = int(state.range(0));
+	const History &history = historyOf(lines);
+	timeStartsOver(state, history.killed.path(), history.stopped.path(), lines, "extraPerLine");
 }
 
 // A call history of that many calls with Carol, as the core keeps it, and a conversation with her
@@ -168,20 +175,7 @@ const Calls &callsOf(int calls) {
 void BM_StartOverCallEvents(benchmark::State &state) {
 	const int calls = int(state.range(0));
 	const Calls &history = callsOf(calls);
-	QTemporaryDir scratch;
-	double linked = 0, unlinked = 0;
-	for (auto _ : state) {
-		unlinked += startOver(history.unlinked.path(), scratch.path());
-		const double seconds = startOver(history.linked.path(), scratch.path());
-		linked += seconds;
-		state.SetIterationTime(seconds);
-	}
-	const double rounds = double(state.iterations());
-	state.counters["ours"] = linked / rounds;
-	state.counters["bare"] = unlinked / rounds;
-	state.counters["ratio"] = linked / unlinked;
-	// Nanoseconds per call event.
-	state.counters["extraPerEvent"] = (linked - unlinked) / rounds / calls * 1e9;
+	timeStartsOver(state, history.linked.path(), history.unlinked.path(), calls, "extraPerEvent");
 }
 } // namespace
 
