@@ -175,6 +175,62 @@ private slots:
 		QCOMPARE(exitCode, 0);
 	}
 
+	// Regression: on a fresh clone's make demo every Save of the settings was refused ("The selected
+	// ringtone is unavailable"): the demo's build had not made the program's ring. A Save writes the
+	// settings as the page shows them, and a second one after a switch only what that switch changed.
+	void settingsSaved() {
+		QTemporaryDir tmp;
+		const QDir root(tmp.path());
+		QDir().mkpath(root.filePath("tmp"));
+		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
+		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                                     root.filePath("demo"), "--call-in", "600", "--driver", "--", "--verbose"});
+		ProgramProcess &demo = *program;
+		static const QRegularExpression account("sign in as \\S+ with the password \"([^\"]+)\"");
+		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
+		step(demo, "type tovik7Password " + account.match(demo.output()).captured(1), "typed tovik7Password");
+		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
+		await(demo, "mainPage");
+		step(demo, "click tovik7Settings", "clicked tovik7Settings");
+		await(demo, "settingsPage");
+		step(demo, "click family_CallSettingsLayout", "clicked family_CallSettingsLayout");
+		await(demo, "noiseSuppressionSwitch/switch", "checked=false");
+		await(demo, "echoCancellationSwitch/switch", "checked=true");
+		await(demo, "tonesSwitch/switch", "checked=true");
+
+		const QString config = root.filePath("demo/tovik7/config/kestrovarc");
+		const auto lines = [&config] {
+			QFile file(config);
+			return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+			                                      : QStringList();
+		};
+		// The file holds that line once the Save is written.
+		const auto saved = [&lines](const QString &line) {
+			return QTest::qWaitFor([&] { return lines().contains(line); }, waitLimit(20000));
+		};
+		step(demo, "click saveButton", "clicked saveButton");
+		QVERIFY2(saved("noise_suppression=0"), qPrintable(lines().join('\n') + demo.log().right(3000)));
+		const QStringList first = lines();
+		QVERIFY2(first.contains("echocancellation=1"), qPrintable(first.join('\n')));
+		QVERIFY2(!first.filter(QRegularExpression("^local_ring=.*/ring\\.wav$")).isEmpty(),
+		         qPrintable(first.join('\n')));
+
+		step(demo, "click tonesSwitch/switch", "clicked tonesSwitch/switch");
+		await(demo, "tonesSwitch/switch", "checked=false");
+		step(demo, "click saveButton", "clicked saveButton");
+		QVERIFY2(saved("tone_indications=0"), qPrintable(lines().join('\n') + demo.log().right(3000)));
+		QStringList second = lines();
+		second.removeOne("tone_indications=0");
+		QStringList before = first;
+		before.removeOne("tone_indications=1");
+		QCOMPARE(second, before);
+
+		const int exitCode = demo.quit();
+		if (exitCode != 0) qWarning().noquote() << demo.log();
+		QCOMPARE(exitCode, 0);
+	}
+
 	// The calls window of the demo's call, under a window manager, as the X server shows it: drawn,
 	// not a black rectangle, from when it opens and while the call goes on.
 	void callsWindowDrawnUnderAWindowManager() {
