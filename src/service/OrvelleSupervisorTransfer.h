@@ -11,6 +11,8 @@
 // (also called by context and remove) has moved it.
 #pragma once
 
+#include "tool/desktop/DesktopOpener.h"
+
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -92,6 +94,10 @@ public:
 	void setPosterMaker(PosterMaker maker);
 	// For tests: the name lookup of web links (the system's resolver otherwise).
 	void setResolver(Resolver resolver);
+	// What hands an opened download to the desktop's application (tests set its launchers).
+	DesktopOpener &getOpener() {
+		return mOpener;
+	}
 
 	// Binds the transfer to the draft item key (empty: unbound), the service's base URL, the
 	// conversation, the account's private folder and the service's functions. The same key changes
@@ -228,6 +234,7 @@ private:
 	void fetched(const std::shared_ptr<Fetch> &fetch, QNetworkReply *reply);
 	void recordPreview(const QString &key, const QString &target, const QString &kind);
 	void startPoster(const QString &key, const QString &target);
+	void openDownloaded(const QString &target);
 	void posterMade(const QString &transportKey, const QString &key, const QString &poster);
 	QString originHost() const;
 	qint64 now() const;
@@ -270,4 +277,5 @@ private:
 	PreviewLimits mPreviewLimits;
 	PosterMaker mPosterMaker;
 	Resolver mResolver;
+	DesktopOpener mOpener;
 };

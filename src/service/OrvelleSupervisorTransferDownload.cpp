@@ -17,7 +17,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -403,8 +402,18 @@ void OrvelleSupervisorTransfer::fetched(const std::shared_ptr<Fetch> &fetch, QNe
 		if (kind == u"video") startPoster(fetch->key, fetch->target);
 	}
 	emit mediaChanged();
-	if (!fetch->preview && fetch->destination.file.isEmpty())
-		QDesktopServices::openUrl(QUrl::fromLocalFile(fetch->target));
+	if (!fetch->preview && fetch->destination.file.isEmpty()) openDownloaded(fetch->target);
+}
+
+void OrvelleSupervisorTransfer::openDownloaded(const QString &target) {
+	// The desktop answers later: once another fetch started or the conversation changed, the
+	// notice would speak of a file the user no longer looks at.
+	const quint64 generation = mPreviewGeneration;
+	mOpener.open(target, [this, generation](bool opened) {
+		if (opened || generation != mPreviewGeneration) return;
+		mMediaError = QString::fromLatin1(DesktopOpener::NotOpenedText);
+		emit mediaChanged();
+	});
 }
 
 void OrvelleSupervisorTransfer::recordPreview(const QString &key, const QString &target, const QString &kind) {

@@ -179,8 +179,7 @@ void Tovik7LiveChatService::openDocument(const QUrl &file) {
 	const int generation = mGeneration;
 	mOpener.open(file.toLocalFile(), [this, threadGeneration, generation](bool opened) {
 		if (opened || generation != mGeneration || threadGeneration != mThreadGeneration) return;
-		mState.insert("error",
-		              QStringLiteral("No app on this computer could open this document. Use Save as to keep a copy."));
+		mState.insert("error", QString::fromLatin1(DesktopOpener::NotOpenedText));
 		update();
 	});
 }

@@ -79,9 +79,11 @@ QString sha256(const QString &key) {
 	return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-// One Assistant message in a transcript of its own, on a page that is shown.
+// One Assistant message in a transcript of its own, on a page that is shown; with the composer
+// under it, where the page tells what became of a download.
 const char Page[] = R"(
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Window
 import Kestrova
 
@@ -91,6 +93,7 @@ Window {
 	visible: true
 	property alias service: shownPage.service
 	property alias message: shownPage.message
+	property alias withComposer: composer.active
 
 	Item {
 		id: shownPage
@@ -104,14 +107,27 @@ Window {
 		function saveFile(file) {}
 		function openReport(id) {}
 
-		ListView {
-			id: transcript
+		ColumnLayout {
 			anchors.fill: parent
-			model: shownPage.message ? 1 : 0
-			delegate: OrvelleAssistantMessage {
-				message: shownPage.message
-				page: shownPage
-				list: transcript
+			spacing: 0
+			ListView {
+				id: transcript
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				model: shownPage.message ? 1 : 0
+				delegate: OrvelleAssistantMessage {
+					message: shownPage.message
+					page: shownPage
+					list: transcript
+				}
+			}
+			Loader {
+				id: composer
+				active: false
+				Layout.fillWidth: true
+				sourceComponent: OrvelleAssistantComposer {
+					service: shownPage.service
+				}
 			}
 		}
 	}
@@ -259,6 +275,8 @@ private slots:
 		mOpener = std::make_unique<FileOpener>();
 		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
 		bind();
+		// No launcher of the desktop's: Qt's opener, which the test's handler answers, decides.
+		transfer()->getOpener().setLaunchers({});
 		mLookups.clear();
 		transfer()->setResolver(
 		    [this](const QString &host, const std::function<void(const QList<QHostAddress> &)> &done) {
@@ -677,6 +695,63 @@ private slots:
 		QVERIFY2(path.endsWith(".png"), qPrintable(path));
 		QCOMPARE(QFileInfo(path).permissions(), OwnerOnly);
 		QVERIFY(previews().isEmpty());
+	}
+
+	// Regression: "Open file" that no application took did nothing on screen. The page says so
+	// under the conversation, Save as still on the file's card; a file the desktop took says nothing.
+	void openFileNobodyTakes_data() {
+		QTest::addColumn<bool>("taken");
+		QTest::newRow("the desktop takes it") << true;
+		QTest::newRow("nothing takes it") << false;
+	}
+	void openFileNobodyTakes() {
+		QFETCH(bool, taken);
+		const QByteArray content = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n";
+		mStore->serve(Attachment, content, "application/pdf");
+		const QVariantMap file = stored(Attachment, "report.pdf", content.size(), "file");
+		if (!taken) {
+			QDesktopServices::setUrlHandler("file", mOpener.get(), "noSuchSlot");
+			QTest::ignoreMessage(QtWarningMsg,
+			                     "QMetaObject::invokeMethod: No such method FileOpener::noSuchSlot(QUrl)");
+		}
+		QQmlEngine engine;
+		engine.addImportPath("qrc:/qt/qml");
+		engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+		QQmlComponent component(&engine);
+		component.setData(Page, QUrl("qrc:/tests/AssistantReply.qml"));
+		std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+		QVERIFY2(window, qPrintable(component.errorString()));
+		window->setProperty("withComposer", true);
+		window->setProperty("service", QVariant::fromValue<QObject *>(supervisor()));
+		window->setProperty("message", QVariantMap{{"id", "reply-1"},
+		                                           {"role", "assistant"},
+		                                           {"text", "The report you asked for."},
+		                                           {"attachments", QVariantList{file}}});
+		QVERIFY(QTest::qWaitForWindowExposed(window.get(), waitLimit(5000)));
+		const auto shown = [&window](const QString &name) {
+			QQuickItem *item = itemNamed(window->contentItem(), name);
+			return item && item->isVisible() ? item : nullptr;
+		};
+		QQuickItem *open = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((open = shown("assistantOpenFile")), waitLimit(5000));
+		QTest::mouseClick(window.get(), Qt::LeftButton, {},
+		                  open->mapToScene(QPointF(open->width() / 2, open->height() / 2)).toPoint());
+		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(FetchWaitMs));
+		if (taken) {
+			QTRY_COMPARE_WITH_TIMEOUT(mOpener->opened.size(), 1, waitLimit(5000));
+			QCOMPARE(QFileInfo(mOpener->opened.first().toLocalFile()).size(), content.size());
+			QCOMPARE(mediaError(), QString());
+			QVERIFY(!shown("assistantMediaErrorLine"));
+		} else {
+			const QString notOpened = "No app on this computer could open this document. Use Save as to keep a copy.";
+			QTRY_COMPARE_WITH_TIMEOUT(mediaError(), notOpened, waitLimit(5000));
+			QQuickItem *line = nullptr;
+			QTRY_VERIFY_WITH_TIMEOUT((line = shown("assistantMediaErrorLine")), waitLimit(5000));
+			QCOMPARE(line->property("text").toString(), notOpened);
+			QVERIFY(mOpener->opened.isEmpty());
+		}
+		// Save as stays offered on the file's card.
+		QVERIFY(shown("assistantSaveFile"));
 	}
 
 	// An address literal outside the private ranges passes the host test; its fetch then meets a

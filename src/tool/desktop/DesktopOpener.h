@@ -14,6 +14,10 @@ class DesktopOpener : public QObject {
 public:
 	using Done = std::function<void(bool opened)>;
 
+	// What the user is told when no application took the file.
+	static constexpr char NotOpenedText[] =
+	    "No app on this computer could open this document. Use Save as to keep a copy.";
+
 	explicit DesktopOpener(QObject *parent = nullptr);
 	// A launcher still running is ended, and its answer dropped.
 	~DesktopOpener() override;
