@@ -213,6 +213,34 @@ TestCase {
 		compare(TestProbe.callees().filter(callee => callee.indexOf("061") >= 0).length, 1)
 	}
 
+	// Regression: a number typed in the field and Return, the pad closed, called nobody.
+	function test_newCallPanelCallsOnReturn_data() {
+		return [
+			{ tag: "Return", key: Qt.Key_Return, modifiers: Qt.NoModifier },
+			{ tag: "the number pad's Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier }
+		]
+	}
+	function test_newCallPanelCallsOnReturn(data) {
+		useCore()
+		const window = createTemporaryObject(windowComponent, testCase)
+		answeredCall("sip:bob@example.org")
+		tryVerify(() => window.call !== null, TestProbe.waitLimit(5000))
+		window.showPanel(window.panelComponents.newCallPanel)
+		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
+		const form = findChild(window.rightPanel, "newCallForm")
+		verify(!form.numPadPopup.opened)
+		form.searchBar.textField.forceActiveFocus()
+		// An empty field calls nobody, and the panel stays.
+		keyClick(data.key, data.modifiers)
+		verify(window.rightPanel.visible)
+		for (const key of [Qt.Key_0, Qt.Key_6, Qt.Key_1, Qt.Key_2])
+			keyClick(key)
+		keyClick(data.key, data.modifiers)
+		verify(!window.rightPanel.visible)
+		tryVerify(() => TestProbe.callees().some(callee => callee.indexOf("0612@") >= 0), TestProbe.waitLimit(5000))
+		compare(TestProbe.callees().length, 2)
+	}
+
 	function test_dialerSendsThePadsKeysOnly() {
 		useCore()
 		const window = createTemporaryObject(windowComponent, testCase)

@@ -496,6 +496,35 @@ TestCase {
 		compare(TestProbe.callees().length, 1)
 	}
 
+	// Regression: a number typed in the field and Return, the pad closed, called nobody; only the
+	// pad's call key called.
+	function test_returnInTheFieldCallsWhatItHolds_data() {
+		return [
+			{ tag: "Return", key: Qt.Key_Return, modifiers: Qt.NoModifier },
+			{ tag: "the number pad's Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier }
+		]
+	}
+	function test_returnInTheFieldCallsWhatItHolds(data) {
+		open()
+		window.requestActivate()
+		tryVerify(() => window.active, TestProbe.waitLimit(5000))
+		page.goToNewCall()
+		tryCompare(page.listStackView, "busy", false, TestProbe.waitLimit(5000))
+		waitForRendering(page, TestProbe.waitLimit(5000))
+		const searchBar = page.listStackView.currentItem.callContactsList.searchBar
+		// The view gives the field the focus on arrival: the user types at once.
+		tryVerify(() => searchBar.hasActiveFocus, TestProbe.waitLimit(5000))
+		verify(!page.numericPadPopupItem.opened)
+		// An empty field calls nobody.
+		keyClick(data.key, data.modifiers)
+		for (const key of [Qt.Key_0, Qt.Key_6, Qt.Key_1, Qt.Key_2])
+			keyClick(key)
+		// Within the search delay: the call goes to the whole number all the same.
+		keyClick(data.key, data.modifiers)
+		tryVerify(() => TestProbe.callees().some(c => c.indexOf("0612@") >= 0), TestProbe.waitLimit(5000))
+		compare(TestProbe.callees().length, 1)
+	}
+
 	// Regression: digits typed right after the pad opened, before any click in the field, were lost.
 	function test_keysTypedOnTheOpenedPadReachTheField() {
 		open()

@@ -6,7 +6,8 @@ import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 // The body of the panels where the user picks whom to call or to write to: optional content on
 // top, a contact search (with the dial-pad button when a pad popup is given), a button that
 // starts a group instead, and every contact narrowed by the search. It only reports the choice:
-// contactClicked(contact) and groupCreationRequested().
+// contactClicked(contact), groupCreationRequested() and searchAccepted() (Return or Enter in the
+// search field, its text published; an open pad takes them as its call key instead).
 FocusScope {
 	id: mainItem
 
@@ -24,6 +25,7 @@ FocusScope {
 
 	signal groupCreationRequested
 	signal contactClicked(var contact)
+	signal searchAccepted
 
 	clip: true
 
@@ -64,6 +66,13 @@ FocusScope {
 				placeholderText: qsTr("search_bar_look_for_contact_text")
 				numericPadPopup: mainItem.numPadPopup
 				KeyNavigation.down: groupCreationButton.visible ? groupCreationButton : contactList
+
+				Connections {
+					target: searchBar.textField
+					function onAccepted() {
+						mainItem.searchAccepted()
+					}
+				}
 			}
 
 			ColumnLayout {

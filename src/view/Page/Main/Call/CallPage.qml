@@ -395,16 +395,20 @@ AbstractMainPage {
 																								: Qt.OtherFocusReason)
 			}
 
-			// The pad's call key: only the view on top calls, with exactly what was typed.
+			// The pad's call key, or Return and Enter in the field: only the view on top calls, with
+			// exactly what was typed.
+			function callTyped() {
+				if (listStackView.currentItem !== newCallView)
+					return
+				const searchBar = callContactsList.searchBar
+				searchBar.flush()
+				if (searchBar.text.length > 0)
+					UtilsCpp.createCall(searchBar.text)
+			}
 			Connections {
 				target: mainItem
 				function onCreateCallFromSearchBarRequested() {
-					if (listStackView.currentItem !== newCallView)
-						return
-					const searchBar = callContactsList.searchBar
-					searchBar.flush()
-					if (searchBar.text.length > 0)
-						UtilsCpp.createCall(searchBar.text)
+					newCallView.callTyped()
 				}
 			}
 
@@ -457,6 +461,7 @@ AbstractMainPage {
 					numPadPopup: mainItem.numericPadPopupItem
 					searchBarColor: DefaultStyle.grey_100
 					onContactClicked: contact => mainWindow.startCallWithContact(contact, false, callContactsList)
+					onSearchAccepted: newCallView.callTyped()
 					onGroupCreationRequested: {
 						console.debug("groupe call requetsed")
 						listStackView.push(groupCallItem)

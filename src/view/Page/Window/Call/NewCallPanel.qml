@@ -4,7 +4,7 @@ import Kestrova
 import UtilsCpp
 
 // The new-call panel of the calls window: places another call, to a contact of the form or to the
-// number typed or dialled on the pad.
+// number typed or dialled on the pad (its call key, or Return and Enter in the field).
 Control.Control {
 	id: newCallBody
 
@@ -36,6 +36,7 @@ Control.Control {
 		searchBarBorderColor: DefaultStyle.grey_200
 		numPadPopup: newCallPad
 		onContactClicked: contact => window.startCallWithContact(contact, false, window.rightPanel)
+		onSearchAccepted: newCallBody.placeTypedCall()
 	}
 
 	NumericPadPopup {
