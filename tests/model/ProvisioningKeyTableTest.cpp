@@ -274,6 +274,10 @@ private slots:
 		                                          << "opus" << Rule::NotSettable;
 		QTest::newRow("an account's notifications") << "ui_sip:ann@example.org"
 		                                            << "notifications_allowed" << Rule::Settable;
+		QTest::newRow("the OpenID client") << "app"
+		                                   << "oidc_client_id" << Rule::SettableWithoutKeptPassword;
+		QTest::newRow("the OpenID redirect port") << "app"
+		                                          << "oidc_redirect_uri_port" << Rule::Settable;
 		QTest::newRow("a shortcut's link") << "shortcut_2"
 		                                   << "link" << Rule::Settable;
 		QTest::newRow("a shortcut's icon") << "shortcut_2"
@@ -412,6 +416,50 @@ private slots:
 		// A section that held only what the document could not set is none of the file's.
 		for (const auto &section : {"nowhere", "ldap_x", "auth_info_0"})
 			QVERIFY2(!written->hasSection(section), section);
+	}
+
+	// Regression: a document named the OpenID client whose secret the core keeps, and the next
+	// sign-in lent it to whichever provider asked. While a secret is kept for the client named
+	// before or after the document, the document may not change it.
+	void aDocumentNamesNoKeptClient_data() {
+		QTest::addColumn<QByteArray>("own");      // the user's "app" section
+		QTest::addColumn<QByteArray>("document"); // the document's
+		QTest::addColumn<bool>("secretKept");     // for "orvelle-test"
+		QTest::addColumn<QString>("expected");    // "oidc_client_id" afterwards, "<none>" when absent
+		QTest::newRow("the kept client") << QByteArray() << QByteArray("oidc_client_id=orvelle-test\n") << true
+		                                 << "<none>";
+		QTest::newRow("the kept client, read-only")
+		    << QByteArray() << QByteArray("oidc_client_id/readonly=orvelle-test\noidc_client_id=orvelle-test\n") << true
+		    << "<none>";
+		QTest::newRow("away from the kept client") << QByteArray("oidc_client_id=orvelle-test\n")
+		                                           << QByteArray("oidc_client_id=another\n") << true << "orvelle-test";
+		// What a document may still set.
+		QTest::newRow("a client of no kept secret")
+		    << QByteArray() << QByteArray("oidc_client_id=orvelle-test\n") << false << "orvelle-test";
+		QTest::newRow("another client") << QByteArray("oidc_client_id=mine\n") << QByteArray("oidc_client_id=another\n")
+		                                << true << "another";
+	}
+	void aDocumentNamesNoKeptClient() {
+		QFETCH(QByteArray, own);
+		QFETCH(QByteArray, document);
+		QFETCH(bool, secretKept);
+		QFETCH(QString, expected);
+		const QString documentPath = fixture().writeFile("remote.ini", "[app]\n" + document);
+		fixture().writeConfig("[app]\n" + own);
+		// Made as the driver makes its core, the client kept before the document is applied.
+		const auto config = kestrova::Config::newWithFactory(fixture().configPath().toStdString(), "");
+		const auto core = std::make_shared<kestrova::Core>(config);
+		core->setProvisioningRules(&ProvisioningKeyTable::ruleOf);
+		auto client = std::make_shared<kestrova::AuthInfo>();
+		client->setClientId("orvelle-test");
+		if (secretKept) client->setClientSecret("s3cret");
+		client->setTokenEndpointUri("https://sso.tovik7.example/realm/token");
+		core->addAuthInfo(client);
+		QCOMPARE(core->setProvisioningUri(QUrl::fromLocalFile(documentPath).toString().toStdString()), 0);
+		QCOMPARE(core->start(), 0);
+		QCOMPARE(QString::fromStdString(config->getString("app", "oidc_client_id", "<none>")), expected);
+		QVERIFY(!config->hasEntry("app", "oidc_client_id/readonly") || !secretKept);
+		core->stop();
 	}
 };
 

@@ -52,10 +52,11 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
 
     // Weakens the protection of what the user keeps: a directory's or an account's transport and
     // server while its password is kept (an account's identity names its server when it has no
-    // proxy), credentials (which the core keeps in memory, never in the file), the encryption of
-    // the data folder.
+    // proxy), the OpenID client while the core keeps a secret for it, credentials (which the core
+    // keeps in memory, never in the file), the encryption of the data folder.
     {"ldap_<n>", "server|bind_dn|tls|verify", WithoutKeptPassword},
     {"proxy_<n>", "reg_identity|reg_proxy|reg_route", WithoutKeptPassword},
+    {"app", "oidc_client_id", WithoutKeptPassword},
     {"auth_info_<n>", "username|userid|passwd|ha1|realm|domain|algorithm", NotSettable},
     {"ui", "vfs_enabled", NotSettable},
 
@@ -81,7 +82,7 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
     {"proxy_<n>|account", "max_presence_note_size|forward_to_voicemail_in_dnd_presence|"
      "allow_notifications_in_presence_busy|allow_notifications_in_presence_away", Settable},
     {"ui_<address>", "notifications_allowed", Settable},
-    {"app", "default_domain|oidc_redirect_uri_port|oidc_client_id|oidc_use_id_token", Settable},
+    {"app", "default_domain|oidc_redirect_uri_port|oidc_use_id_token", Settable},
 
     // Codecs, media, calls and the network.
     {"audio_codecs|video_codecs|text_codecs", "<codec>/<n>", Settable},
