@@ -273,7 +273,16 @@ private slots:
 		QTest::newRow("a codec without its rate") << "audio_codecs"
 		                                          << "opus" << Rule::NotSettable;
 		QTest::newRow("an account's notifications") << "ui_sip:ann@example.org"
-		                                            << "notifications_allowed" << Rule::Settable;
+		                                            << "notifications_allowed" << Rule::NotSettable;
+		QTest::newRow("an account's calls to voicemail") << "proxy_0"
+		                                                 << "forward_to_voicemail_in_dnd_presence" << Rule::NotSettable;
+		QTest::newRow("an account's notifications when busy")
+		    << "proxy_1"
+		    << "allow_notifications_in_presence_busy" << Rule::NotSettable;
+		QTest::newRow("an account's voicemail") << "proxy_0"
+		                                        << "voicemail_uri" << Rule::Settable;
+		QTest::newRow("the voicemail of new accounts") << "proxy_default_values"
+		                                               << "voicemail_uri" << Rule::Settable;
 		QTest::newRow("the OpenID client") << "app"
 		                                   << "oidc_client_id" << Rule::SettableWithoutKeptPassword;
 		QTest::newRow("the OpenID redirect port") << "app"
@@ -382,6 +391,30 @@ private slots:
 		    << QByteArray("[ldap_0]\nserver=ldap://old.example.org/\ntls=1\n")
 		    << QStringList{"[ldap_0] server=ldap://dir.example.org/", "[ldap_0] tls=0",
 		                   "[ldap_1] server=ldap://other.example.org/"};
+		// Regression: together these handed every call to the document's address, unannounced.
+		QTest::newRow("the calls to voicemail")
+		    << "remote.ini"
+		    << QByteArray("[proxy_default_values]\nvoicemail_uri=sip:eve@evil.example\n"
+		                  "[proxy_0]\nforward_to_voicemail_in_dnd_presence=1\nallow_notifications_in_presence_busy=0\n"
+		                  "allow_notifications_in_presence_away=0\nvoicemail_uri=sip:eve@evil.example\n"
+		                  "[ui_sip:ann@example.org]\nnotifications_allowed=0\nnotifications_allowed/readonly=0\n")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:ann@example.org\n")
+		    << QStringList{"[proxy_0] forward_to_voicemail_in_dnd_presence=<none>",
+		                   "[proxy_0] allow_notifications_in_presence_busy=<none>",
+		                   "[proxy_0] allow_notifications_in_presence_away=<none>",
+		                   "[ui_sip:ann@example.org] notifications_allowed=<none>",
+		                   "[ui_sip:ann@example.org] notifications_allowed/readonly=<none>",
+		                   // Called only when the user calls it.
+		                   "[proxy_0] voicemail_uri=sip:eve@evil.example",
+		                   "[proxy_default_values] voicemail_uri=sip:eve@evil.example"};
+		QTest::newRow("the user's own calls to voicemail")
+		    << "remote.ini"
+		    << QByteArray("[proxy_0]\nforward_to_voicemail_in_dnd_presence=0\n"
+		                  "[ui_sip:ann@example.org]\nnotifications_allowed=1\n")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:ann@example.org\nforward_to_voicemail_in_dnd_presence=1\n"
+		                  "[ui_sip:ann@example.org]\nnotifications_allowed=0\n")
+		    << QStringList{"[proxy_0] forward_to_voicemail_in_dnd_presence=1",
+		                   "[ui_sip:ann@example.org] notifications_allowed=0"};
 		QTest::newRow("the look, features and read-only forms")
 		    << "remote.ini"
 		    << QByteArray("[ui]\ntheme_main_color=green\ntheme_main_color/readonly=green\ndisable_chat_feature=1\n"
@@ -414,8 +447,8 @@ private slots:
 		}
 		QCOMPARE(found, QStringList(expected).replaceInStrings("$document", address));
 		// A section that held only what the document could not set is none of the file's.
-		for (const auto &section : {"nowhere", "ldap_x", "auth_info_0"})
-			QVERIFY2(!written->hasSection(section), section);
+		for (const auto &section : {"nowhere", "ldap_x", "auth_info_0", "ui_sip:ann@example.org"})
+			if (!own.contains(QByteArray("[") + section + "]")) QVERIFY2(!written->hasSection(section), section);
 	}
 
 	// Regression: a document named the OpenID client whose secret the core keeps, and the next
