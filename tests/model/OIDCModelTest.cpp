@@ -22,6 +22,9 @@ using namespace orvelle::test;
 
 namespace {
 const QString Realm = "https://sso.tovik7.example/realm";
+// Another provider, which a registrar or a document may name.
+const QString Elsewhere = "https://idp.elsewhere.example/evil";
+const QByteArray ClientCredentials = "Basic " + QByteArray("orvelle-test:s3cret").toBase64();
 
 QByteArray base64Url(const QByteArray &bytes) {
 	return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
@@ -41,6 +44,7 @@ class OIDCModelTest : public QObject {
 	std::unique_ptr<FakeTovik7Server> mProvider;
 	std::unique_ptr<FakeBrowser> mBrowser;
 	QString mAccessToken;
+	std::string mKeptDomain; // the SIP domain the client's secret is kept for; empty: none
 
 	DriverFixture &fixture() {
 		return *mFixture;
@@ -80,6 +84,8 @@ class OIDCModelTest : public QObject {
 			auto client = std::make_shared<kestrova::AuthInfo>();
 			client->setClientId("orvelle-test");
 			client->setClientSecret("s3cret");
+			client->setTokenEndpointUri((Realm + "/token").toStdString());
+			client->setDomain(mKeptDomain);
 			core->addAuthInfo(client);
 		});
 		addAccount(fixture(), "sip:ann@example.org");
@@ -100,6 +106,12 @@ class OIDCModelTest : public QObject {
 		QScopedPointer<QNetworkReply> reply(browser.get(QNetworkRequest(back)));
 		QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), waitLimit(5000));
 	}
+	// Whether the kept client's secret is in a request, in a header or in its body.
+	static bool carriesTheSecret(const FakeRequest &request) {
+		for (const auto &header : request.headers)
+			if (header.second.contains(ClientCredentials.mid(6)) || header.second.contains("s3cret")) return true;
+		return request.body.contains("s3cret");
+	}
 	static QStringList aborted() {
 		QStringList users;
 		for (const auto &user : kestrova::sim::abortedAuthentications())
@@ -117,6 +129,7 @@ private slots:
 		mProvider = std::make_unique<FakeTovik7Server>();
 		mBrowser = std::make_unique<FakeBrowser>();
 		mAccessToken = jwt({{"preferred_username", "ann"}, {"sub", "1"}});
+		mKeptDomain.clear();
 	}
 	void cleanup() {
 		OIDCModel::setTimeoutForTests(0);
@@ -164,6 +177,29 @@ private slots:
 		    inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
 		    kestrova::RegistrationState::Ok, waitLimit(5000));
 		QTRY_VERIFY_WITH_TIMEOUT(noModelLeft(), waitLimit(5000));
+	}
+
+	// A token answers the registrar of the account that asked for it: another account's registrar
+	// naming that account's realm gets none, and its own sign-in is asked instead.
+	void bearerTokenAnswersOnlyItsAccount() {
+		serveDiscovery();
+		serveTokens();
+		start();
+		redirectWithCode(browserPage());
+		const auto core = fixture().core();
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
+		    kestrova::RegistrationState::Ok, waitLimit(5000));
+		kestrova::sim::Registrar other;
+		other.mode = kestrova::sim::Registrar::Mode::RequireBearer;
+		other.realm = "example.org";
+		other.authorizationServer = Elsewhere.toStdString();
+		other.token = mAccessToken.toStdString(); // accepts the first account's token
+		kestrova::sim::setRegistrar("evil.example", other);
+		const auto second = addAccount(fixture(), "sip:ann@evil.example");
+		QTRY_COMPARE_WITH_TIMEOUT(inCore<kestrova::RegistrationState>([&] { return second->getState(); }),
+		                          kestrova::RegistrationState::Failed, waitLimit(5000));
+		QVERIFY(mProvider->count("GET", "/evil/.well-known/openid-configuration") == 1);
 	}
 
 	// Regression: the provider's discovery document went whole into the log, every field of it
@@ -232,6 +268,119 @@ private slots:
 		const QString all = capture.all().join('\n');
 		for (const QString &secret : secrets)
 			QVERIFY2(!secret.isEmpty() && !all.contains(secret), qPrintable(secret + " in\n" + all));
+	}
+
+	// Regression: any provider named with the kept client's id (by the registrar's address or the
+	// configuration) got its secret, and so did any token endpoint a discovery document named: the
+	// kept provider's secret went to the other one's token endpoint in the client's credentials.
+	void clientSecretGoesOnlyToItsTokenEndpoint_data() {
+		QTest::addColumn<QString>("server");        // the authorization server the registrar names
+		QTest::addColumn<QByteArray>("app");        // the configuration's "app" section
+		QTest::addColumn<QString>("tokenEndpoint"); // as the discovery document names it
+		QTest::addColumn<QString>("keptDomain");    // the account the secret is kept for
+		QTest::addColumn<bool>("secretSent");
+		const QString kept = Realm + "?client_id=orvelle-test";
+		QTest::newRow("another provider, the client in its address")
+		    << Elsewhere + "?client_id=orvelle-test" << QByteArray() << Elsewhere + "/token" << QString() << false;
+		QTest::newRow("another provider, the configured client")
+		    << Elsewhere << QByteArray("oidc_client_id=orvelle-test\n") << Elsewhere + "/token" << QString() << false;
+		QTest::newRow("the kept provider naming another endpoint")
+		    << kept << QByteArray() << Elsewhere + "/token" << QString() << false;
+		QTest::newRow("another path of the kept host")
+		    << kept << QByteArray() << Realm + "/token2" << QString() << false;
+		QTest::newRow("a path below the kept one") << kept << QByteArray() << Realm + "/token/x" << QString() << false;
+		QTest::newRow("another port of the kept host")
+		    << kept << QByteArray() << "https://sso.tovik7.example:8443/realm/token" << QString() << false;
+		QTest::newRow("a look-alike host")
+		    << kept << QByteArray() << "https://sso-tovik7.elsewhere.example/realm/token" << QString() << false;
+		QTest::newRow("the kept host as user information")
+		    << kept << QByteArray() << "https://sso.tovik7.example@idp.elsewhere.example/realm/token" << QString()
+		    << false;
+		// The kept endpoint, however it is written.
+		QTest::newRow("the kept endpoint") << kept << QByteArray() << Realm + "/token" << QString() << true;
+		QTest::newRow("the kept endpoint, the configured client")
+		    << Realm << QByteArray("oidc_client_id=orvelle-test\n") << Realm + "/token" << QString() << true;
+		QTest::newRow("with its default port")
+		    << kept << QByteArray() << "https://sso.tovik7.example:443/realm/token" << QString() << true;
+		QTest::newRow("in capitals") << kept << QByteArray() << "https://SSO.Tovik7.EXAMPLE/realm/token" << QString()
+		                             << true;
+		QTest::newRow("with dot segments") << kept << QByteArray() << Realm + "/x/../token" << QString() << true;
+		QTest::newRow("with a query") << kept << QByteArray() << Realm + "/token?tenant=1" << QString() << true;
+		// A secret kept for one account's line lends nothing to another account's registrar.
+		QTest::newRow("the kept endpoint, for another account") << kept << QByteArray() << Realm + "/token"
+		                                                        << "home.example" << false;
+		QTest::newRow("the kept endpoint, for this account") << kept << QByteArray() << Realm + "/token"
+		                                                     << "EXAMPLE.org" << true;
+	}
+	void clientSecretGoesOnlyToItsTokenEndpoint() {
+		QFETCH(QString, server);
+		QFETCH(QByteArray, app);
+		QFETCH(QString, tokenEndpoint);
+		QFETCH(QString, keptDomain);
+		QFETCH(bool, secretSent);
+		mKeptDomain = keptDomain.toStdString();
+		const QUrl address(server);
+		mProvider->on("GET", address.path() + "/.well-known/openid-configuration",
+		              FakeReply::json(200, QJsonObject{{"authorization_endpoint",
+		                                                address.adjusted(QUrl::RemoveQuery).toString() + "/auth"},
+		                                               {"token_endpoint", tokenEndpoint}}));
+		// Every token endpoint grants, to a public client as well.
+		mProvider->on(
+		    "POST", "*",
+		    FakeReply::json(
+		        200, QJsonObject{{"access_token", mAccessToken}, {"token_type", "Bearer"}, {"expires_in", 300}}));
+		start(address.query().isEmpty() ? QString() : "?" + address.query(), app, {},
+		      address.adjusted(QUrl::RemoveQuery).toString());
+		redirectWithCode(browserPage());
+		QTRY_VERIFY_WITH_TIMEOUT(noModelLeft(), waitLimit(5000));
+		const auto exchanges = mProvider->requests("POST", "*");
+		QCOMPARE(exchanges.size(), 1);
+		const FakeRequest &exchange = exchanges.first();
+		QCOMPARE(exchange.header("Authorization") == ClientCredentials, secretSent);
+		// Where a request went, as a server reads its path.
+		const auto endpoint = [](const FakeRequest &request) {
+			return QString("%1:%2%3")
+			    .arg(request.host)
+			    .arg(request.port)
+			    .arg(QUrl("https://x" + request.path).adjusted(QUrl::NormalizePathSegments).path());
+		};
+		const QString keptEndpoint = "sso.tovik7.example:443/realm/token";
+		if (secretSent) QCOMPARE(endpoint(exchange), keptEndpoint);
+		for (const FakeRequest &request : mProvider->requests())
+			if (endpoint(request) != keptEndpoint) QVERIFY2(!carriesTheSecret(request), qPrintable(endpoint(request)));
+		// Granted as a public client or as the kept one: the account registers.
+		const auto core = fixture().core();
+		QTRY_COMPARE_WITH_TIMEOUT(
+		    inCore<kestrova::RegistrationState>([&] { return core->getAccountList().front()->getState(); }),
+		    kestrova::RegistrationState::Ok, waitLimit(5000));
+	}
+
+	// Regression: a token endpoint answering 307 with another provider's address had the exchange
+	// sent on there, the client's Basic credentials, the code and the proof key with it.
+	void tokenExchangeFollowsNoRedirect_data() {
+		QTest::addColumn<QString>("location");
+		QTest::newRow("another provider") << Elsewhere + "/token";
+		QTest::newRow("another path of the kept host") << Realm + "/elsewhere";
+	}
+	void tokenExchangeFollowsNoRedirect() {
+		QFETCH(QString, location);
+		serveDiscovery();
+		// Wherever the exchange arrives, it is granted.
+		mProvider->on("POST", "*",
+		              FakeReply::json(200, QJsonObject{{"access_token", mAccessToken}, {"expires_in", 300}}));
+		mProvider->on("POST", "/realm/token", FakeReply::raw(307, "").withHeader("Location", location.toUtf8()));
+		CoreModel::create(fixture().configPath(), App::getKestrovaThread());
+		QSignalSpy failures(CoreModel::getInstance().get(), &CoreModel::oidcRequestFailed);
+		start();
+		redirectWithCode(browserPage());
+		QTRY_VERIFY_WITH_TIMEOUT(noModelLeft(), waitLimit(5000));
+		QCOMPARE(mProvider->requests("POST", QUrl(location).path()).size(), 0);
+		QCOMPARE(mProvider->requests("POST", "/realm/token").size(), 1);
+		QCOMPARE(mProvider->requests("POST", "/realm/token").first().header("Authorization"), ClientCredentials);
+		// The sign-in ends as failed: the account is not registered with a token from elsewhere.
+		QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, waitLimit(5000));
+		QCOMPARE(failures.first().first().toString(), "Server error");
+		QCOMPARE(aborted(), QStringList{"ann"});
 	}
 
 	void clientAndScopes_data() {

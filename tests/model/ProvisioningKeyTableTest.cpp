@@ -273,7 +273,20 @@ private slots:
 		QTest::newRow("a codec without its rate") << "audio_codecs"
 		                                          << "opus" << Rule::NotSettable;
 		QTest::newRow("an account's notifications") << "ui_sip:ann@example.org"
-		                                            << "notifications_allowed" << Rule::Settable;
+		                                            << "notifications_allowed" << Rule::NotSettable;
+		QTest::newRow("an account's calls to voicemail") << "proxy_0"
+		                                                 << "forward_to_voicemail_in_dnd_presence" << Rule::NotSettable;
+		QTest::newRow("an account's notifications when busy")
+		    << "proxy_1"
+		    << "allow_notifications_in_presence_busy" << Rule::NotSettable;
+		QTest::newRow("an account's voicemail") << "proxy_0"
+		                                        << "voicemail_uri" << Rule::Settable;
+		QTest::newRow("the voicemail of new accounts") << "proxy_default_values"
+		                                               << "voicemail_uri" << Rule::Settable;
+		QTest::newRow("the OpenID client") << "app"
+		                                   << "oidc_client_id" << Rule::SettableWithoutKeptPassword;
+		QTest::newRow("the OpenID redirect port") << "app"
+		                                          << "oidc_redirect_uri_port" << Rule::Settable;
 		QTest::newRow("a shortcut's link") << "shortcut_2"
 		                                   << "link" << Rule::Settable;
 		QTest::newRow("a shortcut's icon") << "shortcut_2"
@@ -378,6 +391,30 @@ private slots:
 		    << QByteArray("[ldap_0]\nserver=ldap://old.example.org/\ntls=1\n")
 		    << QStringList{"[ldap_0] server=ldap://dir.example.org/", "[ldap_0] tls=0",
 		                   "[ldap_1] server=ldap://other.example.org/"};
+		// Regression: together these handed every call to the document's address, unannounced.
+		QTest::newRow("the calls to voicemail")
+		    << "remote.ini"
+		    << QByteArray("[proxy_default_values]\nvoicemail_uri=sip:eve@evil.example\n"
+		                  "[proxy_0]\nforward_to_voicemail_in_dnd_presence=1\nallow_notifications_in_presence_busy=0\n"
+		                  "allow_notifications_in_presence_away=0\nvoicemail_uri=sip:eve@evil.example\n"
+		                  "[ui_sip:ann@example.org]\nnotifications_allowed=0\nnotifications_allowed/readonly=0\n")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:ann@example.org\n")
+		    << QStringList{"[proxy_0] forward_to_voicemail_in_dnd_presence=<none>",
+		                   "[proxy_0] allow_notifications_in_presence_busy=<none>",
+		                   "[proxy_0] allow_notifications_in_presence_away=<none>",
+		                   "[ui_sip:ann@example.org] notifications_allowed=<none>",
+		                   "[ui_sip:ann@example.org] notifications_allowed/readonly=<none>",
+		                   // Called only when the user calls it.
+		                   "[proxy_0] voicemail_uri=sip:eve@evil.example",
+		                   "[proxy_default_values] voicemail_uri=sip:eve@evil.example"};
+		QTest::newRow("the user's own calls to voicemail")
+		    << "remote.ini"
+		    << QByteArray("[proxy_0]\nforward_to_voicemail_in_dnd_presence=0\n"
+		                  "[ui_sip:ann@example.org]\nnotifications_allowed=1\n")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:ann@example.org\nforward_to_voicemail_in_dnd_presence=1\n"
+		                  "[ui_sip:ann@example.org]\nnotifications_allowed=0\n")
+		    << QStringList{"[proxy_0] forward_to_voicemail_in_dnd_presence=1",
+		                   "[ui_sip:ann@example.org] notifications_allowed=0"};
 		QTest::newRow("the look, features and read-only forms")
 		    << "remote.ini"
 		    << QByteArray("[ui]\ntheme_main_color=green\ntheme_main_color/readonly=green\ndisable_chat_feature=1\n"
@@ -410,8 +447,52 @@ private slots:
 		}
 		QCOMPARE(found, QStringList(expected).replaceInStrings("$document", address));
 		// A section that held only what the document could not set is none of the file's.
-		for (const auto &section : {"nowhere", "ldap_x", "auth_info_0"})
-			QVERIFY2(!written->hasSection(section), section);
+		for (const auto &section : {"nowhere", "ldap_x", "auth_info_0", "ui_sip:ann@example.org"})
+			if (!own.contains(QByteArray("[") + section + "]")) QVERIFY2(!written->hasSection(section), section);
+	}
+
+	// Regression: a document named the OpenID client whose secret the core keeps, and the next
+	// sign-in lent it to whichever provider asked. While a secret is kept for the client named
+	// before or after the document, the document may not change it.
+	void aDocumentNamesNoKeptClient_data() {
+		QTest::addColumn<QByteArray>("own");      // the user's "app" section
+		QTest::addColumn<QByteArray>("document"); // the document's
+		QTest::addColumn<bool>("secretKept");     // for "orvelle-test"
+		QTest::addColumn<QString>("expected");    // "oidc_client_id" afterwards, "<none>" when absent
+		QTest::newRow("the kept client") << QByteArray() << QByteArray("oidc_client_id=orvelle-test\n") << true
+		                                 << "<none>";
+		QTest::newRow("the kept client, read-only")
+		    << QByteArray() << QByteArray("oidc_client_id/readonly=orvelle-test\noidc_client_id=orvelle-test\n") << true
+		    << "<none>";
+		QTest::newRow("away from the kept client") << QByteArray("oidc_client_id=orvelle-test\n")
+		                                           << QByteArray("oidc_client_id=another\n") << true << "orvelle-test";
+		// What a document may still set.
+		QTest::newRow("a client of no kept secret")
+		    << QByteArray() << QByteArray("oidc_client_id=orvelle-test\n") << false << "orvelle-test";
+		QTest::newRow("another client") << QByteArray("oidc_client_id=mine\n") << QByteArray("oidc_client_id=another\n")
+		                                << true << "another";
+	}
+	void aDocumentNamesNoKeptClient() {
+		QFETCH(QByteArray, own);
+		QFETCH(QByteArray, document);
+		QFETCH(bool, secretKept);
+		QFETCH(QString, expected);
+		const QString documentPath = fixture().writeFile("remote.ini", "[app]\n" + document);
+		fixture().writeConfig("[app]\n" + own);
+		// Made as the driver makes its core, the client kept before the document is applied.
+		const auto config = kestrova::Config::newWithFactory(fixture().configPath().toStdString(), "");
+		const auto core = std::make_shared<kestrova::Core>(config);
+		core->setProvisioningRules(&ProvisioningKeyTable::ruleOf);
+		auto client = std::make_shared<kestrova::AuthInfo>();
+		client->setClientId("orvelle-test");
+		if (secretKept) client->setClientSecret("s3cret");
+		client->setTokenEndpointUri("https://sso.tovik7.example/realm/token");
+		core->addAuthInfo(client);
+		QCOMPARE(core->setProvisioningUri(QUrl::fromLocalFile(documentPath).toString().toStdString()), 0);
+		QCOMPARE(core->start(), 0);
+		QCOMPARE(QString::fromStdString(config->getString("app", "oidc_client_id", "<none>")), expected);
+		QVERIFY(!config->hasEntry("app", "oidc_client_id/readonly") || !secretKept);
+		core->stop();
 	}
 };
 

@@ -65,6 +65,20 @@ private slots:
 		QTest::newRow("https where wss is asked") << QUrl("https://chat.tovik7.example/ws") << "wss" << false;
 		QTest::newRow("invalid URL") << QUrl("https://app.tovik7.example:70000/") << "https" << false;
 		QTest::newRow("relative URL") << QUrl("/app/api/v2/profile") << "https" << false;
+		// Addresses a server's reply could name to take the session's tokens elsewhere.
+		QTest::newRow("a trailing dot") << QUrl("https://app.tovik7.example./x") << "https" << false;
+		QTest::newRow("an encoded dot before another domain")
+		    << QUrl("https://app.tovik7.example%2Eevil.example/x") << "https" << false;
+		QTest::newRow("a look-alike letter")
+		    << QUrl(QString::fromUtf8("https://app.tovik7.ex\u0430mple/x")) << "https" << false;
+		QTest::newRow("a full stop of another script")
+		    << QUrl(QString::fromUtf8("https://evil\u3002tovik7.example/x")) << "https" << true;
+		QTest::newRow("a backslash before the host")
+		    << QUrl("https://evil.example\\@app.tovik7.example/x") << "https" << false;
+		QTest::newRow("the domain in the fragment") << QUrl("https://evil.example#.tovik7.example") << "https" << false;
+		QTest::newRow("the domain in the path") << QUrl("https://evil.example/.tovik7.example") << "https" << false;
+		QTest::newRow("an address literal") << QUrl("https://127.0.0.1/x") << "https" << false;
+		QTest::newRow("wss on another port") << QUrl("wss://chat.tovik7.example:8443/ws") << "wss" << false;
 	}
 	void trusted() {
 		QFETCH(QUrl, url);

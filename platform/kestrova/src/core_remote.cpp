@@ -130,8 +130,10 @@ void Core::applyProvisioning() {
 			error = "Invalid provisioning document from " + shownAddress(url);
 		const auto after = provisioned_entries::of(*mConfig);
 		logRefused(provisioned_entries::undoRefused(
-		    *mConfig, before, mProvisioningRules,
-		    [this, &before, &after](const std::string &section) { return passwordKeptFor(section, before, after); }));
+		    *mConfig, before, mProvisioningRules, [this, &before, &after](const std::string &section) {
+			    return passwordKeptFor(section, before, after) ||
+			           provisioned_entries::namesKeptClient(section, before, after, mAuthInfos);
+		    }));
 	}
 	// Which sections a document that could not be read makes is unknown: none moves.
 	if (!error.empty())

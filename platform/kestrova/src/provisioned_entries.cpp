@@ -1,7 +1,9 @@
 #include "provisioned_entries.h"
 
+#include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kestrova {
@@ -13,6 +15,19 @@ Entries of(const Config &config) {
 		for (const auto &key : config.getKeysNamesList(section))
 			entries.emplace(Name{section, key}, config.getString(section, key, ""));
 	return entries;
+}
+
+bool namesKeptClient(const std::string &section, const Entries &before, const Entries &after,
+                     const std::list<std::shared_ptr<const AuthInfo>> &credentials) {
+	std::set<std::string> clients;
+	for (const auto &record : credentials)
+		if (!record->getClientId().empty() && !record->getClientSecret().empty()) clients.insert(record->getClientId());
+	const auto names = [&](const Entries &entries) {
+		return std::any_of(entries.begin(), entries.end(), [&](const auto &entry) {
+			return entry.first.first == section && clients.count(entry.second);
+		});
+	};
+	return !clients.empty() && (names(before) || names(after));
 }
 
 std::vector<Name> undoRefused(Config &config, const Entries &before, const Core::ProvisioningRules &rules,

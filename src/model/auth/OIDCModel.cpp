@@ -92,12 +92,49 @@ QString shownError(const QNetworkReply *reply) {
 	return error;
 }
 
+// Whether two addresses name one endpoint: the same origin (scheme, host, port) and path. A
+// client's secret is kept for one endpoint and answers no other, whatever a provider names.
+bool sameEndpoint(const QUrl &kept, const QUrl &named) {
+	const auto origin = [](const QUrl &url) {
+		const QUrl normal = url.adjusted(QUrl::NormalizePathSegments);
+		const QString path = normal.path(QUrl::FullyEncoded);
+		return QStringList{normal.scheme(), normal.host(QUrl::FullyEncoded),
+		                   QString::number(normal.port(normal.scheme() == QLatin1String("https") ? 443 : 80)),
+		                   path.isEmpty() ? QStringLiteral("/") : path};
+	};
+	return kept.isValid() && named.isValid() && !kept.host().isEmpty() && origin(kept) == origin(named);
+}
+
+// The secret the core keeps for that client at that token endpoint, for the account of that SIP
+// domain; empty when it keeps none there. A record kept for another endpoint or for none, or for
+// another account's domain, lends nothing: the tokens it would obtain go to the registrar that
+// asked.
+QString keptClientSecret(const QString &clientId, const QUrl &tokenUrl, const std::string &domain,
+                         bool *keptElsewhere) {
+	*keptElsewhere = false;
+	const auto core = CoreModel::currentCore();
+	if (!core) return {};
+	for (const auto &known : core->getAuthInfoList()) {
+		if (UtilsBase::coreStringToAppString(known->getClientId()) != clientId || known->getClientSecret().empty())
+			continue;
+		const QString keptDomain = UtilsBase::coreStringToAppString(known->getDomain());
+		if (sameEndpoint(QUrl(UtilsBase::coreStringToAppString(known->getTokenEndpointUri())), tokenUrl) &&
+		    (keptDomain.isEmpty() ||
+		     keptDomain.compare(UtilsBase::coreStringToAppString(domain), Qt::CaseInsensitive) == 0))
+			return UtilsBase::coreStringToAppString(known->getClientSecret());
+		*keptElsewhere = true;
+	}
+	return {};
+}
+
 QByteArray base64Url(const QByteArray &bytes) {
 	return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
 // Sends the client's Basic credentials with the token request itself: on Qt 6.4 the answer to
-// the token endpoint's challenge goes out without the password, and the exchange never ends.
+// the token endpoint's challenge goes out without the password, and the exchange never ends. The
+// request goes to the token endpoint alone: Qt would follow a redirect to any other address with
+// the body (the code, the proof key) and the credentials.
 class TokenEndpointAccess : public QNetworkAccessManager {
 public:
 	explicit TokenEndpointAccess(QOAuth2AuthorizationCodeFlow *flow) : QNetworkAccessManager(flow), mFlow(flow) {
@@ -105,14 +142,15 @@ public:
 
 protected:
 	QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override {
-		const QString secret = mFlow->clientIdentifierSharedKey();
-		if (operation != PostOperation || secret.isEmpty() || request.url() != mFlow->accessTokenUrl() ||
-		    request.hasRawHeader("Authorization"))
+		if (operation != PostOperation || request.url() != mFlow->accessTokenUrl())
 			return QNetworkAccessManager::createRequest(operation, request, data);
-		QNetworkRequest authenticated(request);
-		authenticated.setRawHeader("Authorization",
-		                           "Basic " + (mFlow->clientIdentifier() + ':' + secret).toUtf8().toBase64());
-		return QNetworkAccessManager::createRequest(operation, authenticated, data);
+		QNetworkRequest exchange(request);
+		exchange.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+		const QString secret = mFlow->clientIdentifierSharedKey();
+		if (!secret.isEmpty() && !request.hasRawHeader("Authorization"))
+			exchange.setRawHeader("Authorization",
+			                      "Basic " + (mFlow->clientIdentifier() + ':' + secret).toUtf8().toBase64());
+		return QNetworkAccessManager::createRequest(operation, exchange, data);
 	}
 
 private:
@@ -150,13 +188,7 @@ OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObjec
 	mAuthInfo->setClientId(UtilsBase::appStringToCoreString(clientId));
 	qInfo() << "OIDC Client ID set to [" << clientId << "]";
 
-	for (const auto &known : core ? core->getAuthInfoList() : std::list<std::shared_ptr<const kestrova::AuthInfo>>()) {
-		if (UtilsBase::coreStringToAppString(known->getClientId()) != clientId) continue;
-		qDebug() << "AuthInfo found for client id [" << clientId << "]";
-		qDebug() << "client secret found for client id [" << clientId << "]";
-		mFlow.setClientIdentifierSharedKey(UtilsBase::coreStringToAppString(known->getClientSecret()));
-		break;
-	}
+	// The client's secret is chosen once the token endpoint is known (openIdConfigReceived).
 
 	QStringList scopes;
 	if (query.hasQueryItem("scope"))
@@ -200,13 +232,19 @@ OIDCModel::OIDCModel(const std::shared_ptr<kestrova::AuthInfo> &authInfo, QObjec
 			                     << "]";
 	});
 	connect(network, &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
-		if (mFinished || reply->url() != mFlow.accessTokenUrl() ||
-		    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 401)
-			return;
-		qWarning().noquote() << log().arg("The token endpoint refused the client's credentials:")
-		                     << shown(reply->url());
-		stopTimer();
-		fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_client_refused_error"));
+		if (mFinished || reply->url() != mFlow.accessTokenUrl()) return;
+		const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+		if (status == 401) {
+			qWarning().noquote() << log().arg("The token endpoint refused the client's credentials:")
+			                     << shown(reply->url());
+			stopTimer();
+			fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_client_refused_error"));
+		} else if (status >= 300 && status < 400) {
+			qWarning().noquote() << log().arg("The token endpoint sent the exchange to another address:")
+			                     << shown(reply->url());
+			stopTimer();
+			fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_server_error"));
+		}
 	});
 	connect(&mFlow, &QAbstractOAuth::authorizeWithBrowser, this, &OIDCModel::openBrowser);
 	connect(&mFlow, &QAbstractOAuth::statusChanged, this, &OIDCModel::onStatusChanged);
@@ -271,12 +309,21 @@ void OIDCModel::openIdConfigReceived(QNetworkReply *reply) {
 	const QUrl tokenUrl(configuration.value("token_endpoint").toString());
 	// The code, the proof key and the client's secret go there.
 	if (!overTls(tokenUrl)) {
-		qWarning().noquote() << log().arg("The token endpoint is not served over HTTPS:")
-		                     << shown(tokenUrl);
+		qWarning().noquote() << log().arg("The token endpoint is not served over HTTPS:") << shown(tokenUrl);
 		return fail(QT_TRANSLATE_NOOP("OIDCModel", "oidc_authentication_insecure_token_endpoint_error"));
 	}
-	qDebug().noquote() << log().arg("OpenID endpoints:")
-	                   << shown(mFlow.authorizationUrl()) << shown(tokenUrl);
+	qDebug().noquote() << log().arg("OpenID endpoints:") << shown(mFlow.authorizationUrl()) << shown(tokenUrl);
+	// A secret goes only to the endpoint it was kept for: any other provider, whichever client id
+	// it is named with, is asked as a public client.
+	bool keptElsewhere = false;
+	const QString secret = keptClientSecret(mFlow.clientIdentifier(), tokenUrl, mAuthInfo->getDomain(), &keptElsewhere);
+	if (!secret.isEmpty())
+		qDebug() << "client secret found for client id [" << mFlow.clientIdentifier() << "]";
+	else if (keptElsewhere)
+		qInfo().noquote() << log().arg(QStringLiteral("The client secret of client id [%1] is kept for another "
+		                                              "token endpoint or account: asked as a public client")
+		                                   .arg(mFlow.clientIdentifier()));
+	mFlow.setClientIdentifierSharedKey(secret);
 	// Qt 6.4 names the token URL "access token URL".
 	mFlow.setAccessTokenUrl(tokenUrl);
 	mAuthInfo->setTokenEndpointUri(UtilsBase::appStringToCoreString(tokenUrl.toString(QUrl::NormalizePathSegments)));

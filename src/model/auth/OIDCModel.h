@@ -1,8 +1,9 @@
 // The OpenID Connect sign-in of one bearer-token authentication request of the core: discovers
 // the provider's endpoints, opens its sign-in page in the browser, receives the redirect on a
 // loopback listener, exchanges the code (with a proof key) for tokens and writes them into the
-// core's credentials. A time-out bounds the wait for the user. Core thread; the model deletes
-// itself after finished().
+// core's credentials. A client secret the core keeps goes only to the token endpoint it was kept
+// for; any other provider is asked as a public client. A time-out bounds the wait for the user.
+// Core thread; the model deletes itself after finished().
 #pragma once
 
 #include "tool/AbstractObject.h"

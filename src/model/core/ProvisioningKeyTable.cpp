@@ -46,16 +46,23 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
     {"sip", "user_certificates_path", NotSettable},
     {"sip", "root_ca", NotSettable},
 
+    // Silences the user's calls or hands them to another address, unannounced: whether an account's
+    // notifications are allowed (in each presence), and whether its calls then go to voicemail.
+    {"ui_<address>", "notifications_allowed", NotSettable},
+    {"proxy_<n>|account", "forward_to_voicemail_in_dnd_presence|allow_notifications_in_presence_busy|"
+     "allow_notifications_in_presence_away", NotSettable},
+
     // Hides the settings from the user.
     {"ui", "hide_settings", NotSettable},
     {"ui", "hide_account_settings", NotSettable},
 
     // Weakens the protection of what the user keeps: a directory's or an account's transport and
     // server while its password is kept (an account's identity names its server when it has no
-    // proxy), credentials (which the core keeps in memory, never in the file), the encryption of
-    // the data folder.
+    // proxy), the OpenID client while the core keeps a secret for it, credentials (which the core
+    // keeps in memory, never in the file), the encryption of the data folder.
     {"ldap_<n>", "server|bind_dn|tls|verify", WithoutKeptPassword},
     {"proxy_<n>", "reg_identity|reg_proxy|reg_route", WithoutKeptPassword},
+    {"app", "oidc_client_id", WithoutKeptPassword},
     {"auth_info_<n>", "username|userid|passwd|ha1|realm|domain|algorithm", NotSettable},
     {"ui", "vfs_enabled", NotSettable},
 
@@ -78,10 +85,8 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
      "dial_prefix_iso|publish", Settable},
     {"proxy_default_values", "reg_identity|reg_proxy|reg_route|nat_policy_ref", Settable},
     {"default_nat_policy_values|nat_policy_<name>", "stun_server|protocols", Settable},
-    {"proxy_<n>|account", "max_presence_note_size|forward_to_voicemail_in_dnd_presence|"
-     "allow_notifications_in_presence_busy|allow_notifications_in_presence_away", Settable},
-    {"ui_<address>", "notifications_allowed", Settable},
-    {"app", "default_domain|oidc_redirect_uri_port|oidc_client_id|oidc_use_id_token", Settable},
+    {"proxy_<n>|account", "max_presence_note_size", Settable},
+    {"app", "default_domain|oidc_redirect_uri_port|oidc_use_id_token", Settable},
 
     // Codecs, media, calls and the network.
     {"audio_codecs|video_codecs|text_codecs", "<codec>/<n>", Settable},

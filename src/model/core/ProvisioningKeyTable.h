@@ -1,10 +1,10 @@
 // What a remote provisioning document may set: one row for every entry of the configuration that
 // the program and its telephony core read, each decided once. A document can be named by a link
 // and is fetched again at every start, so it may set accounts, codecs, NAT and the look and
-// features of the program, but nothing that runs something or answers a call, fetches from or
-// sends to an address of its choosing, chooses where files go or which file is read, hides the
-// settings, or weakens the protection of a password the user keeps. An entry of no row is not
-// settable; "<key>/readonly" follows its key.
+// features of the program, but nothing that runs something, answers, silences or hands on a call,
+// fetches from or sends to an address of its choosing, chooses where files go or which file is
+// read, hides the settings, or weakens the protection of a password or secret the user keeps. An
+// entry of no row is not settable; "<key>/readonly" follows its key.
 #pragma once
 
 #include <kestrova/enums.h>

@@ -9,8 +9,8 @@ enum class GlobalState { Off = 0, Startup = 1, On = 2, Shutdown = 3, Configuring
 enum class ConfiguringState { Successful = 0, Failed = 1, Skipped = 2 };
 
 // Whether a remote provisioning document may set an entry: always, never, or while no password is
-// kept for its section (a directory's bind password, an account's credentials), whose transport
-// and server the entry decides.
+// kept for its section (a directory's bind password, an account's credentials, the secret of an
+// OAuth client the section names), whose transport, server or client the entry decides.
 enum class ProvisioningRule { Settable = 0, NotSettable = 1, SettableWithoutKeptPassword = 2 };
 
 enum class VersionUpdateCheckResult { UpToDate = 0, NewVersionAvailable = 1, Error = 2 };
