@@ -44,52 +44,16 @@ const QList<Launcher> &launchers() {
 	return table;
 }
 
-// A program that runs code given on its line.
-struct Interpreter {
-	QStringList names;
-	// A POSIX shell takes the words after its "-c" script as the script's own parameters ("$0",
-	// "$1"…); the others' code cannot take a value but as its text.
-	bool posixShell = false;
-	// The options that give code (the letters of a short one, a long one's name); every word
-	// from the first of them on is code. With none, every word after the program is.
-	QString codeShort;
-	QStringList codeLong;
-	// A shell's options that take a value ("-o pipefail", "--rcfile file").
-	QString valueShort;
-	QStringList valueLong;
-};
-
-const QList<Interpreter> &interpreters() {
-	static const QList<Interpreter> table{
-	    {{"sh", "bash", "rbash", "dash", "ash", "zsh", "ksh", "mksh", "lksh", "pdksh", "oksh", "loksh", "yash", "posh",
-	      "bosh", "hush"},
-	     true,
-	     "c",
-	     {},
-	     "oOTR",
-	     {"rcfile", "init-file", "emulate", "profile"}},
-	    {{"csh", "tcsh"}, false, "c", {}, "", {}},
-	    {{"fish"}, false, "cC", {"command", "init-command"}, "", {}},
-	    {{"su", "runuser"}, false, "c", {"command", "session-command"}, "", {}},
-	    {{"python", "pypy"}, false, "c", {}, "", {}},
-	    {{"perl"}, false, "eE", {}, "", {}},
-	    {{"ruby"}, false, "e", {}, "", {}},
-	    {{"node", "nodejs"}, false, "ep", {"eval", "print"}, "", {}},
-	    {{"php"}, false, "r", {}, "", {}},
-	    {{"lua", "luajit"}, false, "e", {}, "", {}},
-	    {{"expect", "guile"}, false, "c", {}, "", {}},
-	    {{"Rscript", "R", "julia", "osascript", "racket", "elixir", "groovy"}, false, "e", {"eval"}, "", {}},
-	    {{"vim", "nvim", "vi", "ex", "gvim"}, false, "cS", {"cmd"}, "", {}},
-	    {{"emacs"}, false, "", {"eval"}, "", {}},
-	    {{"gdb"}, false, "x", {"eval-command", "command"}, "", {}},
-	    // The remote command is a text its shell reads, and watch hands its words to "sh -c".
-	    {{"ssh", "watch"}, false, "", {}, "", {}},
-	    // An awk program can run commands (system(), a pipe), and so can sed's "e".
-	    {{"awk", "gawk", "mawk", "nawk", "sed"}, false, "", {}, "", {}},
-	    {{"script"}, false, "c", {"command"}, "", {}},
-	};
-	return table;
+// A POSIX shell, which takes the words after its "-c" script as the script's own parameters
+// ("$0", "$1"…), so that a value need never be the script's text.
+const QStringList &posixShells() {
+	static const QStringList names{"sh",   "bash",  "rbash", "dash",  "ash",  "zsh",  "ksh",  "mksh",
+	                               "lksh", "pdksh", "oksh",  "loksh", "yash", "posh", "bosh", "hush"};
+	return names;
 }
+// A shell's options that take a value ("-o pipefail", "--rcfile file").
+const QString ShellValueShort = QStringLiteral("oOTR");
+const QStringList ShellValueLong{"rcfile", "init-file", "emulate", "profile"};
 
 // The name a word runs: its file name, without a version after it ("python3.11", "ksh93").
 QString commandName(const QString &word) {
@@ -112,14 +76,6 @@ const Launcher *launcherOf(const QString &word) {
 	const auto &table = launchers();
 	const auto found =
 	    std::find_if(table.cbegin(), table.cend(), [&name](const Launcher &l) { return l.name == name; });
-	return found == table.cend() ? nullptr : &*found;
-}
-
-const Interpreter *interpreterOf(const QString &word) {
-	const QString name = commandName(word);
-	const auto &table = interpreters();
-	const auto found =
-	    std::find_if(table.cbegin(), table.cend(), [&name](const Interpreter &i) { return i.names.contains(name); });
 	return found == table.cend() ? nullptr : &*found;
 }
 
@@ -175,40 +131,7 @@ CommandShape::CommandShape(const QStringList &words) : mRoles(words.size(), Role
 	if (at < count) mRoles[at] = Role::Launch;
 	mRoles[0] = Role::Program;
 	if (at >= count) return;
-	const auto givesCode = [](const Interpreter *interpreter, const QString &word) {
-		if (word.startsWith(QLatin1String("--"))) return isLong(word, interpreter->codeLong);
-		return word.size() > 1 && word.startsWith(QLatin1Char('-')) &&
-		       std::any_of(word.cbegin() + 1, word.cend(),
-		                   [interpreter](QChar c) { return interpreter->codeShort.contains(c); });
-	};
-	// The first word that gives code, or where code begins without such options.
-	const auto codeFrom = [&](const Interpreter *interpreter, qsizetype from) {
-		qsizetype code = from + 1;
-		if (!interpreter->codeShort.isEmpty() || !interpreter->codeLong.isEmpty())
-			while (code < count && !givesCode(interpreter, words.at(code)))
-				++code;
-		return code;
-	};
-	const Interpreter *interpreter = interpreterOf(words.at(at));
-	if (!interpreter) {
-		// A program no row knows may start another from its own words (xargs, flock, find -exec, a
-		// terminal's -e): a shell or an interpreter there, given code, runs it, and whether the
-		// words after it reach it as parameters is the unknown program's to say.
-		for (qsizetype other = at + 1; other < count; ++other) {
-			const Interpreter *started = interpreterOf(words.at(other));
-			if (!started) continue;
-			const qsizetype code = codeFrom(started, other);
-			if (code >= count) continue;
-			std::fill(mRoles.begin() + code, mRoles.end(), Role::Code);
-			return;
-		}
-		return;
-	}
-	if (!interpreter->posixShell) {
-		// Conservative: the first word that gives code may be a script's own option, never the reverse.
-		std::fill(mRoles.begin() + codeFrom(interpreter, at), mRoles.end(), Role::Code);
-		return;
-	}
+	if (!posixShells().contains(commandName(words.at(at)))) return;
 	// A shell's options come first, "-c" among them; its first operand is then the script, else
 	// the script file it reads.
 	bool script = false;
@@ -222,14 +145,14 @@ CommandShape::CommandShape(const QStringList &words) : mRoles(words.size(), Role
 		if (word.size() < 2 || (word[0] != QLatin1Char('-') && word[0] != QLatin1Char('+'))) break;
 		mRoles[operand++] = Role::Launch;
 		if (word.startsWith(QLatin1String("--"))) {
-			if (!word.contains(QLatin1Char('=')) && isLong(word, interpreter->valueLong) && operand < count)
+			if (!word.contains(QLatin1Char('=')) && isLong(word, ShellValueLong) && operand < count)
 				mRoles[operand++] = Role::Launch;
 			continue;
 		}
 		for (qsizetype k = 1; k < word.size(); ++k) {
-			script = script || (word[0] == QLatin1Char('-') && interpreter->codeShort.contains(word[k]));
+			script = script || (word[0] == QLatin1Char('-') && word[k] == QLatin1Char('c'));
 			// Each option of the cluster that takes a value takes the next word ("-oc pipefail").
-			if (interpreter->valueShort.contains(word[k]) && operand < count) mRoles[operand++] = Role::Launch;
+			if (ShellValueShort.contains(word[k]) && operand < count) mRoles[operand++] = Role::Launch;
 		}
 	}
 	if (operand >= count) return;

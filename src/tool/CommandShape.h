@@ -1,9 +1,9 @@
 // What each word of a split command line is to the program it starts: the launchers before it
-// (env, nohup, sudo… with their options, assignments and operands), the program itself, and for
-// a program that runs code given on the line (a shell's "-c", python's "-c", perl's "-e", ssh…)
-// where that code stands. Each launcher and each interpreter is one row of a table, its options
-// read the way the program reads its own line. Where a reading could go two ways, the word is
-// taken for the one that chooses more (code rather than an argument).
+// (env, nohup, sudo… with their options, assignments and operands), the program itself, and for a
+// POSIX shell its options and the "-c" script, which takes further words as its own parameters.
+// Each launcher is one row of a table, its options read the way the program reads its own line.
+// Where a reading could go two ways, the word is taken for the one that chooses more. What any
+// other program makes of its arguments is its own: a value reaches it only as text (CommandValue).
 #pragma once
 
 #include <QList>
@@ -19,9 +19,6 @@ public:
 		Launch,
 		// The script of a POSIX shell's "-c": the shell takes further words as its own parameters.
 		Script,
-		// Code an interpreter runs that takes no parameters of the line the shell's way, or a
-		// word after it.
-		Code,
 		// An argument of the program.
 		Argument,
 	};

@@ -1,6 +1,7 @@
 #include "CommandTemplate.h"
 
 #include "CommandShape.h"
+#include "CommandValue.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -170,29 +171,38 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	return read;
 }
 
-// The argument a word makes with values in place of its placeholders; empty *refusal unless a
-// value would begin it with "-".
-QString filled(const QString &word, const QStringList &values, QString *refusal) {
+// The argument a word makes with values in place of its placeholders, each reduced to text and
+// kept from ending what the word writes around it.
+QString filled(const QString &word, const QStringList &values) {
 	QString argument;
 	qsizetype last = 0;
 	for (auto it = placeholder().globalMatch(word); it.hasNext();) {
 		const QRegularExpressionMatch match = it.next();
 		const int index = match.captured(1).toInt() - 1;
 		argument += word.mid(last, match.capturedStart() - last);
-		if (index < values.size()) {
-			const QString &value = values.at(index);
-			// The argument's first character is the value's own: a "-" there is an option.
-			if (argument.isEmpty() && value.startsWith('-'))
-				*refusal = QStringLiteral("the value of \"%1\" (%2 characters) begins with \"-\" at the "
-				                          "start of an argument, where the program would read it as an option")
-				               .arg(match.captured(), QString::number(value.size()));
-			argument += value;
-		} else {
-			argument += match.captured();
-		}
+		argument += index < values.size()
+		                ? CommandValue::reduced(values.at(index),
+		                                        CommandValue::enclosing(QStringView(word).first(match.capturedStart()),
+		                                                                QStringView(word).sliced(match.capturedEnd())))
+		                : match.captured();
 		last = match.capturedEnd();
 	}
 	return argument + word.mid(last);
+}
+
+// A shell's parameters: the values reduced to text, each kept from ending what the script writes
+// around any of its places.
+QStringList parameters(const QString &script, const QStringList &values) {
+	QStringList reduced;
+	for (qsizetype index = 0; index < values.size(); ++index) {
+		QString enclosing;
+		const QString name = QStringLiteral("$%1").arg(index + 1);
+		for (qsizetype at = script.indexOf(name); at >= 0; at = script.indexOf(name, at + 1))
+			enclosing +=
+			    CommandValue::enclosing(QStringView(script).first(at), QStringView(script).sliced(at + name.size()));
+		reduced << CommandValue::reduced(values.at(index), enclosing);
+	}
+	return reduced;
 }
 } // namespace
 
@@ -207,15 +217,12 @@ CommandTemplate::Refusal CommandTemplate::refusal() const {
 	if (mWords.isEmpty()) return Refusal::None;
 	if (mWords.first().contains(placeholder())) return Refusal::ProgramWord;
 	const CommandShape shape(mWords);
-	Refusal refusal = Refusal::None;
 	for (qsizetype i = 1; i < mWords.size(); ++i) {
 		const CommandShape::Role role = shape.roleOf(i);
 		if (role == CommandShape::Role::Script && readShellScript(mWords.at(i), 0, 9).chooses) return Refusal::Launch;
-		if (!mWords.at(i).contains(placeholder())) continue;
-		if (role == CommandShape::Role::Launch) return Refusal::Launch;
-		if (role == CommandShape::Role::Code) refusal = Refusal::Code;
+		if (role == CommandShape::Role::Launch && mWords.at(i).contains(placeholder())) return Refusal::Launch;
 	}
-	return refusal;
+	return Refusal::None;
 }
 
 CommandTemplate::Command CommandTemplate::fill(const QStringList &values) const {
@@ -232,10 +239,6 @@ CommandTemplate::Command CommandTemplate::fill(const QStringList &values) const 
 		                                 "program it starts, a shell's options, or a command or redirection of "
 		                                 "its script), so the caller would choose it");
 		return command;
-	case Refusal::Code:
-		command.refusal = QStringLiteral("a placeholder stands in code the program runs from its line, so the "
-		                                 "caller's value would be code");
-		return command;
 	}
 	if (mWords.isEmpty()) {
 		command.refusal = QStringLiteral("the command is empty");
@@ -243,26 +246,17 @@ CommandTemplate::Command CommandTemplate::fill(const QStringList &values) const 
 	}
 	const CommandShape shape(mWords);
 	const qsizetype script = shape.scriptIndex();
-	const int count = int(std::min<qsizetype>(values.size(), 9));
+	const QStringList given = values.mid(0, 9);
 	// The words after the script are the shell's "$0" and parameters of the line's own; the
 	// values come after them.
-	const int given = script < 0 ? 0 : int(mWords.size() - script - 1);
+	const int own = script < 0 ? 0 : int(mWords.size() - script - 1);
 	command.program = mWords.first();
-	for (qsizetype i = 1; i < mWords.size(); ++i) {
-		if (i == script) {
-			command.arguments << readShellScript(mWords.at(i), std::max(given - 1, 0), count).text;
-			continue;
-		}
-		command.arguments << filled(mWords.at(i), values, &command.refusal);
-		if (!command.refusal.isEmpty()) {
-			command.program.clear();
-			command.arguments.clear();
-			return command;
-		}
-	}
+	for (qsizetype i = 1; i < mWords.size(); ++i)
+		command.arguments << (i == script ? readShellScript(mWords.at(i), std::max(own - 1, 0), int(given.size())).text
+		                                  : filled(mWords.at(i), given));
 	if (script >= 0) {
-		if (given == 0) command.arguments << mWords.at(shape.programIndex());
-		command.arguments << values.mid(0, count);
+		if (own == 0) command.arguments << mWords.at(shape.programIndex());
+		command.arguments << parameters(mWords.at(script), given);
 	}
 	return command;
 }

@@ -132,13 +132,12 @@ public:
 	// The folder of call recordings and snapshots.
 	Q_INVOKABLE static QString getCaptureDirpaths();
 	// Starts a program detached, without a shell, from a CommandTemplate line filled with
-	// values[0..8] in place of "$1".."$9" (a POSIX shell's script gets them as its parameters).
-	// Nothing starts when the template refuses the line (a placeholder where it would choose
-	// what runs, or a value that would begin an argument with "-"); the answer is then why, for
-	// the log, else empty.
+	// values[0..8], reduced to text, in place of "$1".."$9" (a POSIX shell's script gets them as
+	// its parameters). Nothing starts when the template refuses the line (a placeholder where it
+	// would choose what runs); the answer is then why, for the log, else empty.
 	static QString runCommandLine(const QString &command, const QStringList &values = {});
 	// Why such a line is never run, whatever the caller: a CommandTemplate::Refusal, 0 for none
-	// (1: a placeholder in the program word, 2: where it chooses what runs, 3: in code).
+	// (1: a placeholder in the program word, 2: where it chooses what runs).
 	Q_INVOKABLE static int commandLineRefusal(const QString &command);
 	// "Orvelle-Desktop/<version>" and "<os-type>/<os-version>" for the SIP user agent.
 	static QString getApplicationProduct();

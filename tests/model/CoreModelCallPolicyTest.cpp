@@ -11,8 +11,10 @@
 
 #include "WaitLimit.h"
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 using namespace orvelle::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 // Records the presence requests an account mirror receives.
@@ -214,7 +216,9 @@ private slots:
 		QCOMPARE(core->callToneIndicationsEnabled(), !dnd);
 	}
 
-	// Regression: the caller's names went into a shell command line; they must stay arguments.
+	// Regression: the caller's names went into a shell command line; they must stay arguments, and
+	// reach them as text alone: what the names of people hold, in any script, and nothing a program
+	// reads as its syntax.
 	void configuredCommandTakesNamesAsWholeArguments_data() {
 		QTest::addColumn<QString>("peer");
 		QTest::addColumn<bool>("meeting");
@@ -223,9 +227,21 @@ private slots:
 		QTest::newRow("plain") << "\"Bob Lee\" <sip:bob@remote.org>" << false << QStringList{"bob", "Bob Lee"};
 		QTest::newRow("hostile display name")
 		    << QString("\"%1\" <sip:eve@remote.org>").arg(QString(hostile).replace('"', "\\\"")) << false
-		    << QStringList{"eve", hostile};
-		QTest::newRow("placeholder in the user name") << "sip:a$2b@remote.org" << false << QStringList{"a$2b", ""};
+		    << QStringList{"eve", u"Eve touch pwned1 ʼtouch pwned2ʼ touch pwned3 ˮqˮ ʼrʼ x 2"_s};
+		QTest::newRow("placeholder in the user name") << "sip:a$2b@remote.org" << false << QStringList{"a 2b", ""};
+		QTest::newRow("an escaped user name")
+		    << "sip:%3Btouch%20x%0A-rf@remote.org" << false << QStringList{"touch x rf", ""};
 		QTest::newRow("meeting subject") << "\"Bob\" <sip:bob@remote.org>" << true << QStringList{"bob", "Weekly sync"};
+		QTest::newRow("an apostrophe") << u"\"Seán O'Brien\" <sip:sean@remote.org>"_s << false
+		                               << QStringList{"sean", u"Seán OʼBrien"_s};
+		QTest::newRow("Arabic") << u"\"عمر حداد\" <sip:omar@remote.org>"_s << false
+		                        << QStringList{"omar", u"عمر حداد"_s};
+		QTest::newRow("Hindi") << u"\"अनुराग शर्मा\" <sip:anurag@remote.org>"_s << false
+		                       << QStringList{"anurag", u"अनुराग शर्मा"_s};
+		QTest::newRow("Chinese") << u"\"王小明\" <sip:wang@remote.org>"_s << false << QStringList{"wang", u"王小明"_s};
+		QTest::newRow("Korean") << u"\"김민준\" <sip:minjun@remote.org>"_s << false
+		                        << QStringList{"minjun", u"김민준"_s};
+		QTest::newRow("a number") << "sip:+1%20555%200100@remote.org" << false << QStringList{"+1 555 0100", ""};
 	}
 	void configuredCommandTakesNamesAsWholeArguments() {
 		QFETCH(QString, peer);
@@ -249,53 +265,60 @@ private slots:
 	void configuredShellScriptTakesNamesAsParameters_data() {
 		QTest::addColumn<QString>("command"); // %S: the arguments script, %O: its output file
 		QTest::addColumn<QString>("name");    // %P: the file the name would make
+		QTest::addColumn<QString>("text");
 		const QStringList commands{
 		    "sh -c \"echo $2 '$2' >/dev/null; /bin/sh '%S' '%O' $1 $2\"",
 		    "/usr/bin/env -i PATH=/usr/bin:/bin bash -c \"echo $2 '$2' >/dev/null; /bin/sh '%S' '%O' $1 $2\"",
 		    "env -u HOME nice -n 5 /bin/bash --norc -ec \"echo $2 '$2' >/dev/null; /bin/sh '%S' '%O' $1 $2\"",
 		};
-		const QStringList names{"x; touch %P", "$(touch %P)", "`touch %P`", "'; touch %P; '", "x | touch %P & y"};
+		// Each with the text left of it, %Q the file's path as words (a slash is none of a name's).
+		const QList<std::pair<QString, QString>> names{{"x; touch %P", "x touch %Q"},
+		                                               {"$(touch %P)", "touch %Q"},
+		                                               {"`touch %P`", u"ʼtouch %Qʼ"_s},
+		                                               {"'; touch %P; '", u"ʼ touch %Q ʼ"_s},
+		                                               {"x | touch %P & y", "x touch %Q y"}};
 		for (const QString &command : commands)
-			for (const QString &name : names)
-				QTest::addRow("%s, %s", qPrintable(command.section(' ', 0, 0)), qPrintable(name)) << command << name;
+			for (const auto &[name, text] : names)
+				QTest::addRow("%s, %s", qPrintable(command.section(' ', 0, 0)), qPrintable(name))
+				    << command << name << text;
 	}
 	void configuredShellScriptTakesNamesAsParameters() {
 		QFETCH(QString, command);
 		QFETCH(QString, name);
+		QFETCH(QString, text);
 		const QString script = argumentsScript();
 		const QString output = fixture().path("out.txt");
 		const QString made = fixture().path("PWNED");
 		name.replace("%P", made);
+		text.replace("%Q", QString(made).replace('/', ' ').trimmed());
 		writeUi("command_line", QString(command).replace("%S", script).replace("%O", output).toStdString());
-		callFrom(QString("\"%1\" <sip:eve@remote.org>").arg(name).toStdString());
+		callFrom(QString("\"%1\" <sip:eve@remote.org>").arg(QString(name).replace('"', "\\\"")).toStdString());
 		// The script writes the names last: a name run as script would have made its file by then.
 		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
-		QCOMPARE(readLines(output), (QStringList{"2", "eve", name}));
+		QCOMPARE(readLines(output), (QStringList{"2", "eve", text}));
 		QVERIFY(!QFile::exists(made));
 	}
 
 	// Regression: a caller's names chose the program ("$1 incoming") or became its options ("-o<file>"
-	// made sort write a file of the caller's choosing); such a call now runs nothing and says why.
+	// made sort write a file of the caller's choosing). A line that lets them choose the program runs
+	// nothing and says why; a name reaches the program as an operand, never with a leading dash.
 	void configuredCommandNeverTakesACallerAsProgramOrOption_data() {
-		QTest::addColumn<QString>("command"); // %S: the arguments script, %O: its output file
-		QTest::addColumn<QString>("peer");    // %T: a file the caller would have written
-		QTest::addColumn<QString>("refusal"); // %L: the length of "-o%T"; empty: the command runs
-		QTest::addColumn<QStringList>("arguments");
-		QTest::newRow("sort writing the caller's file")
-		    << "/usr/bin/sort $2"
-		    << "\"-o%T\" <sip:eve@remote.org>"
-		    << "the value of \"$2\" (%L characters) begins with \"-\"" << QStringList();
-		QTest::newRow("options to a script")
-		    << "/bin/sh \"%S\" \"%O\" $1 $2"
-		    << "\"--exec=/bin/sh\" <sip:--output=x@remote.org>"
-		    << "the value of \"$1\" (10 characters) begins with \"-\"" << QStringList();
+		QTest::addColumn<QString>("command");       // %S: the arguments script, %O: its output file
+		QTest::addColumn<QString>("peer");          // %T: a file the caller would have written
+		QTest::addColumn<QString>("refusal");       // empty: the command runs
+		QTest::addColumn<QStringList>("arguments"); // what the script records; empty: nothing to record
+		QTest::newRow("sort writing the caller's file") << "/usr/bin/sort $2"
+		                                                << "\"-o%T\" <sip:eve@remote.org>"
+		                                                << "" << QStringList();
+		QTest::newRow("options to a script") << "/bin/sh \"%S\" \"%O\" $1 $2"
+		                                     << "\"--exec=/bin/sh -x\" <sip:--output=x@remote.org>"
+		                                     << "" << QStringList{"output x", "exec bin sh x"};
 		QTest::newRow("the caller's program") << "$1 \"%O\" incoming"
 		                                      << "sip:%S@remote.org"
 		                                      << "its program word holds a placeholder" << QStringList();
-		QTest::newRow("dashes within the template's arguments")
-		    << "/bin/sh \"%S\" \"%O\" --from=$1 \"x$2\""
-		    << "\"--exec=/bin/sh\" <sip:--output=x@remote.org>"
-		    << "" << QStringList{"--from=--output=x", "x--exec=/bin/sh"};
+		QTest::newRow("dashes within the template's arguments") << "/bin/sh \"%S\" \"%O\" --from=$1 \"x$2\""
+		                                                        << "\"--exec=/bin/sh\" <sip:--output=x@remote.org>"
+		                                                        << "" << QStringList{"--from=output x", "xexec bin sh"};
 	}
 	void configuredCommandNeverTakesACallerAsProgramOrOption() {
 		QFETCH(QString, command);
@@ -309,15 +332,14 @@ private slots:
 		writeUi("command_line", QString(command).replace("%S", script).replace("%O", output).toStdString());
 		MessageCapture capture;
 		callFrom(QString(peer).replace("%T", target).replace("%S", script).toStdString());
-		if (refusal.isEmpty()) {
+		if (!arguments.isEmpty()) {
 			QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
 			QCOMPARE(readLines(output), QStringList{QString::number(arguments.size())} + arguments);
 			QCOMPARE(capture.count(QtWarningMsg, "Incoming call command not run"), 0);
 			return;
 		}
-		QCOMPARE(capture.count(QtWarningMsg, "Incoming call command not run for this call: " +
-		                                         QString(refusal).replace("%L", QString::number(target.size() + 2))),
-		         1);
+		QCOMPARE(capture.count(QtWarningMsg, "Incoming call command not run for this call: " + refusal),
+		         refusal.isEmpty() ? 0 : 1);
 		// A later command that does run: one started before it would have run by then.
 		const QString sentinel = fixture().path("sentinel");
 		writeUi("command_line", QString("touch \"%1\"").arg(sentinel).toStdString());
@@ -325,6 +347,38 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sentinel), waitLimit(5000));
 		QVERIFY(!QFile::exists(output));
 		QVERIFY(!QFile::exists(target));
+	}
+
+	// The notification a user names shows the caller as people write names, the apostrophe in a
+	// letter of its look.
+	void configuredNotificationShowsTheCallersName_data() {
+		QTest::addColumn<QString>("peer");
+		QTest::addColumn<QString>("shown");
+		QTest::newRow("a name") << "\"Omar Haddad\" <sip:omar@remote.org>"
+		                        << "Call from Omar Haddad";
+		QTest::newRow("an apostrophe") << u"\"Seán O'Brien\" <sip:sean@remote.org>"_s << u"Call from Seán OʼBrien"_s;
+		QTest::newRow("tmux's format") << "\"Omar #(touch x)\" <sip:omar@remote.org>"
+		                               << "Call from Omar touch x";
+	}
+	void configuredNotificationShowsTheCallersName() {
+		QFETCH(QString, peer);
+		QFETCH(QString, shown);
+		// A notify-send of the test's own, first on the path, records what it is given.
+		const QString bin = fixture().path("bin");
+		QVERIFY(QDir().mkpath(bin));
+		const QString output = fixture().path("shown.txt");
+		QFile program(bin + "/notify-send");
+		QVERIFY(program.open(QIODevice::WriteOnly));
+		program.write(QString("#!/bin/sh\nexec /bin/sh '%1' '%2' \"$@\"\n").arg(argumentsScript(), output).toUtf8());
+		program.close();
+		QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+		const QByteArray path = qgetenv("PATH");
+		const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+		qputenv("PATH", bin.toUtf8() + ":" + path);
+		writeUi("command_line", "notify-send \"Call from $2\"");
+		callFrom(peer.toStdString());
+		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
+		QCOMPARE(readLines(output), (QStringList{"1", shown}));
 	}
 
 	void configuredCommandCanBeOff_data() {

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using namespace orvelle::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 // An executable script `name` in `dir` that writes its arguments, one per line, to `output`
@@ -89,10 +90,10 @@ private slots:
 		QTemporaryDir dir;
 		const QString output = dir.filePath("args");
 		const QString program = makeRecorder(dir, "record", output);
-		// Values come from the caller's SIP identity: never split, never re-scanned.
+		// Values come from the caller's SIP identity: never split, never re-scanned, text alone.
 		Utils::runCommandLine(QString("\"%1\" --from=$1 $2 $3").arg(program), {"a b'; rm -rf ~", "$1"});
 		QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), waitLimit(5000));
-		QCOMPARE(readLines(output), (QStringList{"--from=a b'; rm -rf ~", "$1", "$3"}));
+		QCOMPARE(readLines(output), (QStringList{u"--from=a bʼ rm rf"_s, "1", "$3"}));
 	}
 
 	void nativeDialogOpensFolder() {

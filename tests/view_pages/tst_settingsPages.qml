@@ -158,20 +158,18 @@ TestCase {
 	}
 
 	// Regression: a program word holding a placeholder was stored, and the caller's name then chose
-	// the program run on the call; so did one in a shell's script, or in code an interpreter runs.
+	// the program run on the call; so did one where a shell's script runs a command.
 	// The field says why and the setting keeps its value.
 	function test_commandLineNamingTheCallersProgramIsRefused_data() {
 		const program = "The program (first word) cannot contain $1 or $2: a caller would choose what runs"
 		const launch = "$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the "
 			+ "like, in a shell's options, or where a shell's script starts a command or writes a file"
-		const code = "$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, "
-			+ "ssh…): a caller would write code. Give them as arguments to a script of your own"
 		return [
 			{ tag: "user name as the program", text: "$1 incoming", message: program },
 			{ tag: "display name in a quoted path", text: "\"/opt/hooks/$2\" --notify", message: program },
 			{ tag: "the program env starts", text: "env $2", message: launch },
 			{ tag: "a command of a shell's script", text: "sh -c \"echo hi; $2\"", message: launch },
-			{ tag: "code of python", text: "python3 -c \"print('$2')\"", message: code }
+			{ tag: "a command substituted in double quotes", text: "sh -c \"echo \"\"\"$($2)\"\"\"\"", message: launch }
 		]
 	}
 	function test_commandLineNamingTheCallersProgramIsRefused(data) {
@@ -188,6 +186,25 @@ TestCase {
 		compare(field.errorMessage, "")
 		tryCompare(SettingsCpp, "commandLine", "/usr/bin/notify-send $1", TestProbe.waitLimit(5000))
 		compare(commandLineSpy.count, 1)
+	}
+
+	// A caller's names reach code only as text, so a line that writes them into a program's own
+	// code is taken as any other.
+	function test_commandLineWithTheNamesInCodeIsTaken_data() {
+		return [
+			{ tag: "python's string", text: "python3 -c \"print('Call from $2')\"" },
+			{ tag: "a remote command", text: "ssh desk notify-send \"Call from $2\"" },
+			{ tag: "a script another program starts", text: "xargs -r0 sh -c \"echo $2\"" }
+		]
+	}
+	function test_commandLineWithTheNamesInCodeIsTaken(data) {
+		const page = open("CallSettingsLayout", "Calls")
+		const field = findChild(page, "commandLineField")
+		field.contentItem.forceActiveFocus()
+		field.text = data.text
+		keyClick(Qt.Key_Return)
+		compare(field.errorMessage, "")
+		tryCompare(SettingsCpp, "commandLine", data.text, TestProbe.waitLimit(5000))
 	}
 
 	// The devices form (and its microphone test) lives only while the settings tab shows Calls.

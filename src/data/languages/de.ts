@@ -1560,11 +1560,6 @@
         <extracomment>&quot;$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell&apos;s options, or where a shell&apos;s script starts a command or writes a file&quot;</extracomment>
         <translation>$1 und $2 dürfen nicht dort stehen, wo sie bestimmen würden, was ausgeführt wird: in den Wörtern von env, sudo und ähnlichen, in den Optionen einer Shell oder dort, wo das Skript einer Shell einen Befehl startet oder in eine Datei schreibt</translation>
     </message>
-    <message>
-        <source>settings_calls_command_line_error_code_placeholder</source>
-        <extracomment>&quot;$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own&quot;</extracomment>
-        <translation>$1 und $2 dürfen nicht in Code stehen, den das Programm aus dieser Zeile ausführt (python -c, perl -e, su -c, ssh…): Ein Anrufer würde Code schreiben. Übergeben Sie sie als Argumente an ein eigenes Skript</translation>
-    </message>
 </context>
 <context>
     <name>CallSettingsPanel</name>

@@ -83,8 +83,8 @@ void CoreModel::runConfiguredCommand(const CorePtr &core, const std::shared_ptr<
 	const auto callLog = call->getCallLog();
 	const auto meeting = callLog ? callLog->getConferenceInfo() : nullptr;
 	const QString name = UtilsBase::coreStringToAppString(meeting ? meeting->getSubject() : remote->getDisplayName());
-	// No shell: the caller's names fill "$1" and "$2" within their arguments; a line that would let
-	// them choose the program or one of its options is not run.
+	// No shell: the caller's names fill "$1" and "$2" within their arguments, as text alone; a line
+	// that would let them choose what runs is not run.
 	const QString refusal = UtilsBase::runCommandLine(command, {username, name});
 	if (!refusal.isEmpty())
 		qWarning().noquote() << log().arg("Incoming call command not run for this call: " + refusal);

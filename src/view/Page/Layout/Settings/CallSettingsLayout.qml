@@ -96,7 +96,7 @@ AbstractSettingsLayout {
 				propertyOwner: SettingsCpp
 			}
 			// Plain text written to the settings 200 ms after typing stops; nothing here runs it. A
-			// placeholder that would let a caller choose what runs, or write code, is refused.
+			// placeholder that would let a caller choose what runs is refused.
 			DecoratedTextField {
 				objectName: "commandLineField"
 				Layout.fillWidth: true
@@ -115,9 +115,7 @@ AbstractSettingsLayout {
 					//: "The program (first word) cannot contain $1 or $2: a caller would choose what runs"
 					qsTr("settings_calls_command_line_error_program_placeholder"),
 					//: "$1 and $2 cannot stand where they would choose what runs: in the words of env, sudo and the like, in a shell's options, or where a shell's script starts a command or writes a file"
-					qsTr("settings_calls_command_line_error_launch_placeholder"),
-					//: "$1 and $2 cannot stand in code the program runs from this line (python -c, perl -e, su -c, ssh…): a caller would write code. Give them as arguments to a script of your own"
-					qsTr("settings_calls_command_line_error_code_placeholder")][UtilsCpp.commandLineRefusal(text)]
+					qsTr("settings_calls_command_line_error_launch_placeholder")][UtilsCpp.commandLineRefusal(text)]
 			}
 			RingtoneSetting {
 				objectName: "ringtoneSetting"
