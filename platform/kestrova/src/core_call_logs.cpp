@@ -53,7 +53,7 @@ void Core::loadCallLogs() const {
 	{
 		// Opened for writing: a write cut short left its journal, which only a writer rolls back.
 		detail::Database database;
-		database.open(path);
+		database.open(path, stores().readDeadline());
 		sqlite3 *db = database.db;
 		// A new or empty file has no tables yet.
 		if (read.ok(database.status, db) && read.check(db) && read.hasTable(db, "call_logs")) {

@@ -160,7 +160,7 @@ void Core::loadFriendLists() const {
 	DatabaseRead read;
 	{
 		Database database;
-		database.open(path);
+		database.open(path, stores().readDeadline());
 		sqlite3 *db = database.db;
 		Layout layout;
 		if (read.ok(database.status, db) && read.check(db)) {

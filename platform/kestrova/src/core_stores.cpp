@@ -5,6 +5,7 @@
 #include "chat_internal.h"
 #include "icalendar.h"
 #include "kestrova/config.h"
+#include "sqlite_db.h"
 
 #include <filesystem>
 
@@ -36,6 +37,10 @@ detail::StoreFile &Core::Stores::of(StoreKind kind) {
 		break;
 	}
 	return meetings;
+}
+
+std::chrono::steady_clock::time_point Core::Stores::readDeadline() const {
+	return startReadsUntil ? *startReadsUntil : detail::readDeadlineFromNow();
 }
 
 Core::Stores &Core::stores() const {
