@@ -130,6 +130,22 @@ private slots:
 		row("meetings, no file", kestrova::StoreKind::Meetings, Fault::NotAFile,
 		    "Your meetings could not be read: meetings.ics is not a file (a folder or a device has its name). It "
 		    "was left as it is, and changes to your meetings are not kept until Orvelle starts again.");
+		row("contacts, a link", kestrova::StoreKind::Contacts, Fault::Link,
+		    "Your contacts could not be read: friends.db is a link to another file, which Orvelle neither reads "
+		    "nor writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts "
+		    "again.");
+		row("call history, a link", kestrova::StoreKind::CallHistory, Fault::Link,
+		    "Your call history could not be read: call-history.db is a link to another file, which Orvelle "
+		    "neither reads nor writes. It was left as it is, and new calls are not kept in it until Orvelle "
+		    "starts again.");
+		row("conversations, a link", kestrova::StoreKind::ChatRooms, Fault::Link,
+		    "Your conversations could not be read: chats.json is a link to another file, which Orvelle neither "
+		    "reads nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts "
+		    "again.");
+		row("meetings, a link", kestrova::StoreKind::Meetings, Fault::Link,
+		    "Your meetings could not be read: meetings.ics is a link to another file, which Orvelle neither reads "
+		    "nor writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts "
+		    "again.");
 	}
 	void whyAFileWasLeftIsSaid() {
 		QFETCH(int, store);

@@ -40,6 +40,11 @@ void Core::loadCallLogs() const {
 	if (!store.beginRead()) return;
 	auto &core = const_cast<Core &>(*this);
 	const std::string &path = store.path();
+	// Opened, SQLite would make this version's tables in the database the link names.
+	if (detail::isLinkAt(path)) {
+		store.settle(core, detail::ReadOutcome::Link, path + " is a link to another file");
+		return;
+	}
 	std::error_code error;
 	if (path.empty() || !std::filesystem::exists(path, error)) {
 		store.settle(core, detail::ReadOutcome::Whole, {});

@@ -71,6 +71,10 @@ void Core::writeChangedStores() {
 void Core::loadMeetings() {
 	auto &store = stores().meetings;
 	if (!store.beginRead()) return;
+	if (detail::isLinkAt(store.path())) {
+		store.settle(*this, detail::ReadOutcome::Link, store.path() + " is a link to another file");
+		return;
+	}
 	const detail::FileRead read = detail::readStoreFile(store.path());
 	bool whole = true;
 	if (read.outcome == detail::ReadOutcome::Whole && !read.bytes.trimmed().isEmpty()) {
