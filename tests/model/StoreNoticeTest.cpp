@@ -6,9 +6,11 @@
 #include "WaitLimit.h"
 
 #include "FullDisk.h"
+#include "OrdinaryUser.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
 #include <unistd.h>
@@ -211,7 +213,14 @@ private slots:
 	}
 	void aConfigurationNotReadIsKeptAndToldOnce() {
 		QFETCH(bool, folder);
-		if (!folder && geteuid() == 0) QSKIP("The super-user reads any file");
+		// The program as an ordinary user starts it, in folders of theirs, for whom a file's mode
+		// bites: the super-user, as whom the suite runs in CI, reads any file.
+		const OrdinaryUser ordinary;
+		const OrdinaryUser::Home home(ordinary);
+		mFixture->useFolder(ordinary.path());
+		// Ended as the super-user again (the core thread starts anew with its priority), in those folders.
+		const auto end = qScopeGuard([this] { mFixture->release(); });
+		const OrdinaryUser::As as(ordinary);
 		const QString rc = mFixture->configPath();
 		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n";
 		if (folder) {

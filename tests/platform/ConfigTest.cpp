@@ -1,3 +1,4 @@
+#include "OrdinaryUser.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -375,11 +376,13 @@ private slots:
 	void aFileThatCannotBeReadIsNeverWritten() {
 		QFETCH(Place, place);
 		QFETCH(bool, read);
-		if (place == Place::NotReadable && geteuid() == 0) QSKIP("The super-user reads any file");
-		QTemporaryDir dir;
-		const QString rc = dir.filePath("kestrovarc"), target = dir.filePath("dotfiles/kestrovarc");
+		// As an ordinary user, for whom a file's mode bites: the super-user, as whom the suite runs
+		// in CI, reads any file.
+		const orvelle::test::OrdinaryUser ordinary;
+		const orvelle::test::OrdinaryUser::As as(ordinary);
+		const QString rc = ordinary.filePath("kestrovarc"), target = ordinary.filePath("dotfiles/kestrovarc");
 		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n\n";
-		QDir().mkpath(dir.filePath("dotfiles"));
+		QDir().mkpath(ordinary.filePath("dotfiles"));
 		switch (place) {
 		case Place::Absent:
 			break;
