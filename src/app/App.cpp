@@ -184,12 +184,13 @@ App::App(int &argc, char *argv[], bool preloadUi)
 	setWindowIcon(QIcon(QString::fromLatin1(Constants::WindowIconPath)));
 	// Keeps the process-wide logger, and with it the message handler, linked into the program.
 	(void)QtLogger::getInstance();
-	// A folder it cannot write ends nothing: it is said on the console, and in the window once there is one.
+	// A folder it cannot write ends nothing: it is said on the console, and in the window once there
+	// is one, as every notice about what the user keeps, until the user closes it.
 	Paths::setUnwritableFolderListener([this](const QString &folder) {
 		const QString text = FolderNotWritable.translated().arg(folder);
 		std::fputs(qPrintable(ApplicationName + ": " + text + '\n'), stderr);
 		QMetaObject::invokeMethod(
-		    this, [this, text] { showErrorToast(text); }, Qt::QueuedConnection);
+		    this, [this, text] { showDataNotice(text); }, Qt::QueuedConnection);
 	});
 	mOidcTimer.setInterval(OidcTimerInterval);
 	mOidcTimer.setSingleShot(false);

@@ -108,7 +108,8 @@ void App::initCore() {
 	qDebug().noquote() << log().arg("kestrova thread is") << mKestrovaThread;
 	// The only wait of the UI thread on the core thread: the core is started before anything
 	// else runs, at start-up and at each restart. Its first start waits for the keychain for a
-	// while only (CoreSecrets::startWait()): an unlock prompt left open does not keep the window.
+	// while only (CoreSecrets::startWait()): an unlock prompt left open does not keep the window;
+	// the databases other programs hold are waited for once, all together.
 	ThreadHandoff::post(
 	    mKestrovaThread->getThreadId(), [this, settings = mSettings] { startCore(settings); },
 	    Qt::BlockingQueuedConnection);

@@ -223,9 +223,11 @@ public:
 	static void showRichInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
 	                                     QQuickWindow *window = nullptr);
 	// A notice about what the user keeps (a file not read or not written), as showInformationPopup
-	// on the main window, through its QML function showLastingInformationPopup(title, description,
-	// isSuccess): the window opens it once it is shown, and it stays until the user closes it.
-	static void showLastingInformationPopup(const QString &title, const QString &description, bool isSuccess = false);
+	// (on the main window unless another is given), through its QML function
+	// showLastingInformationPopup(title, description, isSuccess): the window opens it once it is
+	// shown, and it stays until the user closes it.
+	static void showLastingInformationPopup(const QString &title, const QString &description, bool isSuccess = false,
+	                                        QQuickWindow *window = nullptr);
 	// The one way a window comes to the front: a minimised one comes back at normal size (a
 	// maximised or full-screen one keeps its state); shown, raised, activated and recorded as
 	// the last active window. Nothing for null.

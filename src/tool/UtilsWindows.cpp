@@ -73,8 +73,9 @@ void UtilsBase::showRichInformationPopup(const QString &title, const QString &de
 	callPopup("showInformationPopup", title, description, isSuccess, window);
 }
 
-void UtilsBase::showLastingInformationPopup(const QString &title, const QString &description, bool isSuccess) {
-	callPopup("showLastingInformationPopup", title, styled(description), isSuccess, nullptr);
+void UtilsBase::showLastingInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                            QQuickWindow *window) {
+	callPopup("showLastingInformationPopup", title, styled(description), isSuccess, window);
 }
 
 void UtilsBase::smartShowWindow(QQuickWindow *window) {

@@ -1,3 +1,4 @@
+#include "OrdinaryUser.h"
 #include "TestRegistry.h"
 
 #include "tool/Paths.h"
@@ -177,7 +178,10 @@ private slots:
 	}
 
 	void fileChecks() {
-		QTemporaryDir dir;
+		// As an ordinary user, for whom a file's mode bites: the super-user, as whom the suite runs
+		// in CI, may write any file.
+		const orvelle::test::OrdinaryUser dir;
+		const orvelle::test::OrdinaryUser::As as(dir);
 		const QString file = dir.filePath("entry");
 		QVERIFY(!Paths::filePathExists(file, false));
 		QFile created(file);
@@ -186,7 +190,7 @@ private slots:
 		QVERIFY(Paths::filePathExists(file, false));
 		QVERIFY(Paths::filePathExists(file, true));
 		QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
-		if (geteuid() != 0) QVERIFY(!Paths::filePathExists(file, true)); // root may write anyway
+		QVERIFY(!Paths::filePathExists(file, true));
 		QVERIFY(!Paths::filePathExists(dir.filePath("missing/entry"), false));
 
 		QVERIFY(!Paths::isSameRelativeFile(file, file));

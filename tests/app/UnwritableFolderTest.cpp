@@ -59,8 +59,9 @@ private slots:
 		qputenv("TOVIK7_DATA_DIR", mDataRoot);
 	}
 
-	// Regression: a data folder that could not be written, without its logs folder, ended the
-	// start in an abort, with no window and no word of why.
+	// Regressions: a data folder that could not be written, without its logs folder, ended the
+	// start in an abort, with no window and no word of why; then it was said in a toast gone after
+	// a few seconds, where every notice about what the user keeps stays until the user closes it.
 	void aFolderThatCannotBeWrittenIsSaid() {
 		const OrdinaryUser user;
 		const QString data = user.filePath("data");
@@ -83,7 +84,9 @@ private slots:
 		                         ", so what it keeps there is not kept while it runs. Check that the folder and "
 		                         "the folders above it can be written, then start Orvelle again.";
 		QCOMPARE(errors.text().count(sentence), 1);
-		QTRY_COMPARE_WITH_TIMEOUT(window.toasts(), QStringList{"Error|" + sentence + "|false"}, waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(window.lastingNotices(), QStringList{"Error|" + sentence + "|false"},
+		                          waitLimit(5000));
+		QCOMPARE(window.toasts(), QStringList());
 		QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	}
 };

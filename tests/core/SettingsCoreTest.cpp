@@ -14,13 +14,17 @@
 using namespace orvelle::test;
 
 namespace {
-// A window with the toast function of the program's windows, recording its calls.
+// A window with the toast functions of the program's windows, recording their calls: the passing
+// toast, and the notice that lasts until the user closes it.
 const QByteArray PopupWindow = R"(
 import QtQuick
 Window {
 	property var popups: []
 	function showInformationPopup(title, description, isSuccess) {
-		popups.push({"title": title, "description": description, "success": isSuccess})
+		popups.push({"title": title, "description": description, "success": isSuccess, "lasting": false})
+	}
+	function showLastingInformationPopup(title, description, isSuccess) {
+		popups.push({"title": title, "description": description, "success": isSuccess, "lasting": true})
 	}
 })";
 
@@ -329,6 +333,8 @@ private slots:
 		QVERIFY(logText(folder).contains("on after the restart"));
 	}
 
+	// The settings not kept are said until the user closes the notice, as every notice about what
+	// the user keeps. Regression: it was a toast gone after a few seconds.
 	void failedSyncShowsThePopup() {
 		start();
 		settings().setHideFps(false);
@@ -339,8 +345,9 @@ private slots:
 		QVERIFY(!settings().isSaved());
 		QCOMPARE(finished.size(), 1);
 		QCOMPARE(finished.first().value(0).toBool(), false);
-		QCOMPARE(popups().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(popups().size(), 1, waitLimit(5000));
 		const QVariantMap popup = popups().first().toMap();
+		QCOMPARE(popup.value("lasting").toBool(), true);
 		QCOMPARE(popup.value("success").toBool(), false);
 		QCOMPARE(popup.value("description").toString(),
 		         "Could not save settings. Check the storage location and try again.");

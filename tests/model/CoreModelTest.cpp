@@ -1,4 +1,5 @@
 #include "DriverFixture.h"
+#include "OrdinaryUser.h"
 
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
@@ -6,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <unistd.h>
 
@@ -148,7 +150,14 @@ private slots:
 		QFETCH(QString, key);
 		QFETCH(QString, kind);
 		QFETCH(bool, kept);
-		if (kind == "read-only" && geteuid() == 0) QSKIP("Every file is writable for root");
+		// The program as an ordinary user starts it, in folders of theirs, for whom a file's mode
+		// bites: every file is writable for the super-user, as whom the suite runs in CI.
+		const OrdinaryUser ordinary;
+		const OrdinaryUser::Home home(ordinary);
+		fixture().useFolder(ordinary.path());
+		// Ended as the super-user again (the core thread starts anew with its priority), in those folders.
+		const auto end = qScopeGuard([this] { fixture().release(); });
+		const OrdinaryUser::As as(ordinary);
 		const bool zrtp = key == "zrtp";
 		const QString folder = fixture().path("secrets");
 		QString path = zrtp ? folder + "/zid" : folder + "/crt";

@@ -487,6 +487,54 @@ private slots:
 		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
 	}
 
+	// While the configuration, whose marks say what the keychain keeps, cannot be read, the
+	// keychain's items count as kept: an address or a password given meanwhile is said not to be
+	// kept, and what the items hold serves the start that reads the file again, in this program or
+	// the next. Regression: with kestrovarc a link to nothing, saving a directory replaced the
+	// keychain's directories item with that one alone, and the earlier directory's password was gone
+	// once the file came back.
+	void aConfigurationNotReadKeepsTheKeychainsItems_data() {
+		QTest::addColumn<bool>("sameProgram"); // the file back for the core's next start, or the next program's
+		QTest::newRow("the next program") << false;
+		QTest::newRow("the core started again") << true;
+	}
+	void aConfigurationNotReadKeepsTheKeychainsItems() {
+		QFETCH(bool, sameProgram);
+		const QByteArray file = QByteArray("[misc]\nconfig-uri=") + Stripped + "\n" + ReaderDirectory + "[app]\n" +
+		                        CoreSecrets::ProvisioningMark + "=1\n" + CoreSecrets::DirectoriesMark + "=1\n";
+		keychain().setItem(CoreSecrets::provisioningAccount(), Whole);
+		keychain().setItem(CoreSecrets::directoriesAccount(), StoredBindPassword);
+		kestrova::sim::setProvisioningAnswer(Whole, "[ui]\ntheme_main_color=kept\n");
+		const QString rc = fixture().configPath();
+		QVERIFY(QFile::link(rc + ".elsewhere", rc));
+		startProgram();
+		QCOMPARE(mNotices.take(), QStringList());
+
+		const QString other = "https://u:pw-seven@prov.test/other.xml";
+		QVERIFY(setFetchConfig(other));
+		saveDirectory("ldap://new.test/", "new-pw-6");
+		settle();
+		QCOMPARE(mNotices.take(), (QStringList{NotKept, DirectoriesNotKept}));
+		QCOMPARE(keychain().item(CoreSecrets::provisioningAccount()), QByteArray(Whole));
+		QCOMPARE(keychain().item(CoreSecrets::directoriesAccount()), StoredBindPassword);
+		QCOMPARE(filesHolding({"new-pw-6", "pw-seven"}), QStringList());
+
+		QVERIFY(QFile::remove(rc));
+		fixture().writeConfig(file);
+		if (sameProgram) {
+			fixture().restart();
+			fixture().pump();
+		} else {
+			restartProgram();
+		}
+		QCOMPARE(bindPasswordOf("ldap://h.test/"), QString("bind-pw-4"));
+		QCOMPARE(value("ui", "theme_main_color"), std::string("kept"));
+		settle();
+		QCOMPARE(mNotices.take(), QStringList());
+		QCOMPARE(keychain().item(CoreSecrets::provisioningAccount()), QByteArray(Whole));
+		QVERIFY(keychain().item(CoreSecrets::directoriesAccount()).contains("bind-pw-4"));
+	}
+
 	// Regression: the keychain's item not read and every directory of the start removed, the next
 	// password typed replaced it, and the credentials it kept for no book (an account's) were lost.
 	// An item that exists and could not be read is kept as it is through the run, and the password

@@ -124,8 +124,12 @@ public:
 		release();
 	}
 
+	// Its files in another folder (an ordinary user's) from now on.
+	void useFolder(const QString &folder) {
+		mFolder = folder;
+	}
 	QString path(const QString &name) const {
-		return mDir.filePath(name);
+		return mFolder.isEmpty() ? mDir.filePath(name) : QDir(mFolder).filePath(name);
 	}
 	QString configPath() const {
 		return path("kestrovarc");
@@ -183,6 +187,7 @@ public:
 
 private:
 	QTemporaryDir mDir;
+	QString mFolder;
 };
 
 // Completes the parameters of an account about to be added.

@@ -131,6 +131,20 @@ private slots:
 		QCOMPARE(other.received(), QByteArray());
 	}
 
+	// A directory that binds as no one may still keep a password: an earlier version's, named by its
+	// section. A document's "tls=0" is refused for it too, and the bind still asks for StartTLS.
+	// (Without that check the password went to the server in the clear.)
+	void aDocumentCannotWeakenAnEarlierPasswordWithoutABindDn() {
+		BindListener own, other;
+		prepare(place("[ldap_0]\nserver=$own\ntls=1\nbase_object=dc=test\ndelay=0\n", own, other), "[ldap_0]\ntls=0\n",
+		        "{\"ldap_0\":\"" + QByteArray(EarlierPassword) + "\"}");
+		startTwice();
+		QCOMPARE(directory(), own.url() + "  tls=1 verify=1");
+		searchDirectories();
+		QTRY_VERIFY_WITH_TIMEOUT(own.received().contains(StartTlsRequest), waitLimit(20000));
+		QVERIFY(!own.received().contains(EarlierPassword));
+	}
+
 	// Regression: a document that gave another section the kept directory's server and bind DN, with
 	// no TLS or no certificate check, had the kept password bound there in the clear.
 	void aDocumentCannotCopyAKeptDirectoryWithoutItsProtection_data() {

@@ -6,9 +6,11 @@
 #include "WaitLimit.h"
 
 #include "FullDisk.h"
+#include "OrdinaryUser.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <kestrova/kestrova.h>
 #include <kestrova/sim.h>
 #include <unistd.h>
@@ -130,6 +132,22 @@ private slots:
 		row("meetings, no file", kestrova::StoreKind::Meetings, Fault::NotAFile,
 		    "Your meetings could not be read: meetings.ics is not a file (a folder or a device has its name). It "
 		    "was left as it is, and changes to your meetings are not kept until Orvelle starts again.");
+		row("contacts, a link", kestrova::StoreKind::Contacts, Fault::Link,
+		    "Your contacts could not be read: friends.db is a link to another file, which Orvelle neither reads "
+		    "nor writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts "
+		    "again.");
+		row("call history, a link", kestrova::StoreKind::CallHistory, Fault::Link,
+		    "Your call history could not be read: call-history.db is a link to another file, which Orvelle "
+		    "neither reads nor writes. It was left as it is, and new calls are not kept in it until Orvelle "
+		    "starts again.");
+		row("conversations, a link", kestrova::StoreKind::ChatRooms, Fault::Link,
+		    "Your conversations could not be read: chats.json is a link to another file, which Orvelle neither "
+		    "reads nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts "
+		    "again.");
+		row("meetings, a link", kestrova::StoreKind::Meetings, Fault::Link,
+		    "Your meetings could not be read: meetings.ics is a link to another file, which Orvelle neither reads "
+		    "nor writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts "
+		    "again.");
 	}
 	void whyAFileWasLeftIsSaid() {
 		QFETCH(int, store);
@@ -195,7 +213,14 @@ private slots:
 	}
 	void aConfigurationNotReadIsKeptAndToldOnce() {
 		QFETCH(bool, folder);
-		if (!folder && geteuid() == 0) QSKIP("The super-user reads any file");
+		// The program as an ordinary user starts it, in folders of theirs, for whom a file's mode
+		// bites: the super-user, as whom the suite runs in CI, reads any file.
+		const OrdinaryUser ordinary;
+		const OrdinaryUser::Home home(ordinary);
+		mFixture->useFolder(ordinary.path());
+		// Ended as the super-user again (the core thread starts anew with its priority), in those folders.
+		const auto end = qScopeGuard([this] { mFixture->release(); });
+		const OrdinaryUser::As as(ordinary);
 		const QString rc = mFixture->configPath();
 		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n";
 		if (folder) {

@@ -1,6 +1,7 @@
-// A window with the toast function of the program's windows, recording each toast as
-// "title|description|isSuccess", and the main window's openChat, recording each chat handed to
-// it. It is the application's main window (or calls window) while it lives.
+// A window with the toast functions of the program's windows, recording each passing toast, and
+// apart each notice that lasts until the user closes it, as "title|description|isSuccess", and the
+// main window's openChat, recording each chat handed to it. It is the application's main window (or
+// calls window) while it lives.
 #pragma once
 
 #include "app/App.h"
@@ -25,8 +26,12 @@ Window {
 	property string toasts
 	property var opened: []
 	function openChat(chat) { opened = opened.concat([chat]) }
+	property string notices
 	function showInformationPopup(title, description, isSuccess) {
 		toasts += title + "|" + description + "|" + isSuccess + "\n"
+	}
+	function showLastingInformationPopup(title, description, isSuccess) {
+		notices += title + "|" + description + "|" + isSuccess + "\n"
 	}
 }
 )",
@@ -43,6 +48,9 @@ Window {
 	}
 	QStringList toasts() const {
 		return mWindow ? mWindow->property("toasts").toString().split('\n', Qt::SkipEmptyParts) : QStringList();
+	}
+	QStringList lastingNotices() const {
+		return mWindow ? mWindow->property("notices").toString().split('\n', Qt::SkipEmptyParts) : QStringList();
 	}
 	// The handles openChat received, in order.
 	QVariantList openedChats() const {

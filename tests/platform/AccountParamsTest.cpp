@@ -298,6 +298,50 @@ private slots:
 		QVERIFY(fileText().contains(kept));
 	}
 
+	// A removal takes the account it names, and the account renumbered into its place moves whole;
+	// a second section of a name, which the reader keeps as it stands, stays byte for byte and
+	// makes no account, start after start. Regression: removing alice renumbered bob into proxy_0,
+	// and every section of that name went, carol's with it.
+	void aRemovalTakesOnlyTheAccountItNames_data() {
+		QTest::addColumn<QByteArray>("file");
+		const QByteArray alice = "[proxy_0]\nreg_identity=sip:alice@example.org\nreg_sendregister=0\n\n";
+		const QByteArray bob = "[proxy_1] ; bob\nreg_identity=sip:bob@example.org\nreg_sendregister=0\n\n";
+		const QByteArray carol = "[proxy_0]\n# carol's, kept as it stands\nreg_identity=sip:carol@example.org\n"
+		                         "reg_proxy=<sip:carol.example.org>\n\n";
+		QTest::newRow("after both") << alice + bob + carol;
+		QTest::newRow("between them") << alice + carol + bob;
+	}
+	void aRemovalTakesOnlyTheAccountItNames() {
+		QFETCH(QByteArray, file);
+		const QByteArray carol = file.mid(file.indexOf("[proxy_0]\n#"));
+		const QByteArray carolSection = carol.left(carol.indexOf("\n\n") + 2);
+		const QByteArray sound = "[sound]\nplayback_dev_id=MyHeadset\n\n";
+		const QString rc = mDir.filePath("rc");
+		const auto fileText = [&] {
+			QFile in(rc);
+			return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+		};
+		{
+			QFile out(rc);
+			QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+			out.write(file + sound);
+		}
+		auto core = makeCore();
+		QCOMPARE(identities(core), (QStringList{"sip:alice@example.org", "sip:bob@example.org"}));
+		core->removeAccount(core->getAccountList().front());
+		QCOMPARE(identities(core), QStringList{"sip:bob@example.org"});
+		core->stop();
+		for (int start = 0; start < 2; ++start) {
+			const QByteArray written = fileText();
+			QVERIFY2(written.contains(carolSection) && written.contains(sound), written.constData());
+			QVERIFY2(!written.contains("alice"), written.constData());
+			QVERIFY2(written.contains("[proxy_0] ; bob\nreg_identity=sip:bob@example.org\n"), written.constData());
+			core = makeCore();
+			QCOMPARE(identities(core), QStringList{"sip:bob@example.org"});
+			core->stop();
+		}
+	}
+
 	// An address of an account that the reader cannot read stays in the file as it stands, however
 	// often the account is written: read as none, it was written as none at the next change.
 	void anAddressThatCannotBeReadIsKeptAsItStands() {

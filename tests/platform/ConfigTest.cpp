@@ -1,3 +1,4 @@
+#include "OrdinaryUser.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
@@ -240,9 +241,10 @@ private slots:
 	}
 
 	// Two sections of one name: the first is read and the later one kept unread, both written
-	// back as they stood; a change goes into the first, renaming the name takes both, and cleaning
-	// it the first alone. Regressions: with two [proxy_0] sections neither account was read; cleaning
-	// the name dropped the later one, which the program never read.
+	// back as they stood; a change goes into the first, and renaming or cleaning the name takes the
+	// first alone. Regressions: with two [proxy_0] sections neither account was read; cleaning the
+	// name dropped the later one, which the program never read, and renaming it renamed the later
+	// one too.
 	void theFirstOfTwoSectionsOfOneNameIsRead() {
 		QTemporaryDir dir;
 		const QString rc = dir.filePath("kestrovarc");
@@ -264,25 +266,66 @@ private slots:
 		QCOMPARE(config->sync(), 0);
 		QCOMPARE(readFile(rc), work + "reg_expires=600\n" + sound + home);
 
+		// The later one stays unread as written, behind a bare header of its name.
 		config->renameSection("proxy_0", "proxy_1");
 		QCOMPARE(config->sync(), 0);
-		QByteArray renamed = work + "reg_expires=600\n" + sound + home;
-		QCOMPARE(readFile(rc), renamed.replace("[proxy_0]", "[proxy_1]"));
-		QCOMPARE(kestrova::Config::newWithFactory(rc.toStdString(), "")->getString("proxy_1", "reg_identity", ""),
-		         std::string("sip:work@example.org"));
-
-		// Cleaning the name takes the section read; the later one was never read and stays as
-		// written, behind the first's header, which what is set next goes under.
-		config->cleanSection("proxy_1");
-		QCOMPARE(config->sync(), 0);
-		const QByteArray later = QByteArray(home).replace("[proxy_0]", "[proxy_1]");
-		QCOMPARE(readFile(rc), "[proxy_1] ; work\n\n" + sound.mid(1) + later);
+		const QByteArray renamed = QByteArray(work).replace("[proxy_0]", "[proxy_1]") + "reg_expires=600\n";
+		const QByteArray rest = sound.mid(1) + home;
+		QCOMPARE(readFile(rc), renamed + "\n[proxy_0]\n\n" + rest);
 		auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
-		QVERIFY(!reread->hasEntry("proxy_1", "reg_identity"));
-		QCOMPARE(reread->getUnreadSectionsNames(), std::list<std::string>{"proxy_1"});
-		config->setString("proxy_1", "reg_identity", "sip:club@example.com");
+		QCOMPARE(reread->getString("proxy_1", "reg_identity", ""), std::string("sip:work@example.org"));
+		QVERIFY(!reread->hasEntry("proxy_0", "reg_identity"));
+		QCOMPARE(reread->getUnreadSectionsNames(), std::list<std::string>{"proxy_0"});
+
+		// What is set under the name next goes under that header; cleaning the name takes it, the
+		// header staying while the later one does.
+		config->setString("proxy_0", "reg_identity", "sip:club@example.com");
 		QCOMPARE(config->sync(), 0);
-		QCOMPARE(readFile(rc), "[proxy_1] ; work\nreg_identity=sip:club@example.com\n\n" + sound.mid(1) + later);
+		QCOMPARE(readFile(rc), renamed + "\n[proxy_0]\nreg_identity=sip:club@example.com\n\n" + rest);
+		config->cleanSection("proxy_0");
+		QCOMPARE(config->sync(), 0);
+		QCOMPARE(readFile(rc), renamed + "\n[proxy_0]\n\n" + rest);
+	}
+
+	// Renaming a section into a name another section is read under (an account renumbered into the
+	// place of one removed) replaces that one alone: the lines of it the reader could not read stay
+	// behind it, and every other section, a later one of either name too, stays byte for byte; the
+	// renamed one moves only where a section of its new name would come before it. Regression: every
+	// section of the new name went, among them one the program never read.
+	void aRenamingTakesOnlyTheSectionsItNames_data() {
+		QTest::addColumn<QByteArray>("file");
+		QTest::addColumn<QByteArray>("renamed");
+		const QByteArray alice = "[proxy_0] ; alice\nreg_identity=sip:alice@example.org\n\n";
+		const QByteArray bob = "[proxy_1] # bob\nreg_identity = sip:bob@example.org\n\n";
+		const QByteArray bobRenamed = QByteArray(bob).replace("[proxy_1]", "[proxy_0]");
+		const QByteArray carol = "[proxy_0]\n# carol's\nreg_identity=sip:carol@example.org\n"
+		                         "reg_proxy=<sip:carol.example.org>\n\n";
+		const QByteArray dave = "[proxy_1]\nreg_identity=sip:dave@example.org\n\n";
+		const QByteArray sound = "[sound]\nplayback_dev_id=MyHeadset\n\n";
+		QTest::newRow("no other section of either name") << alice + sound + bob << sound + bobRenamed;
+		QTest::newRow("a later section of the new name") << alice + bob + carol + sound << bobRenamed + carol + sound;
+		QTest::newRow("a later section of the new name, before the renamed one")
+		    << alice + carol + sound + bob << bobRenamed + carol + sound;
+		QTest::newRow("a later section of the old name")
+		    << alice + bob + sound + dave << bobRenamed + "[proxy_1]\n\n" + sound + dave;
+		QTest::newRow("a line the reader could not read in the one replaced")
+		    << "[proxy_0]\nreg_identity=sip:alice@example.org\nbroken line\n\n" + bob + sound
+		    << bobRenamed + "[proxy_0]\nbroken line\n" + sound;
+		QTest::newRow("none of the new name") << bob + sound << bobRenamed + sound;
+	}
+	void aRenamingTakesOnlyTheSectionsItNames() {
+		QFETCH(QByteArray, file);
+		QFETCH(QByteArray, renamed);
+		QTemporaryDir dir;
+		const QString rc = dir.filePath("kestrovarc");
+		writeFile(rc, file);
+		auto config = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		config->renameSection("proxy_1", "proxy_0");
+		QCOMPARE(config->sync(), 0);
+		QCOMPARE(readFile(rc), renamed);
+		auto reread = kestrova::Config::newWithFactory(rc.toStdString(), "");
+		QCOMPARE(reread->getString("proxy_0", "reg_identity", ""), std::string("sip:bob@example.org"));
+		QVERIFY(!reread->hasEntry("proxy_1", "reg_identity"));
 	}
 
 	// Each line end ends a line, and the file is written back with its own, its byte-order mark
@@ -333,11 +376,13 @@ private slots:
 	void aFileThatCannotBeReadIsNeverWritten() {
 		QFETCH(Place, place);
 		QFETCH(bool, read);
-		if (place == Place::NotReadable && geteuid() == 0) QSKIP("The super-user reads any file");
-		QTemporaryDir dir;
-		const QString rc = dir.filePath("kestrovarc"), target = dir.filePath("dotfiles/kestrovarc");
+		// As an ordinary user, for whom a file's mode bites: the super-user, as whom the suite runs
+		// in CI, reads any file.
+		const orvelle::test::OrdinaryUser ordinary;
+		const orvelle::test::OrdinaryUser::As as(ordinary);
+		const QString rc = ordinary.filePath("kestrovarc"), target = ordinary.filePath("dotfiles/kestrovarc");
 		const QByteArray user = "# mine\n[proxy_0]\nreg_identity=sip:work@example.org\n\n";
-		QDir().mkpath(dir.filePath("dotfiles"));
+		QDir().mkpath(ordinary.filePath("dotfiles"));
 		switch (place) {
 		case Place::Absent:
 			break;

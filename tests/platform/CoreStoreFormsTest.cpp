@@ -102,6 +102,19 @@ bool isKind(Kind kind, const QString &path) {
 	return S_ISSOCK(info.st_mode);
 }
 
+// What a link at a store's name names.
+enum class Target { OwnDatabase, StoreOfItsKind, Nothing };
+
+// The user's own database, of a table of their own.
+void writeRecipes(const QString &path) {
+	detail::Database database;
+	QVERIFY(database.open(path.toStdString()));
+	QCOMPARE(sqlite3_exec(database.db,
+	                      "CREATE TABLE recipes(name TEXT NOT NULL); INSERT INTO recipes VALUES('pancakes');", nullptr,
+	                      nullptr, nullptr),
+	         SQLITE_OK);
+}
+
 // A contacts database as each earlier version wrote it, with its contact Ann.
 enum class Layout { First, Second, Current };
 
@@ -160,6 +173,7 @@ QString described(const std::shared_ptr<Core> &core) {
 Q_DECLARE_METATYPE(StoreKind)
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(Target)
 
 class CoreStoreFormsTest : public QObject {
 	Q_OBJECT
@@ -242,6 +256,65 @@ private slots:
 		QCOMPARE(storeItems(core, store), QStringList{"dora"});
 		stopCore(core);
 		QVERIFY(isKind(kind, path));
+		QCOMPARE(setAside(folder.path()), QStringList());
+	}
+
+	// A link at a store's name is kept and told as the other things that are not the store's own
+	// file are, and nothing is read or written through it: what it names stays byte for byte.
+	// Regression: friends.db a link to the user's own database, the core made its four tables in
+	// it; chats.json a link to it was set aside.
+	void aLinkIsKeptAndTold_data() {
+		QTest::addColumn<StoreKind>("store");
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<Target>("target");
+		for (const StoreKind store :
+		     {StoreKind::Contacts, StoreKind::CallHistory, StoreKind::ChatRooms, StoreKind::Meetings}) {
+			const char *file = storeFileName(store);
+			QTest::addRow("%s, a link to the user's own database", file) << store << file << Target::OwnDatabase;
+			QTest::addRow("%s, a link to a file of its kind", file) << store << file << Target::StoreOfItsKind;
+			QTest::addRow("%s, a link to nothing", file) << store << file << Target::Nothing;
+		}
+		QTest::newRow("the conversations' journal, a link to the user's own database")
+		    << StoreKind::ChatRooms << "chats.json-journal" << Target::OwnDatabase;
+	}
+	void aLinkIsKeptAndTold() {
+		QFETCH(StoreKind, store);
+		QFETCH(QString, name);
+		QFETCH(Target, target);
+		QTemporaryDir folder, elsewhere;
+		const QString named = elsewhere.filePath("mine");
+		switch (target) {
+		case Target::OwnDatabase:
+			writeRecipes(named);
+			break;
+		case Target::StoreOfItsKind: {
+			auto other = startCore(elsewhere.path());
+			platform_test::addToStore(other, store, "carol", Me);
+			stopCore(other);
+			QVERIFY(QFile::rename(elsewhere.filePath(storeFileName(store)), named));
+			break;
+		}
+		case Target::Nothing:
+			break;
+		}
+		const QByteArray before = readFile(named);
+		QVERIFY(QFile::link(named, folder.filePath(name)));
+
+		auto core = startCore(folder.path());
+		QCOMPARE(storeItems(core, store), QStringList());
+		QCOMPARE(mWatcher->notices.size(), 1);
+		const Notice notice = mWatcher->notices.front();
+		QCOMPARE(notice.store, store);
+		QCOMPARE(notice.file, folder.filePath(storeFileName(store)));
+		QCOMPARE(notice.keptAs, QString());
+		QCOMPARE(notice.fault, StoreReadFault::Link);
+		platform_test::addToStore(core, store, "dora", Me);
+		QCOMPARE(storeItems(core, store), QStringList{"dora"});
+		stopCore(core);
+
+		QVERIFY(QFileInfo(folder.filePath(name)).isSymLink());
+		QCOMPARE(QFileInfo::exists(named), target != Target::Nothing);
+		QCOMPARE(readFile(named), before);
 		QCOMPARE(setAside(folder.path()), QStringList());
 	}
 

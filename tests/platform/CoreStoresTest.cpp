@@ -418,6 +418,35 @@ private slots:
 		QCOMPARE(readFile(file), kept);
 	}
 
+	// Both databases held by another program, the start waits once for the two together, then
+	// leaves both as they are. Regression: it waited the whole wait for each, and the window came
+	// after twice the wait (20.8 s at its 10 s).
+	void heldDatabasesAreWaitedForTogether() {
+		auto core = startCore();
+		add(core, StoreKind::Contacts, "bob");
+		add(core, StoreKind::CallHistory, "bob");
+		stopCore(core);
+		const QByteArray contacts = readFile(path("friends.db")), calls = readFile(path("call-history.db"));
+
+		// Long beside the start's own work, however loaded the machine.
+		const int wait = orvelle::test::waitLimit(1000);
+		sim::setStorageBusyTimeout(wait);
+		auto heldContacts = std::make_unique<HeldDatabase>(path("friends.db"));
+		auto heldCalls = std::make_unique<HeldDatabase>(path("call-history.db"));
+		QElapsedTimer time;
+		time.start();
+		core = startCore();
+		const qint64 took = time.elapsed();
+		heldContacts.reset();
+		heldCalls.reset();
+		QCOMPARE(mRecorder->notices.size(), 2);
+		QVERIFY2(took >= wait && took < 2 * wait,
+		         qPrintable(QString("the start took %1 ms, the wait is %2 ms").arg(took).arg(wait)));
+		stopCore(core);
+		QCOMPARE(readFile(path("friends.db")), contacts);
+		QCOMPARE(readFile(path("call-history.db")), calls);
+	}
+
 	// What one store keeps made from another that a start could not read whole stays as it was, and
 	// comes back at the start that reads it; what the start made from the stores it read is kept
 	// beside it. Regression: a start that met friends.db held by another program or damaged handed

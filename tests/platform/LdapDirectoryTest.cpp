@@ -183,6 +183,65 @@ private slots:
 		         (QStringList{"ldap://one.test/ ldap://one.test/secret", "ldap://two.test/ ldap://two.test/secret"}));
 	}
 
+	// A directory removed takes its own section alone: the others, a second section of a name (kept
+	// as it stands) and a line the reader could not read stay as written, and a section of which
+	// nothing is left to read is no directory at the next start. Regressions: removing a left the
+	// first of b's two sections empty, or with its unread line, and the next start read it as a
+	// directory without a server; removing b wrote a's section anew, without its comments.
+	void aRemovalTakesOnlyTheDirectoryItNames_data() {
+		QTest::addColumn<QByteArray>("file");
+		QTest::addColumn<QString>("removed");
+		QTest::addColumn<QStringList>("left");
+		QTest::addColumn<QByteArrayList>("kept");
+		const QByteArray a = "[ldap_0]\nserver=ldap://a.test/\nbind_dn=cn=a\n\n";
+		const QByteArray b = "[ldap_1]\nserver=ldap://b.test/\nbind_dn=cn=b\n\n";
+		const QByteArray sound = "[sound]\nplayback_dev_id=MyHeadset\n\n";
+		const QByteArray c = "[ldap_1]\n# kept as it stands\nserver=ldap://c.test/\nbind_dn=cn=c\n\n";
+		QTest::newRow("a second section of the name after it")
+		    << a + b + sound + c << "ldap://a.test/" << QStringList{"ldap://b.test/"} << QByteArrayList{sound + c};
+		QTest::newRow("a line the reader could not read after it")
+		    << a + "[ldap_1]\nserver=ldap://b.test/\nbroken line\nbind_dn=cn=b\n\n" + sound << "ldap://a.test/"
+		    << QStringList{"ldap://b.test/"} << QByteArrayList{"\nbroken line\n", sound};
+		const QByteArray office = "[ldap_0] ; office\nserver = ldap://a.test/\n# read-only\nbind_dn=cn=a\n"
+		                          "enabled=1\n\n";
+		QTest::newRow("the one before it")
+		    << "# mine\n" + office + b + sound << "ldap://b.test/" << QStringList{"ldap://a.test/"}
+		    << QByteArrayList{"# mine\n" + office + sound};
+	}
+	void aRemovalTakesOnlyTheDirectoryItNames() {
+		QFETCH(QByteArray, file);
+		QFETCH(QString, removed);
+		QFETCH(QStringList, left);
+		QFETCH(QByteArrayList, kept);
+		QTemporaryDir data;
+		const QString rc = data.filePath("rc");
+		platform_test::writeFile(rc, file);
+		const auto servers = [](const std::shared_ptr<Core> &core) {
+			QStringList found;
+			for (const auto &directory : core->getRemoteContactDirectories())
+				found << QString::fromStdString(directory->getLdapRemoteContactDirectory()->getServer());
+			return found;
+		};
+		auto core = Factory::get()->createCore(rc.toStdString(), "", nullptr);
+		core->start();
+		for (const auto &directory : core->getRemoteContactDirectories())
+			if (directory->getLdapRemoteContactDirectory()->getServer() == removed.toStdString())
+				core->removeRemoteContactDirectory(directory);
+		QCOMPARE(servers(core), left);
+		core->stop();
+		// Start after start: the file keeps them, and nothing more comes of them.
+		for (int start = 0; start < 2; ++start) {
+			const QByteArray written = platform_test::readFile(rc);
+			for (const QByteArray &lines : kept)
+				QVERIFY2(written.contains(lines), written.constData());
+			QVERIFY2(!written.contains(removed.toUtf8()), written.constData());
+			core = Factory::get()->createCore(rc.toStdString(), "", nullptr);
+			core->start();
+			QCOMPARE(servers(core), left);
+			core->stop();
+		}
+	}
+
 	void queryIsEscapedInTheFilter_data() {
 		QTest::addColumn<QString>("filter");
 		QTest::addColumn<QString>("query");

@@ -1,8 +1,9 @@
 // A folder of an ordinary user, and the process acting as that user while an OrdinaryUser::As
 // lives, so that file modes bite: root reads and writes any file whatever its mode, and the suite
 // runs as root in CI. Under root the folder lies where the user "nobody" reaches it and is theirs,
-// and the effective user and group of every thread become theirs (the real ones stay root's, which
-// takes them back); under another user nothing changes.
+// and the real and effective user and group of every thread become theirs, so that a check of
+// access() bites too (the saved ones stay root's, which takes them back); under another user
+// nothing changes. A thread started while it acts as the user cannot take a raised priority.
 #pragma once
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orvelle::test {
 
@@ -47,18 +49,51 @@ public:
 			QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), mUser, mGroup) == 0);
 	}
 
+	// The environment's folders (the home, the configuration, data and cache folders, Orvelle's data
+	// folder) in the user's folder while it lives, as a program the user starts finds them.
+	class Home {
+	public:
+		explicit Home(const OrdinaryUser &user) {
+			for (const auto &[name, folder] : Folders) {
+				mSaved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+				QDir().mkpath(user.filePath(QString::fromLatin1(folder)));
+				qputenv(name, QFile::encodeName(user.filePath(QString::fromLatin1(folder))));
+			}
+			user.own(user.path());
+		}
+		~Home() {
+			for (const Saved &saved : mSaved)
+				saved.set ? qputenv(saved.name, saved.value) : qunsetenv(saved.name);
+		}
+		Home(const Home &) = delete;
+		Home &operator=(const Home &) = delete;
+
+	private:
+		static constexpr std::pair<const char *, const char *> Folders[] = {{"HOME", "home"},
+		                                                                    {"XDG_CONFIG_HOME", "home/config"},
+		                                                                    {"XDG_DATA_HOME", "home/data"},
+		                                                                    {"XDG_CACHE_HOME", "home/cache"},
+		                                                                    {"TOVIK7_DATA_DIR", "home/tovik7"}};
+		struct Saved {
+			const char *name;
+			QByteArray value;
+			bool set;
+		};
+		QList<Saved> mSaved;
+	};
+
 	// The process as the user while it lives.
 	class As {
 	public:
 		explicit As(const OrdinaryUser &user) {
 			if (geteuid() != 0) return;
 			user.own(user.path());
-			mSwitched = setegid(user.mGroup) == 0 && seteuid(user.mUser) == 0;
+			mSwitched = setresgid(user.mGroup, user.mGroup, 0) == 0 && setresuid(user.mUser, user.mUser, 0) == 0;
 			QVERIFY2(mSwitched, "could not act as an ordinary user");
 		}
 		~As() {
 			if (!mSwitched) return;
-			if (seteuid(0) != 0 || setegid(0) != 0) qFatal("could not act as root again");
+			if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0) qFatal("could not act as root again");
 		}
 		As(const As &) = delete;
 		As &operator=(const As &) = delete;

@@ -688,6 +688,12 @@ void Core::loadChatRooms() {
 	auto &store = stores().chatRooms;
 	if (!store.beginRead()) return;
 	auto &journal = chat().journal;
+	// The file or its journal a link to another file: what it names is not written through.
+	for (const std::string &path : {store.path(), journalPath(store.path())})
+		if (!store.path().empty() && detail::isLinkAt(path)) {
+			store.settle(*this, detail::ReadOutcome::Link, path + " is a link to another file");
+			return;
+		}
 	const detail::FileRead read = detail::readStoreFile(store.path());
 	const detail::FileRead lines = detail::readStoreFile(journalPath(store.path()));
 	if (read.outcome != detail::ReadOutcome::Whole || lines.outcome != detail::ReadOutcome::Whole) {

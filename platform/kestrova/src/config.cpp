@@ -34,6 +34,12 @@ std::vector<std::string> splitLines(const std::string &text, std::string *lineEn
 bool hasControlCharacter(const std::string &name) {
 	return std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
+
+// A line kept that is neither an entry, blank nor a comment: one the reader could not read.
+bool unreadLine(const std::string &key, const std::string &text) {
+	const std::string line = trim(text);
+	return key.empty() && !line.empty() && line.front() != '#' && line.front() != ';';
+}
 } // namespace
 
 std::shared_ptr<Config> Config::newWithFactory(const std::string &path, const std::string &factoryPath) {
@@ -273,16 +279,12 @@ std::list<std::string> Config::getSectionsNamesList() const {
 
 std::list<std::string> Config::getUnreadSectionsNames() const {
 	std::lock_guard<std::mutex> guard(mMutex);
-	// A line kept that is neither blank nor a comment is one the reader could not read.
-	const auto unreadLine = [](const Entry &e) {
-		const std::string text = trim(e.text);
-		return e.key.empty() && !text.empty() && text.front() != '#' && text.front() != ';';
-	};
+	const auto unread = [](const Entry &e) { return unreadLine(e.key, e.text); };
 	std::list<std::string> names;
 	for (const auto &section : mSections) {
 		if (section.name.empty() || section.kind == Section::Kind::Lines) continue;
 		const bool whole = section.kind == Section::Kind::Read && findSection(mSections, section.name) == &section &&
-		                   std::none_of(section.entries.begin(), section.entries.end(), unreadLine);
+		                   std::none_of(section.entries.begin(), section.entries.end(), unread);
 		if (!whole) addOnce(names, section.name);
 	}
 	return names;
@@ -358,24 +360,29 @@ void Config::cleanEntry(const std::string &section, const std::string &key) {
 	mDirty = true;
 }
 
+bool Config::laterSection(size_t index, const std::string &name) const {
+	return std::any_of(mSections.begin() + std::ptrdiff_t(index) + 1, mSections.end(),
+	                   [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == name; });
+}
+
+void Config::dropKnownLines(size_t index, bool keepHeader) {
+	// A line the reader could not read stays, under its header: the program never knew it.
+	auto &entries = mSections[index].entries;
+	entries.erase(
+	    std::remove_if(entries.begin(), entries.end(), [](const Entry &e) { return !unreadLine(e.key, e.text); }),
+	    entries.end());
+	if (entries.empty() && !keepHeader) mSections.erase(mSections.begin() + std::ptrdiff_t(index));
+}
+
 void Config::cleanSection(const std::string &section) {
 	const std::string name = sectionName(section);
 	std::lock_guard<std::mutex> guard(mMutex);
-	Section *first = findSection(mSections, name);
+	const Section *first = findSection(mSections, name);
 	if (!first) return;
-	// A line the reader could not read stays, under its header: the program never knew it. A
-	// later section of the name was never read either, so it stays as written; the first keeps its
-	// header while it does, or what is written to the name next would go into that one.
-	const auto known = [](const Entry &e) {
-		const std::string text = trim(e.text);
-		return !e.key.empty() || text.empty() || text.front() == '#' || text.front() == ';';
-	};
-	first->entries.erase(std::remove_if(first->entries.begin(), first->entries.end(), known), first->entries.end());
-	const auto at = mSections.begin() + (first - mSections.data());
-	const bool later = std::any_of(at + 1, mSections.end(), [&](const Section &s) {
-		return s.kind == Section::Kind::Read && s.name == name;
-	});
-	if (first->entries.empty() && !later) mSections.erase(at);
+	// A later section of the name was never read either, so it stays as written; the first keeps
+	// its header while it does, or the later one would be read in its place.
+	const size_t at = size_t(first - mSections.data());
+	dropKnownLines(at, laterSection(at, name));
 	mDirty = true;
 }
 
@@ -383,18 +390,34 @@ void Config::renameSection(const std::string &from, const std::string &to) {
 	const std::string source = sectionName(from), target = sectionName(to);
 	if (source.empty() || target.empty() || source == target) return;
 	std::lock_guard<std::mutex> guard(mMutex);
-	if (!findSection(mSections, source)) return;
-	mSections.erase(std::remove_if(mSections.begin(), mSections.end(),
-	                               [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == target; }),
-	                mSections.end());
-	// A later section of the name follows the first, still later; a comment after a header
-	// stays on it.
-	for (Section &s : mSections) {
-		if (s.kind != Section::Kind::Read || s.name != source) continue;
-		const auto close = s.header.find(']');
-		s.name = target;
-		s.header = close == std::string::npos ? std::string() : "[" + target + s.header.substr(close);
+	const Section *found = findSection(mSections, source);
+	if (!found) return;
+	size_t at = size_t(found - mSections.data());
+	Section moved = *found;
+	const auto close = moved.header.find(']');
+	moved.name = target;
+	// A comment after the header stays on it.
+	moved.header = close == std::string::npos ? std::string() : "[" + target + moved.header.substr(close);
+	// Where it was, a later section of the old name stays unread behind a bare header of that name.
+	if (laterSection(at, source))
+		mSections[at] = {Section::Kind::Read, source, {}, {}};
+	else
+		mSections.erase(mSections.begin() + std::ptrdiff_t(at));
+	// The section read under the new name goes but for the lines the reader could not read, which
+	// stay as a later section of that name. The renamed one stays in its place, unless a section of
+	// the new name would then come before it and be read instead: then it takes the place of the
+	// one it replaces. A later section of that name stays as written, behind the one read.
+	if (const Section *replaced = findSection(mSections, target)) {
+		const size_t place = size_t(replaced - mSections.data());
+		const size_t before = mSections.size();
+		dropKnownLines(place, false);
+		if (mSections.size() != before && place < at) --at;
+		const bool earlier =
+		    std::any_of(mSections.begin(), mSections.begin() + std::ptrdiff_t(at),
+		                [&](const Section &s) { return s.kind == Section::Kind::Read && s.name == target; });
+		if (earlier) at = place;
 	}
+	mSections.insert(mSections.begin() + std::ptrdiff_t(at), std::move(moved));
 	mDirty = true;
 }
 

@@ -9,6 +9,7 @@
 #include "sim_chat.h"
 #include "sim_state.h"
 #include "sim_video.h"
+#include "sqlite_db.h"
 #include "stores.h"
 
 #include <algorithm>
@@ -42,9 +43,12 @@ int Core::start() {
 		applyProvisioning();
 	}
 	// Every file of the data folder is read as the core starts: one that cannot be read is known
-	// (and told of) before anything changes it.
+	// (and told of) before anything changes it. Databases other programs hold are waited for
+	// together, once.
+	stores().startReadsUntil = detail::readDeadlineFromNow();
 	loadFriendLists();
 	loadCallLogs();
+	stores().startReadsUntil.reset();
 	mLoadingDirectories = true;
 	directory_store::load(*this, *mConfig, mDirectorySecrets, mProvisionedSections);
 	mLoadingDirectories = false;

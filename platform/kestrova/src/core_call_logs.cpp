@@ -40,6 +40,11 @@ void Core::loadCallLogs() const {
 	if (!store.beginRead()) return;
 	auto &core = const_cast<Core &>(*this);
 	const std::string &path = store.path();
+	// Opened, SQLite would make this version's tables in the database the link names.
+	if (detail::isLinkAt(path)) {
+		store.settle(core, detail::ReadOutcome::Link, path + " is a link to another file");
+		return;
+	}
 	std::error_code error;
 	if (path.empty() || !std::filesystem::exists(path, error)) {
 		store.settle(core, detail::ReadOutcome::Whole, {});
@@ -53,7 +58,7 @@ void Core::loadCallLogs() const {
 	{
 		// Opened for writing: a write cut short left its journal, which only a writer rolls back.
 		detail::Database database;
-		database.open(path);
+		database.open(path, stores().readDeadline());
 		sqlite3 *db = database.db;
 		// A new or empty file has no tables yet.
 		if (read.ok(database.status, db) && read.check(db) && read.hasTable(db, "call_logs")) {

@@ -147,6 +147,11 @@ void Core::loadFriendLists() const {
 	if (!store.beginRead()) return;
 	auto &core = const_cast<Core &>(*this);
 	const std::string &path = store.path();
+	// Opened, SQLite would make this version's tables in the database the link names.
+	if (detail::isLinkAt(path)) {
+		store.settle(core, detail::ReadOutcome::Link, path + " is a link to another file");
+		return;
+	}
 	std::error_code error;
 	if (path.empty() || !std::filesystem::exists(path, error)) {
 		store.settle(core, detail::ReadOutcome::Whole, {});
@@ -160,7 +165,7 @@ void Core::loadFriendLists() const {
 	DatabaseRead read;
 	{
 		Database database;
-		database.open(path);
+		database.open(path, stores().readDeadline());
 		sqlite3 *db = database.db;
 		Layout layout;
 		if (read.ok(database.status, db) && read.check(db)) {

@@ -5,6 +5,7 @@
 #include "chat_internal.h"
 #include "icalendar.h"
 #include "kestrova/config.h"
+#include "sqlite_db.h"
 
 #include <filesystem>
 
@@ -38,6 +39,10 @@ detail::StoreFile &Core::Stores::of(StoreKind kind) {
 	return meetings;
 }
 
+std::chrono::steady_clock::time_point Core::Stores::readDeadline() const {
+	return startReadsUntil ? *startReadsUntil : detail::readDeadlineFromNow();
+}
+
 Core::Stores &Core::stores() const {
 	return *mStores;
 }
@@ -66,6 +71,10 @@ void Core::writeChangedStores() {
 void Core::loadMeetings() {
 	auto &store = stores().meetings;
 	if (!store.beginRead()) return;
+	if (detail::isLinkAt(store.path())) {
+		store.settle(*this, detail::ReadOutcome::Link, store.path() + " is a link to another file");
+		return;
+	}
 	const detail::FileRead read = detail::readStoreFile(store.path());
 	bool whole = true;
 	if (read.outcome == detail::ReadOutcome::Whole && !read.bytes.trimmed().isEmpty()) {

@@ -90,6 +90,9 @@ struct State {
 	// load() made of each: a document applied again at the next start finds it there.
 	std::set<std::string> fixedSections;
 	std::list<std::pair<std::weak_ptr<RemoteContactDirectory>, std::string>> fixedDirectories;
+	// The section each directory's parameters were read from or last written to: one that keeps
+	// its section is left as it stands while it reads back as the directory is.
+	std::list<std::pair<std::weak_ptr<const LdapParams>, std::string>> placed;
 };
 std::mutex statesMutex;
 std::map<std::weak_ptr<const Core>, State, std::owner_less<std::weak_ptr<const Core>>> states;
@@ -193,6 +196,72 @@ std::string formerSectionName(const Core &core, const std::string &section, cons
 		return loaded.name == section && loaded.server == server && loaded.bindDn == bindDn;
 	});
 	return held ? section : std::string();
+}
+
+// A directory as its section reads, without its password: the server as configured, and the user
+// and password its user information names (an earlier version kept the address as typed).
+struct SectionRead {
+	std::shared_ptr<LdapParams> params;
+	std::shared_ptr<RemoteContactDirectory> directory;
+	std::string configured;
+	std::string user;
+	std::string typedPassword;
+	// As the section gives it: "" where the user information names the bind DN.
+	std::string bindDn;
+};
+
+SectionRead readSection(const Core &core, const Config &config, const std::string &section) {
+	SectionRead read;
+	read.params = core.createLdapParams();
+	const auto &params = read.params;
+	read.configured = config.getString(section, "server", "");
+	std::string server = read.configured;
+	splitUserInfo(read.configured, server, read.user, read.typedPassword);
+	params->setServer(server);
+	read.bindDn = config.getString(section, "bind_dn", "");
+	params->setBindDn(read.bindDn.empty() ? read.user : read.bindDn);
+	params->setEnabled(config.getBool(section, "enabled", true));
+	params->setDelay(config.getInt(section, "delay", params->getDelay()));
+	params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
+	params->enableTls(config.getBool(section, "tls", false));
+	params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode(
+	    config.getInt(section, "verify", int(params->getServerCertificatesVerificationMode()))));
+	params->setBaseObject(config.getString(section, "base_object", ""));
+	params->setFilter(config.getString(section, "filter", params->getFilter()));
+	params->setNameAttribute(config.getString(section, "name_attribute", params->getNameAttribute()));
+	params->setSipAttribute(config.getString(section, "sip_attribute", params->getSipAttribute()));
+	params->setSipDomain(config.getString(section, "sip_domain", ""));
+	params->setDebugLevel(Ldap::DebugLevel(config.getInt(section, "debug", 0)));
+	read.directory = core.createLdapRemoteContactDirectory(params);
+	const auto &directory = read.directory;
+	directory->setTimeout(unsigned(config.getInt(section, "timeout", int(directory->getTimeout()))));
+	directory->setLimit(unsigned(config.getInt(section, "limit", int(directory->getLimit()))));
+	directory->setMinCharacters(unsigned(config.getInt(section, "min_characters", 0)));
+	return read;
+}
+
+// The entries of a directory's section, in the order they are written: server is the address it
+// is written with.
+std::vector<std::pair<std::string, std::string>> entriesOf(const RemoteContactDirectory &directory,
+                                                           const LdapParams &params, const std::string &server) {
+	const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+	const auto number = [](long long value) { return std::to_string(value); };
+	return {{"server", server},
+	        {"enabled", flag(params.getEnabled())},
+	        {"delay", number(params.getDelay())},
+	        {"bind_dn", params.getBindDn()},
+	        {"auth_method", number(int(params.getAuthMethod()))},
+	        {"tls", flag(params.tlsEnabled())},
+	        {"verify", number(int(params.getServerCertificatesVerificationMode()))},
+	        {"base_object", params.getBaseObject()},
+	        {"filter", params.getFilter()},
+	        {"name_attribute", params.getNameAttribute()},
+	        {"sip_attribute", params.getSipAttribute()},
+	        {"sip_domain", params.getSipDomain()},
+	        {"debug", number(int(params.getDebugLevel()))},
+	        {"timeout", number(directory.getTimeout())},
+	        {"limit", number(directory.getLimit())},
+	        {"min_characters", number(directory.getMinCharacters())}};
 }
 
 bool holds(const QJsonObject &secrets, const FormerServer &former) {
@@ -449,49 +518,32 @@ void load(Core &core, Config &config, const std::string &secretsDocument, const 
 	std::list<LoadedSection> sections;
 	std::set<std::string> fixedSections;
 	std::list<std::pair<std::weak_ptr<RemoteContactDirectory>, std::string>> fixedDirectories;
+	std::list<std::pair<std::weak_ptr<const LdapParams>, std::string>> placed;
 	for (const auto &section : config.getSectionsNamesList()) {
 		if (section.rfind(SectionPrefix, 0) != 0) continue;
+		// A section of which no line was read (a header left for a later section of its name, a
+		// line the reader could not read) is no directory: it would be one without a server.
+		if (config.getKeysNamesList(section).empty()) continue;
 		if (fixed.count(section)) fixedSections.insert(section);
-		auto params = core.createLdapParams();
-		// An earlier version kept the address as typed: its user information is the bind DN and
-		// the password, newer than the document's (that version ran last).
-		const std::string configured = config.getString(section, "server", "");
-		std::string user;
-		std::string typedPassword;
-		std::string server = configured;
-		splitUserInfo(configured, server, user, typedPassword);
-		params->setServer(server);
-		const std::string bindDn = config.getString(section, "bind_dn", "");
-		params->setBindDn(bindDn.empty() ? user : bindDn);
+		const SectionRead read = readSection(core, config, section);
+		const auto &params = read.params;
+		const std::string bindDn = read.bindDn.empty() ? read.user : read.bindDn;
 		// A password named by its section goes only to the server and bind DN the section had
 		// before any provisioning document: never to those a document named.
-		const std::string earlier = formerSectionName(core, section, server, bindDn.empty() ? user : bindDn);
-		if (!typedPassword.empty() && params->getBindDn() == user) {
-			params->setPassword(typedPassword);
-			FormerServer former{params, configured, params->getServer(), user, typedPassword};
+		const std::string earlier = formerSectionName(core, section, params->getServer(), bindDn);
+		if (!read.typedPassword.empty() && params->getBindDn() == read.user) {
+			// The user information of an address an earlier version kept as typed is newer than the
+			// document's password (that version ran last).
+			params->setPassword(read.typedPassword);
+			FormerServer former{params, read.configured, params->getServer(), read.user, read.typedPassword};
 			if (!holds(secrets, former)) formers.push_back(std::move(former));
 		} else {
 			params->setPassword(bindPassword(secrets, earlier, params->getServer(), params->getBindDn(), used));
 		}
 		sections.push_back({earlier, params->getServer(), params->getBindDn()});
-		params->setEnabled(config.getBool(section, "enabled", true));
-		params->setDelay(config.getInt(section, "delay", params->getDelay()));
-		params->setAuthMethod(Ldap::AuthMethod(config.getInt(section, "auth_method", int(params->getAuthMethod()))));
-		params->enableTls(config.getBool(section, "tls", false));
-		params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode(
-		    config.getInt(section, "verify", int(params->getServerCertificatesVerificationMode()))));
-		params->setBaseObject(config.getString(section, "base_object", ""));
-		params->setFilter(config.getString(section, "filter", params->getFilter()));
-		params->setNameAttribute(config.getString(section, "name_attribute", params->getNameAttribute()));
-		params->setSipAttribute(config.getString(section, "sip_attribute", params->getSipAttribute()));
-		params->setSipDomain(config.getString(section, "sip_domain", ""));
-		params->setDebugLevel(Ldap::DebugLevel(config.getInt(section, "debug", 0)));
-		auto directory = core.createLdapRemoteContactDirectory(params);
-		directory->setTimeout(unsigned(config.getInt(section, "timeout", int(directory->getTimeout()))));
-		directory->setLimit(unsigned(config.getInt(section, "limit", int(directory->getLimit()))));
-		directory->setMinCharacters(unsigned(config.getInt(section, "min_characters", 0)));
-		directories.push_back(directory);
-		if (fixed.count(section)) fixedDirectories.emplace_back(directory, section);
+		directories.push_back(read.directory);
+		placed.emplace_back(params, section);
+		if (fixed.count(section)) fixedDirectories.emplace_back(read.directory, section);
 	}
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
@@ -500,6 +552,7 @@ void load(Core &core, Config &config, const std::string &secretsDocument, const 
 		state.sections = sections;
 		state.fixedSections = std::move(fixedSections);
 		state.fixedDirectories = std::move(fixedDirectories);
+		state.placed = std::move(placed);
 	}
 	for (const auto &directory : directories)
 		core.addRemoteContactDirectory(directory);
@@ -641,12 +694,11 @@ std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
 }
 
 std::string save(const Core &core, Config &config) {
-	for (const auto &section : config.getSectionsNamesList())
-		if (section.rfind(SectionPrefix, 0) == 0) config.cleanSection(section);
 	const auto lists = core.getFriendsLists();
 	std::list<FormerServer> formers;
 	std::set<std::string> fixedSections;
 	std::list<std::pair<std::weak_ptr<RemoteContactDirectory>, std::string>> fixedDirectories;
+	std::list<std::pair<std::weak_ptr<const LdapParams>, std::string>> placed;
 	{
 		// What an earlier version gave and the user changed since has moved on.
 		std::lock_guard<std::mutex> guard(statesMutex);
@@ -661,12 +713,13 @@ std::string save(const Core &core, Config &config) {
 		formers = state.servers;
 		fixedSections = state.fixedSections;
 		fixedDirectories = state.fixedDirectories;
+		placed = state.placed;
 	}
-	QJsonArray passwords;
+	// The section of each directory, in the order of the list.
+	std::vector<std::pair<std::shared_ptr<RemoteContactDirectory>, std::string>> written;
 	int index = 0;
 	for (const auto &directory : core.getRemoteContactDirectories()) {
-		const auto params = directory->getLdapRemoteContactDirectory();
-		if (!params) continue;
+		if (!directory->getLdapRemoteContactDirectory()) continue;
 		const auto fixed = std::find_if(fixedDirectories.begin(), fixedDirectories.end(),
 		                                [&directory](const auto &entry) { return entry.first.lock() == directory; });
 		std::string section;
@@ -677,28 +730,48 @@ std::string save(const Core &core, Config &config) {
 				section = SectionPrefix + std::to_string(index++);
 			while (fixedSections.count(section));
 		}
+		written.emplace_back(directory, section);
+	}
+	// The directories before the first that moves or is new keep their sections, each left as it
+	// stands while it reads back as the directory is; the sections of the others go (the one of a
+	// directory removed), and they are written anew, in the order of the list after those kept:
+	// the next start reads them in that order.
+	std::set<std::string> kept;
+	for (const auto &[directory, section] : written) {
+		const auto params = directory->getLdapRemoteContactDirectory();
+		if (std::none_of(placed.begin(), placed.end(), [&, &section = section](const auto &entry) {
+			    return entry.first.lock() == params && entry.second == section;
+		    }))
+			break;
+		kept.insert(section);
+	}
+	for (const auto &section : config.getSectionsNamesList())
+		if (section.rfind(SectionPrefix, 0) == 0 && !kept.count(section)) config.cleanSection(section);
+	QJsonArray passwords;
+	placed.clear();
+	for (const auto &[directory, section] : written) {
+		const auto params = directory->getLdapRemoteContactDirectory();
 		const auto former = std::find_if(formers.begin(), formers.end(),
 		                                 [&params](const FormerServer &entry) { return current(entry, params); });
-		config.setString(section, "server", former == formers.end() ? params->getServer() : former->whole);
-		config.setBool(section, "enabled", params->getEnabled());
-		config.setInt(section, "delay", params->getDelay());
-		config.setString(section, "bind_dn", params->getBindDn());
-		config.setInt(section, "auth_method", int(params->getAuthMethod()));
-		config.setBool(section, "tls", params->tlsEnabled());
-		config.setInt(section, "verify", int(params->getServerCertificatesVerificationMode()));
-		config.setString(section, "base_object", params->getBaseObject());
-		config.setString(section, "filter", params->getFilter());
-		config.setString(section, "name_attribute", params->getNameAttribute());
-		config.setString(section, "sip_attribute", params->getSipAttribute());
-		config.setString(section, "sip_domain", params->getSipDomain());
-		config.setInt(section, "debug", int(params->getDebugLevel()));
-		config.setInt(section, "timeout", int(directory->getTimeout()));
-		config.setInt(section, "limit", int(directory->getLimit()));
-		config.setInt(section, "min_characters", int(directory->getMinCharacters()));
+		const auto entries =
+		    entriesOf(*directory, *params, former == formers.end() ? params->getServer() : former->whole);
+		bool same = false;
+		if (kept.count(section)) {
+			const SectionRead read = readSection(core, config, section);
+			same = entriesOf(*read.directory, *read.params, read.configured) == entries;
+		}
+		if (!same)
+			for (const auto &[key, value] : entries)
+				config.setString(section, key, value);
+		placed.emplace_back(params, section);
 		if (!params->getPassword().empty())
 			passwords.append(QJsonObject{{"server", QString::fromStdString(params->getServer())},
 			                             {"bind_dn", QString::fromStdString(params->getBindDn())},
 			                             {"password", QString::fromStdString(params->getPassword())}});
+	}
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		stateOf(core).placed = std::move(placed);
 	}
 	QJsonArray accepted;
 	for (const auto &info : credentials(core)) {

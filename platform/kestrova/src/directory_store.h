@@ -22,7 +22,8 @@ class FriendList;
 namespace directory_store {
 // Registers the stored directories with a core that has none yet, with the secrets of the
 // document (empty: none), and gives its address books their whole addresses and their own
-// credentials. The directories of the sections named in fixed keep those names when saved.
+// credentials. A section of which no line was read makes none. The directories of the sections
+// named in fixed keep those names when saved.
 void load(Core &core, Config &config, const std::string &secrets, const std::set<std::string> &fixed);
 // The directories of the configuration before a provisioning document is applied to it, read once
 // per core: an earlier version's password named by its section goes only to the server and bind DN
@@ -44,7 +45,9 @@ bool loaded(const Core &core);
 // holding nothing.
 bool readable(const std::string &document);
 // Writes the core's LDAP directories into the configuration (each in the next free "ldap_<n>", or
-// in the section load() was told to keep for it) and returns the secrets document of
+// in the section load() was told to keep for it; those before the first that moves keep the
+// sections they were read from or last written to, as they stand while they read back as they are)
+// and returns the secrets document of
 // them, of the address-book credentials and of the address books' whole addresses (empty when
 // there is no secret to keep), followed, as the last document handed in had it, by what that one
 // held for directories and books of a file not read whole (an LDAP section of the configuration,

@@ -4,10 +4,13 @@
 
 #include "store_file.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 
 namespace kestrova::detail {
 
@@ -15,6 +18,13 @@ namespace kestrova::detail {
 // gives up: a lock held for a few seconds as the program starts is waited out.
 inline constexpr int DefaultBusyTimeoutMs = 10000;
 inline std::atomic<int> gBusyTimeoutMs{DefaultBusyTimeoutMs};
+
+// The moment the reads of a start stop waiting for databases other programs hold. One for all of
+// them: two held databases cost the start one wait, not one each.
+using ReadDeadline = std::chrono::steady_clock::time_point;
+inline ReadDeadline readDeadlineFromNow() {
+	return std::chrono::steady_clock::now() + std::chrono::milliseconds(gBusyTimeoutMs.load());
+}
 // A save once the core runs waits for nobody: the first busy answer ends it, and the change waits
 // in memory for the next try (StoreFile::held). Only a change still waiting as the core stops is
 // given a moment more.
@@ -28,31 +38,50 @@ inline int saveWaitMs(const StoreFile &store, bool stopping) {
 
 struct Database {
 	sqlite3 *db = nullptr;
+	Database() = default;
+	Database(const Database &) = delete;
+	Database &operator=(const Database &) = delete;
 	~Database() {
 		sqlite3_close(db);
 	}
 	// The result code of the last open.
 	int status = SQLITE_OK;
-	// Opens (creating) the file for writing, to read it as the core starts.
-	bool open(const std::string &path) {
-		return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, gBusyTimeoutMs.load());
+	// Opens (creating) the file for writing, to read it as the core starts: another program's hold
+	// is waited for until the deadline, whatever the read asks of it.
+	bool open(const std::string &path, ReadDeadline deadline) {
+		mDeadline = deadline;
+		if (!open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
+		sqlite3_busy_handler(db, &Database::waitUntilDeadline, &mDeadline);
+		return true;
 	}
-	bool openReadOnly(const std::string &path) {
-		return open(path, SQLITE_OPEN_READONLY, gBusyTimeoutMs.load());
+	bool open(const std::string &path) {
+		return open(path, readDeadlineFromNow());
 	}
 	// The same, to save into it: another program's hold is waited for waitMs at most.
 	bool openToSave(const std::string &path, int waitMs) {
-		return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, waitMs);
+		if (!open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
+		sqlite3_busy_timeout(db, waitMs);
+		return true;
 	}
 
 private:
-	bool open(const std::string &path, int flags, int waitMs) {
+	bool open(const std::string &path, int flags) {
 		status = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
 		if (status != SQLITE_OK) return false;
-		sqlite3_busy_timeout(db, waitMs);
 		if (!gSynchronousStorage.load()) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
 		return true;
 	}
+	// SQLite's busy handler: one more try after a short sleep while the deadline is ahead.
+	static int waitUntilDeadline(void *deadline, int tries) {
+		const auto until = *static_cast<const ReadDeadline *>(deadline);
+		const auto now = std::chrono::steady_clock::now();
+		if (now >= until) return 0;
+		// Short steps first: a hold of a moment ends soon.
+		const auto step = std::chrono::milliseconds(std::min(1 << std::min(tries, 6), 50));
+		std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(step, until - now));
+		return 1;
+	}
+	ReadDeadline mDeadline{};
 };
 
 struct Statement {

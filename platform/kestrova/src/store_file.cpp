@@ -87,6 +87,7 @@ void StoreFile::settle(Core &core, ReadOutcome outcome, const std::string &reaso
 	StoreReadFault fault = StoreReadFault::InUse;
 	if (outcome == ReadOutcome::Damaged) fault = StoreReadFault::Damaged;
 	if (outcome == ReadOutcome::NotAFile) fault = StoreReadFault::NotAFile;
+	if (outcome == ReadOutcome::Link) fault = StoreReadFault::Link;
 	if (!keptAs.empty())
 		warn(mPath + " could not be read whole (" + reason + "): it was set aside as " + keptAs +
 		     ", and a new one is started");
@@ -146,6 +147,11 @@ ReadOutcome fileKindAt(const std::string &path) {
 	struct stat info {};
 	if (path.empty() || ::stat(path.c_str(), &info) != 0) return ReadOutcome::Whole;
 	return isRegular(info) ? ReadOutcome::Whole : ReadOutcome::NotAFile;
+}
+
+bool isLinkAt(const std::string &path) {
+	std::error_code error;
+	return !path.empty() && std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
 }
 
 FileRead readStoreFile(const std::string &path) {

@@ -3,7 +3,8 @@
 // whole, or was found absent or empty. A file that could not be read whole is kept: left where it
 // is when it is in use or cannot be read now (it is sound, and reads at the next start; a database
 // another program holds would be split from that program's journal if it were moved) or when no
-// file stands at its name (a folder, a FIFO, a device: never opened to wait for a writer), or set
+// file stands at its name (a folder, a FIFO, a device: never opened to wait for a writer; a link
+// to another file, which may be the user's own: never read or written through), or set
 // aside as "<name>.broken-<date>" when it is damaged (the store then starts anew beside it, so
 // that what changes from now on is kept; a damaged file its folder will not let go is left). Either
 // way the log names the file and the core's listeners hear of it once
@@ -32,11 +33,15 @@ enum class ReadOutcome {
 	InUse,    // busy or locked past the wait, or not readable now
 	Damaged,  // unparsable, cut short or otherwise damaged
 	NotAFile, // a folder, a FIFO, a socket or a device at its name
+	Link,     // a symbolic link at its name: the file it names is another's (a user's own database)
 };
 
 // NotAFile when something other than a regular file (or a link to one) stands at path; Whole
 // otherwise, an absent file too. Asked before a database is opened: SQLite would wait on a FIFO.
 ReadOutcome fileKindAt(const std::string &path);
+// Whether a symbolic link (to a file or to nothing) stands at path: a store of the data folder is
+// never read or written through one, as the configuration may be.
+bool isLinkAt(const std::string &path);
 
 class StoreFile {
 public:

@@ -135,7 +135,12 @@ void SettingsCore::save() {
 		bridge->invokeToCore([bridge, saved] {
 			SettingsCore *settings = bridge->getCore();
 			settings->setIsSaved(saved);
-			if (!saved) settings->showError(tr("Could not save settings. Check the storage location and try again."));
+			// What the user keeps: said until the user closes it, as the other notices of the kind.
+			if (!saved)
+				UtilsBase::showLastingInformationPopup(
+				    tr("info_popup_error_title"),
+				    tr("Could not save settings. Check the storage location and try again."), false,
+				    UtilsBase::getLastActiveWindow());
 			emit settings->saveFinished(saved);
 		});
 	});

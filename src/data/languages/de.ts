@@ -3143,6 +3143,26 @@ Sie sind dabei, „%1“ anzurufen. Möchten Sie fortfahren?</translation>
         <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
     </message>
     <message>
+        <source>store_contacts_link</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Kontakte konnten nicht gelesen werden: %1 ist eine Verknüpfung zu einer anderen Datei, die Orvelle weder liest noch schreibt. Sie blieb unverändert, und Änderungen an Ihren Kontakten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_call_history_link</source>
+        <extracomment>&quot;Your call history could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Anrufliste konnte nicht gelesen werden: %1 ist eine Verknüpfung zu einer anderen Datei, die Orvelle weder liest noch schreibt. Sie blieb unverändert, und neue Anrufe werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_conversations_link</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Unterhaltungen konnten nicht gelesen werden: %1 ist eine Verknüpfung zu einer anderen Datei, die Orvelle weder liest noch schreibt. Sie blieb unverändert, und neue Nachrichten werden bis zum nächsten Start von Orvelle nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>store_meetings_link</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Ihre Besprechungen konnten nicht gelesen werden: %1 ist eine Verknüpfung zu einer anderen Datei, die Orvelle weder liest noch schreibt. Sie blieb unverändert, und Änderungen an Ihren Besprechungen werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>store_configuration_not_a_file</source>
         <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Ihre Einstellungen und Konten konnten nicht gelesen werden: %1 ist keine Datei (ein Ordner oder ein Gerät trägt diesen Namen). Es blieb unverändert, und Änderungen an Ihren Einstellungen und Konten werden bis zum nächsten Start von Orvelle nicht gespeichert.</translation>

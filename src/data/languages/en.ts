@@ -3143,6 +3143,26 @@ You are about to call &quot;%1&quot; do you want to continue?</translation>
         <translation>Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
     </message>
     <message>
+        <source>store_contacts_link</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your contacts could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_call_history_link</source>
+        <extracomment>&quot;Your call history could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your call history could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new calls are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_conversations_link</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Your conversations could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts again.</translation>
+    </message>
+    <message>
+        <source>store_meetings_link</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Your meetings could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.</translation>
+    </message>
+    <message>
         <source>store_configuration_not_a_file</source>
         <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.</translation>

@@ -3143,6 +3143,26 @@ Vous êtes sur le point d&apos;appeler « %1 », voulez-vous continuer ?</transl
         <translation>Vos réunions n’ont pas pu être lues : %1 n’est pas un fichier (un dossier ou un périphérique porte son nom). Il a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
     </message>
     <message>
+        <source>store_contacts_link</source>
+        <extracomment>&quot;Your contacts could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos contacts n’ont pas pu être lus : %1 est un lien vers un autre fichier, qu’Orvelle ne lit ni n’écrit. Il a été laissé tel quel, et les modifications de vos contacts ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_call_history_link</source>
+        <extracomment>&quot;Your call history could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new calls are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Votre historique d’appels n’a pas pu être lu : %1 est un lien vers un autre fichier, qu’Orvelle ne lit ni n’écrit. Il a été laissé tel quel, et les nouveaux appels n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_conversations_link</source>
+        <extracomment>&quot;Your conversations could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos conversations n’ont pas pu être lues : %1 est un lien vers un autre fichier, qu’Orvelle ne lit ni n’écrit. Il a été laissé tel quel, et les nouveaux messages n’y sont pas conservés avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
+        <source>store_meetings_link</source>
+        <extracomment>&quot;Your meetings could not be read: %1 is a link to another file, which Orvelle neither reads nor writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts again.&quot;</extracomment>
+        <translation>Vos réunions n’ont pas pu être lues : %1 est un lien vers un autre fichier, qu’Orvelle ne lit ni n’écrit. Il a été laissé tel quel, et les modifications de vos réunions ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>
+    </message>
+    <message>
         <source>store_configuration_not_a_file</source>
         <extracomment>&quot;Your settings and accounts could not be read: %1 is not a file (a folder or a device has its name). It was left as it is, and changes to your settings and accounts are not kept until Orvelle starts again.&quot;</extracomment>
         <translation>Vos réglages et vos comptes n’ont pas pu être lus : %1 n’est pas un fichier (un dossier ou un périphérique porte ce nom). Il a été laissé tel quel, et les modifications de vos réglages et de vos comptes ne sont pas conservées avant le prochain démarrage d’Orvelle.</translation>

@@ -272,6 +272,9 @@ QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fau
 		//: "Your contacts could not be read: %1 is not a file (a folder or a device has its name). It was
 		//: left as it is, and changes to your contacts are not kept until Orvelle starts again."
 		if (fault == Fault::NotAFile) return CoreModel::tr("store_contacts_not_a_file");
+		//: "Your contacts could not be read: %1 is a link to another file, which Orvelle neither reads nor
+		//: writes. It was left as it is, and changes to your contacts are not kept until Orvelle starts again."
+		if (fault == Fault::Link) return CoreModel::tr("store_contacts_link");
 		//: "Your contacts could not be read: %1 is in use or cannot be read now. It was left as it is, and
 		//: changes to your contacts are not kept until Orvelle starts again."
 		return CoreModel::tr("store_contacts_left");
@@ -285,6 +288,9 @@ QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fau
 		//: "Your call history could not be read: %1 is not a file (a folder or a device has its name). It
 		//: was left as it is, and new calls are not kept in it until Orvelle starts again."
 		if (fault == Fault::NotAFile) return CoreModel::tr("store_call_history_not_a_file");
+		//: "Your call history could not be read: %1 is a link to another file, which Orvelle neither reads
+		//: nor writes. It was left as it is, and new calls are not kept in it until Orvelle starts again."
+		if (fault == Fault::Link) return CoreModel::tr("store_call_history_link");
 		//: "Your call history could not be read: %1 is in use or cannot be read now. It was left as it is,
 		//: and new calls are not kept in it until Orvelle starts again."
 		return CoreModel::tr("store_call_history_left");
@@ -298,6 +304,9 @@ QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fau
 		//: "Your conversations could not be read: %1 is not a file (a folder or a device has its name). It
 		//: was left as it is, and new messages are not kept in it until Orvelle starts again."
 		if (fault == Fault::NotAFile) return CoreModel::tr("store_conversations_not_a_file");
+		//: "Your conversations could not be read: %1 is a link to another file, which Orvelle neither reads
+		//: nor writes. It was left as it is, and new messages are not kept in it until Orvelle starts again."
+		if (fault == Fault::Link) return CoreModel::tr("store_conversations_link");
 		//: "Your conversations could not be read: %1 is in use or cannot be read now. It was left as it
 		//: is, and new messages are not kept in it until Orvelle starts again."
 		return CoreModel::tr("store_conversations_left");
@@ -321,6 +330,9 @@ QString storeNotReadText(kestrova::StoreKind store, kestrova::StoreReadFault fau
 	//: "Your meetings could not be read: %1 is not a file (a folder or a device has its name). It was left
 	//: as it is, and changes to your meetings are not kept until Orvelle starts again."
 	if (fault == Fault::NotAFile) return CoreModel::tr("store_meetings_not_a_file");
+	//: "Your meetings could not be read: %1 is a link to another file, which Orvelle neither reads nor
+	//: writes. It was left as it is, and changes to your meetings are not kept until Orvelle starts again."
+	if (fault == Fault::Link) return CoreModel::tr("store_meetings_link");
 	//: "Your meetings could not be read: %1 is in use or cannot be read now. It was left as it is, and
 	//: changes to your meetings are not kept until Orvelle starts again."
 	return CoreModel::tr("store_meetings_left");

@@ -98,7 +98,10 @@ void CoreSecrets::beforeStart(const std::shared_ptr<kestrova::Core> &core) {
 	Thread::mustBeInKestrovaThread(log().arg(Q_FUNC_INFO));
 	mCore = core;
 	kestrova::Config &config = *core->getConfig();
-	if (!mRestored) restore(config);
+	if (!mRestored)
+		restore(config);
+	else if (!mConfigRead && config.wasRead())
+		restoreMarked(config);
 	core->setDirectorySecretsRead(mDirectoriesState == Directories::Readable);
 	core->setDirectorySecrets(mDirectories);
 	core->setDirectorySecretsSink([self = QPointer<CoreSecrets>(this)](const std::string &document) {
@@ -147,22 +150,6 @@ void CoreSecrets::provisioningAddressSet(const std::shared_ptr<kestrova::Core> &
 
 void CoreSecrets::restore(kestrova::Config &config) {
 	mRestored = true;
-	const auto ask = [this](const QString &item, void (CoreSecrets::*answered)(qint32, QByteArray &)) {
-		++mPendingAnswers;
-		read(item, [this, answered](qint32 status, QByteArray &data) {
-			(this->*answered)(status, data);
-			data.fill('\0');
-			if (--mPendingAnswers == 0 && mStartWait) mStartWait->quit();
-		});
-	};
-	if (const QString whole = QString::fromStdString(configured(config)); carriesSecrets(whole)) {
-		// An earlier version's whole address, newer than any item of the keychain even when marked
-		// (the earlier version ran after this one): moved once the core runs.
-		mAddress = whole;
-		mHeld = Held::File;
-	} else if (marked(config, ProvisioningMark)) {
-		ask(provisioningAccount(), &CoreSecrets::addressRead);
-	}
 	QFile former(formerDirectoriesPath());
 	const bool formerThere = former.exists() && former.open(QIODevice::ReadOnly);
 	QByteArray content = formerThere ? former.readAll() : QByteArray();
@@ -183,11 +170,51 @@ void CoreSecrets::restore(kestrova::Config &config) {
 			//: be read. The file is kept as it is."
 			emit failed(tr("keychain_directories_file_not_read").arg(QDir::toNativeSeparators(former.fileName())));
 		}
-		if (marked(config, DirectoriesMark)) {
-			mDirectoriesState = Directories::Unread;
-			ask(directoriesAccount(), &CoreSecrets::directoriesRead);
-		}
 	}
+	restoreMarked(config);
+}
+
+void CoreSecrets::restoreMarked(kestrova::Config &config) {
+	mConfigRead = config.wasRead();
+	if (!mConfigRead) {
+		// Its marks are not known: what the keychain keeps for it may be anything, and a password
+		// given meanwhile would replace it with fewer.
+		qWarning().noquote() << log().arg("The configuration could not be read: the keychain's items are kept as "
+		                                  "they are until a start reads it");
+		mDirectoriesState = Directories::NotAsked;
+		return;
+	}
+	const auto ask = [this](const QString &item, void (CoreSecrets::*answered)(qint32, QByteArray &)) {
+		++mPendingAnswers;
+		read(item, [this, answered](qint32 status, QByteArray &data) {
+			(this->*answered)(status, data);
+			data.fill('\0');
+			if (--mPendingAnswers == 0 && mStartWait) mStartWait->quit();
+		});
+	};
+	// An address given while the configuration could not be read served that session only.
+	if (mHeld == Held::Session) {
+		mHeld = Held::None;
+		mAddress.clear();
+		++mAddressGeneration;
+	}
+	if (const QString whole = QString::fromStdString(configured(config)); carriesSecrets(whole)) {
+		// An earlier version's whole address, newer than any item of the keychain even when marked
+		// (the earlier version ran after this one): moved once the core runs.
+		mAddress = whole;
+		mHeld = Held::File;
+	} else if (mHeld == Held::None && marked(config, ProvisioningMark)) {
+		ask(provisioningAccount(), &CoreSecrets::addressRead);
+	}
+	mDirectoriesState = Directories::Readable;
+	if (!mFormerFile && marked(config, DirectoriesMark)) {
+		mDirectoriesState = Directories::Unread;
+		ask(directoriesAccount(), &CoreSecrets::directoriesRead);
+	}
+	waitForAnswers();
+}
+
+void CoreSecrets::waitForAnswers() {
 	if (mPendingAnswers == 0) return;
 	// The core thread waits for the keychain's worker, never for the user-interface thread (which
 	// waits for this start), and not for ever: an unlock prompt may stay open.
@@ -312,6 +339,14 @@ void CoreSecrets::probeDirectories() {
 
 void CoreSecrets::keepAddress(kestrova::Config &config, const QString &address) {
 	mAddress = address;
+	if (!mConfigRead) {
+		// The keychain's item, which the configuration may mark, is kept as it is.
+		qWarning().noquote() << log().arg("The provisioning address is not kept: the configuration could not be read");
+		mHeld = Held::Session;
+		writeConfiguration(config);
+		emit failed(tr("keychain_provisioning_not_kept"));
+		return;
+	}
 	mHeld = Held::Keychain;
 	// Stripped and marked at once: a sync of the configuration before the keychain answers
 	// writes no secret, and a program that ends meanwhile finds it there at its next start.
@@ -360,7 +395,8 @@ void CoreSecrets::forgetAddress(kestrova::Config &config) {
 	mAddress.clear();
 	++mAddressGeneration;
 	config.cleanEntry(MarkSection, ProvisioningMark);
-	remove(provisioningAccount());
+	// While the configuration could not be read, the item may be the one its file marks.
+	if (mConfigRead) remove(provisioningAccount());
 }
 
 void CoreSecrets::writeConfiguration(kestrova::Config &config) const {
@@ -410,9 +446,13 @@ void CoreSecrets::storeDirectories() {
 	// The stored ones were not read: what the core holds now would replace them with fewer. Not
 	// answered yet, they are kept once it answers.
 	if (mDirectoriesState != Directories::Readable) {
-		if (mDirectoriesState == Directories::Unreadable && !mDirectories.empty()) {
-			qWarning().noquote() << log().arg(
-			    "The directories' passwords are not kept: the keychain's could not be read");
+		const bool told = mDirectoriesState == Directories::Unreadable || mDirectoriesState == Directories::NotAsked;
+		if (told && !mDirectories.empty()) {
+			qWarning().noquote() << log()
+			                            .arg("The directories' passwords are not kept: %1")
+			                            .arg(mDirectoriesState == Directories::NotAsked
+			                                     ? QStringLiteral("the configuration could not be read")
+			                                     : QStringLiteral("the keychain's could not be read"));
 			emit failed(former ? notMoved : notKept);
 		}
 		return;

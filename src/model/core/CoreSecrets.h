@@ -11,8 +11,10 @@
 // "directory-secrets.json", the directories' and address books' addresses with their user
 // information) moves into the keychain, the files being cleaned once it holds them. What cannot
 // be read or kept is said in a user-visible sentence; nothing is written to a file instead, and a
-// document that cannot be read whole is kept as it is until a password is given again. Core
-// thread.
+// document that cannot be read whole is kept as it is until a password is given again. While the
+// configuration, whose marks say what the keychain keeps, could not be read, its items count as
+// kept: none is asked for, replaced or removed, and what is given meanwhile is said not to be kept.
+// Core thread.
 #pragma once
 
 #include "tool/AbstractObject.h"
@@ -84,10 +86,16 @@ private:
 		Unread,     // the keychain has not answered yet (or answered "not found", which it checks)
 		Unreadable, // it did not give them: what the core holds would replace them with fewer
 		Damaged,    // it gave a document that cannot be read whole: kept until a password is given again
+		NotAsked,   // the configuration that marks them could not be read: kept, whatever they are
 	};
 
-	// Reads what the configuration marks as kept, waiting for the keychain's answers for a while.
+	// Reads what the configuration marks as kept (and an earlier version's file), waiting for the
+	// keychain's answers for a while.
 	void restore(kestrova::Config &config);
+	// What the configuration marks as kept: asked for once it was read (at a later start when the
+	// first could not read it); until then the keychain's items count as kept and are not replaced.
+	void restoreMarked(kestrova::Config &config);
+	void waitForAnswers();
 	void addressRead(qint32 status, QByteArray &data);
 	void directoriesRead(qint32 status, QByteArray &data);
 	void directoriesDamaged();
@@ -112,6 +120,8 @@ private:
 	void remove(const QString &account);
 
 	bool mRestored = false;
+	// Whether the configuration was read as it was restored: the marks say what the keychain keeps.
+	bool mConfigRead = true;
 	// The start's wait for the keychain, while it lasts.
 	QEventLoop *mStartWait = nullptr;
 	int mPendingAnswers = 0;

@@ -49,7 +49,11 @@ public:
 	// Drops the section read under that name, but for the lines of it the reader could not read; a
 	// later section of the name stays as written (and the first keeps its header while it does).
 	void cleanSection(const std::string &section);
-	// Gives a section another name, in its place in the file; a section already of that name goes.
+	// Gives the section read under one name another. The section read under the new name goes but
+	// for the lines the reader could not read (left as a later section of the name); the renamed
+	// one stays in its place, or takes the place of the one it replaces where a section of the new
+	// name would otherwise come first. Every other section stays as written: a later one of either
+	// name stays unread behind the one read (a bare header of the old name is left for that).
 	void renameSection(const std::string &from, const std::string &to);
 	// The sections not read whole, in file order: one with a line the reader could not read, a
 	// later section of a name given before (kept unread), and one whose header the reader could
@@ -150,6 +154,11 @@ private:
 	// goes after the last entry of that section (added at the end when missing).
 	static void put(Sections &sections, const std::string &section, const std::string &key, const std::string &value);
 	static const Entry *findEntry(const Sections &sections, const std::string &section, const std::string &key);
+	// Whether a section read under that name follows the one at index; mMutex held.
+	bool laterSection(size_t index, const std::string &name) const;
+	// Drops the lines the reader read from the section at index, and the section when nothing is left
+	// of it, unless its header is kept; mMutex held.
+	void dropKnownLines(size_t index, bool keepHeader);
 	static Entry *findEntry(Sections &sections, const std::string &section, const std::string &key);
 	const Entry *lookup(const std::string &section, const std::string &key) const;
 	void setRaw(const std::string &section, const std::string &key, const std::string &value);

@@ -87,8 +87,8 @@ enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 // The files the core keeps: friends.db, call-history.db, chats.json and meetings.ics in its data
 // folder, and its configuration file.
 enum class StoreKind { Contacts = 0, CallHistory = 1, ChatRooms = 2, Meetings = 3, Configuration = 4 };
-// Why such a file could not be read at a start: in use or not readable now, damaged, or no file at
-// all (a folder, a FIFO, a socket or a device stands at its name).
-enum class StoreReadFault { InUse = 0, Damaged = 1, NotAFile = 2 };
+// Why such a file could not be read at a start: in use or not readable now, damaged, no file at
+// all (a folder, a FIFO, a socket or a device stands at its name), or a link to another file.
+enum class StoreReadFault { InUse = 0, Damaged = 1, NotAFile = 2, Link = 3 };
 
 } // namespace kestrova
