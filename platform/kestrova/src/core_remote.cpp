@@ -132,6 +132,7 @@ void Core::applyProvisioning() {
 		logRefused(provisioned_entries::undoRefused(
 		    *mConfig, before, mProvisioningRules,
 		    [this, &before, &after](const std::string &section) { return passwordKeptFor(section, before, after); }));
+		noteAccountsAddressedByDocument(before);
 	}
 	// Which sections a document that could not be read makes is unknown: none moves.
 	if (!error.empty())
