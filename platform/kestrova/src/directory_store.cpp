@@ -1,8 +1,8 @@
 #include "directory_store.h"
 
 #include "carddav_sync.h"
+#include "kept_accounts.h"
 #include "kestrova/account.h"
-#include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 #include "kestrova/core.h"
@@ -26,6 +26,8 @@
 namespace kestrova {
 namespace directory_store {
 namespace {
+using kept_accounts::KeptAccount;
+using kept_accounts::keptAccountOf;
 const std::string SectionPrefix = "ldap_";
 // The bind passwords, each with the server and bind DN it is for; the credentials address books
 // use, each with the books it answers; the whole addresses of address books. A book is named by its
@@ -50,33 +52,6 @@ struct FormerBook {
 	std::weak_ptr<FriendList> list;
 	std::string whole;
 };
-
-// An account as credentials are kept with it: its identity, server and route (their URIs, which
-// name the transport).
-struct KeptAccount {
-	std::string identity;
-	std::string server;
-	std::string route;
-	bool operator==(const KeptAccount &other) const {
-		return identity == other.identity && server == other.server && route == other.route;
-	}
-};
-
-KeptAccount keptAccountOf(const AccountParams &params) {
-	const auto uri = [](const std::shared_ptr<const Address> &address) {
-		return address ? address->asStringUriOnly() : std::string();
-	};
-	std::string route;
-	for (const auto &address : params.getRoutesAddresses())
-		route += (route.empty() ? "" : " ") + uri(address);
-	return {uri(params.getIdentityAddress()), uri(params.getServerAddress()), route};
-}
-
-// The domain of the identity: that of the record kept with the account.
-std::string domainOf(const KeptAccount &account) {
-	const auto identity = Address::parse(account.identity);
-	return identity ? identity->getDomain() : std::string();
-}
 
 // Realm and user of credentials the core keeps with the directories' secrets: those its address
 // books use or their servers accepted; those kept with an account, which answer it alone (the
@@ -191,8 +166,10 @@ void take(Core &core, const std::string &realm, const std::string &username, con
 		addMark(core, {realm, username, std::nullopt, {}});
 		return;
 	}
-	const std::string domain = domainOf(*account);
-	if (domain.empty() || recordKeptWith(core, realm, username, *account)) return;
+	const std::string domain = kept_accounts::domainOf(*account);
+	// An account that reads as no address names no one: kept for none, not lost.
+	if (domain.empty()) return take(core, realm, username, password);
+	if (recordKeptWith(core, realm, username, *account)) return;
 	core.addAuthInfo(Factory::get()->createAuthInfo(username, "", password, "", realm, domain, ""));
 	// The core's own copy of it, the newest.
 	const auto records = core.getAuthInfoList();
@@ -295,55 +272,6 @@ std::string userOf(const FriendList &list) {
 	return QUrl(QString::fromStdString(list.getUri())).userName().toStdString();
 }
 
-// Whether a book of the core without credentials of its own could be the one credentials of that
-// user are for: its address names that user, or none.
-bool bookMayTake(const Core &core, const std::string &username) {
-	const auto lists = core.getFriendsLists();
-	return std::any_of(lists.begin(), lists.end(), [&username](const auto &list) {
-		const std::string user = userOf(*list);
-		return list->getType() == FriendList::Type::CardDAV && list->getAuthInfoRealm().empty() &&
-		       (user.empty() || user == username);
-	});
-}
-
-// Whether the realm names the domain (the identity's or the server's) of an account of that user:
-// credentials of that realm are no book's.
-bool namesAccount(const Core &core, const std::string &realm, const std::string &username) {
-	const auto accounts = core.getAccountList();
-	return std::any_of(accounts.begin(), accounts.end(), [&](const auto &account) {
-		const auto params = account->getParams();
-		const auto identity = params ? params->getIdentityAddress() : nullptr;
-		return identity && identity->getUsername() == username &&
-		       (identity->getDomain() == realm || params->getRegistrationDomain() == realm);
-	});
-}
-
-// The account that credentials kept for no book and no account are given, once, when they are
-// kept: among the accounts of that user a provisioning document did not give their identity, server
-// or route at this start, the one whose domain (the identity's or the server's) the realm names;
-// else the only one, while the realm names no domain of another account and no book may take
-// them. Where more than one could be theirs, none is given: they answer nobody, and each account
-// asks for its own.
-std::optional<KeptAccount> ownerOf(const Core &core, const std::string &realm, const std::string &username) {
-	std::vector<std::shared_ptr<const AccountParams>> own, named;
-	bool namedElsewhere = false;
-	for (const auto &account : core.getAccountList()) {
-		const auto params = account->getParams();
-		const auto identity = params ? params->getIdentityAddress() : nullptr;
-		if (!identity || identity->getUsername() != username) continue;
-		const bool names = identity->getDomain() == realm || params->getRegistrationDomain() == realm;
-		if (core.accountAddressedByDocument(*account)) {
-			namedElsewhere = namedElsewhere || names;
-			continue;
-		}
-		own.push_back(params);
-		if (names) named.push_back(params);
-	}
-	if (named.size() == 1) return keptAccountOf(*named.front());
-	if (!named.empty() || namedElsewhere || own.size() != 1 || bookMayTake(core, username)) return std::nullopt;
-	return keptAccountOf(*own.front());
-}
-
 // Credentials kept for no book: those this version kept for none (forNone), and those an earlier
 // version kept without naming their book (unnamed). Each goes to the account it is for (ownerOf);
 // what no account takes of the earlier version's goes to the one book of that version (one the
@@ -360,7 +288,7 @@ void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &unnamed, 
 	const auto keep = [&](const QJsonObject &entry) {
 		const std::string realm = text(entry, "realm");
 		const std::string username = text(entry, "username");
-		const auto account = allRead ? ownerOf(core, realm, username) : std::nullopt;
+		const auto account = allRead ? kept_accounts::ownerOf(core, realm, username) : std::nullopt;
 		take(core, realm, username, text(entry, "password"), account);
 		return account.has_value();
 	};
@@ -378,7 +306,7 @@ void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &unnamed, 
 	}
 	std::vector<std::shared_ptr<const AuthInfo>> records;
 	for (const auto &entry : unnamed)
-		if (!keep(entry) && !namesAccount(core, text(entry, "realm"), text(entry, "username")))
+		if (!keep(entry) && !kept_accounts::namesAccount(core, text(entry, "realm"), text(entry, "username")))
 			records.push_back(Factory::get()->createAuthInfo(text(entry, "username"), "", text(entry, "password"), "",
 			                                                 text(entry, "realm"), "", ""));
 	if (!allRead) return;
