@@ -315,10 +315,10 @@ private slots:
 		QVERIFY(hostedSignals->take().contains("removed"));
 		const QStringList left = authRecords(core);
 		QCOMPARE(left, QStringList{other.join('/') + "/own-secret"});
-		// ann@example.org still finds its password.
+		// ann@example.org still finds its password; one of no domain is no account's.
 		QVERIFY(inCore<bool>([&] {
 			const auto own = mAccount->findAuthInfo();
-			return own && own->getPassword() == "own-secret";
+			return other[2].isEmpty() ? !own : own && own->getPassword() == "own-secret";
 		}));
 		release(model);
 	}

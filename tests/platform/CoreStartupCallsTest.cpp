@@ -75,8 +75,11 @@ private slots:
 		core->addAuthInfo(credentials("ann", "e.example", "e.example", {}, "no"));
 		QVERIFY(!account->findAuthInfo());
 		core->addAuthInfo(credentials("ann", "any-realm", "d.example", {}, "first"));
-		core->addAuthInfo(credentials("ann", "", "", {}, "newest"));
+		// A record of no domain is no account's (an address book's, or kept for none).
+		core->addAuthInfo(credentials("ann", "", "", {}, "of no domain"));
 		QVERIFY(account->findAuthInfo());
+		QCOMPARE(account->findAuthInfo()->getPassword(), std::string("first"));
+		core->addAuthInfo(credentials("ann", "", "d.example", {}, "newest"));
 		QCOMPARE(account->findAuthInfo()->getPassword(), std::string("newest"));
 	}
 

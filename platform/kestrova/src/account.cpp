@@ -1,4 +1,5 @@
 #include "kestrova/account.h"
+#include "directory_store.h"
 #include "kestrova/address.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/chat_room.h"
@@ -10,6 +11,7 @@
 #include "locked.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace kestrova {
 
@@ -248,28 +250,27 @@ bool Account::mayUseAuthInfo(const AuthInfo &record) const {
 	const auto params = getParams();
 	const auto identity = params ? params->getIdentityAddress() : nullptr;
 	if (!identity || record.getUsername() != identity->getUsername()) return false;
+	// A record of no domain is a directory's, an address book's, or kept for no account: no
+	// account's, whatever realm its server names.
 	const std::string domain = record.getDomain();
-	if (!domain.empty() && domain == identity->getDomain()) return true;
-	const std::string realm = record.getRealm();
+	if (domain.empty()) return false;
 	const auto core = getCore();
+	// Kept with an account: that account alone, as long as it has the identity, server and route
+	// it was kept with.
+	if (core)
+		if (const auto kept = directory_store::answersKeptAccount(*core, record, *params)) return *kept;
+	if (domain == identity->getDomain()) return true;
+	if (domain != params->getRegistrationDomain()) return false;
 	// A record that names the domain of another account of that user name is that account's, also
 	// when this one registers at its server.
-	if (const std::string named = domain.empty() ? realm : domain; core && !named.empty()) {
-		for (const auto &other : core->getAccountList()) {
-			const auto otherParams = other.get() == this ? nullptr : other->getParams();
-			const auto otherIdentity = otherParams ? otherParams->getIdentityAddress() : nullptr;
-			if (otherIdentity && otherIdentity->getUsername() == record.getUsername() &&
-			    otherIdentity->getDomain() == named && named != identity->getDomain())
-				return false;
-		}
-	}
-	if (!domain.empty()) return domain == params->getRegistrationDomain();
-	if (realm.empty()) return true;
-	if (realm != params->getRegistrationDomain()) return false;
 	if (!core) return true;
-	for (const auto &list : core->getFriendsLists())
-		if (list->getAuthInfoRealm() == realm && list->getAuthInfoUsername() == record.getUsername()) return false;
-	return true;
+	const auto accounts = core->getAccountList();
+	return std::none_of(accounts.begin(), accounts.end(), [&](const auto &other) {
+		const auto otherParams = other.get() == this ? nullptr : other->getParams();
+		const auto otherIdentity = otherParams ? otherParams->getIdentityAddress() : nullptr;
+		return otherIdentity && otherIdentity->getUsername() == record.getUsername() &&
+		       otherIdentity->getDomain() == domain;
+	});
 }
 
 } // namespace kestrova

@@ -59,7 +59,8 @@ bool AuthInfo::isEqualButAlgorithms(const std::shared_ptr<const AuthInfo> &other
 bool AuthInfo::matches(const std::string &username, const std::string &realm, const std::string &domain) const {
 	std::lock_guard<std::mutex> guard(mMutex);
 	const Fields &f = mFields;
-	return f.username == username && (f.realm.empty() || f.realm == realm) && (f.domain.empty() || f.domain == domain);
+	// A record of no domain (a directory's or an address book's) answers no SIP domain.
+	return f.username == username && (f.realm.empty() || f.realm == realm) && f.domain == domain;
 }
 
 } // namespace kestrova

@@ -10,6 +10,8 @@
 #include "kestrova/core.h"
 #include "kestrova/logging.h"
 #include "kestrova/nat_policy.h"
+#include "kestrova/sim.h"
+#include "provisioned_entries.h"
 #include "sim_state.h"
 #include "text.h"
 
@@ -251,6 +253,21 @@ bool Core::passwordKeptFor(const std::string &section,
 	       directory_store::keepsCredentialsOf(mDirectorySecrets, username);
 }
 
+void Core::noteAccountsAddressedByDocument(const std::map<std::pair<std::string, std::string>, std::string> &before) {
+	mDocumentAccountSections.clear();
+	// What addresses the account: where its registration goes, and as whom.
+	static const std::set<std::string> AddressKeys = {IdentityKey, "reg_proxy", "reg_route"};
+	for (const auto &[name, value] : provisioned_entries::of(*mConfig)) {
+		if (!accountIndex(name.first) || !AddressKeys.count(name.second)) continue;
+		const auto previous = before.find(name);
+		if (previous == before.end() || previous->second != value) mDocumentAccountSections.insert(name.first);
+	}
+}
+
+bool Core::accountAddressedByDocument(const Account &account) const {
+	return account.mConfigIndex && mDocumentAccountSections.count(accountSection(*account.mConfigIndex));
+}
+
 std::shared_ptr<AccountParams> Core::createAccountParams() const {
 	auto params = std::make_shared<AccountParams>();
 	params->setIdentityAddress(Address::parse(DefaultIdentity));
@@ -442,6 +459,13 @@ void Core::onAccountParamsChanged(const std::shared_ptr<Account> &account,
 	if (std::find(mAccounts.begin(), mAccounts.end(), account) == mAccounts.end()) return;
 	saveAccounts();
 	const auto params = account->getParams();
+	// A changed server address drops the password kept for the one before.
+	if (previous) {
+		const auto dropped = directory_store::keptWithFormer(*this, *previous, *params);
+		for (const auto &record : dropped)
+			mAuthInfos.remove(record);
+		if (!dropped.empty()) directoriesChanged();
+	}
 	const bool changed = !previous || !sameAddress(previous->getIdentityAddress(), params->getIdentityAddress()) ||
 	                     !sameAddress(previous->getServerAddress(), params->getServerAddress()) ||
 	                     previous->registerEnabled() != params->registerEnabled();
@@ -512,6 +536,37 @@ bool digestAccepted(const AuthInfo &credentials, const std::string &realm, const
 }
 } // namespace
 
+Core::ChallengeOutcome Core::answerChallenge(const std::shared_ptr<Account> &account, const sim::Registrar &registrar) {
+	const auto params = account->getParams();
+	const std::string domain = params->getRegistrationDomain();
+	const std::string username = params->getIdentityAddress()->getUsername();
+	const bool bearer = registrar.mode == sim::Registrar::Mode::RequireBearer;
+	const std::string realm = registrar.realm.empty() ? domain : registrar.realm;
+	// The newest record wins: a later answer replaces an earlier one. The realm only tells the
+	// account's own records apart: it never makes another's the account's.
+	std::shared_ptr<const AuthInfo> credentials;
+	for (auto it = mAuthInfos.rbegin(); it != mAuthInfos.rend() && !credentials; ++it)
+		if (((*it)->getRealm().empty() || (*it)->getRealm() == realm) && account->mayUseAuthInfo(**it))
+			credentials = *it;
+	const auto token = credentials ? credentials->getAccessToken() : nullptr;
+	const bool present =
+	    credentials && (bearer ? bool(token) : !credentials->getPassword().empty() || !credentials->getHa1().empty());
+	if (present)
+		return (bearer ? token->getToken() == registrar.token : digestAccepted(*credentials, realm, registrar.password))
+		           ? ChallengeOutcome::Passed
+		           : ChallengeOutcome::Refused;
+	auto request = std::make_shared<AuthInfo>();
+	request->setUsername(username);
+	request->setRealm(realm);
+	request->setDomain(domain);
+	if (bearer) request->setAuthorizationServer(registrar.authorizationServer);
+	const AuthMethod method = bearer ? AuthMethod::Bearer : AuthMethod::HttpDigest;
+	notify([request, method](const auto &listener, const auto &core) {
+		listener->onAuthenticationRequested(core, request, method);
+	});
+	return ChallengeOutcome::Asked;
+}
+
 void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 	{
 		std::lock_guard<std::mutex> guard(account->mMutex);
@@ -538,40 +593,22 @@ void Core::attemptRegistration(const std::shared_ptr<Account> &account) {
 		return;
 	}
 	case Mode::RequireDigest:
-	case Mode::RequireBearer: {
-		const bool bearer = registrar.mode == Mode::RequireBearer;
-		const std::string realm = registrar.realm.empty() ? domain : registrar.realm;
-		const std::string username = identity->getUsername();
-		const auto credentials = findAuthInfo(realm, username, domain);
-		const auto token = credentials ? credentials->getAccessToken() : nullptr;
-		const bool present =
-		    credentials &&
-		    (bearer ? bool(token) : !credentials->getPassword().empty() || !credentials->getHa1().empty());
-		if (!present) {
-			{
-				std::lock_guard<std::mutex> guard(account->mMutex);
-				account->mWaitingForCredentials = true;
-			}
-			auto request = std::make_shared<AuthInfo>();
-			request->setUsername(username);
-			request->setRealm(realm);
-			request->setDomain(domain);
-			if (bearer) request->setAuthorizationServer(registrar.authorizationServer);
-			const AuthMethod method = bearer ? AuthMethod::Bearer : AuthMethod::HttpDigest;
-			notify([request, method](const auto &listener, const auto &core) {
-				listener->onAuthenticationRequested(core, request, method);
-			});
+	case Mode::RequireBearer:
+		switch (answerChallenge(account, registrar)) {
+		case ChallengeOutcome::Passed:
+			break;
+		case ChallengeOutcome::Refused:
+			// A wrong password is forbidden; a wrong token is not authorized.
+			setRegistrationState(account, RegistrationState::Failed,
+			                     registrar.mode == Mode::RequireBearer ? "Unauthorized" : "Forbidden");
+			return;
+		case ChallengeOutcome::Asked: {
+			std::lock_guard<std::mutex> guard(account->mMutex);
+			account->mWaitingForCredentials = true;
 			return;
 		}
-		const bool accepted =
-		    bearer ? token->getToken() == registrar.token : digestAccepted(*credentials, realm, registrar.password);
-		if (!accepted) {
-			// A wrong password is forbidden; a wrong token is not authorized.
-			setRegistrationState(account, RegistrationState::Failed, bearer ? "Unauthorized" : "Forbidden");
-			return;
 		}
 		break;
-	}
 	}
 	auto contact = identity->clone();
 	contact->setDisplayName("");

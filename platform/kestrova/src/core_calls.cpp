@@ -50,6 +50,7 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	registerCall(call);
 	call->setState(Call::State::OutgoingInit, "Starting outgoing call");
 	call->setState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	if (!passesServer(call, account)) return call;
 	if (sim::detail::isConferenceServer(address)) {
 		joinConferenceServer(call, address);
 		return call;
@@ -75,6 +76,26 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 		break;
 	}
 	return call;
+}
+
+bool Core::passesServer(const std::shared_ptr<Call> &call, const std::shared_ptr<Account> &account) {
+	// The server the account registers at asks who calls as its registrar asks who registers.
+	const auto params = account ? account->getParams() : nullptr;
+	sim::Registrar server;
+	if (!params || !params->getIdentityAddress() || !sim::detail::registrar(params->getRegistrationDomain(), server) ||
+	    (server.mode != sim::Registrar::Mode::RequireDigest && server.mode != sim::Registrar::Mode::RequireBearer))
+		return true;
+	switch (answerChallenge(account, server)) {
+	case ChallengeOutcome::Passed:
+		return true;
+	case ChallengeOutcome::Refused:
+		call->end(Call::Status::Aborted, Reason::Forbidden, "Forbidden", true);
+		return false;
+	case ChallengeOutcome::Asked:
+		call->end(Call::Status::Aborted, Reason::Unauthorized, "Proxy Authentication Required", true);
+		return false;
+	}
+	return true;
 }
 
 std::shared_ptr<Call> Core::receiveCall(const std::shared_ptr<const Address> &from,

@@ -134,6 +134,7 @@ void Core::applyProvisioning() {
 			    return passwordKeptFor(section, before, after) ||
 			           provisioned_entries::namesKeptClient(section, before, after, mAuthInfos);
 		    }));
+		noteAccountsAddressedByDocument(before);
 	}
 	// Which sections a document that could not be read makes is unknown: none moves.
 	if (!error.empty())

@@ -1,6 +1,7 @@
 #include "directory_store.h"
 
 #include "carddav_sync.h"
+#include "kept_accounts.h"
 #include "kestrova/account.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
@@ -25,6 +26,8 @@
 namespace kestrova {
 namespace directory_store {
 namespace {
+using kept_accounts::KeptAccount;
+using kept_accounts::keptAccountOf;
 const std::string SectionPrefix = "ldap_";
 // The bind passwords, each with the server and bind DN it is for; the credentials address books
 // use, each with the books it answers; the whole addresses of address books. A book is named by its
@@ -32,6 +35,8 @@ const std::string SectionPrefix = "ldap_";
 const QString LdapKey = QStringLiteral("ldap");
 const QString CarddavKey = QStringLiteral("carddav");
 const QString BooksKey = QStringLiteral("books");
+// The account that credentials were kept with (its identity, server and route).
+const QString AccountKey = QStringLiteral("account");
 
 // A server address an earlier version stored with its user information: written so until a kept
 // document holds the password it gave, as long as the directory still uses it.
@@ -49,11 +54,14 @@ struct FormerBook {
 };
 
 // Realm and user of credentials the core keeps with the directories' secrets: those its address
-// books use or their servers accepted, and those kept for no book (an earlier version's that
-// could not be told whose, an account's), which are given to none.
+// books use or their servers accepted; those kept with an account, which answer it alone (the
+// record the core holds for them); and those kept for no book and no account (an earlier version's
+// that could not be told whose), which are given to none.
 struct Mark {
 	std::string realm;
 	std::string username;
+	std::optional<KeptAccount> account;
+	std::weak_ptr<const AuthInfo> record;
 };
 
 // A stored directory as load() read it: a document of an earlier version names its password by
@@ -129,18 +137,57 @@ bool carriesSecrets(const std::string &bookAddress) {
 bool addMark(const Core &core, const Mark &added) {
 	std::lock_guard<std::mutex> guard(statesMutex);
 	auto &own = stateOf(core).marks;
-	if (std::any_of(own.begin(), own.end(),
-	                [&](const Mark &mark) { return mark.realm == added.realm && mark.username == added.username; }))
+	if (std::any_of(own.begin(), own.end(), [&](const Mark &mark) {
+		    return mark.realm == added.realm && mark.username == added.username && mark.account == added.account;
+	    }))
 		return false;
 	own.push_back(added);
 	return true;
 }
 
-// The core keeps those credentials (a core started again still holds them).
-void take(Core &core, const std::string &realm, const std::string &username, const std::string &password) {
-	if (!core.findAuthInfo(realm, username, ""))
-		core.addAuthInfo(Factory::get()->createAuthInfo(username, "", password, "", realm, "", ""));
-	addMark(core, {realm, username});
+// The record the core holds for credentials kept with that account; null when none.
+std::shared_ptr<const AuthInfo> recordKeptWith(const Core &core, const std::string &realm, const std::string &username,
+                                               const KeptAccount &account) {
+	std::shared_ptr<const AuthInfo> record;
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		for (const auto &mark : stateOf(core).marks)
+			if (mark.account == account && mark.realm == realm && mark.username == username)
+				record = mark.record.lock();
+	}
+	const auto records = core.getAuthInfoList();
+	return std::find(records.begin(), records.end(), record) == records.end() ? nullptr : record;
+}
+
+// The core keeps those credentials (a core started again still holds them). Kept with an account,
+// they are a record of its identity's domain, which answers that account alone.
+void take(Core &core, const std::string &realm, const std::string &username, const std::string &password,
+          const std::optional<KeptAccount> &account = std::nullopt) {
+	if (!account) {
+		if (!core.findAuthInfo(realm, username, ""))
+			core.addAuthInfo(Factory::get()->createAuthInfo(username, "", password, "", realm, "", ""));
+		addMark(core, {realm, username, std::nullopt, {}});
+		return;
+	}
+	const std::string domain = kept_accounts::domainOf(*account);
+	// An account that reads as no address names no one: kept for none, not lost.
+	if (domain.empty()) return take(core, realm, username, password);
+	if (recordKeptWith(core, realm, username, *account)) return;
+	core.addAuthInfo(Factory::get()->createAuthInfo(username, "", password, "", realm, domain, ""));
+	// The core's own copy of it, the newest.
+	const auto records = core.getAuthInfoList();
+	std::lock_guard<std::mutex> guard(statesMutex);
+	auto &marks = stateOf(core).marks;
+	marks.remove_if(
+	    [&](const Mark &mark) { return mark.account == account && mark.realm == realm && mark.username == username; });
+	marks.push_back({realm, username, account, records.back()});
+}
+
+// The account of an entry that names one; none otherwise.
+std::optional<KeptAccount> accountOf(const QJsonObject &entry) {
+	if (!entry.value(AccountKey).isObject()) return std::nullopt;
+	const QJsonValue account = entry.value(AccountKey);
+	return KeptAccount{text(account, "identity"), text(account, "server"), text(account, "route")};
 }
 
 // A book as the document names it: its name and its address as the friends database keeps it.
@@ -294,15 +341,28 @@ std::string userOf(const FriendList &list) {
 	return QUrl(QString::fromStdString(list.getUri())).userName().toStdString();
 }
 
-// Credentials an earlier version kept without naming their book: each goes to the one book of that
-// version (one the core held at its start, at the address it had, with no credentials of its own)
-// it can be for, known by what that version kept with the book, the user name its address names
-// (a book whose address names none could be any's), never by a realm a server names. Where a book
-// could take more than one, or one more than one book, none is given and the book is to be told
-// that its password must be typed again. What no book takes, an account's among them, the core
-// keeps for none.
-void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &entries) {
-	const auto accounts = core.getAccountList();
+// Credentials kept for no book: those this version kept for none (forNone), and those an earlier
+// version kept without naming their book (unnamed). Each goes to the account it is for (ownerOf);
+// what no account takes of the earlier version's goes to the one book of that version (one the
+// core held at its start, at the address it had, with no credentials of its own) it can be for,
+// known by what that version kept with the book, the user name its address names (a book whose
+// address names none could be any's), never by a realm a server names. Where a book could take
+// more than one, or one more than one book, none is given and the book is to be told that its
+// password must be typed again. What neither takes, the core keeps for none.
+void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &unnamed, const std::list<QJsonObject> &forNone) {
+	// Whose they are is told by every book and account there is: while the friends database or an
+	// account's section was not read whole, they go to none, and the earlier version's are handed
+	// out as they came (heldBack), for a start that reads them all.
+	const bool allRead = core.storeReadWhole(StoreKind::Contacts) && core.accountsReadWhole();
+	const auto keep = [&](const QJsonObject &entry) {
+		const std::string realm = text(entry, "realm");
+		const std::string username = text(entry, "username");
+		const auto account = allRead ? kept_accounts::ownerOf(core, realm, username) : std::nullopt;
+		take(core, realm, username, text(entry, "password"), account);
+		return account.has_value();
+	};
+	for (const auto &entry : forNone)
+		keep(entry);
 	const auto lists = core.getFriendsLists();
 	std::vector<std::shared_ptr<FriendList>> books;
 	{
@@ -314,18 +374,11 @@ void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &entries) 
 				books.push_back(list);
 	}
 	std::vector<std::shared_ptr<const AuthInfo>> records;
-	for (const auto &entry : entries) {
-		auto record = Factory::get()->createAuthInfo(text(entry, "username"), "", text(entry, "password"), "",
-		                                             text(entry, "realm"), "", "");
-		take(core, record->getRealm(), record->getUsername(), record->getPassword());
-		if (std::none_of(accounts.begin(), accounts.end(),
-		                 [&record](const auto &account) { return account->mayUseAuthInfo(*record); }))
-			records.push_back(record);
-	}
-	// Whose they are is told by every book and account there is: while the friends database or an
-	// account's section was not read whole, they go to no book and are handed out as they came
-	// (heldBack), for a start that reads them all.
-	if (!core.storeReadWhole(StoreKind::Contacts) || !core.accountsReadWhole()) return;
+	for (const auto &entry : unnamed)
+		if (!keep(entry) && !kept_accounts::namesAccount(core, text(entry, "realm"), text(entry, "username")))
+			records.push_back(Factory::get()->createAuthInfo(text(entry, "username"), "", text(entry, "password"), "",
+			                                                 text(entry, "realm"), "", ""));
+	if (!allRead) return;
 	const auto fits = [](const AuthInfo &record, const FriendList &book) {
 		const std::string user = userOf(book);
 		return user.empty() || user == record.getUsername();
@@ -348,33 +401,41 @@ void matchEarlierCredentials(Core &core, const std::list<QJsonObject> &entries) 
 	told.insert(told.end(), untold.begin(), untold.end());
 }
 
-// The credentials of the document that the core does not hold yet, each given to the books it
-// names that have none (a book whose address changed since is not named any more). Credentials
-// that named books none of which is left are not taken; those named for no book are kept for
-// none; those an earlier version kept without naming their book go to the one book they can be
-// for (matchEarlierCredentials).
+// The credentials of the document that the core does not hold yet: those kept with an account go
+// to it; the others are each given to the books they name that have none (a book whose address
+// changed since is not named any more). Credentials that named books none of which is left are
+// not taken; those named for no book, and those an earlier version kept without naming their
+// book, go to the account or the one book they can be for (matchEarlierCredentials).
 void takeCredentials(Core &core, const QJsonObject &secrets) {
 	const auto lists = core.getFriendsLists();
-	std::list<QJsonObject> unnamed;
+	std::list<QJsonObject> unnamed, forNone;
 	for (const auto &value : secrets.value(CarddavKey).toArray()) {
 		const QJsonObject entry = value.toObject();
+		const std::string realm = text(entry, "realm");
+		const std::string username = text(entry, "username");
+		if (const auto account = accountOf(entry)) {
+			take(core, realm, username, text(entry, "password"), account);
+			continue;
+		}
 		if (!entry.contains(BooksKey)) {
 			unnamed.push_back(entry);
 			continue;
 		}
 		const QJsonArray named = entry.value(BooksKey).toArray();
+		if (named.isEmpty()) {
+			forNone.push_back(entry);
+			continue;
+		}
 		std::list<std::shared_ptr<FriendList>> answered;
 		for (const auto &book : named)
 			for (const auto &list : lists)
 				if (list->getType() == FriendList::Type::CardDAV && names(book, *list)) answered.push_back(list);
-		if (!named.isEmpty() && answered.empty()) continue;
-		const std::string realm = text(entry, "realm");
-		const std::string username = text(entry, "username");
+		if (answered.empty()) continue;
 		take(core, realm, username, text(entry, "password"));
 		for (const auto &list : answered)
 			if (list->getAuthInfoRealm().empty()) list->setAuthInfoKey(realm, username);
 	}
-	matchEarlierCredentials(core, unnamed);
+	matchEarlierCredentials(core, unnamed, forNone);
 }
 
 // The cards of a book whose address carries user information are addressed with it, as its
@@ -672,25 +733,73 @@ std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList
 }
 
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username) {
-	return addMark(core, {realm, username});
+	return addMark(core, {realm, username, std::nullopt, {}});
 }
 
-std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
+namespace {
+// Per mark, the core's record that answers, and the account it was kept with (none: a book's, or
+// kept for none).
+struct KeptRecord {
+	std::shared_ptr<const AuthInfo> record;
+	std::optional<KeptAccount> account;
+};
+std::list<KeptRecord> keptRecords(const Core &core) {
 	std::list<Mark> own;
 	{
 		std::lock_guard<std::mutex> guard(statesMutex);
 		own = stateOf(core).marks;
 	}
-	std::list<std::shared_ptr<const AuthInfo>> result;
+	std::list<KeptRecord> result;
 	const auto records = core.getAuthInfoList();
-	for (const auto &mark : own)
+	for (const auto &mark : own) {
+		if (mark.account) {
+			// That record alone: another of its realm and domain (an answer typed since) is not kept.
+			const auto record = mark.record.lock();
+			if (std::find(records.begin(), records.end(), record) != records.end())
+				result.push_back({record, mark.account});
+			continue;
+		}
 		for (auto it = records.rbegin(); it != records.rend(); ++it)
 			if ((*it)->getRealm() == mark.realm && (*it)->getUsername() == mark.username &&
 			    (*it)->getDomain().empty()) {
-				result.push_back(*it);
+				result.push_back({*it, std::nullopt});
 				break;
 			}
+	}
 	return result;
+}
+} // namespace
+
+std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core) {
+	std::list<std::shared_ptr<const AuthInfo>> result;
+	for (const auto &kept : keptRecords(core))
+		result.push_back(kept.record);
+	return result;
+}
+
+std::optional<bool> answersKeptAccount(const Core &core, const AuthInfo &record, const AccountParams &params) {
+	std::optional<KeptAccount> account;
+	{
+		std::lock_guard<std::mutex> guard(statesMutex);
+		for (const auto &mark : stateOf(core).marks)
+			if (mark.account && mark.record.lock().get() == &record) account = mark.account;
+	}
+	if (!account) return std::nullopt;
+	return *account == keptAccountOf(params);
+}
+
+std::list<std::shared_ptr<const AuthInfo>> keptWithFormer(const Core &core, const AccountParams &previous,
+                                                          const AccountParams &params) {
+	const KeptAccount former = keptAccountOf(previous);
+	std::list<std::shared_ptr<const AuthInfo>> dropped;
+	if (former == keptAccountOf(params)) return dropped;
+	std::lock_guard<std::mutex> guard(statesMutex);
+	stateOf(core).marks.remove_if([&](const Mark &mark) {
+		if (!(mark.account == former)) return false;
+		if (const auto record = mark.record.lock()) dropped.push_back(record);
+		return true;
+	});
+	return dropped;
 }
 
 std::string save(const Core &core, Config &config) {
@@ -774,15 +883,21 @@ std::string save(const Core &core, Config &config) {
 		stateOf(core).placed = std::move(placed);
 	}
 	QJsonArray accepted;
-	for (const auto &info : credentials(core)) {
+	for (const auto &[info, account] : keptRecords(core)) {
 		QJsonObject entry{{"realm", QString::fromStdString(info->getRealm())},
 		                  {"username", QString::fromStdString(info->getUsername())},
 		                  {"password", QString::fromStdString(info->getPassword())}};
-		// The books they answer, each with the address they were kept for (none: kept for no book).
+		// The books they answer, each with the address they were kept for (none: kept for no book),
+		// or the account they were kept with, which no book takes.
 		QJsonArray books;
-		for (const auto &list : lists)
-			if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
-				books.append(bookEntry(*list));
+		if (account)
+			entry.insert(AccountKey, QJsonObject{{"identity", QString::fromStdString(account->identity)},
+			                                     {"server", QString::fromStdString(account->server)},
+			                                     {"route", QString::fromStdString(account->route)}});
+		else
+			for (const auto &list : lists)
+				if (list->getAuthInfoRealm() == info->getRealm() && list->getAuthInfoUsername() == info->getUsername())
+					books.append(bookEntry(*list));
 		entry.insert(BooksKey, books);
 		accepted.append(entry);
 	}

@@ -1,6 +1,7 @@
 // Where a core keeps its LDAP directories: their values in the configuration (sections
 // "ldap_<n>"); their bind passwords, the credentials its address books use (each with the books it
-// answers, named with the address it was kept for) and the whole addresses of address books (user
+// answers, named with the address it was kept for), those of its accounts (each with the account
+// it was kept with: its identity, server and route) and the whole addresses of address books (user
 // information, query, fragment), in a document the application keeps for it (in its keychain) and
 // hands back before the next start. No secret this version is given is written to the
 // configuration or to any other file of the core. What an earlier version wrote there (a server
@@ -10,10 +11,12 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace kestrova {
+class AccountParams;
 class AuthInfo;
 class Config;
 class Core;
@@ -70,8 +73,17 @@ std::string storedListAddress(const Core &core, const std::shared_ptr<FriendList
 // book as its own: kept from the next save on, as long as the core holds them (with the books
 // whose credentials they are). False when they already were.
 bool rememberCredentials(const Core &core, const std::string &realm, const std::string &username);
-// Per remembered realm and user, the core's record that answers (the newest, of no SIP domain).
+// Per remembered realm and user, the core's record that answers (the newest, of no SIP domain), and
+// per credentials kept with an account, the record that answers it.
 std::list<std::shared_ptr<const AuthInfo>> credentials(const Core &core);
+// Whether the record is one the core keeps with an account (its identity, server and route as they
+// were when kept), and then whether these parameters are still that account's; none for any other
+// record.
+std::optional<bool> answersKeptAccount(const Core &core, const AuthInfo &record, const AccountParams &params);
+// The records kept with an account as it was (previous), now that its identity, server or route
+// changed (params): no longer kept, for the core to drop. None when they did not change.
+std::list<std::shared_ptr<const AuthInfo>> keptWithFormer(const Core &core, const AccountParams &previous,
+                                                          const AccountParams &params);
 // The address books for which an earlier version kept credentials without naming them, where more
 // than one could be theirs: none was given. Each is named once.
 std::list<std::string> takeBooksWithoutPassword(const Core &core);

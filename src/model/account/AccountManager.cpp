@@ -100,7 +100,10 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	if (!displayName.isEmpty()) identity->setDisplayName(UtilsBase::appStringToCoreString(displayName));
 	if (!domain.isEmpty()) {
 		identity->setDomain(UtilsBase::appStringToCoreString(domain));
-		if (domain != SettingsModel::getDefaultDomain(core->getConfig())) {
+		// Only the product's own template gives its domain a server: an account of another domain
+		// gets the one the user chose, whatever default domain the configuration names (a
+		// provisioning document may name one).
+		if (!appAccount || domain != SettingsModel::getDefaultDomain(core->getConfig())) {
 			params->setLimeServerUrl("");
 			auto server = factory->createAddress(UtilsBase::appStringToCoreString("sip:" + domain));
 			if (!server) {

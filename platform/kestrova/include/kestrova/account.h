@@ -178,10 +178,12 @@ public:
 	// The core's newest credentials of the account's own (see mayUseAuthInfo); null when the core
 	// has none.
 	std::shared_ptr<const AuthInfo> findAuthInfo() const;
-	// Whether that record is the account's own: of the identity's user, and either of the account's
-	// domain (the server's or the identity's), or of no domain and no realm but the server's domain.
-	// A record of another realm is another server's (an address book's), and so is one an address
-	// book holds as its own.
+	// Whether that record is the account's own: of the identity's user and of the account's domain
+	// (the identity's, or the server's unless it is the identity's domain of another account of
+	// that user); one kept with an account (its identity, server and route) is that account's
+	// alone, while it has them. A record of no domain (a directory's, an address book's, or kept for
+	// no account) is no account's. The credentials the account answers a challenge with are chosen
+	// by this rule alone.
 	bool mayUseAuthInfo(const AuthInfo &record) const;
 
 	// AVPF as the parameters ask; the core's "rtp" "avpf" switch (off by default) for Default.

@@ -65,8 +65,8 @@ public:
 	// secrets. False for null.
 	bool isEqualButAlgorithms(const std::shared_ptr<const AuthInfo> &other) const;
 
-	// The record answers a request for that user, realm and domain (an empty realm or domain
-	// of the record matches any).
+	// The record answers a request for that user, realm and domain: an empty realm of the record
+	// matches any, its domain only the same one (none only none).
 	bool matches(const std::string &username, const std::string &realm, const std::string &domain) const;
 
 private:

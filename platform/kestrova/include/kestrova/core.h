@@ -47,6 +47,9 @@ class RecorderParams;
 class RemoteContactDirectory;
 class LdapParams;
 class Vcard;
+namespace sim {
+struct Registrar;
+}
 
 // Created by Factory::createCore over a configuration file; used in one thread (start, iterate,
 // stop and every call), except post() and the static log-collection calls.
@@ -264,7 +267,7 @@ public:
 	void addAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo);
 	void removeAuthInfo(const std::shared_ptr<const AuthInfo> &authInfo);
 	std::list<std::shared_ptr<const AuthInfo>> getAuthInfoList() const;
-	// The first record for that user whose realm and domain match (empty ones match any).
+	// The newest record for that user that matches the realm and domain (AuthInfo::matches).
 	std::shared_ptr<const AuthInfo> findAuthInfo(const std::string &realm, const std::string &username,
 	                                             const std::string &domain) const;
 	void clearAllAuthInfo();
@@ -431,6 +434,9 @@ public:
 	// Whether every account of the configuration was read whole: the file was read, and none of
 	// its account sections is kept unread, holds a line the reader could not read or is given twice.
 	bool accountsReadWhole() const;
+	// Whether the provisioning document of this start gave that account its identity, server or
+	// route (it made the account, or changed them): credentials kept for another are not its.
+	bool accountAddressedByDocument(const Account &account) const;
 	// Whether the core holds every directory and address book its files keep: false while an
 	// LDAP section of the configuration or the contacts' database was not read whole (the
 	// directories' secrets of those it could not read are then handed out as they were handed in).
@@ -503,12 +509,24 @@ private:
 	void resetRegistrationAttempt(const std::shared_ptr<Account> &account, bool attemptDue);
 	void processRegistrations();
 	void attemptRegistration(const std::shared_ptr<Account> &account);
+	// A request of an account challenged by its server (a registrar's 401, a proxy's 407): answered
+	// with the newest credentials of that realm (or of none) the account may use
+	// (Account::mayUseAuthInfo), whatever else the core keeps; without any, the listeners are asked
+	// for them (onAuthenticationRequested).
+	enum class ChallengeOutcome { Passed, Refused, Asked };
+	ChallengeOutcome answerChallenge(const std::shared_ptr<Account> &account, const sim::Registrar &registrar);
+	// The accounts' sections whose identity, server or route the document of this start gave, once
+	// it is applied (entries: the configuration's before it).
+	void noteAccountsAddressedByDocument(const std::map<std::pair<std::string, std::string>, std::string> &before);
 	void setRegistrationState(const std::shared_ptr<Account> &account, RegistrationState state,
 	                          const std::string &message);
 	void registerCall(const std::shared_ptr<Call> &call);
 	// Calls (core_calls.cpp): a call to an address another core has registered rings there;
 	// running calls report their statistics.
 	void routeToCore(const std::shared_ptr<Call> &call, const std::shared_ptr<Core> &callee);
+	// Whether the outgoing call passes the challenge of its account's server; false once it ended
+	// for want of credentials or with refused ones.
+	bool passesServer(const std::shared_ptr<Call> &call, const std::shared_ptr<Account> &account);
 	void processCalls();
 	// The call history database (core_call_logs.cpp).
 	void loadCallLogs() const;
@@ -544,6 +562,7 @@ private:
 	// could not be read): they keep their names when the accounts and directories are written
 	// back, so that the document finds at the next start what it made at this one.
 	std::set<std::string> mProvisionedSections;
+	std::set<std::string> mDocumentAccountSections;
 	bool mConfigNotReadTold = false;
 
 	// Read from the database on first use.

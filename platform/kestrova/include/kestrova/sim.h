@@ -127,7 +127,9 @@ void advance(long long ms);
 long long now();
 
 // Registrars, one per domain (the domain of an account's server address, else of its identity).
-// An account whose domain has none fails to register with "Service Unavailable".
+// An account whose domain has none fails to register with "Service Unavailable". One that asks for
+// credentials asks the account's outgoing calls for them too (a proxy's 407): a call it cannot
+// answer ends at once ("Proxy Authentication Required", Unauthorized; Forbidden with wrong ones).
 struct Registrar {
 	enum class Mode {
 		Accept,        // registers at once
