@@ -16,8 +16,8 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <memory>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 QNetworkRequest transferRequest(const QUrl &url) {
@@ -130,9 +130,7 @@ void Tovik7SocialService::transfer(const QString &key, const QUrl &url, int gene
 		const QString folder = mStorageDir + "/" + mAccountScope;
 		const QString suffix = declared == u"image/jpeg" ? ".jpg" : declared == u"image/png" ? ".png" : ".mp4";
 		const QString path = QDir(folder).absoluteFilePath(uid() + suffix);
-		QSaveFile file(path);
-		if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*buffer) != buffer->size() ||
-		    !file.commit()) {
+		if (!QDir().mkpath(folder) || !WholeFileWriter::write(path, *buffer)) {
 			mState["error"] = QStringLiteral("Could not save the attachment preview. Check available storage.");
 			update();
 			done({}, {});
