@@ -16,6 +16,7 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <memory>
 #include <wholefile/WholeFileWriter.h>
 
@@ -178,6 +179,23 @@ void Tovik7SocialService::tidyCache() {
 	mDownloading.clear();
 	mThumbnailRequests.clear();
 	mState["media"] = QVariantMap();
+}
+
+void Tovik7SocialService::removeLeftovers(const QString &storageDir) {
+	if (storageDir.isEmpty()) return;
+	// A scope's folder is named by its key, and a cached file by a new UUID and the suffix of its
+	// type: no other name of the folder is the cache's.
+	static const QRegularExpression scopeName(QStringLiteral("^[0-9a-f]{64}$"));
+	static const QRegularExpression cachedName(
+	    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.(jpg|png|mp4)$"));
+	const QDir root(storageDir);
+	for (const QString &scope : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+		if (!scopeName.match(scope).hasMatch()) continue;
+		QDir folder(root.filePath(scope));
+		for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+			if (cachedName.match(entry.fileName()).hasMatch()) QFile::remove(entry.filePath());
+		root.rmdir(scope); // only when nothing else is left in it
+	}
 }
 
 // Actions on attachments ------------------------------------------------------------------------
