@@ -189,7 +189,8 @@ void Tovik7SocialService::removeLeftovers(const QString &storageDir) {
 	static const QRegularExpression cachedName(
 	    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.(jpg|png|mp4)$"));
 	const QDir root(storageDir);
-	for (const QString &scope : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+	// A link in its place leads elsewhere: what it leads to is not the cache's.
+	for (const QString &scope : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
 		if (!scopeName.match(scope).hasMatch()) continue;
 		QDir folder(root.filePath(scope));
 		for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))

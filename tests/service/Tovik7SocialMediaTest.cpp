@@ -621,6 +621,8 @@ private slots:
 			QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
 			writeFile(path, Png);
 		}
+		// A link in a user's folder's place leads to files of another folder.
+		QVERIFY(QFile::link(mDir->path() + "/elsewhere", mDir->path() + "/" + QString(64, QChar('e'))));
 		Tovik7SocialService::removeLeftovers(mDir->path());
 		for (const QString &path : left)
 			QVERIFY2(!QFile::exists(path), qPrintable(path));
