@@ -1,7 +1,5 @@
 #include "AutoStartEntry.h"
 
-#include "tool/file/WholeFileWriter.h"
-
 #include <QByteArrayList>
 #include <QDebug>
 #include <QDir>
@@ -11,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 constexpr char EntryGroup[] = "[Desktop Entry]";

@@ -12,7 +12,6 @@
 #include "service/Tovik7Media.h"
 #include "tool/file/ChosenFileWriter.h"
 #include "tool/file/FileNameLimit.h"
-#include "tool/file/WholeFileWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,6 +25,7 @@
 #include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 constexpr qint64 DownloadBytes = 500000000;

@@ -16,10 +16,10 @@
 #include <QImageReader>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 #include <limits>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 constexpr qint64 MaxDownload = 5242880;
@@ -109,9 +109,7 @@ void Tovik7LiveChatService::attachment(const QString &message, int index, const 
 		    const QString path =
 		        QFileInfo(QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + extension(mime)))
 		            .absoluteFilePath();
-		    QSaveFile file(path);
-		    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(body) != body.size() ||
-		        !file.commit()) {
+		    if (!QDir().mkpath(folder) || !WholeFileWriter::write(path, body)) {
 			    mState.insert("error", QStringLiteral("Could not save the attachment cache."));
 			    update();
 			    return;

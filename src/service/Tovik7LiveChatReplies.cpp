@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QUuid>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 constexpr int MaxDraft = 10000;
@@ -184,9 +184,7 @@ QJsonObject Tovik7LiveChatService::pending(const QString &conversationId) const 
 bool Tovik7LiveChatService::savePending(const QString &conversationId, const QJsonObject &record) {
 	const QString path = journal(conversationId);
 	if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return false;
-	QSaveFile file(path);
-	const QByteArray bytes = QJsonDocument(record).toJson(QJsonDocument::Compact);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) return false;
+	if (!WholeFileWriter::write(path, QJsonDocument(record).toJson(QJsonDocument::Compact))) return false;
 	mOutboxChecked.insert(conversationId);
 	mOutboxCache.insert(conversationId, record);
 	return true;

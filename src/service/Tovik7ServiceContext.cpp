@@ -167,7 +167,7 @@ void Tovik7Service::syncSocialContext() {
 		                                 operation == u"send" ? LiveChatSendTimeoutMs : RequestTimeoutMs,
 		                                 std::move(done));
 	                      });
-	mSocial->setContext(scope, Paths::getAppLocalDirPath() + "social-media",
+	mSocial->setContext(scope, Paths::getAppLocalDirPath() + Tovik7SocialService::StorageFolderName,
 	                    [this](const QString &operation, const QUrlQuery &query, const QJsonObject &body, bool hasBody,
 	                           Tovik7TransportDone done) {
 		                    webRequest(SocialPath, operation, query, body, hasBody,

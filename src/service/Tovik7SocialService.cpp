@@ -54,6 +54,8 @@ Tovik7SocialService::~Tovik7SocialService() {
 	// Transfers still running end with the network object, after the members they report to.
 	for (QNetworkReply *reply : mNetwork.findChildren<QNetworkReply *>())
 		disconnect(reply, nullptr, this, nullptr);
+	// What the inbox saved leaves with it, a file a composer held included.
+	mComposers.clear();
 	tidyCache();
 }
 
@@ -79,6 +81,8 @@ void Tovik7SocialService::setContext(const QString &scope, const QString &storag
 	mStorageDir = storageDir;
 	for (QNetworkReply *reply : mNetwork.findChildren<QNetworkReply *>())
 		if (reply->isRunning()) reply->abort();
+	// The composers go first: a file one held is of the scope that ends, and goes with its cache.
+	mComposers.clear();
 	tidyCache();
 	mRefreshTimer.stop();
 	mAccountsTimer.stop();
@@ -90,7 +94,6 @@ void Tovik7SocialService::setContext(const QString &scope, const QString &storag
 	mForwardTargets = {};
 	mForwardCursor.clear();
 	++mForwardGeneration;
-	mComposers.clear();
 	mPreviews.clear();
 	mPreviewRequestedAt.clear();
 	mPreviewsLoading.clear();

@@ -152,8 +152,8 @@ public:
 	void suppress(const QString &threadId, const QSet<QString> &ids);
 	QSet<QString> suppressed(const QString &threadId) const;
 	// Media: one attachment's local copy (an empty URL on failure), the cache emptied (files a
-	// composer holds are kept), the attachment upload (the continuation gets "" without
-	// attachment, "!error" after a failure, else the asset id).
+	// composer holds are kept, while the scope lasts), the attachment upload (the continuation gets
+	// "" without attachment, "!error" after a failure, else the asset id).
 	using DownloadDone = std::function<void(const QUrl &file, const QString &mime)>;
 	static constexpr qint64 TransferLimit = 26214400;
 	static constexpr qint64 CacheLimit = 104857600;
@@ -161,6 +161,12 @@ public:
 	static constexpr int TransferTimeoutMs = 90000;
 	void download(const QString &threadId, const QString &messageId, int index, DownloadDone done);
 	void tidyCache();
+	// The folder of the caches under the application's data folder.
+	static constexpr char StorageFolderName[] = "social-media";
+	// Removes the cached files a run that ended without its stop (a kill, a crash, a power cut)
+	// left in storageDir, which no later run lists: called as the program starts, before any
+	// context. The saved images and anything else of the folder stay.
+	static void removeLeftovers(const QString &storageDir);
 	void upload(std::function<void(const QString &mediaId)> done);
 	static QString mediaMime(const QString &path);
 	static bool safeMedia(const QUrl &url);

@@ -16,8 +16,9 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QNetworkReply>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <memory>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 QNetworkRequest transferRequest(const QUrl &url) {
@@ -130,9 +131,7 @@ void Tovik7SocialService::transfer(const QString &key, const QUrl &url, int gene
 		const QString folder = mStorageDir + "/" + mAccountScope;
 		const QString suffix = declared == u"image/jpeg" ? ".jpg" : declared == u"image/png" ? ".png" : ".mp4";
 		const QString path = QDir(folder).absoluteFilePath(uid() + suffix);
-		QSaveFile file(path);
-		if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*buffer) != buffer->size() ||
-		    !file.commit()) {
+		if (!QDir().mkpath(folder) || !WholeFileWriter::write(path, *buffer)) {
 			mState["error"] = QStringLiteral("Could not save the attachment preview. Check available storage.");
 			update();
 			done({}, {});
@@ -180,6 +179,24 @@ void Tovik7SocialService::tidyCache() {
 	mDownloading.clear();
 	mThumbnailRequests.clear();
 	mState["media"] = QVariantMap();
+}
+
+void Tovik7SocialService::removeLeftovers(const QString &storageDir) {
+	if (storageDir.isEmpty()) return;
+	// A scope's folder is named by its key, and a cached file by a new UUID and the suffix of its
+	// type: no other name of the folder is the cache's.
+	static const QRegularExpression scopeName(QStringLiteral("^[0-9a-f]{64}$"));
+	static const QRegularExpression cachedName(
+	    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.(jpg|png|mp4)$"));
+	const QDir root(storageDir);
+	// A link in its place leads elsewhere: what it leads to is not the cache's.
+	for (const QString &scope : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+		if (!scopeName.match(scope).hasMatch()) continue;
+		QDir folder(root.filePath(scope));
+		for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+			if (cachedName.match(entry.fileName()).hasMatch()) QFile::remove(entry.filePath());
+		root.rmdir(scope); // only when nothing else is left in it
+	}
 }
 
 // Actions on attachments ------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 const QString CatalogPath = QStringLiteral("tovik7/ringtones/catalog.json");
@@ -77,8 +77,6 @@ Tovik7Ringtone::ImportResult Tovik7Ringtone::importFile(const QUrl &source, cons
 	const QString target = QDir(folder).filePath(info.fileName());
 	QFile existing(target);
 	if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return {target, QString()};
-	QSaveFile save(target);
-	if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || save.write(bytes) != bytes.size() || !save.commit())
-		return failure(storageFailure);
+	if (!WholeFileWriter::write(target, bytes)) return failure(storageFailure);
 	return {target, QString()};
 }

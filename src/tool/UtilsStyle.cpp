@@ -2,7 +2,6 @@
 #include "UtilsBase.h"
 
 #include "tool/ToolHost.h"
-#include "tool/file/WholeFileWriter.h"
 #include "tool/providers/ImageProvider.h"
 #include "tool/thread/Thread.h"
 
@@ -17,6 +16,7 @@
 #include <QQmlProperty>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 // The engine's instance of a style singleton of the module. Qt 6.4 refuses to make an instance

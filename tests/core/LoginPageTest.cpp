@@ -58,9 +58,13 @@ class LoginPageTest : public QObject {
 			return accounts.empty() ? nullptr : accounts.back()->getParams();
 		});
 	}
+	// Read in a copy: the test's look at a template's entry is no read of the program's, which the
+	// suite holds to the provisioning table.
 	std::string config(const std::string &section, const std::string &key) {
 		const auto configuration = fixture().config();
-		return inCore<std::string>([&] { return configuration->getString(section, key, "-"); });
+		const auto copy = kestrova::Config::newEmpty();
+		copy->readString(inCore<std::string>([&] { return configuration->dumpAsString(); }));
+		return copy->getString(section, key, "-");
 	}
 	void settle() {
 		fixture().pump();

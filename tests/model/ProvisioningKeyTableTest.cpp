@@ -1,16 +1,21 @@
-// What a remote provisioning document may set: every configuration entry the sources name and
-// every entry the core writes has a row of the table; names of a family and "/readonly" forms
-// find their row; and documents applied by the program's start (and read again at a restart)
-// leave what they may not set as the user had it, while accounts, codecs, NAT and the look still
-// come from them.
+// What a remote provisioning document may set: every configuration entry the sources name, every
+// entry the core writes and every entry a core reads has a row of the table (the last for the
+// whole suite, by the shared main's watch of the reads: ConfigReadCheck); names of a family and
+// "/readonly" forms find their row; and documents applied by the program's start (and read again
+// at a restart) leave what they may not set as the user had it, while accounts, codecs, NAT and
+// the look still come from them.
+#include "ConfigReadCheck.h"
 #include "DriverFixture.h"
 
 #include "model/core/ProvisioningKeyTable.h"
 
 #include <QDirIterator>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <kestrova/config.h>
 #include <kestrova/nat_policy.h>
+#include <kestrova/sim.h>
 
 using namespace orvelle::test;
 
@@ -236,6 +241,46 @@ private slots:
 			QVERIFY2(!written->getKeysNamesList(section).empty(), section);
 	}
 
+	// Regression: the source scan found an entry only where its name stood in the read itself or in
+	// a constant of that name; one that reached the read through a helper's parameter (the sound
+	// devices', an account's keys) or a variable escaped it, and so did its missing row. The suite
+	// now holds every read to the table as it runs: here, the reads of a core that starts with an
+	// account, a directory and its devices are all seen, those forms among them.
+	void everyEntryACoreReadsIsSeen() {
+		QMutex mutex;
+		QSet<QString> seen;
+		const auto suite = ConfigReadCheck::watcher();
+		kestrova::sim::watchConfigReads([&](const std::string &section, const std::string &key) {
+			{
+				QMutexLocker guard(&mutex);
+				seen << QString::fromStdString("[" + section + "] " + key);
+			}
+			suite(section, key);
+		});
+		const auto restore = qScopeGuard([suite] { kestrova::sim::watchConfigReads(suite); });
+		const QString document = fixture().writeFile("remote.ini", "[ui]\ntheme_main_color=green\n");
+		fixture().writeConfig("[proxy_0]\nreg_identity=sip:ann@example.org\nreg_proxy=<sip:example.org>\n"
+		                      "[ldap_0]\nserver=ldap://dir.example.org/\n[sound]\ncapture_dev_id=sim:mic\n"
+		                      "[nowhere]\nkey=1\n[misc]\nconfig-uri=" +
+		                      QUrl::fromLocalFile(document).toString().toUtf8() + "\n");
+		fixture().start();
+		fixture().pump();
+		const auto core = fixture().core();
+		runInCoreThread([&] { QVERIFY(core->getDefaultInputAudioDevice()); });
+		QMutexLocker guard(&mutex);
+		QStringList unlisted;
+		for (const QString &name : std::as_const(seen)) {
+			const QString section = name.section(']', 0, 0).mid(1), key = name.section("] ", 1);
+			if (!ConfigReadCheck::hasRow(section.toStdString(), key.toStdString())) unlisted << name;
+		}
+		QVERIFY2(unlisted.isEmpty(), qPrintable("Entries of no row: " + unlisted.join(", ")));
+		for (const char *read : {"[sound] capture_dev_id", "[sound] playback_dev_id", "[proxy_0] reg_proxy",
+		                         "[proxy_0] reg_identity", "[ldap_0] server"})
+			QVERIFY2(seen.contains(read), read);
+		// The document's merge went over every entry of the file, which is no read of the program's.
+		QVERIFY(!seen.contains("[nowhere] key"));
+	}
+
 	void ruleOfAName_data() {
 		QTest::addColumn<QString>("section");
 		QTest::addColumn<QString>("key");
@@ -291,6 +336,15 @@ private slots:
 		                                   << "link" << Rule::Settable;
 		QTest::newRow("a shortcut's icon") << "shortcut_2"
 		                                   << "icon" << Rule::NotSettable;
+		// Its reader takes a shortcut's section in any letter case, with more parts or no number.
+		QTest::newRow("a shortcut in another letter case") << "ShortCut_7_extra"
+		                                                   << "link" << Rule::Settable;
+		QTest::newRow("a shortcut with no number") << "shortcut_"
+		                                           << "name" << Rule::Settable;
+		QTest::newRow("its icon, in capitals") << "SHORTCUT_a"
+		                                       << "icon" << Rule::NotSettable;
+		QTest::newRow("an account's mark with no name") << "proxy_0"
+		                                                << "x-custom-property:" << Rule::NotSettable;
 		QTest::newRow("credentials") << "auth_info_0"
 		                             << "passwd" << Rule::NotSettable;
 	}

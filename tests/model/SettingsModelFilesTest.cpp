@@ -56,7 +56,7 @@ private slots:
 
 	void writeShortcuts() {
 		fixture().writeConfig("[ui]\nrc_version=7\nshortcut_count=4\n[shortcut_5]\nname=Five\nlink=l5\n"
-		                      "[SHORTCUT_a]\nname=Letter\n[misc]\nkept=1\n");
+		                      "[SHORTCUT_a]\nname=Letter\n[misc]\ntone_indications=0\n");
 		fixture().start();
 		const auto config = fixture().config();
 		QSignalSpy changed(SettingsModel::getInstance().get(), &SettingsModel::shortcutsChanged);
@@ -71,7 +71,7 @@ private slots:
 		                                    shortcut(1, "No link"), shortcut(2, "")}));
 		QCOMPARE(config->getString("shortcut_2", "icon", "absent"), std::string());
 		QCOMPARE(config->getInt("ui", "shortcut_count", 0), 4);
-		QCOMPARE(config->getInt("misc", "kept", 0), 1);
+		QCOMPARE(config->getInt("misc", "tone_indications", 1), 0);
 
 		// The list read back: nothing written, nothing announced.
 		const QVariantList current = shortcuts();

@@ -589,6 +589,36 @@ private slots:
 		QCOMPARE(readFile(target), QByteArray(64, 'x'));
 	}
 
+	// Regression: the received file was written over the one at its name in place, and a disk
+	// that refused it emptied and removed that file.
+	void aDownloadOnAFullDiskKeepsTheFileAtItsName() {
+		sim::setFileServer({2, false});
+		const QString path = mCores.dir.filePath("report.txt");
+		writeFile(path, QByteArray(64, 'x'));
+		auto file = mAnn->createContent();
+		file->setName("report.txt");
+		file->setFilePath(path.toStdString());
+		const auto message = annToBob()->createEmptyMessage();
+		message->addFileContent(file);
+		message->send();
+		pump();
+		const auto received = bobsRoom()->getLastMessageInHistory();
+		const auto transfer = received->getContents().front();
+		const QString target = mCores.dir.filePath("kept/report.txt");
+		QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+		writeFile(target, "kept");
+		transfer->setFilePath(target.toStdString());
+		QVERIFY(received->downloadContent(transfer));
+		{
+			const orvelle::test::FullDisk full(16);
+			pump();
+		}
+		QCOMPARE(received->getState(), ChatMessage::State::FileTransferError);
+		QCOMPARE(readFile(target), QByteArray("kept"));
+		QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+		         QStringList{"report.txt"});
+	}
+
 	void ephemeralMessagesExpireAfterReading() {
 		sim::useManualClock();
 		const auto room = annToBob();

@@ -99,20 +99,21 @@ private slots:
 		QTest::addColumn<QString>("uri");
 		QTest::addColumn<QByteArray>("answer"); // empty: no server at the address
 		QTest::addColumn<QStringList>("events");
-		QTest::addColumn<QString>("theme"); // "ui" "theme" afterwards
+		QTest::addColumn<QString>("theme"); // "ui" "theme_main_color" afterwards
 
 		QTest::newRow("none") << "" << QByteArray() << QStringList{"state 2"} << "local";
-		QTest::newRow("http, INI") << "http://prov.test/a" << QByteArray("[ui]\ntheme=ini\n")
+		QTest::newRow("http, INI") << "http://prov.test/a" << QByteArray("[ui]\ntheme_main_color=ini\n")
 		                           << QStringList{"state 4", "configuring 0", "state 2"} << "ini";
 		QTest::newRow("https, XML")
 		    << "https://prov.test/b"
-		    << QByteArray("<config><section name=\"ui\"><entry name=\"theme\">xml</entry></section></config>")
+		    << QByteArray(
+		           "<config><section name=\"ui\"><entry name=\"theme_main_color\">xml</entry></section></config>")
 		    << QStringList{"state 4", "configuring 0", "state 2"} << "xml";
 		QTest::newRow("broken XML") << "https://prov.test/c" << QByteArray("<config><section name=\"ui\">")
 		                            << QStringList{"state 4", "configuring 1", "state 2"} << "local";
 		QTest::newRow("no server") << "https://prov.test/d" << QByteArray()
 		                           << QStringList{"state 4", "configuring 1", "state 2"} << "local";
-		QTest::newRow("file") << "file" << QByteArray("[ui]\ntheme=file\n")
+		QTest::newRow("file") << "file" << QByteArray("[ui]\ntheme_main_color=file\n")
 		                      << QStringList{"state 4", "configuring 0", "state 2"} << "file";
 		QTest::newRow("missing file") << "file" << QByteArray() << QStringList{"state 4", "configuring 1", "state 2"}
 		                              << "local";
@@ -130,14 +131,14 @@ private slots:
 			kestrova::sim::setProvisioningAnswer(uri.toStdString(), answer.toStdString());
 		}
 		auto core = makeCore();
-		core->getConfig()->setString("ui", "theme", "local");
+		core->getConfig()->setString("ui", "theme_main_color", "local");
 		QCOMPARE(core->setProvisioningUri(uri.toStdString()), 0);
 		QCOMPARE(core->start(), 0);
 		QCOMPARE(core->getGlobalState(), kestrova::GlobalState::On);
 		QVERIFY(mRecorder->events.isEmpty()); // delivered by iterate() only
 		core->iterate();
 		QCOMPARE(mRecorder->takeEvents(), events);
-		QCOMPARE(QString::fromStdString(core->getConfig()->getString("ui", "theme", "")), theme);
+		QCOMPARE(QString::fromStdString(core->getConfig()->getString("ui", "theme_main_color", "")), theme);
 		QCOMPARE(mRecorder->configuringMessage.isEmpty(), !events.contains("configuring 1"));
 	}
 
@@ -157,7 +158,8 @@ private slots:
 		QFETCH(QString, uri);
 		QFETCH(int, bytes);
 		QFETCH(bool, accepted);
-		const QByteArray document = "<config><section name=\"ui\"><entry name=\"theme\">xml</entry></section></config>";
+		const QByteArray document =
+		    "<config><section name=\"ui\"><entry name=\"theme_main_color\">xml</entry></section></config>";
 		const QByteArray answer = document + QByteArray(bytes - document.size(), ' ');
 		if (uri == "file") {
 			const QString path = mDir.filePath("big.xml");
@@ -167,13 +169,14 @@ private slots:
 			kestrova::sim::setProvisioningAnswer(uri.toStdString(), answer.toStdString());
 		}
 		auto core = makeCore();
-		core->getConfig()->setString("ui", "theme", "local");
+		core->getConfig()->setString("ui", "theme_main_color", "local");
 		QCOMPARE(core->setProvisioningUri(uri.toStdString()), 0);
 		QCOMPARE(core->start(), 0);
 		core->iterate();
 		QCOMPARE(mRecorder->takeEvents(),
 		         QStringList({"state 4", accepted ? "configuring 0" : "configuring 1", "state 2"}));
-		QCOMPARE(QString::fromStdString(core->getConfig()->getString("ui", "theme", "")), accepted ? "xml" : "local");
+		QCOMPARE(QString::fromStdString(core->getConfig()->getString("ui", "theme_main_color", "")),
+		         accepted ? "xml" : "local");
 		QCOMPARE(mRecorder->configuringMessage,
 		         accepted ? QString() : "The provisioning document from " + uri + " is larger than 2 MB");
 	}

@@ -1,6 +1,8 @@
+#include "FullDisk.h"
 #include "PlatformTestHelpers.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fluxwane/factory.h>
@@ -149,6 +151,23 @@ private slots:
 			QVERIFY(media::write(file, container, {700, {}, 0, false}));
 			QCOMPARE(media::probe(file)->durationMs, 700LL);
 		}
+	}
+
+	// Regression: a recording was written over the file in place, and one cut short by a full disk
+	// left half a file where the earlier one had been.
+	void aRecordingCutShortLeavesTheEarlierFile() {
+		const QTemporaryDir dir;
+		const std::string file = path(dir, "take.wav");
+		QVERIFY(media::write(file, Container::Wav, {500, {}, 0, false}));
+		const qint64 earlier = QFileInfo(QString::fromStdString(file)).size();
+		{
+			const orvelle::test::FullDisk full(rlim_t(earlier + 100));
+			QVERIFY(!media::write(file, Container::Wav, {5000, {}, 0, false}));
+		}
+		const auto kept = media::probe(file);
+		QVERIFY(kept);
+		QCOMPARE(kept->durationMs, 500LL);
+		QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"take.wav"});
 	}
 
 	void unwritablePathsFail() {

@@ -319,6 +319,25 @@ private slots:
 		QVERIFY(!supervisor()->isAvailable());
 	}
 
+	// Regression: the social inbox's cache of a run that was killed stayed on disk for good, no
+	// later run listing it. The next start removes it.
+	void aStartRemovesTheSocialCacheOfAKilledRun() {
+		mService.reset();
+		const QString folder = Paths::getAppLocalDirPath() + Tovik7SocialService::StorageFolderName;
+		const QString left = folder + "/" + QString(64, QChar('d')) + "/0f8fad5b-d9cb-469f-a165-70867728950e.png";
+		const QString saved = folder + "/Saved images/photo.png";
+		for (const QString &path : {left, saved}) {
+			QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+			QFile file(path);
+			QVERIFY(file.open(QIODevice::WriteOnly));
+		}
+		mService = std::make_unique<Tovik7Service>();
+		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
+		QVERIFY(!QFile::exists(left));
+		QVERIFY(QFile::exists(saved));
+		QVERIFY(QDir(folder + "/Saved images").removeRecursively());
+	}
+
 	void profileFetch_data() {
 		QTest::addColumn<QJsonValue>("sessionUser");
 		QTest::addColumn<QJsonValue>("profileUser");

@@ -570,6 +570,68 @@ private slots:
 		QCOMPARE(f.error(), "Choose one JPG or PNG up to 3 MB. TikTok photos cannot include a caption.");
 	}
 
+	// Regression: a photo forwarded into another thread's composer was kept by every tidying of the
+	// cache, the end of the session's included: it stayed on disk after a sign-out, a change of
+	// user and the quit, and the next user's inbox still took it for one of its own.
+	void aForwardedPhotoLeavesWithTheSession_data() {
+		QTest::addColumn<QString>("end");
+		QTest::newRow("sign-out") << "sign-out";
+		QTest::newRow("another user") << "another user";
+		QTest::newRow("quit") << "quit";
+	}
+	void aForwardedPhotoLeavesWithTheSession() {
+		QFETCH(QString, end);
+		f.list({socialThread("t1", replyable()), socialThread("t3", replyable())});
+		f.open(socialThread("t1"), {photo("5", "look"), photo("6")}, replyable());
+		mServer->on("GET", "/social/file", FakeReply::raw(200, Png, "image/png"));
+		const QUrl shown = fetch("6", storage("/social/file"));
+		QVERIFY(QFile::exists(shown.toLocalFile()));
+		f.social->forwardTo("t3", {"5"});
+		f.good("inbox-attachment", {{"url", storage("/social/file")}});
+		QTRY_COMPARE_WITH_TIMEOUT(f.social->id(), "t3", waitLimit(5000));
+		const QUrl held = f.state().value("file").toUrl();
+		QVERIFY(QFile::exists(held.toLocalFile()));
+		const QDir cache(mDir->path() + "/" + SocialFixture::Scope);
+		if (end == "sign-out") {
+			f.social->setContext({}, {}, {});
+		} else if (end == "another user") {
+			f.social->setContext(QString(64, QChar('b')), mDir->path(), f.transport());
+		} else {
+			f.social.reset();
+		}
+		QCOMPARE(cache.entryList(QDir::Files | QDir::Hidden), QStringList());
+		if (!f.social) return;
+		// Nor is a file of that name, were it there again, one of this scope's.
+		writeFile(held.toLocalFile(), Png);
+		QVERIFY(!f.social->allowedFile(held));
+		QVERIFY(!f.social->allowedFile(shown));
+	}
+
+	// What a run that never stopped (a kill, a crash) cached is removed at the next start: the
+	// files the cache names in a user's folder, and nothing else of the folder.
+	void leftoversOfAKilledRun() {
+		const QString scope = mDir->path() + "/" + SocialFixture::Scope;
+		const QString other = mDir->path() + "/" + QString(64, QChar('c'));
+		const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		const QStringList left{scope + "/" + uuid + ".png", scope + "/" + uuid + ".jpg", other + "/" + uuid + ".mp4"};
+		const QStringList kept{mDir->path() + "/Saved images/" + uuid + ".png", scope + "/notes.txt",
+		                       scope + "/" + uuid + ".gif", mDir->path() + "/elsewhere/" + uuid + ".png",
+		                       mDir->path() + "/" + uuid + ".png"};
+		for (const QString &path : left + kept) {
+			QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+			writeFile(path, Png);
+		}
+		// A link in a user's folder's place leads to files of another folder.
+		QVERIFY(QFile::link(mDir->path() + "/elsewhere", mDir->path() + "/" + QString(64, QChar('e'))));
+		Tovik7SocialService::removeLeftovers(mDir->path());
+		for (const QString &path : left)
+			QVERIFY2(!QFile::exists(path), qPrintable(path));
+		for (const QString &path : kept)
+			QVERIFY2(QFile::exists(path), qPrintable(path));
+		QVERIFY(!QFileInfo::exists(other)); // emptied, it goes
+		QVERIFY(QFileInfo::exists(scope));
+	}
+
 	// Regression: a destination found only among the forward targets, which a second Forward
 	// emptied while the photo came, got nothing; its draft went to the open thread instead.
 	void forwardTargetGone() {

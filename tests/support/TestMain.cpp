@@ -1,7 +1,8 @@
 // Shared main of the grouped test executables that stand on the whole program: the application
 // object is the program's own App.
-#include "tool/ReleasePictures.h"
+#include "ConfigReadCheck.h"
 #include "TestRegistry.h"
+#include "tool/ReleasePictures.h"
 
 #include "app/App.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
 	// Flushing each commit to disk can take seconds on a busy machine, and the core commits as it
 	// stops: tests that end the core thread would wait for the disk, not for the program.
 	kestrova::sim::setSynchronousStorage(false);
+	orvelle::test::ConfigReadCheck::install();
 	return orvelle::test::runTests(argc, argv, [](int &appArgc, char **appArgv) {
 		auto app = std::make_unique<TestApp>(appArgc, appArgv);
 		if (!app->isPrimary()) qFatal("The test run shares its single-instance channel with another process.");

@@ -47,6 +47,10 @@ std::vector<std::function<void()>> &beforeApp() {
 	static std::vector<std::function<void()>> hooks;
 	return hooks;
 }
+std::vector<std::function<QString()>> &afterClass() {
+	static std::vector<std::function<QString()>> checks;
+	return checks;
+}
 
 QMutex gCaptureMutex;
 QList<QPair<QtMsgType, QString>> gCaptured;
@@ -80,6 +84,11 @@ bool startsProcesses(const std::string &name) {
 
 int registerBeforeApp(std::function<void()> fn) {
 	beforeApp().push_back(std::move(fn));
+	return 0;
+}
+
+int registerAfterClass(std::function<QString()> check) {
+	afterClass().push_back(std::move(check));
 	return 0;
 }
 
@@ -244,6 +253,12 @@ int runTests(int argc, char *argv[], const ApplicationFactory &makeApplication) 
 		status |= QTest::qExec(test, testArgs);
 		QTestResult::setSkipCurrentTest(false);
 		delete test;
+		for (const auto &check : afterClass())
+			if (const QString failure = check(); !failure.isEmpty()) {
+				std::printf("FAIL!  : %s after its run: %s\n", name.c_str(), qPrintable(failure));
+				std::fflush(stdout);
+				status |= 1;
+			}
 		if (!testArgs.contains("-nocrashhandler")) testArgs << "-nocrashhandler";
 	}
 	return status;

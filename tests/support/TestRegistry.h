@@ -20,6 +20,9 @@ int markStartingProcesses(const char *name);
 bool startsProcesses(const std::string &name);
 // Runs before the application object exists (for checks of behaviour without one).
 int registerBeforeApp(std::function<void()> fn);
+// Runs after each class: a text it returns is a failure of that class, which the shared main prints
+// and counts.
+int registerAfterClass(std::function<QString()> check);
 
 // Points HOME, the XDG folders, TOVIK7_DATA_DIR and TMPDIR into root; headless, language C.
 void isolateEnvironment(const QString &root);

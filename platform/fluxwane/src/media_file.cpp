@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <wholefile/WholeFileWriter.h>
 
 namespace fluxwane::media {
 namespace {
@@ -34,13 +35,10 @@ Bytes samples(const Recording &recording) {
 	return out;
 }
 
+// All of it or none: a recording cut short by a full disk leaves the file that was there.
 bool replaceFile(const std::string &path, const Bytes &content) {
 	if (path.empty()) return false;
-	std::ofstream out(path, std::ios::binary | std::ios::trunc);
-	if (!out) return false;
-	out.write(content.data(), std::streamsize(content.size()));
-	out.close();
-	return bool(out);
+	return WholeFileWriter::write(QString::fromStdString(path), QByteArray::fromStdString(content));
 }
 
 // Random reads of a file: probing reads headers and skips the media between them, so an hour of

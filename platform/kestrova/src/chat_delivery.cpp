@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <wholefile/WholeFileWriter.h>
 
 namespace kestrova {
 namespace {
@@ -352,18 +353,12 @@ bool load(Core::Chat::Transfer &transfer) {
 	return true;
 }
 
+// Whole or not at all: part of it is no file received (the transfer stays offered), and a file
+// that stood at the name stays as it was.
 bool save(const Core::Chat::Transfer &transfer) {
 	const QString path = QString::fromStdString(transfer.content->getFilePath());
 	QDir().mkpath(QFileInfo(path).absolutePath());
-	QFile file(path);
-	// Unbuffered: a full disk's refusal fails the write, where a small file's bytes waited in the
-	// buffer and the close, which nobody heard, left an empty file taken for the one received.
-	const bool written =
-	    file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-	    file.write(transfer.bytes.data(), qint64(transfer.bytes.size())) == qint64(transfer.bytes.size());
-	// What part of it there is is no file received: the transfer stays offered.
-	if (!written && file.isOpen()) file.remove();
-	return written;
+	return WholeFileWriter::write(path, QByteArray::fromStdString(transfer.bytes));
 }
 
 // Ends a transfer that reached its last step; false when the file could not be written.

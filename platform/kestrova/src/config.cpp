@@ -1,4 +1,5 @@
 #include "kestrova/config.h"
+#include "config_reads.h"
 #include "kestrova/logging.h"
 #include "store_file.h"
 #include "text.h"
@@ -214,6 +215,7 @@ Config::Entry *Config::findEntry(Sections &sections, const std::string &section,
 
 const Config::Entry *Config::lookup(const std::string &section, const std::string &key) const {
 	const std::string s = sectionName(section), k = keyName(key);
+	if (!s.empty() && !k.empty()) detail::tellRead(*this, s, k);
 	if (const Entry *entry = findEntry(mSections, s, k)) return entry;
 	return findEntry(mFactorySections, s, k);
 }

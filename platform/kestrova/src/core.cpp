@@ -1,5 +1,6 @@
 #include "kestrova/core.h"
 #include "chat_internal.h"
+#include "config_reads.h"
 #include "directory_store.h"
 #include "icalendar.h"
 #include "kestrova/account.h"
@@ -19,9 +20,12 @@ namespace kestrova {
 Core::Core(std::shared_ptr<Config> config, std::string dataDir)
     : mConfig(config ? std::move(config) : Config::newEmpty()), mDataDir(std::move(dataDir)),
       mStores(std::make_shared<Stores>(mDataDir)) {
+	detail::watchReadsOf(mConfig.get(), true);
 }
 
-Core::~Core() = default;
+Core::~Core() {
+	detail::watchReadsOf(mConfig.get(), false);
+}
 
 std::shared_ptr<Config> Core::getConfig() const {
 	return mConfig;

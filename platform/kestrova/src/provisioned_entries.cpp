@@ -1,5 +1,6 @@
 #include "provisioned_entries.h"
 
+#include "config_reads.h"
 #include "kestrova/auth_info.h"
 #include "kestrova/config.h"
 
@@ -10,6 +11,8 @@ namespace kestrova {
 namespace provisioned_entries {
 
 Entries of(const Config &config) {
+	// Every entry the file holds, whatever its name: no read of an entry of the program's.
+	const detail::UntoldReads listing;
 	Entries entries;
 	for (const auto &section : config.getSectionsNamesList())
 		for (const auto &key : config.getKeysNamesList(section))

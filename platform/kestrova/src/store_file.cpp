@@ -6,13 +6,13 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wholefile/WholeFileWriter.h>
 
 namespace kestrova::detail {
 namespace {
@@ -195,17 +195,12 @@ FileRead readStoreFile(const std::string &path) {
 bool writeStoreFile(const std::string &path, const QByteArray &bytes, QFileDevice::Permissions permissions,
                     std::string *failure) {
 	if (path.empty()) return false;
-	QSaveFile file(QString::fromStdString(path));
-	// Unbuffered: a write the disk refuses fails there and then. Buffered, a file smaller than the
-	// buffer went to the disk only as it was committed, where a full disk's refusal went unheard:
-	// the commit put an empty file in the place of the store.
-	const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-	if (opened && permissions) file.setPermissions(permissions);
-	if (opened && file.write(bytes) == bytes.size() && file.commit()) return true;
+	QString reason;
+	if (WholeFileWriter::write(QString::fromStdString(path), bytes, permissions, &reason)) return true;
 	if (failure)
-		*failure = file.errorString().toStdString();
+		*failure = reason.toStdString();
 	else
-		logUnwritten(path, file.errorString().toStdString());
+		logUnwritten(path, reason.toStdString());
 	return false;
 }
 

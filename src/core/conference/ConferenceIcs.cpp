@@ -1,8 +1,8 @@
 #include "ConferenceIcs.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 // A tab is white space in a line; every other control character is out of place there.
@@ -122,15 +122,6 @@ QStringList ConferenceIcs::lines(const Values &values, const QDateTime &stamp) {
 }
 
 bool ConferenceIcs::write(const QString &path, const QString &text) {
-	// Written whole or not at all: the calendar never opens half a file. Unbuffered, so that a
-	// write the disk refuses fails here: buffered, a small file reached the disk only at the
-	// commit, where a full disk's refusal went unheard and an empty file replaced the old one.
-	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-	const QByteArray bytes = text.toUtf8();
-	if (file.write(bytes) != bytes.size()) {
-		file.cancelWriting();
-		return false;
-	}
-	return file.commit();
+	// Written whole or not at all: the calendar never opens half a file.
+	return WholeFileWriter::write(path, text.toUtf8());
 }

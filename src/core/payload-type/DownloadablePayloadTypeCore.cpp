@@ -5,7 +5,6 @@
 #include "tool/UtilsBase.h"
 #include "tool/file/FileDownloader.h"
 #include "tool/file/FileExtractor.h"
-#include "tool/file/WholeFileWriter.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <wholefile/WholeFileWriter.h>
 
 DEFINE_ABSTRACT_OBJECT(DownloadablePayloadTypeCore)
 

@@ -16,9 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
-#include <QSaveFile>
 #include <QUrl>
 #include <kestrova/content.h>
+#include <wholefile/WholeFileWriter.h>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentModel)
 
@@ -160,17 +160,9 @@ bool ChatMessageContentModel::saveAs(const QString &path) {
 		return false;
 	}
 	const QString destination = QUrl::fromPercentEncoding(path.toUtf8());
-	// Written beside the destination and renamed over it once complete: a failed copy leaves
-	// the file that was there.
+	// A failed copy leaves the file that was there.
 	QFile input(source);
-	QSaveFile output(destination);
-	bool result = input.open(QIODevice::ReadOnly) && output.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-	while (result && !input.atEnd()) {
-		const QByteArray chunk = input.read(1 << 16);
-		result = !chunk.isEmpty() && output.write(chunk) == chunk.size();
-	}
-	result = result && output.commit();
-	if (!result) output.cancelWriting();
+	const bool result = input.open(QIODevice::ReadOnly) && WholeFileWriter::copy(input, destination);
 	input.close();
 	if (!exported.isEmpty()) QFile::remove(exported);
 	if (result) openLocal(destination);

@@ -10,6 +10,7 @@ using Rule = kestrova::ProvisioningRule;
 constexpr Rule Settable = Rule::Settable;
 constexpr Rule NotSettable = Rule::NotSettable;
 constexpr Rule WithoutKeptPassword = Rule::SettableWithoutKeptPassword;
+constexpr bool AnyCase = true;
 
 // clang-format off
 const std::vector<ProvisioningKeyTable::Row> Rows = {
@@ -33,7 +34,7 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
     {"ui", "theme_about_picture_url", NotSettable},
     {"misc", "max_size_for_auto_download_incoming_files", NotSettable}, // a peer's files fetched unasked
     {"proxy_<n>|proxy_default_values", "picture_uri", NotSettable},
-    {"shortcut_<id>", "icon", NotSettable},
+    {"shortcut_|shortcut_<id>", "icon", NotSettable, AnyCase},
 
     // Chooses where files go, or which file is read (the trusted authorities among them).
     {"ui", "logs_folder", NotSettable},
@@ -74,6 +75,7 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
     {"ui", "do_not_disturb", NotSettable},
     {"sound", "disable_ringing", NotSettable},
     {"proxy_<n>|proxy_default_values", "x-custom-property:<name>", NotSettable},
+    {"proxy_<n>|proxy_default_values", "x-custom-property:", NotSettable}, // the mark with no name
     {"app", "provisioning_uri_in_keychain|directory_secrets_in_keychain", NotSettable},
     {"ui", "rc_version", NotSettable},
     {"sip", "store_auth_info", NotSettable},
@@ -120,12 +122,12 @@ const std::vector<ProvisioningKeyTable::Row> Rows = {
      "systray_notification_filtered|keep_calls_window_in_background|exit_on_close", Settable},
     {"ui", "logs_enabled|full_logs_enabled", Settable},
     {"ui", "shortcut_count", Settable},
-    {"shortcut_<id>", "name|link", Settable}, // a link opens on a click
+    {"shortcut_|shortcut_<id>", "name|link", Settable, AnyCase}, // a link opens on a click
 };
 // clang-format on
 
 // A name or family of the table as a pattern of whole names.
-QRegularExpression patternOf(const char *names) {
+QRegularExpression patternOf(const char *names, bool anyCase = false) {
 	static const QRegularExpression placeholder(QStringLiteral("<([^>]+)>"));
 	QStringList alternatives;
 	for (const QString &name : QString::fromUtf8(names).split('|')) {
@@ -140,7 +142,9 @@ QRegularExpression patternOf(const char *names) {
 		alternatives << pattern + QRegularExpression::escape(name.mid(at));
 	}
 	QRegularExpression pattern(QRegularExpression::anchoredPattern(alternatives.join('|')),
-	                           QRegularExpression::DotMatchesEverythingOption);
+	                           anyCase ? QRegularExpression::DotMatchesEverythingOption |
+	                                         QRegularExpression::CaseInsensitiveOption
+	                                   : QRegularExpression::DotMatchesEverythingOption);
 	// Compiled once here: matched from then on only.
 	pattern.optimize();
 	return pattern;
@@ -162,8 +166,8 @@ struct Index {
 
 	Index() {
 		for (const auto &row : Rows) {
-			if (isFamily(row.section) || isFamily(row.key)) {
-				families.push_back({patternOf(row.section), patternOf(row.key), &row});
+			if (isFamily(row.section) || isFamily(row.key) || row.sectionInAnyCase) {
+				families.push_back({patternOf(row.section, row.sectionInAnyCase), patternOf(row.key), &row});
 				continue;
 			}
 			for (const QString &section : QString::fromUtf8(row.section).split('|'))

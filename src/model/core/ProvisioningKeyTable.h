@@ -19,6 +19,8 @@ public:
 		const char *section;
 		const char *key;
 		kestrova::ProvisioningRule rule;
+		// The section's name in any letter case, as its reader takes it.
+		bool sectionInAnyCase = false;
 	};
 	static const std::vector<Row> &rows();
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <wholefile/WholeFileWriter.h>
 
 namespace {
 
@@ -243,10 +244,16 @@ qint64 QExifImageHeader::write(QIODevice *device) const {
 }
 
 bool QExifImageHeader::saveToJpeg(const QString &fileName) const {
+	// The picture's new form is made in memory and written whole: a full disk leaves the picture
+	// as it was, where a rewrite in place left it cut at the point the disk refused. ExistingOnly:
+	// a missing file is not made by a refused save.
 	QFile file(fileName);
-	// ExistingOnly: a missing file must not be created empty by a refused save.
-	if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
-	return saveToJpeg(&file);
+	if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly)) return false;
+	QByteArray bytes = file.readAll();
+	if (file.error() != QFileDevice::NoError) return false;
+	file.close();
+	QBuffer buffer(&bytes);
+	return buffer.open(QIODevice::ReadWrite) && saveToJpeg(&buffer) && WholeFileWriter::write(fileName, bytes);
 }
 
 bool QExifImageHeader::saveToJpeg(QIODevice *device) const {

@@ -91,10 +91,13 @@ void FileDownloader::download() {
 	mOutputFile.setFileName(destination);
 
 	// Opened before anything is sent, so a transfer never starts without a target; unbuffered, as
-	// data comes in network-sized chunks and a failed write must show at once.
-	if (!mOutputFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+	// data comes in network-sized chunks and a failed write must show at once. A new file: the name
+	// was found free (or freed), and one taken since is another file, which a failed download
+	// neither empties nor removes.
+	if (!mOutputFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
 		warnWriteFailure();
-		failTransfer();
+		endTransfer();
+		emit downloadFailed();
 		return;
 	}
 

@@ -1,9 +1,11 @@
 #include "../TestFiles.h"
 #include "ExifFixtures.h"
+#include "FullDisk.h"
 #include "TestRegistry.h"
 
 #include "tool/exif/QExifImageHeader.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -431,6 +433,26 @@ private slots:
 		QImageReader reader(path);
 		reader.setAutoTransform(true);
 		QCOMPARE(reader.read().size(), QSize(20, 40));
+	}
+
+	// Regression: the file was rewritten in place, and a disk that refused the rest cut the picture
+	// short while the save said it was done.
+	void saveToJpegOnAFullDiskKeepsThePicture() {
+		QTemporaryDir dir;
+		const QString path = dir.filePath("photo.jpg");
+		const QByteArray before = plainJpeg(40, 20);
+		writeFile(path, before);
+		QExifImageHeader header;
+		header.setValue(QExifImageHeader::Orientation, quint16(6));
+		header.setValue(QExifImageHeader::ImageDescription, QExifValue(QString(200, 'd')));
+		{
+			const FullDisk full(rlim_t(before.size() + 16));
+			QVERIFY(!header.saveToJpeg(path));
+		}
+		QFile file(path);
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		QCOMPARE(file.readAll().toHex(), before.toHex());
+		QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"photo.jpg"});
 	}
 
 	void saveToJpegRefusesASequentialDevice() {

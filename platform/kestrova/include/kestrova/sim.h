@@ -38,6 +38,14 @@ void reset();
 // off: the data is the same, only a machine crash could lose the last commit.
 void setSynchronousStorage(bool synchronous);
 
+// Every read of an entry of a core's configuration (getInt, getBool, getFloat, getString,
+// hasEntry), with its section and key as the file reader names them, on the thread that reads it,
+// while a watcher is set (none by default; reset() leaves it). A listing of what the file holds
+// (a document's merge going over every entry) is no such read. The watcher must not use the
+// configuration. Tests hold every entry the program reads to the provisioning table this way.
+using ConfigReadWatcher = std::function<void(const std::string &section, const std::string &key)>;
+void watchConfigReads(ConfigReadWatcher watcher);
+
 // How long a database another connection holds is waited for (ms; 10 s by default, and again
 // after reset()). Tests of a database held past the wait shorten it.
 void setStorageBusyTimeout(int ms);
