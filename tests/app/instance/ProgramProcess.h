@@ -172,14 +172,30 @@ public:
 		return mProcess.exitCode();
 	}
 	// How it ended (or that it did not), with the end of what it wrote on its error stream: what a
-	// sanitizer found at exit, an abort's message.
+	// sanitizer found at exit, an abort's message; and, whole, the report of a crash.
 	QString ending() const {
-		const QString how = mProcess.state() != QProcess::NotRunning ? QStringLiteral("still running")
-		                    : mEndedHere ? QStringLiteral("ended by the test, as it did not come")
-		                    : mProcess.exitStatus() == QProcess::CrashExit
-		                        ? QStringLiteral("crashed")
-		                        : QStringLiteral("ended with %1").arg(mProcess.exitCode());
-		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks;
+		const int code = mProcess.exitCode();
+		const QString how =
+		    mProcess.state() != QProcess::NotRunning       ? QStringLiteral("still running")
+		    : mEndedHere                                   ? QStringLiteral("ended by the test, as it did not come")
+		    : mProcess.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+		    // A wrapper (a session bus, a virtual X server) ends as the program it ran.
+		    : code > 128
+		        ? QStringLiteral("ended with %1, as a program ended by signal %2 ends").arg(code).arg(code - 128)
+		        : QStringLiteral("ended with %1").arg(code);
+		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks + crashReports();
+	}
+	// The reports of a crash that the test builds write (CrashReporter), whole, however long the
+	// output after them: where each thread of the program stood as it crashed.
+	QString crashReports() const {
+		static const QString begin = QStringLiteral("=== Crash report: ");
+		static const QString end = QStringLiteral("=== End of the crash report ===");
+		QString reports;
+		for (qsizetype at = mErrors.indexOf(begin); at >= 0; at = mErrors.indexOf(begin, at + 1)) {
+			const qsizetype last = mErrors.indexOf(end, at);
+			reports += "\n" + (last < 0 ? mErrors.mid(at) : mErrors.mid(at, last + end.size() - at));
+		}
+		return reports;
 	}
 	// Whether the driver said "ready" in time. One that did not is warned of, with the driver's
 	// last lines (a window shown is no hang), its error output and where each of its threads
@@ -296,9 +312,9 @@ inline void step(ProgramProcess &program, const QString &command, const QString 
 	if (program.waitForAnyLine({answer, missing}, from, waitLimit(DriverStepTimeout)) == answer) return;
 	// The driver's own answers first.
 	const QStringList answers = program.driverLines();
-	QFAIL(
-	    qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4")
-	                   .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000))));
+	QFAIL(qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4%5")
+	                     .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000),
+	                          program.crashReports())));
 }
 inline void await(ProgramProcess &program, const QString &name, const QString &condition = {}) {
 	step(program, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);
