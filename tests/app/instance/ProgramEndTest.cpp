@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -223,6 +224,33 @@ private slots:
 		QVERIFY(written.contains(reportEnd));
 		// A crash made on purpose is not one to look into.
 		QVERIFY(report.remove());
+	}
+
+	// The program itself, without the test builds' report: its core file, read by the debugger, in
+	// what the test shows of its end, and kept under the build folder.
+	void aCrashOfTheProgramItselfLeavesItsCore() {
+		if (readAll("/proc/sys/kernel/core_pattern").startsWith('|'))
+			QSKIP("The system hands core files to a program of its own (kernel.core_pattern)");
+		QTemporaryDir tmp;
+		Program program(ORVELLE_PROGRAM, tmp.path(), {"--verbose"});
+		QVERIFY2(program.waitForText("[Main] Running application"), qPrintable(program.ending()));
+		QCOMPARE(::kill(pid_t(program.processId()), SIGSEGV), 0);
+		QCOMPARE(program.finish(), -2);
+		// A sanitized build reports the fault itself, with its stack, and leaves no core.
+		if (program.errors().contains("ERROR: AddressSanitizer: SEGV")) {
+			QVERIFY2(program.errors().contains(QRegularExpression("ERROR: AddressSanitizer: SEGV.*\\n(.*\\n)*\\s+#0 ")),
+			         qPrintable(program.errors()));
+			return;
+		}
+		const QString ending = program.ending();
+		const QRegularExpression keptIn("=== Core file (\\S+) of (\\S+) ===");
+		const QRegularExpressionMatch kept = keptIn.match(ending);
+		QVERIFY2(kept.hasMatch(), qPrintable(ending));
+		QCOMPARE(QFileInfo(kept.captured(2)).fileName(), QFileInfo(ORVELLE_PROGRAM).fileName());
+		QVERIFY2(kept.captured(1).startsWith(QStringLiteral(ORVELLE_BUILD_DIR) + "/"), qPrintable(ending));
+		// Every thread, from the window thread on.
+		QVERIFY2(ending.contains(QRegularExpression("\\nThread 1 \\(.*\\n#0 ")), qPrintable(ending));
+		QVERIFY(QFile::remove(kept.captured(1)));
 	}
 };
 

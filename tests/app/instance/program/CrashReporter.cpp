@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,7 +182,10 @@ void onCrash(int signal, siginfo_t *, void *) {
 		                           : "--- no debugger (gdb) to read its threads ---\n");
 	putBoth(file, "=== End of the crash report ===\n");
 	if (file >= 0) ::close(file);
-	// Ends as the signal ends it, so that whoever started it sees how.
+	// Ends as the signal ends it, so that whoever started it sees how; the report stands for the
+	// core file.
+	const rlimit noCore{0, 0};
+	::setrlimit(RLIMIT_CORE, &noCore);
 	::signal(signal, SIG_DFL);
 	::raise(signal);
 }
