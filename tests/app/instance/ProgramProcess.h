@@ -196,6 +196,13 @@ public:
 		        : QStringLiteral("ended with %1").arg(code);
 		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks + crashReports() + coreReport();
 	}
+	// The files the crash reports above are kept in, removed: an end the test asked for (a fatal
+	// error of Qt's it was led to) is none to look into.
+	void removeCrashReports() const {
+		static const QRegularExpression keptIn(QStringLiteral("=== Crash report: .*; kept in (\\S+) ==="));
+		for (auto it = keptIn.globalMatch(mErrors); it.hasNext();)
+			QFile::remove(it.next().captured(1));
+	}
 	// Where the threads stood in the core file a program without a report of its own left in the
 	// test's working folder (the system's core pattern "core"), read by the debugger; the core is
 	// kept under the build folder.
