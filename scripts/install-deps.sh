@@ -20,6 +20,7 @@ packages=(
   libldap-dev slapd radicale
   gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio libspeexdsp-dev
   qt6-webengine-dev qt6-webchannel-dev libnss3-tools openbox
+  gdb
 )
 
 missing=()

@@ -12,10 +12,17 @@
 #ifdef ORVELLE_PROGRAM_TEST_HOOKS
 #include "ProgramTestHooks.h"
 #endif
+// The test builds that report a crash (the folder they keep reports in).
+#ifdef ORVELLE_CRASH_REPORT_DIR
+#include "CrashReporter.h"
+#endif
 
 Q_IMPORT_QML_PLUGIN(KestrovaPlugin)
 
 int main(int argc, char *argv[]) {
+#ifdef ORVELLE_CRASH_REPORT_DIR
+	CrashReporter::install(argv[0]);
+#endif
 	// Help, version and a bad command line need no window: they end here, before anything is
 	// logged and before the windowing platform is loaded, so they work without a display.
 	if (const auto status = App::endsBeforeStart(argc, argv)) return *status;

@@ -230,6 +230,37 @@ TestCase {
 		tryCompare(SettingsCpp, "captureGraphRunning", false, TestProbe.waitLimit(5000))
 	}
 
+	// The Calls page left, or made again by a click on its family, at any moment while its devices
+	// form is being made: the program goes on, the form comes whole at the next show, and the
+	// microphone test runs only while it shows. Regression: the tab left while the form was still
+	// being made crashed the program (Qt 6.4 deletes a half-made form part by part, and one of its
+	// combo boxes then reads a part already deleted).
+	function test_leftWhileItsFormIsMade() {
+		const layout = createTemporaryObject(layoutComponent, testCase)
+		waitForRendering(layout, TestProbe.waitLimit(5000))
+		// Every moment of the first 60 ms after a show, when the form was on its way.
+		for (let ms = 0; ms < 60; ++ms) {
+			layout.currentTab = 5
+			wait(ms)
+			layout.currentTab = 0
+			wait(ms % 5)
+		}
+		layout.currentTab = 5
+		const menu = findChild(layout, "settingsPage")
+		for (let ms = 0; ms < 60; ms += 3) {
+			menu.selectFamily(0)
+			wait(ms)
+		}
+		const calls = menu.rightPanelStackView.currentItem
+		compare(calls.titleText, "Calls")
+		const devices = findChild(calls, "devicesLoader")
+		tryVerify(() => devices.status === Loader.Ready && !!devices.item, TestProbe.waitLimit(5000))
+		tryCompare(SettingsCpp, "captureGraphRunning", true, TestProbe.waitLimit(5000))
+		layout.currentTab = 0
+		tryCompare(SettingsCpp, "captureGraphRunning", false, TestProbe.waitLimit(5000))
+		verify(!devices.active)
+	}
+
 	// --- Conversations, meetings, network -----------------------------------------------------
 
 	function test_downloadFolder() {

@@ -459,10 +459,11 @@ std::shared_ptr<Participant> ChatRoomAccess::participantAt(const std::shared_ptr
 
 // Test side ------------------------------------------------------------------------------------
 
-std::shared_ptr<EventLog> sim::addChatRoomEvent(const std::shared_ptr<ChatRoom> &room, EventLog::Type type,
-                                                EventLog::Details details) {
+namespace {
+// The room keeps the event and reports it (in the room's core's thread).
+std::shared_ptr<EventLog> addNetworkEvent(const std::shared_ptr<ChatRoom> &room, EventLog::Type type,
+                                          EventLog::Details details) {
 	using Type = EventLog::Type;
-	if (!room || type == Type::ConferenceChatMessage) return nullptr;
 	OwnCallback own;
 	switch (type) {
 	case Type::ConferenceParticipantAdded:
@@ -500,6 +501,18 @@ std::shared_ptr<EventLog> sim::addChatRoomEvent(const std::shared_ptr<ChatRoom> 
 		break;
 	}
 	return ChatRoomAccess::addEvent(room, type, std::move(details), own);
+}
+} // namespace
+
+std::shared_ptr<EventLog> sim::addChatRoomEvent(const std::shared_ptr<ChatRoom> &room, EventLog::Type type,
+                                                EventLog::Details details) {
+	if (!room || type == EventLog::Type::ConferenceChatMessage) return nullptr;
+	// The event comes from the network: the room takes it in its core's thread.
+	const auto core = room->getCore();
+	if (!core) return addNetworkEvent(room, type, std::move(details));
+	std::shared_ptr<EventLog> added;
+	core->fromNetwork([&] { added = addNetworkEvent(room, type, std::move(details)); }, true);
+	return added;
 }
 
 } // namespace kestrova

@@ -14,6 +14,7 @@
 #include "stores.h"
 
 #include <algorithm>
+#include <future>
 
 namespace kestrova {
 
@@ -128,12 +129,42 @@ void Core::enqueue(std::function<void()> callback, bool report) {
 
 size_t Core::pendingCallbacks() const {
 	std::lock_guard<std::mutex> guard(mQueueMutex);
-	return mQueue.size();
+	return mQueue.size() + mFromNetwork.size();
+}
+
+void Core::fromNetwork(std::function<void()> event, bool wait) {
+	const std::thread::id own = mOwnThread;
+	if (own == std::thread::id() || own == std::this_thread::get_id()) {
+		event();
+		return;
+	}
+	// Set once the event ran; broken when the core goes with it unrun.
+	auto ran = std::make_shared<std::promise<void>>();
+	std::future<void> done = ran->get_future();
+	{
+		std::lock_guard<std::mutex> guard(mQueueMutex);
+		mFromNetwork.push_back([event = std::move(event), ran] {
+			event();
+			ran->set_value();
+		});
+	}
+	if (wait) done.wait();
 }
 
 void Core::iterate() {
+	mOwnThread = std::this_thread::get_id();
 	++mIterations;
-	// The network first: what it answers is reported in this same call.
+	// The network first: what it brought, then what it answers, all reported in this same call.
+	for (;;) {
+		std::function<void()> event;
+		{
+			std::lock_guard<std::mutex> guard(mQueueMutex);
+			if (mFromNetwork.empty()) break;
+			event = std::move(mFromNetwork.front());
+			mFromNetwork.pop_front();
+		}
+		event();
+	}
 	processRegistrations();
 	Chat::process(shared_from_this());
 	processCalls();

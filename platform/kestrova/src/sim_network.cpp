@@ -71,6 +71,22 @@ long long steadyMs() {
 	return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// What a peer does reaches the core in the core's own thread (Core::fromNetwork), whichever
+// thread the test acts from: an act is sent and the core takes it in its next turn; what hands
+// something back (a call, a message) waits for that turn. Without a core, nothing runs it.
+// The events a core keeps for its next turn hold it only weakly.
+void act(const std::shared_ptr<Core> &core, std::function<void()> event) {
+	if (core)
+		core->fromNetwork(std::move(event), false);
+	else
+		event();
+}
+template <typename Result> Result taken(const std::shared_ptr<Core> &core, const std::function<Result()> &event) {
+	Result result{};
+	if (core) core->fromNetwork([&result, &event] { result = event(); }, true);
+	return result;
+}
+
 // Peers and meetings are found the way addresses compare weakly: user, domain and port.
 std::string uriKey(const std::shared_ptr<const Address> &address) {
 	if (!address) return {};
@@ -248,7 +264,8 @@ Peer::Answer Peer::getAnswer() const {
 std::shared_ptr<Call> Peer::call(const std::shared_ptr<Core> &core, const std::string &to, const CallOptions &options) {
 	const auto toAddress = Address::parse(to);
 	if (!core || !toAddress) return nullptr;
-	return core->receiveCall(mAddress, toAddress, options.meeting, options.video);
+	return taken<std::shared_ptr<Call>>(
+	    core, [&] { return core->receiveCall(mAddress, toAddress, options.meeting, options.video); });
 }
 
 namespace {
@@ -256,39 +273,48 @@ namespace {
 bool awaitingAnswer(const std::shared_ptr<Call> &call) {
 	return call && call->getDir() == Call::Dir::Outgoing && Call::isOutgoingRinging(call->getState());
 }
+
+// What the peer does to a call reaches the call's core.
+void actOn(const std::shared_ptr<Call> &call, std::function<void()> event) {
+	if (call) act(call->getCore(), std::move(event));
+}
 } // namespace
 
 void Peer::answer(const std::shared_ptr<Call> &call) {
-	if (!awaitingAnswer(call)) return;
-	call->answeredByPeer();
+	actOn(call, [call] {
+		if (awaitingAnswer(call)) call->answeredByPeer();
+	});
 }
 
 void Peer::decline(const std::shared_ptr<Call> &call) {
-	if (!awaitingAnswer(call)) return;
-	call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
+	actOn(call, [call] {
+		if (awaitingAnswer(call)) call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
+	});
 }
 
 void Peer::hangUp(const std::shared_ptr<Call> &call) {
-	if (!call) return;
-	const auto state = call->getState();
-	if (Call::isIncomingRinging(state))
-		call->end(Call::Status::Missed, Reason::None, "Call missed");
-	else if (state == Call::State::OutgoingInit || Call::isOutgoingRinging(state))
-		decline(call);
-	else if (!Call::isEnded(state))
-		call->end(Call::Status::Success, Reason::None, "Call ended");
+	actOn(call, [call] {
+		const auto state = call->getState();
+		if (Call::isIncomingRinging(state))
+			call->end(Call::Status::Missed, Reason::None, "Call missed");
+		else if (state == Call::State::OutgoingInit || Call::isOutgoingRinging(state)) {
+			// As decline(): only a call ringing at the peer.
+			if (awaitingAnswer(call)) call->end(Call::Status::Declined, Reason::Declined, "Call declined", true);
+		} else if (!Call::isEnded(state))
+			call->end(Call::Status::Success, Reason::None, "Call ended");
+	});
 }
 
 void Peer::sendDtmf(const std::shared_ptr<Call> &call, char dtmf) {
-	if (call) call->notifyDtmf(dtmf);
+	actOn(call, [call, dtmf] { call->notifyDtmf(dtmf); });
 }
 
 void Peer::hold(const std::shared_ptr<Call> &call) {
-	if (call) call->remotePaused(true);
+	actOn(call, [call] { call->remotePaused(true); });
 }
 
 void Peer::resume(const std::shared_ptr<Call> &call) {
-	if (call) call->remotePaused(false);
+	actOn(call, [call] { call->remotePaused(false); });
 }
 
 std::string Peer::getReceivedDtmfs() const {
@@ -320,14 +346,18 @@ std::shared_ptr<ChatMessage> Peer::sendMessage(const std::shared_ptr<Core> &core
 	payload.from = mAddress;
 	payload.to = toAddress;
 	payload.contents.push_back(Content::createText(text));
-	const auto messages = Core::Chat::receive(core, {payload}, false);
-	return messages.empty() ? nullptr : messages.front();
+	return taken<std::shared_ptr<ChatMessage>>(core, [&] {
+		const auto messages = Core::Chat::receive(core, {payload}, false);
+		return messages.empty() ? nullptr : messages.front();
+	});
 }
 
 void Peer::react(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message,
                  const std::string &body) {
 	if (!core || !message) return;
-	ChatMessageAccess::applyReaction(message, std::make_shared<const ChatMessageReaction>(body, mAddress), true);
+	act(core, [message, reaction = std::make_shared<const ChatMessageReaction>(body, mAddress)] {
+		ChatMessageAccess::applyReaction(message, reaction, true);
+	});
 }
 
 void Peer::removeReaction(const std::shared_ptr<Core> &core, const std::shared_ptr<ChatMessage> &message) {
@@ -337,36 +367,46 @@ void Peer::removeReaction(const std::shared_ptr<Core> &core, const std::shared_p
 void Peer::read(const std::shared_ptr<Core> &core, const std::string &to) {
 	const auto toAddress = Address::parse(to);
 	if (!core || !toAddress) return;
-	const auto room = core->getOrCreateChatRoom(toAddress, mAddress);
-	for (const auto &event : room ? room->getHistoryEvents(0) : std::list<std::shared_ptr<EventLog>>{})
-		if (const auto message = event->getChatMessage(); message && message->isOutgoing())
-			ChatMessageAccess::applyImdn(message, mAddress, ChatMessage::State::Displayed);
+	act(core, [weak = std::weak_ptr<Core>(core), toAddress, from = mAddress] {
+		const auto core = weak.lock();
+		const auto room = core ? core->getOrCreateChatRoom(toAddress, from) : nullptr;
+		for (const auto &event : room ? room->getHistoryEvents(0) : std::list<std::shared_ptr<EventLog>>{})
+			if (const auto message = event->getChatMessage(); message && message->isOutgoing())
+				ChatMessageAccess::applyImdn(message, from, ChatMessage::State::Displayed);
+	});
 }
 
 void Peer::compose(const std::shared_ptr<Core> &core, const std::string &to, bool composing) {
 	const auto toAddress = Address::parse(to);
 	if (!core || !toAddress) return;
-	Core::Chat::compose(core, core->getOrCreateChatRoom(toAddress, mAddress), mAddress, composing);
+	act(core, [weak = std::weak_ptr<Core>(core), toAddress, from = mAddress, composing] {
+		if (const auto core = weak.lock())
+			Core::Chat::compose(core, core->getOrCreateChatRoom(toAddress, from), from, composing);
+	});
 }
 
 void Peer::publishPresence(const std::shared_ptr<Core> &core, const std::shared_ptr<const PresenceModel> &model) {
 	if (!core) return;
-	const std::string uri = mAddress->asStringUriOnly();
-	for (const auto &list : core->getFriendsLists()) {
-		for (const auto &contact : list->getFriends()) {
-			const auto addresses = contact->getAddresses();
-			if (std::none_of(addresses.begin(), addresses.end(),
-			                 [this](const auto &address) { return mAddress->weakEqual(address); }))
-				continue;
-			contact->setPresenceModel(model);
-			core->notifyObjectAndCore(
-			    contact, [contact](const auto &listener) { listener->onPresenceReceived(contact); },
-			    [contact, uri, model](const auto &listener, const auto &current) {
-				    listener->onNotifyPresenceReceivedForUriOrTel(current, contact, uri, model);
-				    listener->onNotifyPresenceReceived(current, contact);
-			    });
+	act(core, [weak = std::weak_ptr<Core>(core), from = mAddress, model] {
+		const auto core = weak.lock();
+		if (!core) return;
+		const std::string uri = from->asStringUriOnly();
+		for (const auto &list : core->getFriendsLists()) {
+			for (const auto &contact : list->getFriends()) {
+				const auto addresses = contact->getAddresses();
+				if (std::none_of(addresses.begin(), addresses.end(),
+				                 [&from](const auto &address) { return from->weakEqual(address); }))
+					continue;
+				contact->setPresenceModel(model);
+				core->notifyObjectAndCore(
+				    contact, [contact](const auto &listener) { listener->onPresenceReceived(contact); },
+				    [contact, uri, model](const auto &listener, const auto &current) {
+					    listener->onNotifyPresenceReceivedForUriOrTel(current, contact, uri, model);
+					    listener->onNotifyPresenceReceived(current, contact);
+				    });
+			}
 		}
-	}
+	});
 }
 
 std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Core> &core,
@@ -385,42 +425,49 @@ std::list<std::shared_ptr<ChatMessage>> receiveMessages(const std::shared_ptr<Co
 		payloads.push_back(std::move(payload));
 	}
 	if (!core || payloads.empty()) return {};
-	return Core::Chat::receive(core, payloads, true);
+	return taken<std::list<std::shared_ptr<ChatMessage>>>(core,
+	                                                      [&] { return Core::Chat::receive(core, payloads, true); });
 }
 
 std::shared_ptr<ChatRoom> scriptHistory(const std::shared_ptr<Core> &core, const std::string &from,
                                         const std::string &to, const std::string &text, int count, int noticeEvery,
                                         EventLog::Type noticeType) {
-	std::shared_ptr<ChatRoom> room;
-	for (int i = 1; i <= count; ++i) {
-		const auto received = receiveMessages(core, {{from, to, text + " " + std::to_string(i)}});
-		if (received.empty()) return room;
-		room = received.front()->getChatRoom();
-		if (noticeEvery > 0 && i % noticeEvery == 0) {
-			EventLog::Details details;
-			details.participant = Address::parse(from);
-			addChatRoomEvent(room, noticeType, details);
+	if (!core) return nullptr;
+	return taken<std::shared_ptr<ChatRoom>>(core, [&] {
+		std::shared_ptr<ChatRoom> room;
+		for (int i = 1; i <= count; ++i) {
+			const auto received = receiveMessages(core, {{from, to, text + " " + std::to_string(i)}});
+			if (received.empty()) return room;
+			room = received.front()->getChatRoom();
+			if (noticeEvery > 0 && i % noticeEvery == 0) {
+				EventLog::Details details;
+				details.participant = Address::parse(from);
+				addChatRoomEvent(room, noticeType, details);
+			}
 		}
-	}
-	return room;
+		return room;
+	});
 }
 
 bool notifyMessageWaiting(const std::shared_ptr<Core> &core, const std::string &identity, bool messageWaiting,
                           const std::vector<MwiSummary> &summaries) {
 	const auto address = Address::parse(identity);
-	const auto account =
-	    core && address ? kestrova::detail::accountWithIdentity(core->getAccountList(), address) : nullptr;
-	if (!account) return false;
+	if (!core || !address) return false;
 	std::list<std::shared_ptr<const MessageWaitingIndicationSummary>> parts;
 	for (const auto &summary : summaries)
 		parts.push_back(std::make_shared<MessageWaitingIndicationSummary>(summary.nbNew, summary.nbNewUrgent,
 		                                                                  summary.nbOld, summary.nbOldUrgent));
 	const auto mwi = std::make_shared<const MessageWaitingIndication>(messageWaiting, std::move(parts));
-	core->post([account, mwi] {
-		for (const auto &listener : account->getListeners())
-			listener->onMessageWaitingIndicationChanged(account, mwi);
+	// The accounts are the core's own: looked for in its thread.
+	return taken<bool>(core, [&] {
+		const auto account = kestrova::detail::accountWithIdentity(core->getAccountList(), address);
+		if (!account) return false;
+		core->post([account, mwi] {
+			for (const auto &listener : account->getListeners())
+				listener->onMessageWaitingIndicationChanged(account, mwi);
+		});
+		return true;
 	});
-	return true;
 }
 
 } // namespace kestrova::sim

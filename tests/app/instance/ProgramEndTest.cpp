@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -171,6 +173,84 @@ private slots:
 		QVERIFY2(second.waitForReady(), qPrintable(second.ending()));
 		QVERIFY(second.lines().contains("main window"));
 		QVERIFY2(second.quit() == 0, qPrintable(second.ending()));
+	}
+
+	// A crash leaves where the program's threads stood, the crashing one first, in what the test
+	// shows of the program's end and in a file under the build folder, which outlives the test's
+	// own. Regression: a fault in the end-to-end day said "Segmentation fault" and nothing more.
+	void aCrashLeavesItsStacks_data() {
+		QTest::addColumn<QString>("command");
+		QTest::addColumn<QString>("signal");
+		// A frame only that thread's stack has.
+		QTest::addColumn<QString>("thread");
+		QTest::newRow("a fault in the window thread") << "crash segv"
+		                                              << "SEGV"
+		                                              << "main (";
+		QTest::newRow("an abort in the core thread") << "crash abort core"
+		                                             << "SIGABRT"
+		                                             << "Thread::run";
+	}
+	void aCrashLeavesItsStacks() {
+		QFETCH(QString, command);
+		QFETCH(QString, signal);
+		QFETCH(QString, thread);
+		QTemporaryDir tmp;
+		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
+		QVERIFY(program.waitForReady());
+		program.send(command);
+		const QString reportEnd = QStringLiteral("=== End of the crash report ===");
+		// The debugger reads every thread of the program, which takes a while on a loaded machine.
+		QVERIFY2(program.waitForText(reportEnd, orvelle::test::waitLimit(180000)), qPrintable(program.ending()));
+		QCOMPARE(program.finish(), -2);
+		const QString ending = program.ending();
+		QVERIFY2(ending.startsWith("crashed"), qPrintable(ending));
+		QVERIFY2(ending.contains("ended by signal") && ending.contains(signal), qPrintable(ending));
+		// The crashing thread's own frames, named: the fault and what led to it.
+		const QString crashed =
+		    ending.section("--- the thread that crashed ---", 1).section("--- every thread ---", 0, 0);
+		QVERIFY2(crashed.contains("CrashReporter::crashHere") && crashed.contains("ProgramDriver") &&
+		             crashed.contains(thread),
+		         qPrintable(ending));
+		QVERIFY2(ending.contains("--- every thread ---"), qPrintable(ending));
+
+		const QRegularExpression keptIn("; kept in (\\S+) ===");
+		const QString kept = keptIn.match(ending).captured(1);
+		QVERIFY2(kept.startsWith(QStringLiteral(ORVELLE_BUILD_DIR) + "/"), qPrintable(ending));
+		QFile report(kept);
+		QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(kept));
+		const QString written = QString::fromUtf8(report.readAll());
+		report.close();
+		QVERIFY(written.contains("CrashReporter::crashHere"));
+		QVERIFY(written.contains(reportEnd));
+		// A crash made on purpose is not one to look into.
+		QVERIFY(report.remove());
+	}
+
+	// The program itself, without the test builds' report: its core file, read by the debugger, in
+	// what the test shows of its end, and kept under the build folder.
+	void aCrashOfTheProgramItselfLeavesItsCore() {
+		if (readAll("/proc/sys/kernel/core_pattern").startsWith('|'))
+			QSKIP("The system hands core files to a program of its own (kernel.core_pattern)");
+		QTemporaryDir tmp;
+		Program program(ORVELLE_PROGRAM, tmp.path(), {"--verbose"});
+		QVERIFY2(program.waitForText("[Main] Running application"), qPrintable(program.ending()));
+		QCOMPARE(::kill(pid_t(program.processId()), SIGSEGV), 0);
+		QCOMPARE(program.finish(), -2);
+		// A sanitized build reports the fault itself, with its stack, and leaves no core.
+		if (program.errors().contains("ERROR: AddressSanitizer: SEGV")) {
+			QVERIFY2(program.errors().contains(QRegularExpression("ERROR: AddressSanitizer: SEGV.*\\n(.*\\n)*\\s+#0 ")),
+			         qPrintable(program.errors()));
+			return;
+		}
+		const QString ending = program.ending();
+		const QRegularExpression keptIn("=== Core file (\\S+) of (\\S+) ===");
+		const QRegularExpressionMatch kept = keptIn.match(ending);
+		QVERIFY2(kept.hasMatch(), qPrintable(ending));
+		QCOMPARE(QFileInfo(kept.captured(2)).fileName(), QFileInfo(ORVELLE_PROGRAM).fileName());
+		QVERIFY2(kept.captured(1).startsWith(QStringLiteral(ORVELLE_BUILD_DIR) + "/"), qPrintable(ending));
+		// Every thread, from the window thread on.
+		QVERIFY2(ending.contains(QRegularExpression("\\nThread 1 \\(.*\\n#0 ")), qPrintable(ending));
+		QVERIFY(QFile::remove(kept.captured(1)));
 	}
 };
 

@@ -6,6 +6,7 @@
 #include "WaitLimit.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -87,8 +89,17 @@ public:
 				env.insert(it.key(), it.value());
 		}
 		mProcess.setProcessEnvironment(env);
-		// A group of its own, so that it ends with everything it started.
-		mProcess.setChildProcessModifier([] { ::setpgid(0, 0); });
+		// A group of its own, so that it ends with everything it started; and a program of no
+		// crash report of its own (the installed one) leaves its core where the system puts it.
+		mProcess.setChildProcessModifier([] {
+			::setpgid(0, 0);
+			rlimit core{};
+			if (::getrlimit(RLIMIT_CORE, &core) == 0) {
+				core.rlim_cur = core.rlim_max;
+				::setrlimit(RLIMIT_CORE, &core);
+			}
+		});
+		mStarted = QDateTime::currentDateTime().addSecs(-1);
 		endRunningGroupsOnAbort();
 		QObject::connect(&mProcess, &QProcess::readyReadStandardOutput,
 		                 [this] { mOutput += QString::fromUtf8(mProcess.readAllStandardOutput()); });
@@ -172,14 +183,47 @@ public:
 		return mProcess.exitCode();
 	}
 	// How it ended (or that it did not), with the end of what it wrote on its error stream: what a
-	// sanitizer found at exit, an abort's message.
+	// sanitizer found at exit, an abort's message; and, whole, the report of a crash.
 	QString ending() const {
-		const QString how = mProcess.state() != QProcess::NotRunning ? QStringLiteral("still running")
-		                    : mEndedHere ? QStringLiteral("ended by the test, as it did not come")
-		                    : mProcess.exitStatus() == QProcess::CrashExit
-		                        ? QStringLiteral("crashed")
-		                        : QStringLiteral("ended with %1").arg(mProcess.exitCode());
-		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks;
+		const int code = mProcess.exitCode();
+		const QString how =
+		    mProcess.state() != QProcess::NotRunning       ? QStringLiteral("still running")
+		    : mEndedHere                                   ? QStringLiteral("ended by the test, as it did not come")
+		    : mProcess.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+		    // A wrapper (a session bus, a virtual X server) ends as the program it ran.
+		    : code > 128
+		        ? QStringLiteral("ended with %1, as a program ended by signal %2 ends").arg(code).arg(code - 128)
+		        : QStringLiteral("ended with %1").arg(code);
+		return how + "; its error output ends with:\n" + mErrors.right(8000) + mStacks + crashReports() + coreReport();
+	}
+	// The files the crash reports above are kept in, removed: an end the test asked for (a fatal
+	// error of Qt's it was led to) is none to look into.
+	void removeCrashReports() const {
+		static const QRegularExpression keptIn(QStringLiteral("=== Crash report: .*; kept in (\\S+) ==="));
+		for (auto it = keptIn.globalMatch(mErrors); it.hasNext();)
+			QFile::remove(it.next().captured(1));
+	}
+	// Where the threads stood in the core file a program without a report of its own left in the
+	// test's working folder (the system's core pattern "core"), read by the debugger; the core is
+	// kept under the build folder.
+	QString coreReport() const {
+		const bool crashed = mProcess.state() == QProcess::NotRunning && !mEndedHere &&
+		                     (mProcess.exitStatus() == QProcess::CrashExit || mProcess.exitCode() > 128);
+		if (!crashed || !crashReports().isEmpty()) return {};
+		if (mCoreReport.isEmpty()) mCoreReport = readCore();
+		return mCoreReport;
+	}
+	// The reports of a crash that the test builds write (CrashReporter), whole, however long the
+	// output after them: where each thread of the program stood as it crashed.
+	QString crashReports() const {
+		static const QString begin = QStringLiteral("=== Crash report: ");
+		static const QString end = QStringLiteral("=== End of the crash report ===");
+		QString reports;
+		for (qsizetype at = mErrors.indexOf(begin); at >= 0; at = mErrors.indexOf(begin, at + 1)) {
+			const qsizetype last = mErrors.indexOf(end, at);
+			reports += "\n" + (last < 0 ? mErrors.mid(at) : mErrors.mid(at, last + end.size() - at));
+		}
+		return reports;
 	}
 	// Whether the driver said "ready" in time. One that did not is warned of, with the driver's
 	// last lines (a window shown is no hang), its error output and where each of its threads
@@ -234,6 +278,53 @@ private:
 		}
 	}
 
+	// The program sets its working folder to its own, where the core pattern "core" leaves it; the
+	// program may run under wrappers, among whose arguments it then is.
+	QString readCore() const {
+		QStringList folders{QDir::currentPath()};
+		for (const QString &file : QStringList{mProcess.program()} + mProcess.arguments())
+			if (const QFileInfo info(file); info.isAbsolute() && info.isFile() && info.isExecutable())
+				folders << info.absolutePath();
+		QFileInfoList cores;
+		for (const QString &folder : folders)
+			cores << QDir(folder).entryInfoList({"core", "core.*"}, QDir::Files);
+		std::sort(cores.begin(), cores.end(), [](const QFileInfo &one, const QFileInfo &other) {
+			return one.lastModified() > other.lastModified();
+		});
+		const auto core = std::find_if(cores.begin(), cores.end(),
+		                               [this](const QFileInfo &file) { return file.lastModified() >= mStarted; });
+		if (core == cores.end())
+			return "\n=== no core file in " + folders.join(", ") + " (the system's core pattern: " +
+			       QString::fromUtf8(readAll("/proc/sys/kernel/core_pattern")).trimmed() + ") ===";
+		QString kept = core->absoluteFilePath();
+#ifdef ORVELLE_BUILD_DIR
+		const QString folder = QStringLiteral(ORVELLE_BUILD_DIR "/crash-reports");
+		QDir().mkpath(folder);
+		const QString target = folder + "/" + core->fileName() + "-" + QString::number(mGroup);
+		QFile::remove(target);
+		if (QFile::rename(kept, target)) kept = target;
+#endif
+		const QString gdb = QStandardPaths::findExecutable("gdb");
+		if (gdb.isEmpty()) return "\n=== a core file in " + kept + "; no debugger (gdb) to read it ===";
+		// The core names the program that left it.
+		static const QRegularExpression generatedBy("Core was generated by `([^ `']+)");
+		const QString program = generatedBy.match(debug(gdb, {"-batch", "-nx", "-c", kept})).captured(1);
+		const QStringList files = program.isEmpty() ? QStringList{"-c", kept} : QStringList{program, kept};
+		return "\n=== Core file " + kept + " of " + program + " ===\n" +
+		       debug(gdb, QStringList{"-batch", "-nx", "-ex", "thread apply all bt 30"} + files).right(60000);
+	}
+	static QByteArray readAll(const QString &path) {
+		QFile file(path);
+		return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+	}
+	static QString debug(const QString &gdb, const QStringList &arguments) {
+		QProcess debugger;
+		debugger.setProcessChannelMode(QProcess::MergedChannels);
+		debugger.start(gdb, arguments);
+		if (!debugger.waitForFinished(waitLimit(120000))) debugger.kill(), debugger.waitForFinished(waitLimit(30000));
+		return QString::fromUtf8(debugger.readAll());
+	}
+
 	// Where each of its threads stands, when a debugger is at hand: what a program that does not
 	// end is waiting for.
 	QString stacks() const {
@@ -261,6 +352,8 @@ private:
 	QString mOutput;
 	QString mErrors;
 	QString mStacks;
+	QDateTime mStarted;
+	mutable QString mCoreReport;
 	bool mEndedHere = false;
 };
 
@@ -296,9 +389,9 @@ inline void step(ProgramProcess &program, const QString &command, const QString 
 	if (program.waitForAnyLine({answer, missing}, from, waitLimit(DriverStepTimeout)) == answer) return;
 	// The driver's own answers first.
 	const QStringList answers = program.driverLines();
-	QFAIL(
-	    qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4")
-	                   .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000))));
+	QFAIL(qPrintable(QString("No \"%1\" after \"%2\"; the driver said last:\n%3\n%4%5")
+	                     .arg(answer, command, answers.mid(answers.size() - 12).join('\n'), program.log().right(4000),
+	                          program.crashReports())));
 }
 inline void await(ProgramProcess &program, const QString &name, const QString &condition = {}) {
 	step(program, "await " + name + (condition.isEmpty() ? QString() : " " + condition), "seen " + name);

@@ -151,6 +151,8 @@ private slots:
 			QVERIFY2(program.quit() == 0, qPrintable(program.ending()));
 		} else {
 			QVERIFY(program.finish() != 0);
+			// Qt ends a program it cannot give a platform with a fatal error: an abort.
+			program.removeCrashReports();
 		}
 		const QString log = program.log();
 		// Qt did speak of it, on one line (a platform's name in lower case).

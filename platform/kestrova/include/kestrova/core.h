@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace kestrova {
 
@@ -467,6 +468,11 @@ public:
 	// directories are written into the configuration, and their secrets handed to the sink when
 	// they changed.
 	void directoriesChanged();
+	// What the simulated network does to this core (sim.h) reaches it in its own thread, the one
+	// that iterates it, as a network's events do: at once in that thread (or before its first
+	// iterate()), otherwise at the start of its next iterate(), before anything else that turn.
+	// With wait, the caller waits until it has run (or was dropped with the core).
+	void fromNetwork(std::function<void()> event, bool wait);
 	// A call that came in from the network (sim::Peer::call); null when the core is not On.
 	std::shared_ptr<Call> receiveCall(const std::shared_ptr<const Address> &from,
 	                                  const std::shared_ptr<const Address> &to, std::shared_ptr<ConferenceInfo> meeting,
@@ -543,6 +549,10 @@ private:
 	};
 	std::deque<Queued> mQueue;
 	void enqueue(std::function<void()> callback, bool report);
+	// What the network brought from other threads since the last turn (fromNetwork), under
+	// mQueueMutex; and the thread of the last iterate().
+	std::deque<std::function<void()>> mFromNetwork;
+	std::atomic<std::thread::id> mOwnThread{};
 	std::atomic<size_t> mIterations{0};
 	GlobalState mGlobalState = GlobalState::Off;
 

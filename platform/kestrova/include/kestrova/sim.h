@@ -198,7 +198,11 @@ struct CallOptions {
 
 // A simulated remote party at one address: it calls in, answers, declines and hangs up, sends
 // messages, reactions and DTMF, and publishes its presence. Whatever it does is reported in the
-// core's next iterate().
+// core's next iterate(). It reaches the core in the core's own thread, as a network's events do,
+// whichever thread acts: from another thread than the one iterating the core, an act is taken at
+// the start of the core's next iterate(), and what hands something back (a call, a message, a
+// room, an event) waits for that turn. The same holds for every function below that acts on a
+// core, a call, a room or a message.
 class Peer {
 public:
 	// What the peer does with a call placed to it.

@@ -1,6 +1,7 @@
 // A program instance for the single-instance tests. A secondary hands its command line to
 // the primary and ends, as the program does; a primary prints each message it receives as
 // "<instance id> <message>" on standard output and ends when its standard input closes.
+#include "CrashReporter.h"
 #include "app/App.h"
 
 #include <QSocketNotifier>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 int main(int argc, char *argv[]) {
+	CrashReporter::install(argv[0]);
 	QSharedPointer<App> app(new App(argc, argv));
 	if (app->isSecondary()) {
 		app->sendCommand(true);

@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 #include "WaitLimit.h"
 
+#include "CrashReporter.h"
 #include "DemoSipNetwork.h"
 #include "ProgramAudioBackend.h"
 #include "app/App.h"
@@ -24,6 +25,7 @@
 #include <QSystemTrayIcon>
 #include <QtTest>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <kestrova/sim.h>
 
@@ -358,6 +360,15 @@ void ProgramDriver::run(const QString &command) {
 		QElapsedTimer waited;
 		waited.start();
 		pick(command.section(' ', 1), waited);
+		return;
+	}
+	if (verb == "crash") {
+		const int signal = name == "abort" ? SIGABRT : SIGSEGV;
+		const auto driver = CoreModel::getInstance();
+		if (rest == "core" && driver)
+			ThreadHandoff::post(driver.get(), [signal] { CrashReporter::crashHere(signal); });
+		else
+			CrashReporter::crashHere(signal);
 		return;
 	}
 	if (verb == "sim") {

@@ -35,6 +35,8 @@
 //                                       QML module (a page no window of the program shows), on the
 //                                       program's engine and core: "page shown <Component>"
 //   release-splash                     the window follows the core again (see holdSplash)
+//   crash segv|abort [core]            the program faults or aborts, in the window thread or the
+//                                       core thread (CrashReporter): no answer, a crash report
 //   close <name>                       the window that shows that item is closed, as its close
 //                                       button closes it: "closed <name>"
 //   alert <text>                       a desktop alert card of a message with that text:

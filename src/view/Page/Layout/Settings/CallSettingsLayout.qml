@@ -27,8 +27,20 @@ AbstractSettingsLayout {
 		}
 	]
 
+	// Whether the page has drawn a frame since it last showed: its devices form follows that frame.
+	property bool devicesDue: false
+
 	onSave: SettingsCpp.save()
 	onUndo: SettingsCpp.undo()
+	onVisibleChanged: if (!visible) devicesDue = false
+
+	// The frame the shown page prepares; what is called later runs once it is handed to the renderer.
+	Connections {
+		target: mainItem.visible && !mainItem.devicesDue ? mainItem.Window.window : null
+		function onAfterAnimating() {
+			Qt.callLater(() => mainItem.devicesDue = mainItem.visible)
+		}
+	}
 
 	Component {
 		id: generalParametersComponent
@@ -130,12 +142,13 @@ AbstractSettingsLayout {
 
 		// The form holds the microphone test while it lives: it is made only while this page is
 		// shown, not while the settings tab sits hidden behind another tab. It is made after the
-		// page's first frame, a little at a time: it sits below the switches, and its choosers and
-		// meter would otherwise delay every show of the tab.
+		// page's first frame: it sits below the switches, and its choosers and meter would otherwise
+		// delay every show of the tab. It is made in one go, not a little at a time: Qt 6.4 cannot
+		// let go of a form it is still making (a tab left then deleted its parts one by one, and a
+		// combo box read a part already deleted: the program crashed).
 		Loader {
 			objectName: "devicesLoader"
-			active: mainItem.visible
-			asynchronous: true
+			active: mainItem.visible && mainItem.devicesDue
 			sourceComponent: MultimediaSettings {
 				ringerDevicesVisible: true
 				backgroundVisible: false
