@@ -243,15 +243,42 @@ ListView {
 				Layout.fillHeight: true
 				spacing: Utils.getSizeWithScreenRatio(5)
 
-				Text {
-					objectName: "historyName"
+				// The party first, whole where it fits, the middle of a long address going first so
+				// that its host stays in sight; what the party called itself in what is left.
+				Item {
+					id: nameRow
+
 					Layout.fillWidth: true
-					text: historyRow.entry ? historyRow.entry.displayName : ""
-					textFormat: Text.PlainText
-					maximumLineCount: 1
-					elide: Text.ElideRight
-					font.pixelSize: Typography.p1.pixelSize
-					font.weight: Typography.p1.weight
+					implicitHeight: historyName.implicitHeight
+
+					Text {
+						id: historyName
+
+						objectName: "historyName"
+						width: nameRow.width
+						text: historyRow.entry ? historyRow.entry.displayName : ""
+						textFormat: Text.PlainText
+						// One line without a line count: only a single line elides in its middle.
+						wrapMode: Text.NoWrap
+						elide: Text.ElideMiddle
+						font.pixelSize: Typography.p1.pixelSize
+						font.weight: Typography.p1.weight
+					}
+					Text {
+						objectName: "historyClaimedName"
+						readonly property string claimed: historyRow.entry ? historyRow.entry.claimedName : ""
+						x: historyName.contentWidth + Utils.getSizeWithScreenRatio(6)
+						width: Math.max(0, nameRow.width - x)
+						visible: claimed.length > 0 && width > 0
+						//: "“%1”": the name a caller gives itself, beside its address
+						text: claimed.length > 0 ? qsTr("call_claimed_name").arg(claimed) : ""
+						textFormat: Text.PlainText
+						maximumLineCount: 1
+						elide: Text.ElideRight
+						color: DefaultStyle.main2_500_main
+						font.pixelSize: Typography.p1.pixelSize
+						font.weight: Typography.p1.weight
+					}
 				}
 				RowLayout {
 					spacing: Utils.getSizeWithScreenRatio(6)
