@@ -72,9 +72,10 @@ public:
 	// grammar would make its "@" the end of the user part
 	// ("sip:bank.example.org?subject=x@evil.example", "sip:bank·example·org;x@evil.example",
 	// "sip:www.paypal.com(login)@evil.example"). Names go on after their dots and marks
-	// ("john.o'brien", "jane.doe(work)", "john.smith+work"). A display name is never judged
-	// here: what the program shows of a party is the address reached, and the name beside it
-	// only where it reads as no other address (PartyName). A tel: number holding an "@" or "?"
+	// ("john.o'brien", "jane.doe(work)", "john.smith+work"). A display name is judged here for
+	// what no address shows alone: what the program shows of a party is the address reached, and
+	// the name beside it only where it reads as no other address (PartyName). A tel: number
+	// holding an "@" or "?"
 	// as read is none. Without a default domain a number or a name alone is none. The address
 	// read holds no password, whatever the text held, and no maddr parameter, which would send the
 	// call to another host than the one it shows.
