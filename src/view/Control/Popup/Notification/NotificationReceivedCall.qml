@@ -130,7 +130,6 @@ Notification {
 							text: mainItem.claimedName.length > 0 ? qsTr("call_claimed_name").arg(mainItem.claimedName) : ""
 							textFormat: Text.PlainText
 							horizontalAlignment: Text.AlignHCenter
-							maximumLineCount: 1
 							wrapMode: Text.NoWrap
 							elide: Text.ElideRight
 							color: DefaultStyle.main2_500_main

@@ -115,10 +115,13 @@ Item {
 						objectName: "callStatusText"
 						Layout.maximumWidth: Utils.getSizeWithScreenRatio(500)
 						textFormat: Text.PlainText
-						// The middle goes first: the host of an address stays in sight. One line without a
-						// line count: only a single line elides in its middle.
+						// A long address is drawn smaller first, then loses its middle, so that its host
+						// stays in sight. One line without a line count: only a single line elides in its
+						// middle.
 						wrapMode: Text.NoWrap
 						elide: Text.ElideMiddle
+						fontSizeMode: Text.HorizontalFit
+						minimumPixelSize: Utils.getSizeWithScreenRatio(14)
 						color: DefaultStyle.main1_700
 						font.pixelSize: Typography.h3.pixelSize
 						font.weight: Typography.h3.weight
@@ -147,8 +150,8 @@ Item {
 						objectName: "claimedNameText"
 						Layout.maximumWidth: Utils.getSizeWithScreenRatio(300)
 						textFormat: Text.PlainText
+						wrapMode: Text.NoWrap
 						elide: Text.ElideRight
-						maximumLineCount: 1
 						visible: text.length > 0
 						color: DefaultStyle.main2_500_main
 						font.pixelSize: Typography.p1.pixelSize
