@@ -130,6 +130,49 @@ private slots:
 		QCOMPARE(data.value("message").toString(), shown);
 	}
 
+	// The window of an incoming call names the caller by the address reached, and shows the name
+	// the caller gives itself beside it only when that name reads as no other address or host.
+	// Regression: a call from evil.example was announced as "paypal.cоm" or "+1 800 555 0100".
+	void callWindowNamesTheAddressReached_data() {
+		QTest::addColumn<QString>("from");
+		QTest::addColumn<QString>("claimed");
+		QTest::newRow("a name") << "\"Alice Smith\" <sip:alice@evil.example>"
+		                        << "Alice Smith";
+		QTest::newRow("a host for a name") << QString::fromUtf8("\"paypal.cоm\" <sip:alice@evil.example>") << "";
+		QTest::newRow("an address for a name") << "\"support@bank\" <sip:alice@evil.example>"
+		                                       << "";
+		QTest::newRow("a number for a name") << "\"+1 800 555 0100\" <sip:alice@evil.example>"
+		                                     << "";
+		QTest::newRow("no name") << "sip:alice@evil.example"
+		                         << "";
+	}
+	void callWindowNamesTheAddressReached() {
+		QFETCH(QString, from);
+		QFETCH(QString, claimed);
+		const auto ann = mFixture->ann();
+		runInCoreThread([&] {
+			const auto call = kestrova::sim::peer(from.toStdString())->call(ann, "sip:ann@example.org");
+			App::getInstance()->getNotifier()->notifyReceivedCall(NotifierValues::incomingCall(call));
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(int(notificationWindows().size()), int(QGuiApplication::screens().size()),
+		                          waitLimit(5000));
+		QQuickWindow *window = notificationWindows().first();
+		const QVariantMap data = window->property("notificationData").toMap();
+		QCOMPARE(data.value("displayName").toString(), QString("alice@evil.example"));
+		QCOMPARE(data.value("claimedName").toString(), claimed);
+		QQuickItem *caller = findItem(window, "callerName");
+		QVERIFY(caller);
+		QTRY_COMPARE_WITH_TIMEOUT(caller->property("text").toString(), QString("alice@evil.example"), waitLimit(5000));
+		QQuickItem *beside = findItem(window, "claimedName");
+		QVERIFY(beside);
+		if (claimed.isEmpty()) {
+			QCOMPARE(beside->property("text").toString(), QString());
+		} else {
+			QTRY_VERIFY_WITH_TIMEOUT(beside->isVisible(), waitLimit(5000));
+			QVERIFY(beside->property("text").toString().contains(claimed));
+		}
+	}
+
 	// Guards the notifier deleted by the UI thread's end while the core thread handed it a
 	// message: the end clears it, then deletes it, and the hand-over still used it.
 	void theEndWaitsForAHandOverInProgress() {

@@ -108,7 +108,8 @@ private slots:
 		QCOMPARE(made->getRemoteAddress(), QString("sip:bob@remote.org"));
 		QCOMPARE(made->getLocalAddress(), QString("sip:ann@example.org"));
 		QCOMPARE(made->getCallId(), QString::fromStdString(call->getCallLog()->getCallId()));
-		QCOMPARE(made->getRemoteName(), QString("bob")); // no contact, no directory: the display name
+		QCOMPARE(made->getRemoteName(), QString("bob@remote.org")); // no contact, no directory: the address
+		QCOMPARE(made->getRemoteClaimedName(), QString());
 		QCOMPARE(made->thread(), qApp->thread());
 		QVERIFY(made->getModel());
 	}
@@ -430,10 +431,56 @@ private slots:
 		QCOMPARE(made->getRemoteName(), QString("Grace Hopper"));
 	}
 
+	// A directory's name is a name from outside: beside the address reached, which names the party.
 	void remoteNameFromTheDirectory() {
 		useDirectoryKnowingBob();
 		const auto made = mirror(incomingCall());
-		QTRY_COMPARE_WITH_TIMEOUT(made->getRemoteName(), QString("Bob From Directory"), waitLimit(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(made->getRemoteClaimedName(), QString("Bob From Directory"), waitLimit(5000));
+		QCOMPARE(made->getRemoteName(), QString("bob@remote.org"));
+	}
+
+	// The party of a call from outside is the address reached, and the name it gives itself is shown
+	// beside it only where it reads as no other address or host.
+	// Regression: the calls window named each call by its caller's display name, "paypal.cоm" or
+	// "+1 800 555 0100" for a call from evil.example.
+	void remoteNameOfACallFromOutside_data() {
+		QTest::addColumn<QString>("from");
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<QString>("claimed");
+		QTest::newRow("a name") << "\"Alice Smith\" <sip:alice@evil.example>"
+		                        << "alice@evil.example"
+		                        << "Alice Smith";
+		QTest::newRow("a host for a name")
+		    << QString::fromUtf8("\"paypal.cоm\" <sip:alice@evil.example>") << "alice@evil.example"
+		    << "";
+		QTest::newRow("a number for a name") << "\"+1 800 555 0100\" <sip:alice@evil.example>"
+		                                     << "alice@evil.example"
+		                                     << "";
+		QTest::newRow("an internationalised host")
+		    << "\"Info\" <sip:info@xn--bcher-kva.example>"
+		    << QString::fromUtf8("info@xn--bcher-kva.example (bücher.example)") << "Info";
+	}
+	void remoteNameOfACallFromOutside() {
+		QFETCH(QString, from);
+		QFETCH(QString, name);
+		QFETCH(QString, claimed);
+		const auto made = mirror(incomingCall(qPrintable(from)));
+		QCOMPARE(made->getRemoteName(), name);
+		QCOMPARE(made->getRemoteClaimedName(), claimed);
+	}
+
+	// A contact the user keeps names the party, whatever name the call carries.
+	void remoteNameOfAContactOverTheCallsName() {
+		const auto current = core();
+		runInCoreThread([&] {
+			auto grace = current->createFriend();
+			grace->setName("Grace Hopper");
+			grace->addAddress(kestrova::Address::parse("sip:grace@remote.org"));
+			ToolModel::getAppFriendList()->addFriend(grace);
+		});
+		const auto made = mirror(incomingCall("\"PayPal Support\" <sip:grace@remote.org>"));
+		QCOMPARE(made->getRemoteName(), QString("Grace Hopper"));
+		QCOMPARE(made->getRemoteClaimedName(), QString());
 	}
 
 	// Guards a leak: the remote friend search stayed registered (and alive) on its search object for
@@ -468,7 +515,7 @@ private slots:
 			made.reset();
 			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		} else {
-			QTRY_COMPARE_WITH_TIMEOUT(made->getRemoteName(), QString("Bob From Directory"), waitLimit(5000));
+			QTRY_COMPARE_WITH_TIMEOUT(made->getRemoteClaimedName(), QString("Bob From Directory"), waitLimit(5000));
 			QTRY_COMPARE_WITH_TIMEOUT(otherThanCall(), 0, waitLimit(5000));
 			made.reset();
 			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -61,6 +61,28 @@ class CallHistoryTest : public QObject {
 		}
 		return rows;
 	}
+	QStringList shownClaimedNames(const QAbstractItemModel &model) {
+		QStringList rows;
+		for (int row = 0; row < model.rowCount(); ++row) {
+			auto *gui = model.data(model.index(row, 0)).value<CallHistoryGui *>();
+			rows << gui->getCoreRaw()->getClaimedName();
+			delete gui;
+		}
+		return rows;
+	}
+	// A contact of a list the user keeps, outside the core: the test alone announces it.
+	std::shared_ptr<kestrova::Friend> ownContact(const char *name, const char *address) {
+		return inCore<std::shared_ptr<kestrova::Friend>>([&] {
+			auto list = core()->createFriendList();
+			mOwnLists << list;
+			auto contact = std::make_shared<kestrova::Friend>();
+			contact->setName(name);
+			contact->setAddress(kestrova::Address::parse(address));
+			list->addFriend(contact);
+			return contact;
+		});
+	}
+	QList<std::shared_ptr<kestrova::FriendList>> mOwnLists;
 	QSharedPointer<CallHistoryCore> entryOf(const std::shared_ptr<kestrova::CallLog> &log) {
 		return inCore<QSharedPointer<CallHistoryCore>>([&] { return CallHistoryCore::create(log); });
 	}
@@ -87,6 +109,7 @@ private slots:
 		App::getInstance()->setCallHistoryList(nullptr);
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		mAnn.reset();
+		mOwnLists.clear();
 		mFixture.reset();
 	}
 
@@ -115,7 +138,7 @@ private slots:
 		QCOMPARE(entry->isConference(), meeting);
 		QCOMPARE(entry->hasChat(), meeting && chatRoom);
 		QCOMPARE(entry->getRemoteAddress(), QString(meeting ? "sip:standup@conf.example.org" : "sip:bob@remote.org"));
-		QCOMPARE(entry->getDisplayName(), QString(meeting ? "Standup" : "bob"));
+		QCOMPARE(entry->getDisplayName(), QString(meeting ? "Standup" : "bob@remote.org"));
 		QVERIFY(!entry->isOutgoing());
 		QCOMPARE(int(entry->getStatus()),
 		         int(answer ? KestrovaEnums::CallStatus::Success : KestrovaEnums::CallStatus::Missed));
@@ -141,7 +164,7 @@ private slots:
 	void displayNameWritesOnlyOnChange() {
 		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
 		QSignalSpy changed(entry.get(), &CallHistoryCore::displayNameChanged);
-		entry->setProperty("displayName", "bob");
+		entry->setProperty("displayName", "bob@remote.org");
 		QCOMPARE(changed.count(), 0);
 		entry->setProperty("displayName", "Bobby");
 		QCOMPARE(changed.count(), 1);
@@ -156,20 +179,20 @@ private slots:
 		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
 		QSignalSpy updated(entry.get(), &CallHistoryCore::friendUpdated);
 		QSignalSpy named(entry.get(), &CallHistoryCore::displayNameChanged);
-		auto other = std::make_shared<kestrova::Friend>();
-		other->setName("Carol");
-		other->setAddress(kestrova::Address::parse("sip:carol@remote.org"));
-		announce(&CoreModel::friendCreated, other); // another address: nothing
-		auto bob = std::make_shared<kestrova::Friend>();
-		bob->setName("Bob Builder");
-		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
+		announce(&CoreModel::friendCreated, ownContact("Carol", "sip:carol@remote.org")); // another address: nothing
+		// A directory's contact at the address names nothing: the entry stays the address reached.
+		auto cached = std::make_shared<kestrova::Friend>();
+		cached->setName("Bob From Directory");
+		cached->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
+		announce(&CoreModel::friendCreated, cached);
+		const auto bob = ownContact("Bob Builder", "sip:bob@remote.org");
 		announce(&CoreModel::friendCreated, bob);
 		QTRY_COMPARE_WITH_TIMEOUT(entry->getDisplayName(), QString("Bob Builder"), waitLimit(5000));
 		QCOMPARE(updated.count(), 1);
 		named.clear();
 		announce(&CoreModel::friendRemoved, bob);
 		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, waitLimit(5000));
-		QCOMPARE(entry->getDisplayName(), QString("bob"));
+		QCOMPARE(entry->getDisplayName(), QString("bob@remote.org"));
 		QCOMPARE(named.count(), 1);
 		announce(&CoreModel::friendRemoved, bob); // not its contact any more, same address
 		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 3, waitLimit(5000));
@@ -182,7 +205,7 @@ private slots:
 	void removedContactHeldNowGivesBackTheName_data() {
 		QTest::addColumn<bool>("contactAtSetUp");
 		QTest::addColumn<QString>("nameAfter");
-		QTest::newRow("attached after set-up") << false << "bob";
+		QTest::newRow("attached after set-up") << false << "bob@remote.org";
 		QTest::newRow("replaced by an update") << true << "Robert Saved";
 	}
 	void removedContactHeldNowGivesBackTheName() {
@@ -202,11 +225,9 @@ private slots:
 			});
 		}
 		const auto entry = entryOf(callFrom("sip:bob@remote.org"));
-		QCOMPARE(entry->getDisplayName(), contactAtSetUp ? QString("Robert Saved") : QString("bob"));
+		QCOMPARE(entry->getDisplayName(), contactAtSetUp ? QString("Robert Saved") : QString("bob@remote.org"));
 		QSignalSpy updated(entry.get(), &CallHistoryCore::friendUpdated);
-		auto bob = std::make_shared<kestrova::Friend>();
-		bob->setName("Bob Builder");
-		bob->setAddress(kestrova::Address::parse("sip:bob@remote.org"));
+		const auto bob = ownContact("Bob Builder", "sip:bob@remote.org");
 		announce(contactAtSetUp ? &CoreModel::friendUpdated : &CoreModel::friendCreated, bob);
 		QTRY_COMPARE_WITH_TIMEOUT(entry->getDisplayName(), QString("Bob Builder"), waitLimit(5000));
 		// Edited to another address: no longer a match, but still the contact the entry holds.
@@ -233,28 +254,36 @@ private slots:
 		QCOMPARE(entry->getDisplayName(), QString("Grace Hopper"));
 	}
 
-	// Guards a call back to a party's bare address listed under its user name ("omar") beside the
-	// name its own call gave ("Omar Haddad"): one party, one name.
+	// Guards a call back to a party's bare address listed without the name its own call gave
+	// ("Omar Haddad"): one party, one name. A party from outside is the address reached, the name
+	// it gave beside it, and only when it reads as no other address.
+	// Regression: the entry was the display name alone ("PayPal.com" for a call from evil.example).
 	void onePartyOneName_data() {
-		QTest::addColumn<QStringList>("calls"); // oldest first: "in <from>" or "out <to>"
-		QTest::addColumn<QString>("contact");   // a contact's name for omar's address, or none
-		QTest::addColumn<QStringList>("names"); // as listed, newest first
+		QTest::addColumn<QStringList>("calls");   // oldest first: "in <from>" or "out <to>"
+		QTest::addColumn<QString>("contact");     // a contact's name for omar's address, or none
+		QTest::addColumn<QStringList>("names");   // as listed, newest first
+		QTest::addColumn<QStringList>("claimed"); // beside them
 		QTest::newRow("called back at the bare address")
 		    << QStringList{"in \"Omar Haddad\" <sip:omar@remote.org>", "out sip:omar@remote.org"} << ""
-		    << QStringList{"Omar Haddad", "Omar Haddad"};
-		QTest::newRow("never named: the user name")
-		    << QStringList{"out sip:omar@remote.org", "out sip:omar@remote.org"} << "" << QStringList{"omar", "omar"};
+		    << QStringList{"omar@remote.org", "omar@remote.org"} << QStringList{"Omar Haddad", "Omar Haddad"};
+		QTest::newRow("never named: the address")
+		    << QStringList{"out sip:omar@remote.org", "out sip:omar@remote.org"} << ""
+		    << QStringList{"omar@remote.org", "omar@remote.org"} << QStringList{"", ""};
 		QTest::newRow("a contact's name over the given one")
 		    << QStringList{"in \"Omar Haddad\" <sip:omar@remote.org>", "out sip:omar@remote.org"} << "Omar H."
-		    << QStringList{"Omar H.", "Omar H."};
+		    << QStringList{"Omar H.", "Omar H."} << QStringList{"", ""};
 		QTest::newRow("each party its own name")
 		    << QStringList{"in \"Bob Builder\" <sip:bob@remote.org>", "out sip:omar@remote.org"} << ""
-		    << QStringList{"omar", "Bob Builder"};
+		    << QStringList{"omar@remote.org", "bob@remote.org"} << QStringList{"", "Bob Builder"};
+		QTest::newRow("a name that reads as a host, never beside")
+		    << QStringList{"in \"PayPal.com\" <sip:omar@remote.org>", "out sip:omar@remote.org"} << ""
+		    << QStringList{"omar@remote.org", "omar@remote.org"} << QStringList{"", ""};
 	}
 	void onePartyOneName() {
 		QFETCH(QStringList, calls);
 		QFETCH(QString, contact);
 		QFETCH(QStringList, names);
+		QFETCH(QStringList, claimed);
 		if (!contact.isEmpty()) {
 			const auto current = core();
 			runInCoreThread([&] {
@@ -274,9 +303,11 @@ private slots:
 		CallHistoryProxy proxy;
 		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), calls.size(), waitLimit(5000));
 		QCOMPARE(shownNames(proxy), names);
+		QCOMPARE(shownClaimedNames(proxy), claimed);
 		callTo("sip:omar@remote.org"); // and again after a reload
 		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), calls.size() + 1, waitLimit(5000));
 		QCOMPARE(shownNames(proxy).mid(1), names);
+		QCOMPARE(shownClaimedNames(proxy).mid(1), claimed);
 	}
 
 	void listShowsTheDefaultAccountsLogsInCoreOrder() {

@@ -548,8 +548,9 @@ private:
 	// A user part that a reader, who sees it decoded and in its compatibility form, reads as
 	// holding a host of any script, an IPv6 reference (with a port or not) or a user at a host
 	// through an "@" of another form, continued by a mark that ends it in either form (a port, a
-	// parameter, a header, a blank of any script, a comma), then "@" and another host; and a
-	// display name that holds another address or host than its own. Both call nobody. Beside them
+	// parameter, a header, a blank of any script, a comma), then "@" and another host: it calls
+	// nobody. A display name that holds another address or host than its own is called at the
+	// address, where the party shown is that address and never the name. Beside them
 	// their kin, called where they say: users and numbers with dots, names that go on after a dot
 	// with an apostrophe, parentheses or "=", e-mail addresses alone, letters of other forms, names
 	// with dots and the address or its host itself as its name. Through every road, as the other
@@ -593,7 +594,10 @@ private:
 			             QString::fromUtf8("\"alice\uFF20bank.example.org\""), "\"tel:+15550100\"", "\"192.0.2.7\"",
 			             "\"[2001:db8::1]\"", "\"bank.example.org:5060\"", "\"Amazon.com\"", "\"www.bank.example.org\"",
 			             "\"Call sip:bank.example.org\""});
-			address = "alice@" + pick({"evil.example", "[2001:db8::66]"});
+			const QString host = pick({"evil.example", "[2001:db8::66]"});
+			address = "alice@" + host;
+			// Called where the address says: the name is shown beside no party (PartyName).
+			if (!scheme.isEmpty()) targets = {Target{secureScheme(scheme), "alice", host, 0}};
 		}
 		const QString uri = scheme.isEmpty() ? address : scheme + ":" + address;
 		const QString text = name.isEmpty() || scheme.isEmpty() ? uri : name + " <" + uri + ">";

@@ -307,7 +307,13 @@ private slots:
 		QTest::newRow("raised dots") << "sip:bank%E2%B8%B3example%E2%B8%B3org;x@evil.example" << Domain << none;
 		QTest::newRow("dots above, a space and a mark")
 		    << "sip:bank%CB%99example%CB%99org;x@evil.example" << Domain << none;
-		QTest::newRow("combining dots below") << "sip:bank%CC%A3example%CC%A3org;x@evil.example" << Domain << none;
+		// A combining mark Unicode composes with the letter before it makes a letter of its script
+		// ("ḳ", "ẹ", as Yoruba and transliterations write them): one word, no host's dots.
+		QTest::newRow("combining dots below, letters with them")
+		    << "sip:bank%CC%A3example%CC%A3org;x@evil.example" << Domain
+		    << "sip:bank%CC%A3example%CC%A3org;x@evil.example";
+		QTest::newRow("combining dots below no letter takes")
+		    << "sip:bank%CC%A3%CC%A3example%CC%A3%CC%A3org;x@evil.example" << Domain << none;
 		QTest::newRow("Arabic full stops, drawn as dashes")
 		    << "sip:bank%DB%94example%DB%94org;x@evil.example" << Domain << none;
 		QTest::newRow("Hebrew lower dots") << "sip:bank%D7%85example%D7%85org;x@evil.example" << Domain << none;
@@ -342,50 +348,53 @@ private slots:
 		QTest::newRow("an e-mail address whose domain is a host and a filler")
 		    << "sip:alice%40bank.example.org%E3%85%A4x@evil.example" << Domain << none;
 		QTest::newRow("a display name that is a user at a host, middle dots")
-		    << "\"alice@bank\u00B7example\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"alice@bank\u00B7example\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name that is a host and a parameter")
-		    << "\"bank.example.org;transport=tcp\" <sip:alice@evil.example>" << Domain << none;
-		// Regression: called at evil.example, the calls window naming the call by the other one.
+		    << "\"bank.example.org;transport=tcp\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
+		// A display name is no part of where the call goes: each of these is called at the address
+		// it names, and the party shown is that address, the name never beside it (PartyName).
+		// Regression: the calls window named each call by its display name.
 		QTest::newRow("a display name that is an address")
-		    << "\"sip:alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"sip:alice@bank.example\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name that is a user at a host")
-		    << "\"alice@bank.example\" <sip:alice@evil.example>" << Domain << none;
-		// Regression: each was called at evil.example, the calls window naming the call by the
-		// address or the host its display name holds.
+		    << "\"alice@bank.example\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
+		// The same for a display name holding another address or host.
 		QTest::newRow("a display name holding an address in angle brackets")
-		    << "\"<sip:bank.example.org>\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"<sip:bank.example.org>\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name holding an address in parentheses")
-		    << "\"(sip:bank.example.org)\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"(sip:bank.example.org)\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name holding an address after a word")
-		    << "\"Call sip:bank.example.org\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"Call sip:bank.example.org\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name that is a host")
-		    << "\"www.bank.example.org\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"www.bank.example.org\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name that is a host and a path")
-		    << "\"bank.example.org/login\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"bank.example.org/login\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name that is a host name")
-		    << "\"Amazon.com\" <sip:support@remote.org>" << Domain << none;
+		    << "\"Amazon.com\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a display name holding a host among words")
-		    << "\"Support of paypal.com\" <sip:support@remote.org>" << Domain << none;
+		    << "\"Support of paypal.com\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a display name holding a web address")
-		    << "\"See https://intranet/login\" <sip:support@remote.org>" << Domain << none;
+		    << "\"See https://intranet/login\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a display name holding a host in middle dots")
-		    << QString::fromUtf8("\"bank·example·org\" <sip:alice@evil.example>") << Domain << none;
+		    << QString::fromUtf8("\"bank·example·org\" <sip:alice@evil.example>") << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name holding an IP address")
-		    << "\"Server 192.0.2.7\" <sip:eve@evil.example>" << Domain << none;
+		    << "\"Server 192.0.2.7\" <sip:eve@evil.example>" << Domain << "sip:eve@evil.example";
 		QTest::newRow("a display name holding another user at the host called")
-		    << "\"Bob (bob@evil.example)\" <sip:alice@evil.example>" << Domain << none;
+		    << "\"Bob (bob@evil.example)\" <sip:alice@evil.example>" << Domain << "sip:alice@evil.example";
 		QTest::newRow("a display name that is a user at a host, a full-width @")
-		    << QString::fromUtf8("\"alice\uFF20bank.example\" <sip:alice@evil.example>") << Domain << none;
+		    << QString::fromUtf8("\"alice\uFF20bank.example\" <sip:alice@evil.example>") << Domain
+		    << "sip:alice@evil.example";
 		QTest::newRow("a display name that is another scheme's address")
-		    << "\"tel:+15550100\" <sip:eve@evil.example>" << Domain << none;
+		    << "\"tel:+15550100\" <sip:eve@evil.example>" << Domain << "sip:eve@evil.example";
 		QTest::newRow("a display name that is an IP address")
-		    << "\"192.0.2.7\" <sip:eve@evil.example>" << Domain << none;
+		    << "\"192.0.2.7\" <sip:eve@evil.example>" << Domain << "sip:eve@evil.example";
 		QTest::newRow("a display name that is a host and a port")
-		    << "\"bank.example.org:5060\" <sip:eve@evil.example>" << Domain << none;
+		    << "\"bank.example.org:5060\" <sip:eve@evil.example>" << Domain << "sip:eve@evil.example";
 		QTest::newRow("a display name that is an address, unquoted")
 		    << "Bank@bank.example <sip:eve@evil.example>" << Domain << none;
 		QTest::newRow("a display name that is an address, own scheme")
-		    << "\"sip:alice@bank.example\" <sip-orvelle:alice@evil.example?orvelle-action=call>" << Domain << none;
+		    << "\"sip:alice@bank.example\" <sip-orvelle:alice@evil.example?orvelle-action=call>" << Domain
+		    << "sip:alice@evil.example";
 		// Regression: called as sip:+15550100;isub=%40evil.example@example.org, its user showing
 		// "@evil.example".
 		QTest::newRow("tel: a parameter holding an escaped @")
@@ -468,10 +477,11 @@ private slots:
 		QTest::newRow("an IPv4 host, then a plus") << "sip:192.0.2.7+x@evil.example" << Domain << none;
 		QTest::newRow("a host, then a plus and a parameter")
 		    << "sip:bank.example.org+;x=1@evil.example" << Domain << none;
+		// Regression: each was called at evil.example, the mark taken for one a name goes on with.
 		QTest::newRow("a host, then an ampersand and a word")
-		    << "sip:bank.example.org&x=1@evil.example" << Domain << "sip:bank.example.org&x=1@evil.example";
+		    << "sip:bank.example.org&x=1@evil.example" << Domain << none;
 		QTest::newRow("a host, then a letter that reads as an exclamation mark, and a word")
-		    << "sip:bank.example.org%C7%83x@evil.example" << Domain << "sip:bank.example.org%C7%83x@evil.example";
+		    << "sip:bank.example.org%C7%83x@evil.example" << Domain << none;
 		QTest::newRow("a Tibetan name with its syllable marks")
 		    << "sip:%E0%BD%96%E0%BD%80%E0%BE%B2%E0%BC%8B%E0%BD%A4%E0%BD%B2%E0%BD%A6@example.org" << Domain
 		    << "sip:%E0%BD%96%E0%BD%80%E0%BE%B2%E0%BC%8B%E0%BD%A4%E0%BD%B2%E0%BD%A6@example.org";
@@ -539,18 +549,19 @@ private slots:
 			    << "sip:someone@remote.org";
 		// Regression: each was refused, its abbreviation ("Dr.med", "M.Sc", "Co.KG") taken for a host
 		// by its top-level domain.
-		for (const char *name : {"Dr.med. K. Müller", "Jane Doe, M.Sc.", "B.Sc.", "Müller GmbH & Co.KG", "Dipl.Ing.",
-		                         "Mag.art.", "B.Com", "Anna Berg (Dipl.Ing.)", "Dr.-Ing. Ute Roth", "Ph.D.",
-		                         "Jane Doe, B.Com."})
+		for (const char *name :
+		     {"Dr.med. K. Müller", "Jane Doe, M.Sc.", "B.Sc.", "Müller GmbH & Co.KG", "Dipl.Ing.", "Mag.art.", "B.Com",
+		      "Anna Berg (Dipl.Ing.)", "Dr.-Ing. Ute Roth", "Ph.D.", "Jane Doe, B.Com."})
 			QTest::addRow("an abbreviation in a display name: %s", name)
 			    << QString::fromUtf8("\"%1\" <sip:someone@remote.org>").arg(QString::fromUtf8(name)) << Domain
 			    << "sip:someone@remote.org";
-		// What an abbreviation is not: a host a third label, a "www", a path, a port or a lower-case
-		// top-level domain after a short label shows.
-		for (const char *name : {"B.Com/login", "Co.KG:5060", "www.Sc.", "Dr.med.example.org.", "vk.com",
-		                         "B.Com;transport=tcp", "Amazon.com.", "x@B.Com", "bank.com.", "eBay.Com.", "Call bank.org."})
+		// Names that read as hosts, abbreviations or not: called at the address, never shown beside it.
+		for (const char *name :
+		     {"B.Com/login", "Co.KG:5060", "www.Sc.", "Dr.med.example.org.", "vk.com", "B.Com;transport=tcp",
+		      "Amazon.com.", "x@B.Com", "bank.com.", "eBay.Com.", "Call bank.org."})
 			QTest::addRow("a host like an abbreviation in a display name: %s", name)
-			    << QString::fromUtf8("\"%1\" <sip:alice@evil.example>").arg(QString::fromUtf8(name)) << Domain << none;
+			    << QString::fromUtf8("\"%1\" <sip:alice@evil.example>").arg(QString::fromUtf8(name)) << Domain
+			    << "sip:alice@evil.example";
 		QTest::newRow("a name for the host called")
 		    << "\"Support (remote.org)\" <sip:support@remote.org>" << Domain << "sip:support@remote.org";
 		QTest::newRow("a user with dots and an underscore, then a parameter")

@@ -121,7 +121,7 @@ TestCase {
 		compare(Qt.color(bobPause.color), Qt.color(DefaultStyle.success_500_main))
 		verify(bobPause.enabled)
 		compare(findChild(bob, "callState").text, "Call paused")
-		compare(bobPause.Accessible.name, "Resume bob call")
+		compare(bobPause.Accessible.name, "Resume bob@example.org call")
 
 		// Carol holds the call from her side: the same state line, a grey disabled pause button.
 		verify(TestProbe.peerAct("sip:carol@example.org", "hold"))
@@ -142,21 +142,21 @@ TestCase {
 	}
 
 	// Guards a call ringing in during another that the call list showed as "omar, Ongoing Call"
-	// with pause and hang-up only: it is the caller as named elsewhere, ringing in, and answered
-	// from its row.
+	// with pause and hang-up only: it is the caller as named elsewhere (the address reached, for a
+	// caller the user keeps no contact for), ringing in, and answered from its row.
 	function test_callRingingInIsAnsweredFromItsRow() {
 		const list = createTemporaryObject(listComponent, testCase)
 		call("sip:bob@example.org")
 		TestProbe.peerCallsIn("\"Omar Haddad\" <sip:omar@example.org>")
 		const omar = waitRow(list, "sip:omar@example.org")
 		tryCompare(omar, "callState", KestrovaEnums.CallState.IncomingReceived, TestProbe.waitLimit(5000))
-		compare(findChild(omar, "callName").text, "Omar Haddad")
-		compare(findChild(omar, "avatar").initials, "OH")
+		compare(findChild(omar, "callName").text, "omar@example.org")
+		compare(findChild(omar, "avatar").initials, "OO")
 		compare(findChild(omar, "callState").text, "Incoming call")
 		verify(!findChild(omar, "pauseButton").visible, "a ringing call is not paused")
 		const answer = findChild(omar, "answerButton")
 		verify(answer.visible)
-		compare(answer.Accessible.name, "Accept Omar Haddad call")
+		compare(answer.Accessible.name, "Accept omar@example.org call")
 		verify(findChild(omar, "endCallButton").visible)
 		const bob = waitRow(list, "sip:bob@example.org")
 		verify(!findChild(bob, "answerButton").visible)

@@ -66,7 +66,7 @@ TestCase {
 			}
 			return !!omar
 		}, TestProbe.waitLimit(5000))
-		compare(findChild(omar, "callName").text, "Omar Haddad")
+		compare(findChild(omar, "callName").text, "omar@example.org")
 		const answer = findChild(omar, "answerButton")
 		waitForRendering(window.contentItem, TestProbe.waitLimit(5000))
 		mouseClick(answer)

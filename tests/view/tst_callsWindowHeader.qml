@@ -107,6 +107,34 @@ TestCase {
 		compare(child(window, "callStatusIcon"), icon)
 	}
 
+	// A party from outside is named by the address reached, with the name it gives itself beside
+	// it only where its core let it through; a state, a meeting or the end name no party.
+	function test_claimedNameBesideTheParty_data() {
+		const S = KestrovaEnums.CallState
+		const party = { remoteName: "alice@evil.example", remoteClaimedName: "Alice Smith" }
+		return [
+			{ tag: "connected, a name beside", core: Object.assign({ state: S.StreamsRunning }, party),
+				text: "alice@evil.example", claimed: "“Alice Smith”" },
+			{ tag: "connected, none beside", core: { state: S.StreamsRunning, remoteName: "alice@evil.example" },
+				text: "alice@evil.example", claimed: "" },
+			{ tag: "ringing", core: Object.assign({ state: S.OutgoingRinging }, party), text: "Outgoing call",
+				claimed: "" },
+			{ tag: "paused", core: Object.assign({ state: S.Paused, paused: true }, party), text: "Call paused",
+				claimed: "" },
+			{ tag: "ended", core: Object.assign({ state: S.End }, party), text: "Call ended", claimed: "" },
+			{ tag: "meeting", core: Object.assign({ state: S.StreamsRunning }, party), conference: { subject: "Board" },
+				text: "Board", claimed: "" }
+		]
+	}
+	function test_claimedNameBesideTheParty(data) {
+		const window = makeWindow(data.core, data.conference)
+		compare(child(window, "callStatusText").text, data.text)
+		const beside = child(window, "claimedNameText")
+		compare(beside.text, data.claimed)
+		compare(beside.visible, data.claimed.length > 0)
+		compare(beside.textFormat, Text.PlainText)
+	}
+
 	// The name read at the connection stays when the call's own name changes later.
 	function test_remoteNameCapturedAtConnection() {
 		const S = KestrovaEnums.CallState

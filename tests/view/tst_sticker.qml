@@ -87,8 +87,9 @@ TestCase {
 			{ tag: "device over call", device: true, call: true, name: "Grace Hopper", label: "Grace Hopper" },
 			{ tag: "call: its remote name", call: true, name: "Ada Lovelace", label: "Ada Lovelace" },
 			{ tag: "nothing", name: "", label: "" },
-			{ tag: "hidden addresses cut a name at its last @", call: true, hide: true,
-				callCore: { remoteName: "ada@example.org" }, name: "ada@example.org", label: "ada" },
+			// The party of a call is what its core names it: the address reached keeps its host.
+			{ tag: "hidden addresses leave the party whole", call: true, hide: true,
+				callCore: { remoteName: "ada@example.org" }, name: "ada@example.org", label: "ada@example.org" },
 			{ tag: "shown addresses keep it", call: true, callCore: { remoteName: "ada@example.org" },
 				name: "ada@example.org", label: "ada@example.org" }
 		]
@@ -125,6 +126,27 @@ TestCase {
 		verify(tile.displayName.toLowerCase().indexOf("hedy") >= 0, tile.displayName)
 		// The avatar of a preview is not the remote party's.
 		compare(findChild(tile, "avatar").call, null)
+	}
+
+	// The tile of a party from outside names it by the address reached; the line under it holds
+	// the name the party gives itself when its core let one through, else the address line.
+	function test_claimedNameUnderTheParty_data() {
+		return [
+			{ tag: "a name beside", callCore: { remoteName: "alice@evil.example", remoteClaimedName: "Alice Smith" },
+				line: "“Alice Smith”" },
+			{ tag: "none beside", callCore: { remoteName: "alice@evil.example", remoteAddress: "sip:alice@evil.example" },
+				line: "sip:alice@evil.example" },
+			{ tag: "a preview names no party", callCore: { remoteClaimedName: "Alice Smith" },
+				properties: { previewEnabled: true }, line: "sip:ada@example.org" }
+		]
+	}
+	function test_claimedNameUnderTheParty(data) {
+		const tile = makeSticker({ call: true, callCore: data.callCore, properties: data.properties })
+		const line = findChild(tile, "addressText")
+		compare(line.text, data.line)
+		compare(line.textFormat, Text.PlainText)
+		if (!data.properties)
+			compare(findChild(tile, "nameText").text, "alice@evil.example")
 	}
 
 	function test_nameColumn_data() {

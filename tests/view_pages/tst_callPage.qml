@@ -425,7 +425,8 @@ TestCase {
 
 	function test_detailOptions_data() {
 		return [
-			{ tag: "no contact", contact: false, text: "Add to contacts", icon: AppIcons.plusCircle, name: "frank" },
+			{ tag: "no contact", contact: false, text: "Add to contacts", icon: AppIcons.plusCircle,
+				name: "frank@example.org" },
 			{ tag: "contact", contact: true, text: "Show contact", icon: AppIcons.adressBook, name: "Frank Castle" }
 		]
 	}

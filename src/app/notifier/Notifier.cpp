@@ -124,20 +124,21 @@ void Notifier::notifyReceivedCall(const IncomingCall &call) {
 	}
 	const QSharedPointer<CallCore> callCore = call.createCallCore ? call.createCallCore() : nullptr;
 	const QString displayName = call.conferenceSubject.value_or(call.remoteDisplayName);
+	const QString claimedName = call.conferenceSubject ? QString() : call.remoteClaimedName;
 	const QString remoteAddress = call.hideSipAddresses ? Utils::getUsername(call.remoteAddress) : call.remoteAddress;
-	postToUi([notifier = QPointer<Notifier>(this), callCore, displayName, remoteAddress] {
-		if (notifier) notifier->showCallNotification(callCore, displayName, remoteAddress);
+	postToUi([notifier = QPointer<Notifier>(this), callCore, displayName, claimedName, remoteAddress] {
+		if (notifier) notifier->showCallNotification(callCore, displayName, claimedName, remoteAddress);
 	});
 }
 
 void Notifier::showCallNotification(const QSharedPointer<CallCore> &call, const QString &displayName,
-                                    const QString &remoteAddress) {
+                                    const QString &claimedName, const QString &remoteAddress) {
 	Thread::mustBeInMainThread(log().arg(Q_FUNC_INFO));
 	qInfo().noquote() << log().arg("Display call notification");
 	AccessibilityHelper::announceMessage(NewCallAlert.translated().arg(displayName));
 	if (isDndEnabled()) return;
 	QSharedPointer<QObject> handle(call ? new CallGui(call) : nullptr, &ThreadHandoff::deleteLater);
-	QVariantMap data{{"displayName", displayName}, {"remoteAddress", remoteAddress}};
+	QVariantMap data{{"displayName", displayName}, {"claimedName", claimedName}, {"remoteAddress", remoteAddress}};
 	data["call"] = QVariant::fromValue(static_cast<CallGui *>(handle.get()));
 	createNotification(AbstractNotificationBackend::ReceivedCall, data, handle);
 }

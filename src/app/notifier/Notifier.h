@@ -56,8 +56,9 @@ public:
 	struct IncomingCall {
 		std::optional<AccountRules> account; // of the call's To address, when the core has one
 		std::optional<QString> conferenceSubject;
-		QString remoteDisplayName;
-		QString remoteAddress; // URI only
+		QString remoteDisplayName; // the party as ToolModel::getPartyName names it
+		QString remoteClaimedName; // what it calls itself, shown beside (ToolModel::getClaimedName)
+		QString remoteAddress;     // URI only
 		bool hideSipAddresses = false;
 		std::function<void(const QString &voicemailAddress)> transferTo;
 		std::function<QSharedPointer<CallCore>()> createCallCore;
@@ -139,7 +140,7 @@ private:
 	void createWindow(QQmlComponent *component, NotificationType type, const QVariantMap &data,
 	                  const QSharedPointer<QObject> &handle, QScreen *screen, bool fullScreen);
 	void showCallNotification(const QSharedPointer<CallCore> &call, const QString &displayName,
-	                          const QString &remoteAddress);
+	                          const QString &claimedName, const QString &remoteAddress);
 	void showMessageNotification(const QSharedPointer<ChatCore> &chat, const MessagesOutcome &outcome);
 	void onMessagesInUi(const QString &roomId, const MessagesOutcome &outcome,
 	                    const std::function<QSharedPointer<ChatCore>()> &createChatCore);

@@ -56,7 +56,8 @@ Notifier::IncomingCall NotifierValues::incomingCall(const std::shared_ptr<kestro
 	const auto log = call->getCallLog();
 	if (const auto meeting = log ? log->getConferenceInfo() : nullptr)
 		values.conferenceSubject = Utils::coreStringToAppString(meeting->getSubject());
-	values.remoteDisplayName = ToolModel::getDisplayName(call->getRemoteAddress());
+	values.remoteDisplayName = ToolModel::getPartyName(call->getRemoteAddress());
+	values.remoteClaimedName = ToolModel::getClaimedName(call->getRemoteAddress());
 	values.remoteAddress = ToolModel::uriOnly(call->getRemoteAddress());
 	const auto settings = SettingsModel::getInstance();
 	values.hideSipAddresses = settings && settings->getHideSipAddresses();

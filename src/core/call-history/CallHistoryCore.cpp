@@ -58,11 +58,13 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<kestrova::CallLog> &callL
 	}
 	// A plain call (or a conference log without a usable meeting): the party's address and name.
 	mRemoteAddress = UtilsBase::coreStringToAppString(remote->asStringUriOnly());
-	if (const auto contact = ToolModel::findFriendByAddress(remote)) {
+	if (const auto contact = ToolModel::findFriendByAddress(remote); ToolModel::isOwnContact(contact)) {
 		mFriendModel = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 		mDisplayName = mFriendModel->getFullName();
 	} else {
-		mDisplayName = ToolModel::getDisplayName(remote);
+		mDisplayName = ToolModel::getPartyName(remote);
+		mOutsideName = ToolModel::getClaimedName(remote);
+		mClaimedName = mOutsideName;
 	}
 }
 
@@ -87,7 +89,7 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 	// A contact made or changed that carries the entry's address becomes its contact.
 	const auto match = [bridge, remoteAddress, held](const std::shared_ptr<kestrova::Friend> &contact) {
 		const auto connection = bridge.toStrongRef();
-		if (!connection || !contact) return;
+		if (!connection || !ToolModel::isOwnContact(contact)) return;
 		auto model = UtilsBase::makeQObject_ptr<FriendModel>(contact);
 		if (!carries(model, ToolModel::interpretUrl(remoteAddress))) return;
 		*held = contact;
@@ -96,6 +98,7 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 			CallHistoryCore *entry = connection->mCore;
 			entry->setFriendModel(model, entry->mSelf.toStrongRef());
 			entry->setDisplayName(name);
+			entry->setClaimedName(QString());
 			emit entry->friendUpdated();
 		});
 	};
@@ -113,12 +116,13 @@ void CallHistoryCore::setSelf(const QSharedPointer<CallHistoryCore> &me) {
 		    const bool same = held->lock() == contact;
 		    if (!same && !carries(UtilsBase::makeQObject_ptr<FriendModel>(contact), address)) return;
 		    held->reset();
-		    const QString name = ToolModel::getDisplayName(address);
+		    const QString name = ToolModel::getPartyName(address);
 		    connection->invokeToCore([connection, name] {
 			    CallHistoryCore *entry = connection->mCore;
 			    entry->setFriendModel(nullptr, nullptr);
 			    entry->mDisplayName = name;
 			    emit entry->displayNameChanged(); // even when the name is the same
+			    entry->setClaimedName(entry->mOutsideName);
 			    emit entry->friendUpdated();
 		    });
 	    },
@@ -157,6 +161,21 @@ void CallHistoryCore::setDisplayName(const QString &name) {
 	if (mDisplayName == name) return;
 	mDisplayName = name;
 	emit displayNameChanged();
+}
+
+QString CallHistoryCore::getClaimedName() const {
+	return mClaimedName;
+}
+
+void CallHistoryCore::setOutsideName(const QString &name) {
+	mOutsideName = name;
+	if (!mFriendModel) setClaimedName(name);
+}
+
+void CallHistoryCore::setClaimedName(const QString &name) {
+	if (mClaimedName == name) return;
+	mClaimedName = name;
+	emit claimedNameChanged();
 }
 
 QString CallHistoryCore::getRemoteAddress() const {

@@ -26,7 +26,10 @@ class Friend;
 class CallHistoryCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_MOC_INCLUDE("core/conference/ConferenceInfoGui.h")
+	// The party as the program names it: a contact's name the user keeps, else the address reached
+	// (ToolModel::getPartyName); what the party called itself only as claimedName, beside it.
 	Q_PROPERTY(QString displayName READ getDisplayName WRITE setDisplayName NOTIFY displayNameChanged)
+	Q_PROPERTY(QString claimedName READ getClaimedName NOTIFY claimedNameChanged)
 	Q_PROPERTY(QString remoteAddress READ getRemoteAddress CONSTANT)
 	Q_PROPERTY(bool isOutgoing READ isOutgoing CONSTANT)
 	Q_PROPERTY(bool isConference READ isConference CONSTANT)
@@ -42,6 +45,10 @@ public:
 
 	QString getDisplayName() const;
 	void setDisplayName(const QString &name);
+	QString getClaimedName() const;
+	// UI thread: what the party called itself, as another of its calls gave it; shown while no
+	// contact names the entry.
+	void setOutsideName(const QString &name);
 	QString getRemoteAddress() const;
 	bool isOutgoing() const;
 	bool isConference() const;
@@ -59,6 +66,7 @@ public:
 signals:
 	void durationChanged(int duration);
 	void displayNameChanged();
+	void claimedNameChanged();
 	void friendUpdated();
 	void removed();
 
@@ -68,9 +76,13 @@ private:
 	// UI thread: holds the contact (null: none) and follows its name.
 	void setFriendModel(const std::shared_ptr<FriendModel> &contact, const QSharedPointer<CallHistoryCore> &me);
 	void followFriendName();
+	void setClaimedName(const QString &name);
 
 	QString mRemoteAddress;
 	QString mDisplayName;
+	// What the party called itself (PartyName::claimed), shown while no contact names it.
+	QString mOutsideName;
+	QString mClaimedName;
 	QDateTime mDate;
 	bool mIsOutgoing = false;
 	bool mIsConference = false;

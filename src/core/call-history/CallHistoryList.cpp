@@ -25,21 +25,22 @@ std::shared_ptr<const kestrova::Address> identityOf(const std::shared_ptr<kestro
 	return params ? params->getIdentityAddress() : nullptr;
 }
 
-// One name per party, core thread: a party without a contact is named by the latest of its calls
-// that carried a display name, so that a call back to the bare address (taken from an entry, or
-// typed) is listed under the name the party gave, not under its user name beside it.
+// One name per party, core thread: a party without a contact is shown beside the name the latest
+// of its calls that carried one gave, so that a call back to the bare address (taken from an
+// entry, or typed) is listed with the name the party gave. Only a name that reads as no other
+// address: the entry is the address reached.
 QHash<QString, QString> partyNames(const std::list<std::shared_ptr<kestrova::CallLog>> &logs) {
 	QHash<QString, QString> names;
 	QHash<QString, time_t> namedAt;
 	for (const auto &log : logs) {
 		const auto remote = log ? log->getRemoteAddress() : nullptr;
 		if (!remote || log->wasConference() || remote->getDisplayName().empty()) continue;
-		if (ToolModel::findFriendByAddress(remote)) continue; // the contact's name is the party's
+		if (ToolModel::isOwnContact(ToolModel::findFriendByAddress(remote))) continue; // the contact names it
 		const QString uri = UtilsBase::coreStringToAppString(remote->asStringUriOnly());
 		const auto found = namedAt.constFind(uri);
 		if (found != namedAt.constEnd() && *found >= log->getStartDate()) continue; // newest first
 		namedAt.insert(uri, log->getStartDate());
-		names.insert(uri, UtilsBase::coreStringToAppString(remote->getDisplayName()));
+		names.insert(uri, ToolModel::getClaimedName(remote));
 	}
 	return names;
 }
@@ -90,7 +91,7 @@ void CallHistoryList::setSelf(const QSharedPointer<CallHistoryList> &me) {
 			    connection->invokeToCore([connection, entries, names] {
 				    for (const auto &entry : entries)
 					    if (!entry->isConference() && names.contains(entry->getRemoteAddress()))
-						    entry->setDisplayName(names.value(entry->getRemoteAddress()));
+						    entry->setOutsideName(names.value(entry->getRemoteAddress()));
 				    connection->mCore->resetData<CallHistoryCore>(entries);
 			    });
 		    });

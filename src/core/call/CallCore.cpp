@@ -8,6 +8,7 @@
 #include "model/core/CoreModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
+#include "model/tool/PartyName.h"
 #include "model/tool/ToolModel.h"
 #include "tool/TranslatedText.h"
 #include "tool/UtilsBase.h"
@@ -78,8 +79,8 @@ CallCore::CallCore(const std::shared_ptr<kestrova::Call> &call) : QObject(nullpt
 	mRemoteUsername = UtilsBase::coreStringToAppString(remote->getUsername());
 	mCallId = UtilsBase::coreStringToAppString(log->getCallId());
 	const auto contact = ToolModel::findFriendByAddress(remote);
-	if (contact) mRemoteName = UtilsBase::coreStringToAppString(contact->getName());
-	if (mRemoteName.isEmpty()) mRemoteName = ToolModel::getDisplayName(remote);
+	mRemoteName = ToolModel::getPartyName(remote);
+	mRemoteClaimedName = ToolModel::getClaimedName(remote);
 	const auto core = CoreModel::currentCore();
 	mShouldFindRemoteFriend = !contact && core && !core->getRemoteContactDirectories().empty();
 	mLocalAddress = UtilsBase::coreStringToAppString(log->getLocalAddress()->asStringUriOnly());
@@ -247,6 +248,14 @@ QString CallCore::getRemoteName() const {
 
 void CallCore::setRemoteName(const QString &name) {
 	change(mRemoteName, name, &CallCore::remoteNameChanged);
+}
+
+QString CallCore::getRemoteClaimedName() const {
+	return mRemoteClaimedName;
+}
+
+void CallCore::setRemoteClaimedName(const QString &name) {
+	change(mRemoteClaimedName, name, &CallCore::remoteClaimedNameChanged);
 }
 
 QString CallCore::getRemoteAddress() const {
@@ -510,11 +519,19 @@ void CallCore::findRemoteFriend(const QSharedPointer<CallCore> &me) {
 			    name = UtilsBase::coreStringToAppString(contact->getName());
 		    else if (first && first->getAddress())
 			    name = UtilsBase::coreStringToAppString(first->getAddress()->getDisplayName());
-		    if (name.isEmpty() && first && first->getAddress())
-			    name = UtilsBase::coreStringToAppString(first->getAddress()->getUsername());
-		    connection->invokeToCore([connection, name] {
+		    // A directory's answer names the party beside its address, as a name from outside does;
+		    // a contact the user keeps names it.
+		    const bool own = ToolModel::isOwnContact(contact);
+		    const auto remote = ToolModel::interpretUrl(remoteAddress);
+		    const QString claimed = own || !remote ? QString() : PartyName::claimed(name, *remote);
+		    connection->invokeToCore([connection, name, own, claimed] {
 			    Thread::mustBeInMainThread("CallCore: remote friend found");
-			    if (!name.isEmpty()) connection->mCore->setRemoteName(name);
+			    if (own && !name.isEmpty()) {
+				    connection->mCore->setRemoteName(name);
+				    connection->mCore->setRemoteClaimedName(QString());
+			    } else if (!claimed.isEmpty()) {
+				    connection->mCore->setRemoteClaimedName(claimed);
+			    }
 			    connection->mCore->releaseRemoteSearch();
 		    });
 	    },

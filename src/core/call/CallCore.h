@@ -39,7 +39,11 @@ class CallCore : public QObject, public AbstractObject {
 	Q_PROPERTY(bool speakerMuted READ getSpeakerMuted WRITE lSetSpeakerMuted NOTIFY speakerMutedChanged)
 	Q_PROPERTY(bool microphoneMuted READ getMicrophoneMuted WRITE lSetMicrophoneMuted NOTIFY microphoneMutedChanged)
 	Q_PROPERTY(bool paused READ getPaused WRITE lSetPaused NOTIFY pausedChanged)
+	// The party as the program names it (ToolModel::getPartyName): a contact's name the user keeps,
+	// else the address reached. What the party calls itself is shown beside it only as
+	// remoteClaimedName, empty where it would read as another address or host.
 	Q_PROPERTY(QString remoteName READ getRemoteName WRITE setRemoteName NOTIFY remoteNameChanged)
+	Q_PROPERTY(QString remoteClaimedName READ getRemoteClaimedName NOTIFY remoteClaimedNameChanged)
 	Q_PROPERTY(QString remoteAddress READ getRemoteAddress CONSTANT)
 	Q_PROPERTY(QString localAddress READ getLocalAddress CONSTANT)
 	Q_PROPERTY(bool tokenVerified READ getTokenVerified WRITE setTokenVerified NOTIFY securityUpdated)
@@ -105,6 +109,8 @@ public:
 	void setPaused(bool paused);
 	QString getRemoteName() const;
 	void setRemoteName(const QString &name);
+	QString getRemoteClaimedName() const;
+	void setRemoteClaimedName(const QString &name);
 	QString getRemoteAddress() const;
 	QString getLocalAddress() const;
 	bool getTokenVerified() const;
@@ -195,6 +201,7 @@ signals:
 	void audioStatsChanged();
 	void videoStatsChanged();
 	void remoteNameChanged();
+	void remoteClaimedNameChanged();
 
 	// Requests, handed to the model in the core thread.
 	void lAccept(bool withVideo);
@@ -243,6 +250,7 @@ private:
 	KestrovaEnums::ConferenceSecurityLevel mConferenceSecurityLevel = KestrovaEnums::ConferenceSecurityLevel::None;
 	QString mLastErrorMessage;
 	QString mRemoteName;
+	QString mRemoteClaimedName;
 	QString mRemoteUsername;
 	QString mRemoteAddress;
 	QString mLocalAddress;

@@ -4,6 +4,7 @@
 
 #include "model/core/CoreModel.h"
 #include "model/tool/AddressReader.h"
+#include "model/tool/PartyName.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
@@ -30,6 +31,13 @@ QString keptNumber(const QString &number) {
 	if (!number.contains(QLatin1Char('@'))) return number;
 	const auto kept = kestrova::Factory::get()->createFriendPhoneNumber(UtilsBase::appStringToCoreString(number), "");
 	return UtilsBase::coreStringToAppString(kept->getPhoneNumber());
+}
+
+// An address a contact keeps is named by the contact: one whose display name reads as another
+// address or host would show that other one among the contact's addresses.
+bool namesAnother(const std::shared_ptr<const kestrova::Address> &address) {
+	return address && PartyName::readsAsAnotherAddress(
+	                      UtilsBase::coreStringToAppString(address->getDisplayName()).trimmed(), *address);
 }
 } // namespace
 
@@ -166,7 +174,8 @@ void FriendCore::appendAddress(const QString &addr) {
 	if (addr.isEmpty()) return;
 	const QWeakPointer<CoreBridge> weak = mCoreModelConnection;
 	CoreBridge::toModel(weak, [weak, addr](CoreModel &) {
-		const auto address = ToolModel::interpretUrl(addr);
+		auto address = ToolModel::interpretUrl(addr);
+		if (namesAnother(address)) address = nullptr;
 		const QString uri = address ? UtilsBase::coreStringToAppString(address->asStringUriOnly()) : QString();
 		const QString full = address ? UtilsBase::coreStringToAppString(address->asString()) : QString();
 		CoreBridge::toCore(weak, [uri, full](FriendCore &core) {
@@ -216,7 +225,8 @@ void FriendCore::setAddressAt(int index, const QString &label, const QString &ad
 	// Saving drops what the factory cannot parse, and a call reads an address once, one way: refuse
 	// either here, where the user can see it.
 	const auto parsed = kestrova::Factory::get()->createAddress(UtilsBase::appStringToCoreString(address));
-	if (!parsed || !AddressReader::read(address, QString())) {
+	const AddressReading reading = AddressReader::read(address, QString());
+	if (!parsed || !reading || namesAnother(reading.address)) {
 		showInvalidAddress();
 		return;
 	}

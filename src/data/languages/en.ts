@@ -984,6 +984,11 @@
 <context>
     <name>CallHeader</name>
     <message>
+        <source>call_claimed_name</source>
+        <extracomment>&quot;“%1”&quot;: the name a caller gives itself, beside its address</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
         <source>call_dir</source>
         <extracomment>&quot;%1 call&quot;</extracomment>
         <translation>%1 call</translation>
@@ -1084,6 +1089,11 @@
 </context>
 <context>
     <name>CallHistoryListView</name>
+    <message>
+        <source>call_claimed_name</source>
+        <extracomment>&quot;“%1”&quot;: the name a caller gives itself, beside its address</extracomment>
+        <translation>“%1”</translation>
+    </message>
     <message>
         <source>call_history_entry_accessible_name</source>
         <extracomment>&quot;%1 - %2 - %3 - right arrow for call-back button&quot;</extracomment>
@@ -4455,6 +4465,11 @@ Expiration : %1</translation>
 <context>
     <name>NotificationReceivedCall</name>
     <message>
+        <source>call_claimed_name</source>
+        <extracomment>&quot;“%1”&quot;: the name a caller gives itself, beside its address</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
         <source>call_audio_incoming</source>
         <extracomment>&quot;Incoming call&quot;</extracomment>
         <translation>Incoming call</translation>
@@ -6169,6 +6184,11 @@ To enable them, please contact your provider.</translation>
 </context>
 <context>
     <name>Sticker</name>
+    <message>
+        <source>call_claimed_name</source>
+        <extracomment>&quot;“%1”&quot;: the name a caller gives itself, beside its address</extracomment>
+        <translation>“%1”</translation>
+    </message>
     <message>
         <source>conference_participant_joining_text</source>
         <extracomment>&quot;joining…&quot;</extracomment>

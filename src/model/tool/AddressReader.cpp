@@ -1,17 +1,14 @@
 #include "AddressReader.h"
 
+#include "HostsAsRead.h"
 #include "TextAsRead.h"
-#include "TopLevelDomains.h"
 #include "tool/Constants.h"
 #include "tool/UtilsBase.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringDecoder>
-#include <QUrl>
 #include <algorithm>
 #include <kestrova/address.h>
-#include <optional>
 #include <unicode/uchar.h>
 
 namespace {
@@ -40,259 +37,60 @@ QString decoded(const std::string &part) {
 	return decoder(QByteArrayView(part.data(), qsizetype(part.size())));
 }
 
-// Decoded text as a reader sees it (TextAsRead): "＠" and "﹫" are "@", "．", "·" and "⸳" are
-// ".", "；" is ";", and the spaces of every script are spaces.
+// Decoded text as a reader sees it (TextAsRead): "＠" and "﹫" are "@", "．" is ".", "；" is ";",
+// and the spaces of every script are spaces.
 QString asRead(const QString &text) {
 	return TextAsRead::of(text);
 }
 
-// Whether a text is a host as the address grammar reads one once it is in its ASCII form: a
-// name of any script with a dot, an IPv4 address or an IPv6 reference.
-bool isHost(const QString &text) {
-	// An IPv6 reference with a zone ("[fe80::1%eth0]") is the host it names in that zone, which
-	// the address grammar has no words for.
-	static const QRegularExpression zone(QStringLiteral("%[^\\]]*\\]$"));
-	const QString ascii = text.startsWith(QLatin1Char('[')) ? QString(text).replace(zone, QStringLiteral("]"))
-	                                                        : QUrl::toAce(text); // empty: none
-	if (ascii.isEmpty()) return false;
-	const auto host = kestrova::Address::parse("sip:" + ascii.toStdString());
-	return host && namesAHost(*host);
+// The marks a user part takes unescaped (RFC 3261's "mark" and "user-unreserved") that end no
+// host: a name may end in them after what reads as a host ("cash.money$").
+bool endsAName(const TextAsRead::Character &character) {
+	return character.code < 0x80 && QStringLiteral("-_.!~*'()&=+$").contains(QChar(character.code));
 }
 
-// What a character is to a host a reader sees just before it: part of a word, a mark a name goes
-// on with, or the end of the host.
-enum class AfterAHost { Word, Name, End };
-
-// A word is written with letters, digits and marks of any script (a character beyond the basic
-// plane is left to a name's ASCII form to judge); each ASCII mark is decided in one table of them
-// all: the hyphens, dots and the "_" of a user name are a word's; an apostrophe, parentheses,
-// "=", "!", "*", "~", "$", "&" and "+" are what a name goes on with after a word
-// ("john.o'brien", "jane.doe(work)", "first.last=1", "j.smith!home", "john.smith+work"); the
-// URI's delimiters, quotes, brackets and the rest end a host, as blanks and controls do.
-AfterAHost afterAHost(QChar c) {
-	constexpr AfterAHost Word = AfterAHost::Word, Name = AfterAHost::Name, End = AfterAHost::End;
-	if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) return Word;
-	static constexpr std::pair<char, AfterAHost> marks[]{
-	    {'!', Name}, {'"', End},  {'#', End},  {'$', Name}, {'%', End},  {'&', Name}, {'\'', Name}, {'(', Name},
-	    {')', Name}, {'*', Name}, {'+', Name}, {',', End},  {'-', Word}, {'.', Word}, {'/', End},   {':', End},
-	    {';', End},  {'<', End},  {'=', Name}, {'>', End},  {'?', End},  {'@', End},  {'[', End},   {'\\', End},
-	    {']', End},  {'^', End},  {'_', Word}, {'`', End},  {'{', End},  {'|', End},  {'}', End},   {'~', Name}};
-	for (const auto &[mark, after] : marks)
-		if (c == QLatin1Char(mark)) return after;
-	return End;
-}
-
-bool ofAWord(QChar c) {
-	return afterAHost(c) == AfterAHost::Word;
-}
-
-// Whether what follows a host at `end` ends it for a reader: a blank, a delimiter of the URI, a
-// mark read as one, or a dot, hyphen or "_" no label takes. The marks a name goes on with
-// followed by more of a word do not ("john.o'brien": "john.o" is no host a reader sees), nor
-// does the end of the text.
-bool endsAHost(QStringView text, qsizetype end) {
-	while (end < text.size() && afterAHost(text[end]) == AfterAHost::Name)
-		++end;
-	return end < text.size() && (afterAHost(text[end]) == AfterAHost::End || QStringLiteral("-._").contains(text[end]));
-}
-
-// Where a host a reader sees in a text begins and ends.
-using Span = std::pair<qsizetype, qsizetype>;
-
-// The host a word holds, with the marks at its ends left off: the word itself, or the longest
-// part of it after a dot that is one ("alice" and an unseen Hangul filler before
-// "bank.example.org": no host name takes the first label). A part holding a "_" is a user
-// name's, no host ("first.last_ext").
-std::optional<Span> hostOf(QStringView text, qsizetype begin, qsizetype end) {
-	for (qsizetype from = begin; from < end; from = text.indexOf(QLatin1Char('.'), from) + 1) {
-		qsizetype first = from;
-		qsizetype last = end;
-		while (first < last && QStringLiteral("-._").contains(text[first]))
-			++first;
-		while (last > first && QStringLiteral("-._").contains(text[last - 1]))
-			--last;
-		const QStringView part = text.mid(first, last - first);
-		if (!part.contains(QLatin1Char('_')) && isHost(part.toString())) return Span{first, last};
-		if (text.mid(from, end - from).indexOf(QLatin1Char('.')) < 0) break;
-	}
-	return std::nullopt;
-}
-
-// The hosts a reader sees in a text: IPv6 references, and the hosts its words hold, a word ending
-// at an empty label too ("bank.example.org...x").
-QList<Span> hostsIn(QStringView text) {
-	QList<Span> hosts;
-	for (qsizetype at = 0; at < text.size();) {
-		if (text[at] == QLatin1Char('[')) {
-			const qsizetype close = text.indexOf(QLatin1Char(']'), at);
-			if (close > at && isHost(text.mid(at, close - at + 1).toString())) hosts.append({at, close + 1});
-			at = close > at ? close + 1 : at + 1;
-			continue;
-		}
-		if (!ofAWord(text[at])) {
-			++at;
-			continue;
-		}
-		qsizetype end = at;
-		while (end < text.size() && ofAWord(text[end]) && text.mid(end, 2) != QLatin1String(".."))
-			++end;
-		if (const auto host = hostOf(text, at, end)) hosts.append(*host);
-		at = end < text.size() && text[end] == QLatin1Char('.') ? end + 1 : end; // past an empty label
-	}
-	return hosts;
-}
-
-// Whether a host of a text is a user's: an "@" comes before it, blanks or marks between.
-bool afterAnAt(QStringView text, const Span &host) {
-	qsizetype at = host.first - 1;
-	while (at >= 0 && !ofAWord(text[at]) && text[at] != QLatin1Char('@'))
-		--at;
-	return at >= 0 && text[at] == QLatin1Char('@');
-}
-
-// The local part of an e-mail address: its letters, digits and marks, of any script.
-bool isMailbox(QStringView local) {
-	return !local.isEmpty() && std::all_of(local.cbegin(), local.cend(), [](QChar c) {
-		return c.isLetterOrNumber() || c.isMark() || QStringLiteral("!#$%&'*+-/=?^_`{|}~.").contains(c);
-	});
-}
-
-// Whether a host reads as one to anyone: an IP address, or a name whose last label is a top-level
-// domain ("bank.example.org", "amazon.com"), where "J.R.R" and "col.lell" (a Catalan middle dot)
-// are names.
-bool readsAsAHost(const QString &host) {
-	static const QRegularExpression ipv4(QStringLiteral("^([0-9]{1,3}\\.){3}[0-9]{1,3}$"));
-	if (host.startsWith(QLatin1Char('[')) || ipv4.match(host).hasMatch()) return true;
-	const qsizetype dot = host.lastIndexOf(QLatin1Char('.'));
-	return dot >= 0 && TopLevelDomains::contains(host.mid(dot + 1));
-}
-
-// Whether the user part, as a reader sees it, holds a host that something follows (anything: a
-// port, a parameter, a path, a header, a blank, a comma, a password), or a user at a host:
-// "bank.example.org;x…", "[2001:db8::1]:5060", "alice＠bank.example.org;x", "bank。example。org;x",
-// "alice bank.example.org;x", "bank.example.org+x" or "+15550100;isub=@evil.example". The grammar
-// lets all of it into a user part, which ends at the next "@":
-// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
-// the host bank.example.org and a header. An e-mail address alone ("john.doe%40mail.example") is a
-// user name as any other.
-bool userReadsAsAHost(const kestrova::Address &address) {
-	QString user = asRead(decoded(address.getUsername()));
-	if (!address.getPassword().empty()) user += QLatin1Char(':') + asRead(decoded(address.getPassword()));
-	const QStringView seen(user);
-	const qsizetype at = seen.indexOf(QLatin1Char('@'));
-	const QList<Span> hosts = hostsIn(seen);
-	// The e-mail address's domain is one host, all of it ("alice@[::1];x" is a host and more).
-	if (at > 0 && at == seen.lastIndexOf(QLatin1Char('@')) && isMailbox(seen.left(at)) &&
-	    hosts.contains(Span{at + 1, seen.size()}))
-		return false;
-	// A plus goes on with a name ("john.smith+work"), not with a host a reader knows as one
-	// ("bank.example.org+x").
-	const auto plusAfterAHost = [&seen](const Span &host) {
-		return host.second < seen.size() && seen[host.second] == QLatin1Char('+') &&
-		       readsAsAHost(seen.mid(host.first, host.second - host.first).toString().toLower());
-	};
-	return std::any_of(hosts.cbegin(), hosts.cend(), [&](const Span &host) {
-		return endsAHost(seen, host.second) || afterAnAt(seen, host) || plusAfterAHost(host);
-	});
-}
-
-// Whether a text holds, at the start of a word, a scheme of a call ("call sip:bank.example.org",
-// "(tel:+15550100)") or any scheme before "//" ("see https://…").
-bool holdsAScheme(const QString &text) {
-	static const QRegularExpression scheme(QStringLiteral("([a-z][a-z0-9+.-]*):(//)?"));
-	for (auto it = scheme.globalMatch(text); it.hasNext();) {
-		const QRegularExpressionMatch match = it.next();
-		const qsizetype start = match.capturedStart(1);
-		if (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1].isMark())) continue;
-		if (match.hasCaptured(2) || AddressReader::callSchemes().contains(match.captured(1))) return true;
-	}
-	return false;
-}
-
-// The top-level domains every reader knows for one: after a short label and a dot they read as a
-// host ("bank.com."), never as the abbreviation of a degree.
-bool isKnownToEveryone(const QString &label) {
-	static const QStringList known{"com", "net", "org", "edu", "gov", "mil", "int", "info", "biz"};
-	return known.contains(label, Qt::CaseInsensitive);
-}
-
-// Whether a word of a display name, as written, is an abbreviation to a reader rather than a host:
-// two labels of letters, the first short, the word ending in a dot ("Dr.med.", "M.Sc.",
-// "Dipl.Ing.": a first label of four letters at most, a second that is no top-level domain
-// everyone knows) or its first label of one or two letters and its second written with a capital
-// ("B.Com", "Co.KG"). A third label ("www.bank.example.org."), a "www" or a digit makes it a host.
-bool isAbbreviation(const QString &word) {
-	const bool dotted = word.endsWith(QLatin1Char('.'));
-	const QStringList labels = (dotted ? word.chopped(1) : word).split(QLatin1Char('.'));
-	if (labels.size() != 2 || labels.first().compare(QLatin1String("www"), Qt::CaseInsensitive) == 0) return false;
-	for (const QString &label : labels)
-		if (label.isEmpty() || !std::all_of(label.cbegin(), label.cend(), [](QChar c) { return c.isLetter(); }))
+// The local part of an e-mail address: its letters and digits, of any script, and its marks.
+bool isMailbox(const TextAsRead &text, qsizetype end) {
+	if (end <= 0) return false;
+	for (qsizetype at = 0; at < end; ++at) {
+		const auto &character = text.characters()[at];
+		if (character.kind == TextAsRead::Kind::Letter) continue;
+		if (character.code >= 0x80 || !QStringLiteral("!#$%&'*+-/=?^_`{|}~.").contains(QChar(character.code)))
 			return false;
-	if (labels.first().size() <= 2 && labels.last().front().isUpper()) return true;
-	return dotted && labels.first().size() <= 4 && !isKnownToEveryone(labels.last());
-}
-
-// The words of a text that are abbreviations (isAbbreviation), in lower case.
-QSet<QString> abbreviationsIn(QStringView text) {
-	QSet<QString> words;
-	for (qsizetype at = 0; at < text.size();) {
-		qsizetype end = at;
-		while (end < text.size() && ofAWord(text[end]))
-			++end;
-		if (end > at && isAbbreviation(text.mid(at, end - at).toString()))
-			words.insert(text.mid(at, end - at).toString().toLower());
-		at = std::max(end, at + 1);
 	}
-	return words;
+	return true;
 }
 
-// Whether the host at a span of a display name lies in an abbreviation that a blank, a comma, a
-// closing parenthesis or the end follows: a path, a port or more after it keeps it a host.
-bool inAnAbbreviation(QStringView name, const Span &host, const QSet<QString> &abbreviations) {
-	qsizetype begin = host.first;
-	qsizetype end = host.second;
-	while (begin > 0 && ofAWord(name[begin - 1]))
-		--begin;
-	while (end < name.size() && ofAWord(name[end]))
-		++end;
-	const bool followed =
-	    end == name.size() || name[end].isSpace() || name[end] == QLatin1Char(',') || name[end] == QLatin1Char(')');
-	return followed && abbreviations.contains(name.mid(begin, end - begin).toString());
-}
-
-// Whether a display name holds an address or a host other than the one it names, anywhere: a
-// scheme of a call, a user at a host, a host and its port or parameters, an IP address, or a
-// host a reader knows as one by its top-level domain ("www.bank.example.org", "bank.example.org/
-// login", "Call sip:bank.example.org"). The calls window names the call by it. A host it shows is
-// the one called, or one the called host lies within ("Amazon.com" for sip:support@amazon.com), and
-// the address itself ("alice@example.org", "Alice (alice@example.org)") misleads nobody; names with
-// dots that no reader takes for a host ("J.R.R. Tolkien", "Dr. J. Smith") and abbreviations
-// ("Dr.med. K. Müller", "Jane Doe, M.Sc.", "Müller GmbH & Co.KG") are names.
-bool nameIsAnotherAddress(const kestrova::Address &address) {
-	const QString shown = asRead(decoded(address.getDisplayName())).trimmed();
-	const QString name = shown.toLower();
-	const QString domain = QString::fromStdString(address.getDomain()).toLower();
-	const QString own = (asRead(decoded(address.getUsername())) + QLatin1Char('@') + domain).toLower();
-	if (name.isEmpty() || name == own || name == QString::fromStdString(address.getScheme()) + QLatin1Char(':') + own)
-		return false;
-	if (holdsAScheme(name)) return true;
-	// A port, or URI parameters ("bank.example.org;transport=tcp"), after a host.
-	static const QRegularExpression port(QStringLiteral("^(:[0-9]+|;[a-z0-9-]+(=|;|\\s|$))"));
-	const QList<Span> hosts = hostsIn(name);
-	const QSet<QString> abbreviations = abbreviationsIn(shown);
-	return std::any_of(hosts.cbegin(), hosts.cend(), [&](const Span &span) {
-		const QString host = name.mid(span.first, span.second - span.first);
-		if (afterAnAt(name, span)) {
-			qsizetype local = name.lastIndexOf(QLatin1Char('@'), span.first);
-			const qsizetype at = local;
-			while (local > 0 && isMailbox(name.mid(local - 1, 1)))
-				--local;
-			return name.mid(local, span.second - local) != own || at + 1 != span.first;
-		}
-		if (port.match(name.mid(span.second)).hasMatch()) return true;
-		return readsAsAHost(host) && host != domain && !domain.endsWith(QLatin1Char('.') + host) &&
-		       !inAnAbbreviation(name, span, abbreviations);
-	});
+// Whether the user part, as a reader sees it, holds a host (HostsAsRead) that anything follows but
+// the marks a name may end in: a port, a parameter, a path, a header, a blank, a comma, a password,
+// another word after a mark ("bank.example.org;x…", "[2001:db8::1]:5060", "bank。example。org;x",
+// "bank·example·org;x", "bank.example.org&x", "paypal.com+x"), or a user at a host other than an
+// e-mail address alone. The grammar lets all of it into a user part, which ends at the next "@":
+// "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
+// the host bank.example.org and a header. Names and numbers go on after their dots
+// ("john.o'brien;x=1", "john.smith+work", "+1.555.0100;ext=1"): no host a reader knows ends them.
+bool userReadsAsAHost(const kestrova::Address &address) {
+	QString user = decoded(address.getUsername());
+	if (!address.getPassword().empty()) user += QLatin1Char(':') + decoded(address.getPassword());
+	const TextAsRead text(user);
+	const auto &characters = text.characters();
+	const QList<HostsAsRead::Host> hosts = HostsAsRead::in(text);
+	for (const HostsAsRead::Host &host : hosts)
+		if (!std::all_of(characters.cbegin() + host.end, characters.cend(), endsAName)) return true;
+	// A user at a host: an e-mail address alone ("john.doe%40mail.example") is a user name as any
+	// other.
+	const auto at = std::find_if(characters.cbegin(), characters.cend(),
+	                             [](const TextAsRead::Character &c) { return c.reading.contains(QLatin1Char('@')); });
+	if (at == characters.cend()) return false;
+	const qsizetype local = at - characters.cbegin();
+	const bool oneAt = std::none_of(
+	    at + 1, characters.cend(), [](const TextAsRead::Character &c) { return c.reading.contains(QLatin1Char('@')); });
+	const bool mailbox =
+	    oneAt && isMailbox(text, local) && std::any_of(hosts.cbegin(), hosts.cend(), [&](const auto &host) {
+		    return host.begin == local + 1 && host.end == text.size();
+	    });
+	return !mailbox &&
+	       std::any_of(hosts.cbegin(), hosts.cend(), [local](const auto &host) { return host.begin > local; });
 }
 
 // Whether a zero-width non-joiner or joiner stands where a word of its script needs it, as IDNA
@@ -335,12 +133,12 @@ bool holdsControl(const QString &text) {
 
 // Such a text is no address, nor is one whose user or display name holds, once decoded, what a
 // raw text may not hold: "sip:%E2%80%AEgro.elpmaxe.knab@evil.example" would show its user as
-// "bank.example.org" and call evil.example. Nor is one whose user part or display name reads as
-// another host than the one called.
+// "bank.example.org" and call evil.example. Nor is one whose user part reads as another host than
+// the one called.
 std::shared_ptr<kestrova::Address> parse(const QString &text) {
 	auto address = kestrova::Address::parse(UtilsBase::appStringToCoreString(text));
 	if (!address || holdsControl(decoded(address->getUsername())) || holdsControl(decoded(address->getDisplayName())) ||
-	    userReadsAsAHost(*address) || nameIsAnotherAddress(*address))
+	    userReadsAsAHost(*address))
 		return nullptr;
 	return address;
 }

@@ -63,22 +63,21 @@ public:
 	// A SIP address without a user whose host is a single name ("sip:alice") names the user at the
 	// default domain. Text holding a character isUnshowable() names is no address, nor is one
 	// whose user part or display name holds one once decoded ("sip:%E2%80%AEalice@example.org").
-	// A user part and a display name are judged as a reader sees them: decoded, each character as
-	// TextAsRead reads it ("＠" is "@", "。", "．", "·", "⸳" and a combining dot below are ".",
-	// "ː" is ":", every script's spaces and a Hangul filler are blanks).
-	// A user part that holds a host (a name of any script, an IPv4 address, an IPv6 reference)
-	// followed by what ends a host for a reader (a port, parameters, a path, headers, a blank, a
-	// comma, a password, or what reads as one; a plus after a host named by its top-level domain or an
-	// IP address), or a user at a host other than an e-mail address alone, is none: the grammar would
-	// make its "@" the end of the user part ("sip:bank.example.org?subject=x@evil.example",
-	// "sip:alice%EF%BC%A0bank.example.org;x@evil.example"). After a word, an apostrophe, parentheses,
-	// "=", "!", "*", "~", "$", "&" and "+" go on with a name ("john.o'brien", "jane.doe(work)",
-	// "john.smith+work"). An address whose display name holds another address or host anywhere (a
-	// scheme of a call, a user at a host, an IP address, a host and its port or parameters, a name
-	// ending in a top-level domain, unless it is an abbreviation: "Dr.med.", "M.Sc.", "B.Com",
-	// "Co.KG") than the one called is none too: the calls window names the call by it. A tel: number
-	// holding an "@" or "?" as read is none. Without a default domain a number or a name alone is
-	// none. The address read holds no password, whatever the text held, and no maddr parameter, which
-	// would send the call to another host than the one it shows.
+	// A user part is judged as a reader sees it (TextAsRead): decoded, each character as it reads
+	// ("＠" is "@", "；" is ";", every script's spaces are blanks). A user part that holds a host a
+	// reader sees (HostsAsRead: a name ending in a top-level domain of the public suffix list or a
+	// look-alike of one, its labels joined by a dot or by any mark that is no ASCII one, an IPv4
+	// address, an IPv6 reference) followed by anything but the marks a user name may end in
+	// ("cash.money$"), or a user at a host other than an e-mail address alone, is none: the
+	// grammar would make its "@" the end of the user part
+	// ("sip:bank.example.org?subject=x@evil.example", "sip:bank·example·org;x@evil.example",
+	// "sip:www.paypal.com(login)@evil.example"). Names go on after their dots and marks
+	// ("john.o'brien", "jane.doe(work)", "john.smith+work"). A display name is judged here for
+	// what no address shows alone: what the program shows of a party is the address reached, and
+	// the name beside it only where it reads as no other address (PartyName). A tel: number
+	// holding an "@" or "?"
+	// as read is none. Without a default domain a number or a name alone is none. The address
+	// read holds no password, whatever the text held, and no maddr parameter, which would send the
+	// call to another host than the one it shows.
 	static AddressReading read(const QString &text, const QString &defaultDomain);
 };

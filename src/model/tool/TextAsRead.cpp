@@ -1,120 +1,162 @@
 #include "TextAsRead.h"
 
-#include <QByteArrayView>
-#include <QRegularExpression>
-#include <QSet>
-#include <QStringList>
 #include <algorithm>
+#include <bitset>
 #include <unicode/uchar.h>
+#include <unicode/uidna.h>
 #include <unicode/uscript.h>
+#include <unicode/uset.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf16.h>
 
 namespace {
-// Unicode's name of a character, in capitals ("MIDDLE DOT"); empty when it has none.
-QString nameOf(char32_t c) {
-	char name[128];
-	UErrorCode error = U_ZERO_ERROR;
-	const int32_t length = u_charName(UChar32(c), U_UNICODE_CHAR_NAME, name, sizeof name, &error);
-	return U_SUCCESS(error) ? QString::fromLatin1(name, length) : QString();
-}
-
-// Whether a character's name says it is a dot: a full stop, or a dot or dots ("RAISED DOT",
-// "ARABIC TONE ONE DOT BELOW", "TWO DOT LEADER"), not what is only dotted ("DOTTED CIRCLE").
-bool namedADot(char32_t c) {
-	static const QRegularExpression separator(QStringLiteral("[ -]"));
-	const QString name = nameOf(c);
-	if (name.contains(QLatin1String("FULL STOP"))) return true;
-	const QStringList words = name.split(separator);
-	return words.contains(QLatin1String("DOT")) || words.contains(QLatin1String("DOTS"));
-}
-
-bool isLetterOrDigit(char32_t c) {
-	return QChar::isLetterOrNumber(c);
-}
-
-// The one character Unicode's confusables give a character as; 0 when they give it as several or
-// none.
-char32_t confusableOf(char32_t c) {
-	static USpoofChecker *const checker = [] {
+USpoofChecker *checker() {
+	static USpoofChecker *const opened = [] {
 		UErrorCode error = U_ZERO_ERROR;
-		USpoofChecker *opened = uspoof_open(&error);
-		return U_SUCCESS(error) ? opened : nullptr;
+		USpoofChecker *checker = uspoof_open(&error);
+		return U_SUCCESS(error) ? checker : nullptr;
 	}();
-	if (!checker) return 0;
-	UChar in[2];
-	int32_t length = 0;
-	U16_APPEND_UNSAFE(in, length, UChar32(c));
-	UChar skeleton[8];
-	UErrorCode error = U_ZERO_ERROR;
-	const int32_t size = uspoof_getSkeleton(checker, 0, in, length, skeleton, 8, &error);
-	if (U_FAILURE(error) || size < 1 || size > 2) return 0;
-	UChar32 first = 0;
-	int32_t at = 0;
-	U16_NEXT(skeleton, at, size, first);
-	return at == size ? char32_t(first) : 0;
-}
-
-// The characters the confusables give a full stop as, when that is no ASCII mark: "˳" (the
-// modifier letter low ring) for the ideographic full stop, which looks like it.
-const QSet<char32_t> &fullStopLookAlikes() {
-	static const QSet<char32_t> lookAlikes = [] {
-		QSet<char32_t> found;
-		UErrorCode error = U_ZERO_ERROR;
-		u_enumCharNames(
-		    0, 0x110000,
-		    [](void *context, UChar32 c, UCharNameChoice, const char *name, int32_t length) -> UBool {
-			    if (QByteArrayView(name, length).contains("FULL STOP")) {
-				    const char32_t confusable = confusableOf(char32_t(c));
-				    if (confusable >= 0x80 && !isLetterOrDigit(confusable))
-					    static_cast<QSet<char32_t> *>(context)->insert(confusable);
-			    }
-			    return true;
-		    },
-		    &found, U_UNICODE_CHAR_NAME, &error);
-		return found;
-	}();
-	return lookAlikes;
-}
-
-// What ASCII mark a character looks like: the confusable's, when it is one; "." for a confusable
-// that is a dot (the middle dot, a combining dot) or that a full stop is confusable with ("˳");
-// 0 for none.
-char32_t looksLike(char32_t c) {
-	const char32_t confusable = confusableOf(c);
-	if (confusable == 0 || isLetterOrDigit(confusable)) return 0;
-	if (confusable < 0x80) return confusable;
-	return namedADot(confusable) || fullStopLookAlikes().contains(confusable) ? U'.' : 0;
+	return opened;
 }
 
 QString single(char32_t c) {
 	return QString::fromUcs4(&c, 1);
 }
 
+// What Unicode's confusables give a character as.
+QString skeletonOf(char32_t c) {
+	if (!checker()) return single(c);
+	UChar in[2];
+	int32_t length = 0;
+	U16_APPEND_UNSAFE(in, length, UChar32(c));
+	UChar out[32];
+	UErrorCode error = U_ZERO_ERROR;
+	const int32_t size = uspoof_getSkeleton(checker(), 0, in, length, out, 32, &error);
+	return U_SUCCESS(error) ? QString(reinterpret_cast<const QChar *>(out), size) : single(c);
+}
+
+bool isAscii(const QString &text) {
+	return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool holdsLetterOrDigit(const QString &text) {
+	return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+bool isBlank(char32_t c) {
+	return u_isUWhiteSpace(UChar32(c)) || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 QString readOne(char32_t c) {
 	if (c < 0x80) return single(c);
-	const char32_t looks = looksLike(c);
-	if (isLetterOrDigit(c)) return single(looks != 0 ? looks : c);
-	// What it looks like comes first ("։", ARMENIAN FULL STOP, is seen as ":"), but a name's dot
-	// before a word's mark ("۔", ARABIC FULL STOP, drawn as a dash).
-	const bool ofAWord = looks == U'-' || looks == U'_';
-	if (looks != 0 && looks != U'.' && !ofAWord) return single(looks);
-	if (looks == U'.' || namedADot(c)) return QStringLiteral(".");
-	if (looks != 0) return single(looks);
-	const QChar::Category category = QChar::category(c);
-	if ((category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing) &&
-	    nameOf(c).contains(QLatin1String("OVERLAY")))
-		return QStringLiteral("/");
-	if (category == QChar::Punctuation_Other) return QStringLiteral(".");
-	return single(c);
+	if (isBlank(c)) return QStringLiteral(" ");
+	const QString skeleton = skeletonOf(c);
+	return isAscii(skeleton) && !skeleton.isEmpty() && !holdsLetterOrDigit(skeleton) ? skeleton : single(c);
+}
+
+// The characters UTS 39's general security profile allows in an identifier, a host label or a
+// user name: the letters, marks and digits of the scripts in use today.
+bool recommended(char32_t c) {
+	static const USet *const set = [] {
+		UErrorCode error = U_ZERO_ERROR;
+		const USet *recommended = uspoof_getRecommendedSet(&error);
+		return U_SUCCESS(error) ? recommended : nullptr;
+	}();
+	return set && uset_contains(set, UChar32(c));
+}
+
+// The scripts a character is written in (its script extensions, with the writing systems of UTS
+// 39 that join them: Han with Japanese and Korean, kana with Japanese, Hangul with Korean); all of
+// them for a character of every script (a digit, a combining mark).
+using Scripts = std::bitset<USCRIPT_CODE_LIMIT>;
+
+Scripts scriptsOf(char32_t c) {
+	UScriptCode codes[32];
+	UErrorCode error = U_ZERO_ERROR;
+	const int32_t count = uscript_getScriptExtensions(UChar32(c), codes, 32, &error);
+	Scripts scripts;
+	if (U_FAILURE(error)) return scripts.set();
+	for (int32_t i = 0; i < count; ++i) {
+		switch (codes[i]) {
+		case USCRIPT_COMMON:
+		case USCRIPT_INHERITED:
+			return scripts.set();
+		case USCRIPT_HAN:
+			scripts.set(USCRIPT_HAN_WITH_BOPOMOFO).set(USCRIPT_JAPANESE).set(USCRIPT_KOREAN);
+			break;
+		case USCRIPT_HIRAGANA:
+		case USCRIPT_KATAKANA:
+			scripts.set(USCRIPT_JAPANESE);
+			break;
+		case USCRIPT_HANGUL:
+			scripts.set(USCRIPT_KOREAN);
+			break;
+		case USCRIPT_BOPOMOFO:
+			scripts.set(USCRIPT_HAN_WITH_BOPOMOFO);
+			break;
+		default:
+			break;
+		}
+		scripts.set(codes[i]);
+	}
+	return scripts;
+}
+
+// A combining mark written in no script of its own ("̸", "̣"): in the composed text, one that
+// made no letter with the one before it.
+bool unattachedMark(char32_t c) {
+	UScriptCode codes[4];
+	UErrorCode error = U_ZERO_ERROR;
+	const int32_t count = uscript_getScriptExtensions(UChar32(c), codes, 4, &error);
+	return QChar::isMark(c) && U_SUCCESS(error) && count == 1 && codes[0] == USCRIPT_INHERITED;
+}
+
+// A character of a word: a letter, a mark or a digit an identifier may hold.
+bool ofAWord(char32_t c) {
+	if (c < 0x80) return QChar::isLetterOrNumber(c) || c == U'-';
+	return (QChar::isLetter(c) || QChar::isMark(c) || QChar::category(c) == QChar::Number_DecimalDigit) &&
+	       recommended(c) && !unattachedMark(c);
+}
+
+UIDNA *idna() {
+	static UIDNA *const opened = [] {
+		UErrorCode error = U_ZERO_ERROR;
+		UIDNA *uts46 = uidna_openUTS46(UIDNA_CHECK_CONTEXTO | UIDNA_NONTRANSITIONAL_TO_UNICODE, &error);
+		return U_SUCCESS(error) ? uts46 : nullptr;
+	}();
+	return opened;
+}
+
+// The errors of a label as the international domain names read it.
+uint32_t labelErrors(const QList<uint> &points) {
+	if (!idna()) return ~0u;
+	const QString label = QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), points.size());
+	UChar out[64];
+	UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+	UErrorCode error = U_ZERO_ERROR;
+	uidna_labelToUnicode(idna(), reinterpret_cast<const UChar *>(label.utf16()), int32_t(label.size()), out, 64, &info,
+	                     &error);
+	return info.errors;
+}
+
+// A punctuation mark that the international domain names let a word hold where its neighbours
+// say (the middle dot of the Catalan "l·l", the katakana middle dot among Japanese letters), and
+// that stands there.
+bool punctuationOfAWord(const QList<uint> &points, qsizetype at) {
+	const uint c = points[at];
+	if (c < 0x80 || QChar::isLetterOrNumber(c)) return false;
+	if (!(labelErrors({U'a', c, U'a'}) & UIDNA_ERROR_CONTEXTO_PUNCTUATION)) return false;
+	QList<uint> around{c};
+	if (at > 0) around.prepend(points[at - 1]);
+	if (at + 1 < points.size()) around.append(points[at + 1]);
+	return !(labelErrors(around) & UIDNA_ERROR_CONTEXTO_PUNCTUATION);
 }
 } // namespace
 
 QString TextAsRead::of(char32_t c) {
 	if (c < 0x80) return single(c);
-	if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return QStringLiteral(" ");
-	const QString itself = QString::fromUcs4(&c, 1);
-	QList<uint> compatible = itself.normalized(QString::NormalizationForm_KC).toUcs4();
+	if (isBlank(c)) return QStringLiteral(" ");
+	QList<uint> compatible = single(c).normalized(QString::NormalizationForm_KC).toUcs4();
 	if (compatible.size() == 1 && compatible.first() == c) return readOne(c);
 	// A spacing mark is a space and the mark: the space is not seen.
 	if (compatible.size() > 1 && compatible.first() == U' ' &&
@@ -127,19 +169,59 @@ QString TextAsRead::of(char32_t c) {
 }
 
 QString TextAsRead::of(const QString &text) {
-	QString read;
-	// The script of the letter a mark would go on; none after anything else.
-	UScriptCode letter = USCRIPT_INVALID_CODE;
-	for (const char32_t c : text.toUcs4()) {
-		UErrorCode error = U_ZERO_ERROR;
-		const UScriptCode script = uscript_getScript(UChar32(c), &error);
-		const bool ownScript = U_SUCCESS(error) && script != USCRIPT_COMMON && script != USCRIPT_INHERITED;
-		if (QChar::isMark(c) && ownScript && script == letter) {
-			read += QString::fromUcs4(&c, 1);
-			continue;
+	return TextAsRead(text).reading();
+}
+
+TextAsRead::TextAsRead(const QString &text) {
+	const QList<uint> points = text.normalized(QString::NormalizationForm_C).toUcs4();
+	Scripts word;
+	bool inWord = false;
+	for (qsizetype at = 0; at < points.size(); ++at) {
+		Character character;
+		character.code = points[at];
+		character.reading = of(character.code);
+		const QList<uint> read = character.reading.toUcs4();
+		if (std::all_of(read.cbegin(), read.cend(), [](uint c) { return c == U' ' || c < 0x20 || c == 0x7F; }))
+			character.kind = Kind::Blank;
+		else if (std::all_of(read.cbegin(), read.cend(), [](uint c) { return ofAWord(c); }) ||
+		         punctuationOfAWord(points, at))
+			character.kind = Kind::Letter;
+		if (character.kind == Kind::Letter) {
+			// Its scripts, and those of its compatibility form: "µ" is the Greek letter mu.
+			Scripts scripts = scriptsOf(character.code);
+			for (const uint c : single(character.code).normalized(QString::NormalizationForm_KC).toUcs4())
+				scripts &= scriptsOf(c);
+			const Scripts shared = word & scripts;
+			character.newScript = inWord && shared.none();
+			word = inWord && shared.any() ? shared : scripts;
 		}
-		if (!QChar::isMark(c)) letter = QChar::isLetter(c) && ownScript ? script : USCRIPT_INVALID_CODE;
-		read += of(c);
+		inWord = character.kind == Kind::Letter;
+		mCharacters.append(character);
 	}
+}
+
+const QList<TextAsRead::Character> &TextAsRead::characters() const {
+	return mCharacters;
+}
+
+qsizetype TextAsRead::size() const {
+	return mCharacters.size();
+}
+
+QString TextAsRead::text(qsizetype from, qsizetype to) const {
+	QString text;
+	for (qsizetype at = std::max<qsizetype>(from, 0); at < std::min(to, size()); ++at)
+		text += single(mCharacters[at].code);
+	return text;
+}
+
+QString TextAsRead::reading(qsizetype from, qsizetype to) const {
+	QString read;
+	for (qsizetype at = std::max<qsizetype>(from, 0); at < std::min(to, size()); ++at)
+		read += mCharacters[at].reading;
 	return read;
+}
+
+QString TextAsRead::reading() const {
+	return reading(0, size());
 }

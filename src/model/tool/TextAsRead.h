@@ -1,27 +1,46 @@
-// A text as a reader sees it, one character at a time: what each character reads as, decided by
-// one rule from what Unicode says of it (its compatibility form, its name, its confusables and its
-// category), never by a list of the look-alikes found so far. The address reading judges a user
-// part and a display name on this text: a host a reader sees there is a host. Any thread.
+// A text as a reader sees it: its characters in their composed form, each a letter of a word, a
+// mark or a blank, and what each reads as. Decided by Unicode's tables as ICU keeps them (the
+// compatibility forms, the confusables, the identifier profile of its spoof checker, the scripts
+// and the contextual rules of international domain names), never by a list of the look-alikes
+// found so far. A host a reader sees (HostsAsRead) is made of its words. Any thread.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class TextAsRead {
 public:
+	enum class Kind { Letter, Mark, Blank };
+	struct Character {
+		char32_t code = 0;
+		Kind kind = Kind::Mark;
+		// What it reads as: the ASCII it looks like, or itself.
+		QString reading;
+		// A letter that begins a word of its own, its script being none the letters before it
+		// share (the Canadian syllabic raised dot between Latin letters).
+		bool newScript = false;
+	};
+
+	explicit TextAsRead(const QString &text);
+
+	const QList<Character> &characters() const;
+	qsizetype size() const;
+	// The characters from one place up to another, in their composed form and as they read.
+	QString text(qsizetype from, qsizetype to) const;
+	QString reading(qsizetype from, qsizetype to) const;
+	QString reading() const;
+
 	// What a character reads as, in this order:
-	// - ASCII is itself; a character no font draws (a Hangul filler) is the blank it shows;
+	// - ASCII is itself; a blank of any script, or a character no font draws (a Hangul filler),
+	//   is the space it shows;
 	// - one with a compatibility form is that form read character by character ("．" is ".",
-	//   "…" is "...", "ｂ" is "b"), a spacing mark ("˙", DOT ABOVE) without the space it stands on;
-	// - a letter or a digit stays itself, unless Unicode's confusables give it as an ASCII mark
-	//   ("ǃ" as "!", "ː" as ":");
-	// - any other character is the ASCII mark the confusables give it as ("։" as ":", "’" as
-	//   "'"), unless that is a dot or a word's hyphen or low line; else a dot when its name or its
-	//   confusable holds a full stop or a dot ("·", "•", "⸳", "۔", a combining dot below); else
-	//   the hyphen it looks like; a combining overlay ("̸") is the stroke it draws, "/"; and a
-	//   punctuation mark that looks like none of these ("჻", "।", "་") separates as a dot does.
+	//   "…" is "...", "ｂ" is "b"), a spacing mark ("˙") without the space it stands on;
+	// - one that Unicode's confusables give as an ASCII mark is that mark ("։" is ":", "ǃ" is "!",
+	//   "’" is "'", "٠" is ".");
+	// - any other is itself.
 	static QString of(char32_t c);
-	// The text, each character as it reads; a combining mark of a script after a letter of that
-	// script is that letter's, as the script writes it (the Tamil pulli of "கிருஷ்ணன்"), and reads as
-	// itself.
 	static QString of(const QString &text);
+
+private:
+	QList<Character> mCharacters;
 };

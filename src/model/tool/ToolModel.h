@@ -54,6 +54,15 @@ public:
 	static QString getDisplayName(const std::shared_ptr<const kestrova::Address> &address);
 	// The same for a text; the text itself (showable) when it does not interpret.
 	static QString getDisplayName(QString address);
+	// The party of a call as the calls window, the call history and the notifications name it: the
+	// name of a contact the user keeps or of a local account at the address; else the address
+	// reached (PartyName::reached), whatever name the address carries.
+	static QString getPartyName(const std::shared_ptr<const kestrova::Address> &address);
+	// The name a party from outside gives itself, shown beside the address reached
+	// (PartyName::claimed); empty for a contact the user keeps or a local account.
+	static QString getClaimedName(const std::shared_ptr<const kestrova::Address> &address);
+	// Whether a contact is one the user keeps, not a directory's answer.
+	static bool isOwnContact(const std::shared_ptr<const kestrova::Friend> &contact);
 
 	// The contact behind an address: from the contact caches, else from the core (then cached).
 	// An unresolved address is searched in the remote directories once, in the background; a

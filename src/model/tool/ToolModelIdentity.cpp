@@ -6,6 +6,7 @@
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/AddressReader.h"
+#include "model/tool/PartyName.h"
 #include "tool/UtilsBase.h"
 #include "tool/thread/Thread.h"
 
@@ -64,6 +65,33 @@ QString ToolModel::getDisplayName(QString address) {
 	Thread::mustBeInKestrovaThread(QStringLiteral("%1 : %2").arg(gClassName, Q_FUNC_INFO));
 	const QString name = getDisplayName(interpretUrl(address));
 	return name.isEmpty() ? AddressReader::showable(address) : name;
+}
+
+// A contact of the user's own, or the local account, names the party as the user knows it; any
+// other name came with the address, and only the address reached says whom the call reaches.
+QString ToolModel::getPartyName(const std::shared_ptr<const kestrova::Address> &address) {
+	if (!address) return {};
+	if (const auto contact = findFriendByAddress(address); contact && isOwnContact(contact)) {
+		const QString name = UtilsBase::coreStringToAppString(contact->getName());
+		if (!name.isEmpty()) return name;
+	}
+	if (const auto account = findAccount(address)) {
+		const QString name =
+		    UtilsBase::coreStringToAppString(account->getParams()->getIdentityAddress()->getDisplayName());
+		if (!name.isEmpty()) return name;
+	}
+	return PartyName::reached(*address);
+}
+
+QString ToolModel::getClaimedName(const std::shared_ptr<const kestrova::Address> &address) {
+	if (!address || findAccount(address)) return {};
+	if (const auto contact = findFriendByAddress(address); contact && isOwnContact(contact)) return {};
+	return PartyName::claimed(*address);
+}
+
+bool ToolModel::isOwnContact(const std::shared_ptr<const kestrova::Friend> &contact) {
+	const auto list = contact ? contact->getFriendList() : nullptr;
+	return list && list->getType() != kestrova::FriendList::Type::ApplicationCache;
 }
 
 namespace {

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
 
 namespace {
 QSet<QString> read() {
@@ -18,10 +21,65 @@ QSet<QString> read() {
 	}
 	return domains;
 }
+
+const QSet<QString> &domains() {
+	static const QSet<QString> all = read();
+	return all;
+}
+
+USpoofChecker *checker() {
+	static USpoofChecker *const opened = [] {
+		UErrorCode error = U_ZERO_ERROR;
+		USpoofChecker *checker = uspoof_open(&error);
+		return U_SUCCESS(error) ? checker : nullptr;
+	}();
+	return opened;
+}
+
+QString unicodeForm(const QString &label) {
+	const QString lower = label.toLower();
+	return lower.startsWith(QLatin1String("xn--")) ? QUrl::fromAce(lower.toLatin1()) : lower;
+}
+// The text without the diacritics every script shares (the combining marks of no script of their
+// own): "cöm" and "coṃ" look like "com" to a reader who passes over them.
+QString withoutSharedMarks(const QString &text) {
+	QString bare;
+	for (const char32_t c : text.normalized(QString::NormalizationForm_KD).toUcs4()) {
+		UErrorCode error = U_ZERO_ERROR;
+		if (QChar::isMark(c) && uscript_getScript(UChar32(c), &error) == USCRIPT_INHERITED) continue;
+		bare += QString::fromUcs4(&c, 1);
+	}
+	return bare;
+}
 } // namespace
 
 bool TopLevelDomains::contains(const QString &label) {
-	static const QSet<QString> domains = read();
-	const QString lower = label.toLower();
-	return domains.contains(lower.startsWith(QLatin1String("xn--")) ? QUrl::fromAce(lower.toLatin1()) : lower);
+	return domains().contains(unicodeForm(label));
+}
+
+QString TopLevelDomains::look(const QString &text) {
+	const QString folded = withoutSharedMarks(text.toCaseFolded()).toCaseFolded();
+	if (!checker() || folded.isEmpty()) return folded;
+	const auto *in = reinterpret_cast<const UChar *>(folded.utf16());
+	UErrorCode error = U_ZERO_ERROR;
+	const int32_t size = uspoof_getSkeleton(checker(), 0, in, int32_t(folded.size()), nullptr, 0, &error);
+	if (error != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(error)) return folded;
+	QString skeleton(size, Qt::Uninitialized);
+	error = U_ZERO_ERROR;
+	uspoof_getSkeleton(checker(), 0, in, int32_t(folded.size()), reinterpret_cast<UChar *>(skeleton.data()), size,
+	                   &error);
+	return U_SUCCESS(error) ? skeleton.toCaseFolded() : folded;
+}
+
+bool TopLevelDomains::readsAsOne(const QString &label) {
+	static const QSet<QString> looks = [] {
+		QSet<QString> all;
+		for (const QString &domain : domains())
+			all.insert(look(domain));
+		return all;
+	}();
+	const QList<uint> points = label.toUcs4();
+	if (points.isEmpty() || std::all_of(points.cbegin(), points.cend(), [](uint c) { return QChar::isDigit(c); }))
+		return false;
+	return contains(label) || looks.contains(look(unicodeForm(label)));
 }

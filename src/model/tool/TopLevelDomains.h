@@ -10,4 +10,10 @@ class TopLevelDomains {
 public:
 	// Whether a label, of any case, in its Unicode or its ASCII ("xn--") form, is one.
 	static bool contains(const QString &label);
+	// Whether a label reads as one to a reader: it is one, or Unicode's confusables give it the
+	// look of one ("cоm" with a Cyrillic "о", "c0m", "corn"). Digits alone read as a number.
+	static bool readsAsOne(const QString &label);
+	// What a text looks like, as Unicode's confusables give it, without case: two texts a reader
+	// takes for one another look alike.
+	static QString look(const QString &text);
 };

@@ -207,6 +207,12 @@ class EndToEndTest : public QObject {
 		return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 	}
 
+	// The condition of a text that names a party the user keeps no contact for: the address
+	// reached, the user at the account's domain.
+	QString party(const QString &user) const {
+		return "text=" + user + "@" + mAccount->sipDomain;
+	}
+
 	// The numbers typed on a pad, key by key.
 	void dial(const QString &pad, const QString &number) {
 		for (const QChar key : number)
@@ -340,11 +346,12 @@ private slots:
 	}
 
 	// A number typed on the pad and called; the peer answers. Omar calls in meanwhile: the desktop
-	// alert rings, the calls window counts his call on its call list, where he is named and
-	// answered; his hang-up brings the first call back. Mute, hold and resume, the tones "1#", the
-	// statistics; hung up, the call heads the history with its duration. Omar calls in again: the
-	// desktop alert takes the call, and Omar ends it; called back from his entry, he keeps his name
-	// there, and his entry stays selected.
+	// alert rings, the calls window counts his call on its call list, where he is named by his
+	// address, the name he gives beside it, and answered; his hang-up brings the first call back.
+	// Mute, hold and resume, the tones "1#", the statistics; hung up, the call heads the history
+	// with its duration. Omar calls in again: the desktop alert takes the call, and Omar ends it;
+	// called back from his entry, he keeps the name he gave beside his address there, and his entry
+	// stays selected.
 	void callFromThePad() {
 		STEP("click tabEntry0", "clicked tabEntry0");
 		STEP("click historyNewCallButton", "clicked historyNewCallButton");
@@ -357,20 +364,21 @@ private slots:
 
 		// Two rings, then the peer answers.
 		AWAIT("connectedCallButtons");
-		AWAIT("headerItem/callStatusText", "text=1001");
+		AWAIT("headerItem/callStatusText", party("1001"));
 
 		STEP("sim call-in", "sim call-in");
 		AWAIT("acceptButton");
 		AWAIT("waitingCallsBadge", "unread=1");
 		STEP("click callListButton", "clicked callListButton");
 		AWAIT("panelCallList/callState", "text=Incoming call");
-		AWAIT("panelCallList/callName", "text=Omar Haddad");
+		AWAIT("panelCallList/callName", party("omar"));
 		QVERIFY(!shot("call-waiting", "connectedCallButtons").isNull());
 		STEP("click panelCallList/answerButton", "clicked panelCallList/answerButton");
-		AWAIT("headerItem/callStatusText", "text=Omar Haddad");
+		AWAIT("headerItem/callStatusText", party("omar"));
+		AWAIT("headerItem/claimedNameText", "text~Omar Haddad");
 		STEP("await-gone waitingCallsBadge", "gone waitingCallsBadge");
 		STEP("sim hang-up", "sim hang-up");
-		AWAIT("headerItem/callStatusText", "text=1001");
+		AWAIT("headerItem/callStatusText", party("1001"));
 
 		STEP("click audioMicrophoneButton", "clicked audioMicrophoneButton");
 		AWAIT("audioMicrophoneButton", "checked=true");
@@ -393,7 +401,7 @@ private slots:
 		QVERIFY(!shot("calls-window", "connectedCallButtons").isNull());
 
 		STEP("click endCallButton", "clicked endCallButton");
-		AWAIT("historyRow0/historyName", "text=1001");
+		AWAIT("historyRow0/historyName", party("1001"));
 		STEP("click historyRow0", "clicked historyRow0");
 		AWAIT("detailDuration");
 
@@ -403,19 +411,22 @@ private slots:
 		STEP("click acceptButton", "clicked acceptButton");
 		AWAIT("connectedCallButtons");
 		STEP("sim hang-up", "sim hang-up");
-		AWAIT("historyRow0/historyName", "text=Omar Haddad");
+		AWAIT("historyRow0/historyName", party("omar"));
+		AWAIT("historyRow0/historyClaimedName", "text~Omar Haddad");
 
-		// Called back from his entry: the new entry bears his name, not his user name, and the
-		// entry selected stays selected as the new one comes above it.
+		// Called back from his entry: the new entry bears the name he gave beside his address, and
+		// the entry selected stays selected as the new one comes above it.
 		STEP("click historyRow0", "clicked historyRow0");
-		AWAIT("callHistoryLayout/historyDetailName", "text=Omar Haddad");
+		AWAIT("callHistoryLayout/historyDetailName", party("omar"));
 		STEP("click callHistoryLayout/callAction", "clicked callHistoryLayout/callAction");
 		AWAIT("connectedCallButtons");
 		STEP("click endCallButton", "clicked endCallButton");
 		STEP("await-gone connectedCallButtons", "gone connectedCallButtons");
 		AWAIT("historyListView", "count=4");
-		AWAIT("historyRow0/historyName", "text=Omar Haddad");
-		AWAIT("historyRow1/historyName", "text=Omar Haddad");
+		AWAIT("historyRow0/historyName", party("omar"));
+		AWAIT("historyRow0/historyClaimedName", "text~Omar Haddad");
+		AWAIT("historyRow1/historyName", party("omar"));
+		AWAIT("historyRow1/historyClaimedName", "text~Omar Haddad");
 		AWAIT("historyListView", "currentIndex=1");
 		QVERIFY(!shot("call-history").isNull());
 	}
@@ -649,9 +660,9 @@ private slots:
 	// the reply is edited; the bubble shows 1001's delivery report, then its read report.
 	void sipChatInACall() {
 		STEP("click tabEntry0", "clicked tabEntry0");
-		AWAIT("historyRow3/historyName", "text=1001");
+		AWAIT("historyRow3/historyName", party("1001"));
 		STEP("click historyRow3", "clicked historyRow3");
-		AWAIT("callHistoryLayout/historyDetailName", "text=1001");
+		AWAIT("callHistoryLayout/historyDetailName", party("1001"));
 		STEP("click callHistoryLayout/callAction", "clicked callHistoryLayout/callAction");
 		AWAIT("connectedCallButtons");
 		STEP("click chatPanelButton", "clicked chatPanelButton");
@@ -1316,11 +1327,11 @@ private slots:
 		AWAIT("mainPage");
 		AWAIT("statusLine", "text=Calls: Registered   ·   Messages: Connected");
 		QCOMPARE(mServer->count("POST", "/v1/mobile/login"), 2);
-		AWAIT("historyRow0/historyName", "text=1001");
+		AWAIT("historyRow0/historyName", party("1001"));
 		AWAIT("historyRow1/historyName", "text=Grace Hopper");
-		AWAIT("historyRow2/historyName", "text=Omar Haddad");
-		AWAIT("historyRow3/historyName", "text=Omar Haddad");
-		AWAIT("historyRow4/historyName", "text=1001");
+		AWAIT("historyRow2/historyName", party("omar"));
+		AWAIT("historyRow3/historyName", party("omar"));
+		AWAIT("historyRow4/historyName", party("1001"));
 		QVERIFY(!shot("restored").isNull());
 		STEP("click contactsLink", "clicked contactsLink");
 		AWAIT("contactList/displayNameText", "text=Grace Hopper");

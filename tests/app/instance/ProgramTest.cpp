@@ -63,11 +63,12 @@ private slots:
 		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
 	}
 
-	// Regression: each link but the maddr one and the last, handed to the program, logged "create
-	// call with …" at evil.example, where the link reads as another host (or, after tel:, as
-	// none) to a reader, who sees it decoded and in its compatibility form, or its display name is
-	// another address; the maddr one kept its maddr, which sends the call there. The last, a plain
-	// link, shows that the log is read: links run in the order they come.
+	// Regression: each link but the maddr one, the call command and the last, handed to the
+	// program, logged "create call with …" at evil.example, where the link reads as another host
+	// (or, after tel:, as none) to a reader, who sees it decoded and in its compatibility form; the
+	// maddr one kept its maddr, which sends the call there. The call command whose display name is
+	// another address calls the address it names, its name logged and shown nowhere. The last, a
+	// plain link, shows that the log is read: links run in the order they come.
 	void aLinkCallsTheHostItShows() {
 		QTemporaryDir tmp;
 		Program primary(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
@@ -103,7 +104,8 @@ private slots:
 			if (!line.startsWith("message ") && line.contains(marker)) shown << line;
 		}
 		QCOMPARE(calls,
-		         (QStringList{"create call with sip:alice@example.org", "create call with sip:bob@example.org"}));
+		         (QStringList{"create call with sip:alice@evil.example", "create call with sip:alice@example.org",
+		                      "create call with sip:bob@example.org"}));
 		QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
 		QVERIFY2(primary.quit() == 0, qPrintable(primary.ending()));
 	}

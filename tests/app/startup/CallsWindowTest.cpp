@@ -488,20 +488,21 @@ private slots:
 		QCOMPARE(shownCall(window)->getRemoteVideoEnabled(), video);
 	}
 
-	// A caller's display name and user name are shown with what would turn them written out, in
-	// the incoming call's notification and in the calls window (guards a reversing mark, shown
-	// raw, that made a call from evil.example read as bank.example.org).
+	// A caller is named by the address reached, its user shown with what would turn it written out,
+	// in the incoming call's notification and in the calls window; a display name holding such a
+	// mark is shown nowhere (guards a reversing mark, shown raw, that made a call from evil.example
+	// read as bank.example.org).
 	void aCallersNameShowsWhatWouldTurnIt_data() {
 		QTest::addColumn<QString>("from"); // a peer of its own: the stand-in keeps one per address
 		QTest::addColumn<QString>("shown");
 		QTest::newRow("a reversing mark in the display name")
 		    << QString("\"") + QChar(0x202E) + "gro.elpmaxe.knab\" <sip:bank@evil.example>"
-		    << "\\u202Egro.elpmaxe.knab";
+		    << "bank@evil.example";
 		QTest::newRow("a reversing mark in the user, escaped") << "sip:%E2%80%AEgro.elpmaxe.knab@evil.example"
-		                                                       << "\\u202Egro.elpmaxe.knab";
+		                                                       << "\\u202Egro.elpmaxe.knab@evil.example";
 		QTest::newRow("an isolate and a zero-width space in the display name")
 		    << QString("\"") + QChar(0x2067) + "bank" + QChar(0x200B) + ".example\" <sip:isolate@evil.example>"
-		    << "\\u2067bank\\u200B.example";
+		    << "isolate@evil.example";
 	}
 	void aCallersNameShowsWhatWouldTurnIt() {
 		QFETCH(QString, from);

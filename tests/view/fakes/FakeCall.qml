@@ -12,6 +12,7 @@ Recorder {
 		property bool isConference: false
 		property string remoteAddress: "sip:ada@example.org"
 		property string remoteName: "Ada Lovelace"
+		property string remoteClaimedName: ""
 		property string localAddress: "sip:me@example.org"
 		property string lastErrorMessage: ""
 		property bool isStarted: false

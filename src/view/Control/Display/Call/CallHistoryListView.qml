@@ -248,8 +248,13 @@ ListView {
 					Layout.fillWidth: true
 					text: historyRow.entry ? historyRow.entry.displayName : ""
 					textFormat: Text.PlainText
-					maximumLineCount: 1
-					elide: Text.ElideRight
+					// A long address is drawn smaller first, then loses its middle, so that its host
+					// stays in sight. One line without a line count: only a single line elides in its
+					// middle.
+					wrapMode: Text.NoWrap
+					elide: Text.ElideMiddle
+					fontSizeMode: Text.HorizontalFit
+					minimumPixelSize: Utils.getSizeWithScreenRatio(10)
 					font.pixelSize: Typography.p1.pixelSize
 					font.weight: Typography.p1.weight
 				}
@@ -271,6 +276,21 @@ ListView {
 					Text {
 						objectName: "historyDate"
 						text: historyRow.dateText
+						font.pixelSize: Utils.getSizeWithScreenRatio(12)
+						font.weight: Utils.getSizeWithScreenRatio(300)
+					}
+					// What the party called itself, beside its address.
+					Text {
+						objectName: "historyClaimedName"
+						readonly property string claimed: historyRow.entry ? historyRow.entry.claimedName : ""
+						Layout.fillWidth: true
+						visible: claimed.length > 0
+						//: "“%1”": the name a caller gives itself, beside its address
+						text: claimed.length > 0 ? qsTr("call_claimed_name").arg(claimed) : ""
+						textFormat: Text.PlainText
+						wrapMode: Text.NoWrap
+						elide: Text.ElideRight
+						color: DefaultStyle.main2_500_main
 						font.pixelSize: Utils.getSizeWithScreenRatio(12)
 						font.weight: Utils.getSizeWithScreenRatio(300)
 					}

@@ -84,9 +84,12 @@ ListView {
 				Layout.fillWidth: true
 				text: callRow.callName
 				font.pixelSize: Utils.getSizeWithScreenRatio(14)
-				maximumLineCount: 1
+				// A long address is drawn smaller first, then loses its middle, so that its host stays
+				// in sight. One line without a line count: only a single line elides in its middle.
 				wrapMode: Text.NoWrap
-				elide: Text.ElideRight
+				elide: Text.ElideMiddle
+				fontSizeMode: Text.HorizontalFit
+				minimumPixelSize: Utils.getSizeWithScreenRatio(10)
 			}
 			Text {
 				objectName: "callState"

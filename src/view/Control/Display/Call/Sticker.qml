@@ -48,11 +48,15 @@ Item {
 	property bool mutedStatus: deviceCore ? deviceCore.isMuted
 										  : !!account && !!call && !!call.core && !!call.core.conference
 											&& call.core.microphoneMuted
+	// The tile names the other party of a two-party call: as its core names it (a contact's name,
+	// else the address reached, which no setting shortens), what it calls itself beside.
+	readonly property bool showsParty: !account && !deviceCore && !previewEnabled && !!call && !!call.core
+	readonly property string claimedName: showsParty ? call.core.remoteClaimedName || "" : ""
 	// The text of the bottom label.
 	readonly property string labelText: {
 		const text = displayName.length > 0 ? displayName
 											: account && identityAddress ? String(identityAddress.value || "") : ""
-		return SettingsCpp.hideSipAddresses ? UtilsCpp.getUsername(text) : text
+		return SettingsCpp.hideSipAddresses && !showsParty ? UtilsCpp.getUsername(text) : text
 	}
 	readonly property string remoteAddressText: call && call.core
 												? (SettingsCpp.hideSipAddresses ? UtilsCpp.getUsername(call.core.remoteAddress)
@@ -194,18 +198,29 @@ Item {
 					Layout.fillWidth: true
 					horizontalAlignment: Text.AlignHCenter
 					wrapMode: Text.NoWrap
+					// An address too long for the tile is drawn smaller first, then loses its middle,
+					// so that its host stays in sight.
+					elide: Text.ElideMiddle
+					fontSizeMode: Text.HorizontalFit
+					minimumPixelSize: Utils.getSizeWithScreenRatio(12)
+					textFormat: Text.PlainText
 					text: mainItem.displayName
 					color: DefaultStyle.main1_700
 					font.pixelSize: Utils.getSizeWithScreenRatio(22)
 					font.weight: Utils.getSizeWithScreenRatio(300)
-					font.capitalization: Font.Capitalize
+					// An address is shown as it is written.
+					font.capitalization: mainItem.showsParty ? Font.MixedCase : Font.Capitalize
 				}
 				Text {
 					objectName: "addressText"
 					Layout.fillWidth: true
 					horizontalAlignment: Text.AlignHCenter
 					wrapMode: Text.NoWrap
-					text: mainItem.remoteAddressText
+					elide: Text.ElideRight
+					textFormat: Text.PlainText
+					//: "“%1”": the name a caller gives itself, beside its address
+					text: mainItem.claimedName.length > 0 ? qsTr("call_claimed_name").arg(mainItem.claimedName)
+														  : mainItem.remoteAddressText
 					color: DefaultStyle.main1_700
 					font.pixelSize: Utils.getSizeWithScreenRatio(14)
 					font.weight: Utils.getSizeWithScreenRatio(300)
@@ -300,9 +315,10 @@ Item {
 				anchors.fill: parent
 				anchors.margins: Utils.getSizeWithScreenRatio(4)
 				verticalAlignment: Text.AlignVCenter
+				// One line without a line count: only a single line elides in its middle.
 				wrapMode: Text.NoWrap
-				maximumLineCount: 1
-				elide: Text.ElideRight
+				elide: Text.ElideMiddle
+				textFormat: Text.PlainText
 				text: mainItem.labelText
 				color: DefaultStyle.main1_700
 				font.pixelSize: Utils.getSizeWithScreenRatio(14)

@@ -14,6 +14,10 @@ Notification {
 	readonly property var call: notificationData && notificationData.call ? notificationData.call : null
 	readonly property var displayName: notificationData && notificationData.displayName !== undefined
 									   ? notificationData.displayName : undefined
+	// What the caller calls itself, beside the party the notifier named (the address reached, for a
+	// caller the user does not keep as a contact).
+	readonly property string claimedName: notificationData && notificationData.claimedName
+										  ? notificationData.claimedName : ""
 	property var state: call && call.core ? call.core.state : undefined
 	property var status: call && call.core ? call.core.status : undefined
 
@@ -102,14 +106,34 @@ Notification {
 							Layout.preferredWidth: width
 							Layout.alignment: Qt.AlignHCenter
 							text: mainItem.displayName || ""
+							textFormat: Text.PlainText
 							horizontalAlignment: Text.AlignHCenter
-							maximumLineCount: 1
+							// An address too long for the window is drawn smaller first, then loses its
+							// middle, so that its host stays in sight. One line without a line count: only
+							// a single line elides in its middle.
 							wrapMode: Text.NoWrap
-							elide: Text.ElideRight
+							elide: Text.ElideMiddle
+							fontSizeMode: Text.HorizontalFit
+							minimumPixelSize: Utils.getSizeWithScreenRatio(12)
 							color: DefaultStyle.main1_700
 							font.pixelSize: Utils.getSizeWithScreenRatio(20)
 							font.weight: Typography.b3.weight
-							font.capitalization: Font.Capitalize
+						}
+						Text {
+							objectName: "claimedName"
+							readonly property real widthLimit: mainItem.overriddenWidth - content.leftPadding - content.rightPadding
+							width: Math.min(implicitWidth, widthLimit)
+							Layout.preferredWidth: width
+							Layout.alignment: Qt.AlignHCenter
+							visible: mainItem.claimedName.length > 0
+							//: "“%1”": the name a caller gives itself, beside its address
+							text: mainItem.claimedName.length > 0 ? qsTr("call_claimed_name").arg(mainItem.claimedName) : ""
+							textFormat: Text.PlainText
+							horizontalAlignment: Text.AlignHCenter
+							wrapMode: Text.NoWrap
+							elide: Text.ElideRight
+							color: DefaultStyle.main2_500_main
+							font.pixelSize: Utils.getSizeWithScreenRatio(14)
 						}
 						Text {
 							objectName: "subtitle"

@@ -33,6 +33,11 @@ Item {
 	}
 	// "Outgoing call" until the call connects, then the other party's name as it was then.
 	property string remoteName: ""
+	// The header names the party itself (not a state, a meeting or a waiting room): what the party
+	// calls itself goes beside it, as the call's core decided it may.
+	readonly property bool showsParty: !waitingRoomInfo && !ended && !(callCore && callCore.paused) && !inMeeting
+									   && !!callCore && remoteName.length > 0 && remoteName === callCore.remoteName
+	readonly property string claimedName: showsParty ? callCore.remoteClaimedName : ""
 	readonly property alias securityRow: securityRow
 	// Where Tab goes from the end of the control bar in an established call.
 	readonly property alias statisticsButton: openStatisticPanelButton
@@ -110,8 +115,13 @@ Item {
 						objectName: "callStatusText"
 						Layout.maximumWidth: Utils.getSizeWithScreenRatio(500)
 						textFormat: Text.PlainText
-						elide: Text.ElideRight
-						maximumLineCount: 1
+						// A long address is drawn smaller first, then loses its middle, so that its host
+						// stays in sight. One line without a line count: only a single line elides in its
+						// middle.
+						wrapMode: Text.NoWrap
+						elide: Text.ElideMiddle
+						fontSizeMode: Text.HorizontalFit
+						minimumPixelSize: Utils.getSizeWithScreenRatio(14)
 						color: DefaultStyle.main1_700
 						font.pixelSize: Typography.h3.pixelSize
 						font.weight: Typography.h3.weight
@@ -135,6 +145,19 @@ Item {
 								return mainItem.conferenceCore.subject
 							return mainItem.remoteName
 						}
+					}
+					Text {
+						objectName: "claimedNameText"
+						Layout.maximumWidth: Utils.getSizeWithScreenRatio(300)
+						textFormat: Text.PlainText
+						wrapMode: Text.NoWrap
+						elide: Text.ElideRight
+						visible: text.length > 0
+						color: DefaultStyle.main2_500_main
+						font.pixelSize: Typography.p1.pixelSize
+						font.weight: Typography.p1.weight
+						//: "“%1”": the name a caller gives itself, beside its address
+						text: mainItem.claimedName.length > 0 ? qsTr("call_claimed_name").arg(mainItem.claimedName) : ""
 					}
 					Rectangle {
 						objectName: "headerSeparator"
