@@ -150,6 +150,22 @@ class CoreChatTest : public QObject {
 	std::shared_ptr<ChatRoom> annToBob() {
 		return mAnn->createChatRoom(basicParams(), addresses({"sip:bob@example.org"}));
 	}
+	// Ann sends Bob a file of 64 bytes by the file server, which takes two steps for it; Bob's
+	// message and its offered file.
+	std::pair<std::shared_ptr<ChatMessage>, std::shared_ptr<Content>> sendFileToBob(const QString &name) {
+		sim::setFileServer({2, false});
+		const QString path = mCores.dir.filePath(name);
+		writeFile(path, QByteArray(64, 'x'));
+		auto file = mAnn->createContent();
+		file->setName(name.toStdString());
+		file->setFilePath(path.toStdString());
+		const auto message = annToBob()->createEmptyMessage();
+		message->addFileContent(file);
+		message->send();
+		pump();
+		const auto received = bobsRoom()->getLastMessageInHistory();
+		return {received, received->getContents().front()};
+	}
 	std::shared_ptr<ChatRoom> bobsRoom() {
 		const auto rooms = mBob->getChatRooms();
 		return rooms.empty() ? nullptr : rooms.front();
@@ -559,18 +575,7 @@ private slots:
 	// its few bytes waited in the file's buffer, whose refusal at the close went unheard, and the
 	// message showed an empty file as downloaded.
 	void aDownloadOnAFullDiskEndsInAnError() {
-		sim::setFileServer({2, false});
-		const QString path = mCores.dir.filePath("note.txt");
-		writeFile(path, QByteArray(64, 'x'));
-		auto file = mAnn->createContent();
-		file->setName("note.txt");
-		file->setFilePath(path.toStdString());
-		const auto message = annToBob()->createEmptyMessage();
-		message->addFileContent(file);
-		message->send();
-		pump();
-		const auto received = bobsRoom()->getLastMessageInHistory();
-		const auto transfer = received->getContents().front();
+		const auto [received, transfer] = sendFileToBob("note.txt");
 		const QString target = mCores.dir.filePath("in/note.txt");
 		transfer->setFilePath(target.toStdString());
 		QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
@@ -592,18 +597,7 @@ private slots:
 	// Regression: the received file was written over the one at its name in place, and a disk
 	// that refused it emptied and removed that file.
 	void aDownloadOnAFullDiskKeepsTheFileAtItsName() {
-		sim::setFileServer({2, false});
-		const QString path = mCores.dir.filePath("report.txt");
-		writeFile(path, QByteArray(64, 'x'));
-		auto file = mAnn->createContent();
-		file->setName("report.txt");
-		file->setFilePath(path.toStdString());
-		const auto message = annToBob()->createEmptyMessage();
-		message->addFileContent(file);
-		message->send();
-		pump();
-		const auto received = bobsRoom()->getLastMessageInHistory();
-		const auto transfer = received->getContents().front();
+		const auto [received, transfer] = sendFileToBob("report.txt");
 		const QString target = mCores.dir.filePath("kept/report.txt");
 		QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
 		writeFile(target, "kept");

@@ -264,6 +264,17 @@ class OrvelleSupervisorDownloadTest : public QObject {
 		QTRY_COMPARE_WITH_TIMEOUT(downloading(), QString(), waitLimit(20000));
 	}
 
+	// The page of one Assistant reply, with the program's pictures.
+	static std::unique_ptr<QQuickWindow> replyPage(QQmlEngine &engine) {
+		engine.addImportPath("qrc:/qt/qml");
+		engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+		QQmlComponent component(&engine);
+		component.setData(Page, QUrl("qrc:/tests/AssistantReply.qml"));
+		std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+		if (!window) qWarning().noquote() << component.errorString();
+		return window;
+	}
+
 private slots:
 	void init() {
 		mServer = std::make_unique<FakeTovik7Server>();
@@ -468,12 +479,8 @@ private slots:
 		            FakeReply::raw(200, FakeDemoMedia::png(FakeDemoMedia::Scene::Flowers), "image/png"));
 		mServer->on("GET", "/c.png", FakeReply::raw(200, FakeDemoMedia::png(FakeDemoMedia::Scene::Cake), "image/png"));
 		QQmlEngine engine;
-		engine.addImportPath("qrc:/qt/qml");
-		engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
-		QQmlComponent component(&engine);
-		component.setData(Page, QUrl("qrc:/tests/AssistantReply.qml"));
-		std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-		QVERIFY2(window, qPrintable(component.errorString()));
+		const std::unique_ptr<QQuickWindow> window = replyPage(engine);
+		QVERIFY(window);
 		window->setProperty("service", QVariant::fromValue<QObject *>(supervisor()));
 		QVERIFY(QTest::qWaitForWindowExposed(window.get(), waitLimit(5000)));
 		const auto inTile = [&window](const QString &url, const QString &name) {
@@ -715,12 +722,8 @@ private slots:
 			                     "QMetaObject::invokeMethod: No such method FileOpener::noSuchSlot(QUrl)");
 		}
 		QQmlEngine engine;
-		engine.addImportPath("qrc:/qt/qml");
-		engine.addImageProvider(ImageProvider::ProviderId, new ImageProvider());
-		QQmlComponent component(&engine);
-		component.setData(Page, QUrl("qrc:/tests/AssistantReply.qml"));
-		std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
-		QVERIFY2(window, qPrintable(component.errorString()));
+		const std::unique_ptr<QQuickWindow> window = replyPage(engine);
+		QVERIFY(window);
 		window->setProperty("withComposer", true);
 		window->setProperty("service", QVariant::fromValue<QObject *>(supervisor()));
 		window->setProperty("message", QVariantMap{{"id", "reply-1"},

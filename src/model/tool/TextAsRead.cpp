@@ -25,14 +25,7 @@ QString single(char32_t c) {
 
 // What Unicode's confusables give a character as.
 QString skeletonOf(char32_t c) {
-	if (!checker()) return single(c);
-	UChar in[2];
-	int32_t length = 0;
-	U16_APPEND_UNSAFE(in, length, UChar32(c));
-	UChar out[32];
-	UErrorCode error = U_ZERO_ERROR;
-	const int32_t size = uspoof_getSkeleton(checker(), 0, in, length, out, 32, &error);
-	return U_SUCCESS(error) ? QString(reinterpret_cast<const QChar *>(out), size) : single(c);
+	return TextAsRead::skeleton(single(c));
 }
 
 bool isAscii(const QString &text) {
@@ -224,4 +217,17 @@ QString TextAsRead::reading(qsizetype from, qsizetype to) const {
 
 QString TextAsRead::reading() const {
 	return reading(0, size());
+}
+
+QString TextAsRead::skeleton(const QString &text) {
+	if (!checker() || text.isEmpty()) return text;
+	const auto *in = reinterpret_cast<const UChar *>(text.utf16());
+	UErrorCode error = U_ZERO_ERROR;
+	const int32_t size = uspoof_getSkeleton(checker(), 0, in, int32_t(text.size()), nullptr, 0, &error);
+	if (error != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(error)) return text;
+	QString skeleton(size, Qt::Uninitialized);
+	error = U_ZERO_ERROR;
+	uspoof_getSkeleton(checker(), 0, in, int32_t(text.size()), reinterpret_cast<UChar *>(skeleton.data()), size,
+	                   &error);
+	return U_SUCCESS(error) ? skeleton : text;
 }

@@ -40,6 +40,8 @@ public:
 	// - any other is itself.
 	static QString of(char32_t c);
 	static QString of(const QString &text);
+	// What Unicode's confusables give a text as (its skeleton); the text itself where ICU can't say.
+	static QString skeleton(const QString &text);
 
 private:
 	QList<Character> mCharacters;

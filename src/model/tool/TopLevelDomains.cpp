@@ -1,11 +1,11 @@
 #include "TopLevelDomains.h"
+#include "TextAsRead.h"
 
 #include <QFile>
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
 #include <unicode/uscript.h>
-#include <unicode/uspoof.h>
 
 namespace {
 QSet<QString> read() {
@@ -25,15 +25,6 @@ QSet<QString> read() {
 const QSet<QString> &domains() {
 	static const QSet<QString> all = read();
 	return all;
-}
-
-USpoofChecker *checker() {
-	static USpoofChecker *const opened = [] {
-		UErrorCode error = U_ZERO_ERROR;
-		USpoofChecker *checker = uspoof_open(&error);
-		return U_SUCCESS(error) ? checker : nullptr;
-	}();
-	return opened;
 }
 
 QString unicodeForm(const QString &label) {
@@ -59,16 +50,7 @@ bool TopLevelDomains::contains(const QString &label) {
 
 QString TopLevelDomains::look(const QString &text) {
 	const QString folded = withoutSharedMarks(text.toCaseFolded()).toCaseFolded();
-	if (!checker() || folded.isEmpty()) return folded;
-	const auto *in = reinterpret_cast<const UChar *>(folded.utf16());
-	UErrorCode error = U_ZERO_ERROR;
-	const int32_t size = uspoof_getSkeleton(checker(), 0, in, int32_t(folded.size()), nullptr, 0, &error);
-	if (error != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(error)) return folded;
-	QString skeleton(size, Qt::Uninitialized);
-	error = U_ZERO_ERROR;
-	uspoof_getSkeleton(checker(), 0, in, int32_t(folded.size()), reinterpret_cast<UChar *>(skeleton.data()), size,
-	                   &error);
-	return U_SUCCESS(error) ? skeleton.toCaseFolded() : folded;
+	return TextAsRead::skeleton(folded).toCaseFolded();
 }
 
 bool TopLevelDomains::readsAsOne(const QString &label) {

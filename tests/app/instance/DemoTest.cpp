@@ -22,6 +22,29 @@ using namespace orvelle::test;
 class DemoTest : public QObject {
 	Q_OBJECT
 
+	// The demo on a virtual screen of its own, its call ringing in after so many seconds.
+	static std::unique_ptr<ProgramProcess> startDemo(const QDir &root, const QString &callIn,
+	                                                 const QMap<QString, QString> &environment = {},
+	                                                 const QString &screen = "1600x1000", bool windowManager = false) {
+		QDir().mkpath(root.filePath("tmp"));
+		return startInSession(root.filePath("tmp"), screen,
+		                      {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
+		                       root.filePath("demo"), "--call-in", callIn, "--driver", "--", "--verbose"},
+		                      environment, windowManager);
+	}
+
+	// The printed account signs in from the prefilled page and lands on the main layout.
+	static void signIn(ProgramProcess &demo) {
+		static const QRegularExpression account("sign in as \\S+ with the password \"([^\"]+)\"");
+		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
+		         qPrintable(demo.log().right(6000)));
+		const QRegularExpressionMatch printed = account.match(demo.output());
+		QVERIFY2(printed.hasMatch(), qPrintable(demo.output()));
+		step(demo, "type tovik7Password " + printed.captured(1), "typed tovik7Password");
+		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
+		await(demo, "mainPage");
+	}
+
 private slots:
 	void init() {
 		if (!qEnvironmentVariableIsSet("ORVELLE_DEMO_TEST")) QSKIP("Run by ctest's app_demo_xvfb");
@@ -31,11 +54,8 @@ private slots:
 	void signInToTheDemo() {
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
-		QDir().mkpath(root.filePath("tmp"));
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
-		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
-		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
-		                                     root.filePath("demo"), "--call-in", "2", "--driver", "--", "--verbose"});
+		const auto program = startDemo(root, "2");
 		ProgramProcess &demo = *program;
 
 		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
@@ -118,20 +138,11 @@ private slots:
 	void saveAsProposesTheFreeName() {
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
-		QDir().mkpath(root.filePath("tmp"));
 		const QString home = root.filePath("home");
 		QDir().mkpath(home);
-		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
-		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
-		                                     root.filePath("demo"), "--call-in", "600", "--driver", "--", "--verbose"},
-		                                    {{"ORVELLE_KEYRING_HOME", home}});
+		const auto program = startDemo(root, "600", {{"ORVELLE_KEYRING_HOME", home}});
 		ProgramProcess &demo = *program;
-		static const QRegularExpression account("sign in as \\S+ with the password \"([^\"]+)\"");
-		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
-		         qPrintable(demo.log().right(6000)));
-		step(demo, "type tovik7Password " + account.match(demo.output()).captured(1), "typed tovik7Password");
-		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
-		await(demo, "mainPage");
+		signIn(demo);
 		const QString shotDir = qEnvironmentVariable("ORVELLE_SHOT_DIR");
 		const auto shot = [&](const QString &name) {
 			if (shotDir.isEmpty() || !QDir().mkpath(shotDir)) return;
@@ -181,17 +192,9 @@ private slots:
 	void settingsSaved() {
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
-		QDir().mkpath(root.filePath("tmp"));
-		const auto program = startInSession(root.filePath("tmp"), "1600x1000",
-		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
-		                                     root.filePath("demo"), "--call-in", "600", "--driver", "--", "--verbose"});
+		const auto program = startDemo(root, "600");
 		ProgramProcess &demo = *program;
-		static const QRegularExpression account("sign in as \\S+ with the password \"([^\"]+)\"");
-		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
-		         qPrintable(demo.log().right(6000)));
-		step(demo, "type tovik7Password " + account.match(demo.output()).captured(1), "typed tovik7Password");
-		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
-		await(demo, "mainPage");
+		signIn(demo);
 		step(demo, "click tovik7Settings", "clicked tovik7Settings");
 		await(demo, "settingsPage");
 		step(demo, "click family_CallSettingsLayout", "clicked family_CallSettingsLayout");
@@ -238,20 +241,9 @@ private slots:
 			QFAIL("openbox is missing: scripts/install-deps.sh installs it");
 		QTemporaryDir tmp;
 		const QDir root(tmp.path());
-		QDir().mkpath(root.filePath("tmp"));
-		const auto program = startInSession(root.filePath("tmp"), "1920x1080",
-		                                    {ORVELLE_DEMO_SERVICE, "--program", ORVELLE_TEST_PROGRAM, "--folder",
-		                                     root.filePath("demo"), "--call-in", "2", "--driver", "--", "--verbose"},
-		                                    {}, true);
+		const auto program = startDemo(root, "2", {}, "1920x1080", true);
 		ProgramProcess &demo = *program;
-		static const QRegularExpression account("sign in as (\\S+) with the password \"([^\"]+)\"");
-		QVERIFY2(demo.waitForLine("filled tovik7Email", waitLimit(DriverStepTimeout)),
-		         qPrintable(demo.log().right(6000)));
-		const QRegularExpressionMatch signIn = account.match(demo.output());
-		QVERIFY2(signIn.hasMatch(), qPrintable(demo.output()));
-		step(demo, "type tovik7Password " + signIn.captured(2), "typed tovik7Password");
-		step(demo, "click tovik7SignIn", "clicked tovik7SignIn");
-		await(demo, "mainPage");
+		signIn(demo);
 		await(demo, "acceptButton");
 		step(demo, "click acceptButton", "clicked acceptButton");
 		await(demo, "connectedCallButtons");
