@@ -2,9 +2,10 @@
 // the program, on an offscreen screen of a fixed size (tests/view/screens, 1920×1080 unless
 // QT_QPA_PLATFORM names another), plus the test-only singleton TestProbe and recording fakes of
 // the singletons the program does not register yet (tests/view/fakes, see README.md).
-#include "tool/ReleasePictures.h"
+#include "CrashReporter.h"
 #include "TestProbe.h"
 #include "TestRegistry.h"
+#include "tool/ReleasePictures.h"
 
 #include "app/App.h"
 #include "app/ShellContext.h"
@@ -213,6 +214,8 @@ QSharedPointer<SettingsCore> startSettings(const QString &configPath) {
 }
 
 int main(int argc, char *argv[]) {
+	// A crash shows where the runner's threads stood, as the program tests show the program's.
+	CrashReporter::install(argv[0]);
 	if (const std::optional<int> status = runFilesApart(argc, argv)) return *status;
 	QList<QByteArray> arguments;
 	for (int i = 0; i < argc; ++i)

@@ -1,4 +1,5 @@
 #include "TestProbe.h"
+#include "CrashReporter.h"
 #include "ReceivedFileNames.h"
 #include "TestRegistry.h"
 #include "WaitLimit.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <csignal>
 
 #include <fluxwane/media_file.h>
 #include <fluxwane/sim.h>
@@ -148,6 +150,10 @@ int TestProbe::incubatingObjects() const {
 	const QQmlEngine *engine = qmlEngine(this);
 	const QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
 	return controller ? controller->incubatingObjectCount() : 0;
+}
+
+void TestProbe::abortHere() const {
+	CrashReporter::crashHere(SIGABRT);
 }
 
 QStringList TestProbe::operations() const {

@@ -33,6 +33,8 @@ public:
 
 	// Objects the engine is still making in slices between frames (asynchronous loaders).
 	Q_INVOKABLE int incubatingObjects() const;
+	// Aborts the runner here and now, for the test of its crash report.
+	Q_INVOKABLE void abortHere() const;
 
 	// Names of the calls made on the telephony core stand-in since the last clear, in order.
 	Q_INVOKABLE QStringList operations() const;

@@ -211,9 +211,11 @@ void CrashReporter::install(const char *program) {
 	::sigaltstack(&alternate, nullptr);
 	struct sigaction action {};
 	action.sa_sigaction = onCrash;
-	action.sa_flags = SA_SIGINFO | SA_ONSTACK;
 	sigemptyset(&action.sa_mask);
 	for (const CrashSignal &crash : Signals) {
+		// Only a fault can be a stack overflow; the others are reported on the thread's own stack,
+		// the only one the address sanitizer follows (on ours it took an abort for a fault of its own).
+		action.sa_flags = SA_SIGINFO | (crash.number == SIGSEGV ? SA_ONSTACK : 0);
 		struct sigaction current {};
 		if (::sigaction(crash.number, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
 		    current.sa_handler == SIG_DFL)

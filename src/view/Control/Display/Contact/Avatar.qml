@@ -8,8 +8,8 @@ import "qrc:/qt/qml/Kestrova/view/Control/Tool/Helper/utils.js" as Utils
 // initials of the name, else an icon; a ring with a badge for a verified or an unsafe
 // correspondent, and a presence dot (for an account, its registration until it is registered).
 // One subject is given (account, call, contact or a bare address); everything else follows from
-// it and callers may bind any of it themselves.
-Loader {
+// it and callers may bind any of it themselves. Made in the background, a little at a time.
+BackgroundLoader {
 	id: mainItem
 
 	// An AccountGui.
@@ -66,11 +66,7 @@ Loader {
 										  : contact && contact.core ? contact.core.presenceIcon || "" : ""
 
 	onPictureUriChanged: pictureFailed = false
-	asynchronous: true
 	sourceComponent: content
-	// A row of a list rebuilt while its picture is still being made: the making is let go before
-	// the row's context, where it failed with a warning at every rebuild.
-	Component.onDestruction: active = false
 
 	Component {
 		id: content

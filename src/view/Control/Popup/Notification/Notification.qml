@@ -44,11 +44,10 @@ DesktopPopup {
 		radius: mainItem.radius
 		opacity: mainItem.backgroundOpacity
 	}
-	Loader {
+	BackgroundLoader {
 		id: shadowLoader
 
 		objectName: "shadowLoader"
-		asynchronous: true
 		sourceComponent: Item {
 			width: mainItem.overriddenWidth
 			height: mainItem.overriddenHeight

@@ -137,7 +137,7 @@ Item {
 	// A page of the stack made on its first show whose service polls only while the page shows:
 	// until the page exists, its service hears what the hidden page would tell it when made and
 	// when gone.
-	component ServicePageLoader: Loader {
+	component ServicePageLoader: BackgroundLoader {
 		property var service
 
 		Component.onCompleted: if (!item && service) service.setVisible(false)
@@ -466,13 +466,13 @@ Item {
 					onCreateContactRequested: (name, address) => mainItem.createContact(name, address)
 					onGoToCallForwardSettings: mainItem.currentTab = 5
 				}
-				Loader {
+				BackgroundLoader {
 					id: messaging
 					// The stack sizes the page it shows only: hidden at its size, the page has the
 					// directory's rows in sight made before its first show.
 					width: pages.width
 					height: pages.height
-					active: pages.drawn || pages.preload || pages.made(1)
+					wanted: pages.drawn || pages.preload || pages.made(1)
 					asynchronous: !pages.made(1)
 					sourceComponent: Tovik7MessagingPage {
 						objectName: "messagingPage"
@@ -480,23 +480,23 @@ Item {
 					}
 				}
 				ServicePageLoader {
-					active: pages.preload || pages.made(2)
+					wanted: pages.preload || pages.made(2)
 					asynchronous: !pages.made(2)
 					service: Tovik7.social
 					sourceComponent: Tovik7SocialPage {
 						objectName: "socialPage"
 					}
 				}
-				Loader {
+				BackgroundLoader {
 					id: contacts
-					active: pages.preload || pages.made(3)
+					wanted: pages.preload || pages.made(3)
 					asynchronous: !pages.made(3)
 					sourceComponent: ContactPage {
 						objectName: "contactsPage"
 					}
 				}
-				Loader {
-					active: pages.preload || pages.made(4)
+				BackgroundLoader {
+					wanted: pages.preload || pages.made(4)
 					asynchronous: !pages.made(4)
 					sourceComponent: SettingsPage {
 						objectName: "settingsPage"
@@ -508,15 +508,15 @@ Item {
 					}
 				}
 				ServicePageLoader {
-					active: pages.preload || pages.made(5)
+					wanted: pages.preload || pages.made(5)
 					asynchronous: !pages.made(5)
 					service: Tovik7.liveChat
 					sourceComponent: Tovik7LiveChatPage {
 						objectName: "liveChatPage"
 					}
 				}
-				Loader {
-					active: pages.preload || pages.made(6)
+				BackgroundLoader {
+					wanted: pages.preload || pages.made(6)
 					asynchronous: !pages.made(6)
 					sourceComponent: OrvelleSupervisorPage {
 						objectName: "supervisorPage"

@@ -514,9 +514,8 @@ AbstractWindow {
 	Component {
 		id: inCallComponent
 
-		Loader {
+		BackgroundLoader {
 			objectName: "inCallItem"
-			asynchronous: true
 			sourceComponent: Item {
 				property alias callLayout: callLayout
 
