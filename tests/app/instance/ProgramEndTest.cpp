@@ -198,6 +198,17 @@ private slots:
 		Program program(ORVELLE_TEST_PROGRAM, tmp.path(), {"--verbose"});
 		QVERIFY(program.waitForReady());
 		program.send(command);
+#ifdef __SANITIZE_ADDRESS__
+		// The address sanitizer takes a fault itself and writes the crashing thread's stack.
+		if (signal == "SEGV") {
+			program.finish();
+			const QString errors = program.errors();
+			QVERIFY2(errors.contains("ERROR: AddressSanitizer: SEGV") && errors.contains("CrashReporter::crashHere") &&
+			             errors.contains("ProgramDriver"),
+			         qPrintable(program.ending()));
+			return;
+		}
+#endif
 		const QString reportEnd = QStringLiteral("=== End of the crash report ===");
 		// The debugger reads every thread of the program, which takes a while on a loaded machine.
 		QVERIFY2(program.waitForText(reportEnd, orvelle::test::waitLimit(180000)), qPrintable(program.ending()));
