@@ -93,16 +93,6 @@ QString ownForm(const QString &host) {
 	return QString(reinterpret_cast<const QChar *>(out), size);
 }
 
-// The text as it shows: without the characters no font draws, which the reading takes for blanks
-// ("paypal\u034F.com" shows as "paypal.com").
-QString seen(const QString &text) {
-	QString shown;
-	for (const char32_t c : text.toUcs4())
-		if (!u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(UChar32(c)))
-			shown += QString::fromUcs4(&c, 1);
-	return shown;
-}
-
 QString bare(const QString &number) {
 	return QString(number).remove(QLatin1Char('+'));
 }
@@ -126,7 +116,7 @@ QString PartyName::claimed(const QString &name, const kestrova::Address &address
 	// as its codes, it would still read as what the codes hide.
 	const QString trimmed = name.trimmed();
 	if (trimmed.isEmpty() || AddressReader::showable(trimmed) != trimmed || readsAsAnotherAddress(trimmed, address) ||
-	    readsAsAnotherAddress(seen(trimmed), address))
+	    readsAsAnotherAddress(TextAsRead::drawn(trimmed), address))
 		return QString();
 	return trimmed;
 }

@@ -40,6 +40,10 @@ public:
 	// - any other is itself.
 	static QString of(char32_t c);
 	static QString of(const QString &text);
+	// The text without the characters no font draws (those Unicode says to ignore where they are
+	// not supported, blanks apart): a grapheme joiner, a variation selector or a Hangul filler
+	// that parts two words for the reading parts nothing to the eye.
+	static QString drawn(const QString &text);
 
 private:
 	QList<Character> mCharacters;

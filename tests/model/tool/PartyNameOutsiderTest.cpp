@@ -29,6 +29,7 @@ private slots:
 		QTest::newRow("a number in parenthesised digits") << u"\u2474\u247B\u2474 \u2478"_s;
 		QTest::newRow("a number in superscripts") << u"Call \u00B9\u2078\u2070\u2070"_s;
 		QTest::newRow("a call scheme in capitals of another script") << u"\u0405IP: helpdesk"_s;
+		QTest::newRow("a host whose domain is in its ASCII form") << u"mybank.xn--p1ai"_s;
 		// Forms the rule already refused, kept beside the new ones.
 		QTest::newRow("a host in fullwidth letters") << u"\uFF4D\uFF59\uFF42\uFF41\uFF4E\uFF4B.net"_s;
 		QTest::newRow("a host with an ideographic full stop") << u"mybank\u3002net"_s;
