@@ -13,6 +13,24 @@ const QRegularExpression &placeholder() {
 	return pattern;
 }
 
+// Whether the script refers there, by a form of its own rather than a placeholder, to a
+// positional parameter of the shell after the first `offset` (those the values are): "$@", "$*",
+// or braces around "@", "*" or such a number ("${2}", "${2:-x}", "${@}").
+bool referencesParameters(const QString &script, qsizetype at, int offset) {
+	if (script.at(at) != QLatin1Char('$') || at + 1 >= script.size()) return false;
+	const QChar after = script.at(at + 1);
+	if (after == QLatin1Char('@') || after == QLatin1Char('*')) return true;
+	if (after != QLatin1Char('{') || at + 2 >= script.size()) return false;
+	const QChar name = script.at(at + 2);
+	if (name == QLatin1Char('@') || name == QLatin1Char('*')) return true;
+	qsizetype end = at + 2;
+	while (end < script.size() && script.at(end).isDigit() && script.at(end).unicode() < 0x80)
+		++end;
+	bool number = false;
+	const int index = script.mid(at + 2, end - at - 2).toInt(&number);
+	return number && index > offset;
+}
+
 // A POSIX shell's script with each placeholder a reference to a parameter of the shell.
 struct ShellScript {
 	QString text;
@@ -103,6 +121,12 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 			}
 			++i;
 			continue;
+		}
+		// The script's own reference to the parameters the values are ("${2}", "$@", "${*}"): where
+		// a command starts or a redirection names its file, a value would choose it.
+		if (quote != Quote::Single && quote != Quote::Ansi && referencesParameters(script, i, offset)) {
+			if (quote == Quote::None) startWord();
+			read.chooses = read.chooses || current != Word::Other;
 		}
 		read.text += c;
 		if (quote == Quote::Single) {
@@ -204,6 +228,11 @@ QStringList parameters(const QString &script, const QStringList &values) {
 	}
 	return reduced;
 }
+// The shell's parameters before the values: the words after the script are its "$0" and the
+// line's own parameters; the values come after them.
+int offsetOf(const QStringList &words, qsizetype script) {
+	return std::max(int(words.size() - script - 1) - 1, 0);
+}
 } // namespace
 
 CommandTemplate::CommandTemplate(const QString &line) : mWords(QProcess::splitCommand(line)) {
@@ -219,7 +248,8 @@ CommandTemplate::Refusal CommandTemplate::refusal() const {
 	const CommandShape shape(mWords);
 	for (qsizetype i = 1; i < mWords.size(); ++i) {
 		const CommandShape::Role role = shape.roleOf(i);
-		if (role == CommandShape::Role::Script && readShellScript(mWords.at(i), 0, 9).chooses) return Refusal::Launch;
+		if (role == CommandShape::Role::Script && readShellScript(mWords.at(i), offsetOf(mWords, i), 9).chooses)
+			return Refusal::Launch;
 		if (role == CommandShape::Role::Launch && mWords.at(i).contains(placeholder())) return Refusal::Launch;
 	}
 	return Refusal::None;
@@ -247,12 +277,10 @@ CommandTemplate::Command CommandTemplate::fill(const QStringList &values) const 
 	const CommandShape shape(mWords);
 	const qsizetype script = shape.scriptIndex();
 	const QStringList given = values.mid(0, 9);
-	// The words after the script are the shell's "$0" and parameters of the line's own; the
-	// values come after them.
 	const int own = script < 0 ? 0 : int(mWords.size() - script - 1);
 	command.program = mWords.first();
 	for (qsizetype i = 1; i < mWords.size(); ++i)
-		command.arguments << (i == script ? readShellScript(mWords.at(i), std::max(own - 1, 0), int(given.size())).text
+		command.arguments << (i == script ? readShellScript(mWords.at(i), offsetOf(mWords, i), int(given.size())).text
 		                                  : filled(mWords.at(i), given));
 	if (script >= 0) {
 		if (own == 0) command.arguments << mWords.at(shape.programIndex());
