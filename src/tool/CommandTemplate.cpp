@@ -50,10 +50,17 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	enum class Word { Command, Target, Other };
 	// A command substitution, backquotes or a subshell's parentheses, with what held it.
 	enum class Nest { Substitution, Backquote, Parenthesis };
+	// The words of a simple command as the shell hands them on (its quotes taken away), and which
+	// hold a value: the launchers of the program table (CommandShape) read them as on a line.
+	struct Simple {
+		QStringList words;
+		QList<bool> holdValue;
+	};
 	struct Frame {
 		Nest nest;
 		Quote quote;
 		Word word;
+		Simple simple;
 	};
 	// Words after which the next word is a command again.
 	static const QStringList prefixes{"if",     "then", "else",  "elif", "while",   "until",   "do",
@@ -67,11 +74,33 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	Word current = Word::Other;
 	bool inWord = false;
 	QString word;
+	Simple simple;
 	const auto startWord = [&] {
 		if (inWord) return;
 		inWord = true;
 		current = next;
 		next = Word::Other;
+		simple.words.append(QString());
+		simple.holdValue.append(false);
+	};
+	const auto literal = [&](const QString &text) {
+		if (inWord && !simple.words.isEmpty()) simple.words.last() += text;
+	};
+	const auto holdValue = [&] {
+		if (!simple.holdValue.isEmpty()) simple.holdValue.last() = true;
+	};
+	// A value in a word that chooses what the command runs (the program a launcher starts, its
+	// options), or that is a shell's script and chooses there what it runs.
+	const auto judge = [&] {
+		const CommandShape shape(simple.words);
+		for (qsizetype k = 0; k < simple.words.size(); ++k) {
+			if (!simple.holdValue.at(k)) continue;
+			const CommandShape::Role role = shape.roleOf(k);
+			if (role == CommandShape::Role::Program || role == CommandShape::Role::Launch ||
+			    (role == CommandShape::Role::Script && readShellScript(simple.words.at(k), offset, count).chooses))
+				read.chooses = true;
+		}
+		simple = {};
 	};
 	const auto endWord = [&] {
 		if (inWord && current == Word::Command && (prefixes.contains(word) || word.contains(assignment)))
@@ -80,7 +109,8 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 		word.clear();
 	};
 	const auto open = [&](Nest nest) {
-		frames.append({nest, quote, current});
+		frames.append({nest, quote, current, simple});
+		simple = {};
 		quote = Quote::None;
 		inWord = false;
 		word.clear();
@@ -88,7 +118,9 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	};
 	const auto close = [&](Nest nest) {
 		if (frames.isEmpty() || (frames.last().nest == Nest::Backquote) != (nest == Nest::Backquote)) return false;
+		judge();
 		const Frame frame = frames.takeLast();
+		simple = frame.simple;
 		quote = frame.quote;
 		current = frame.word;
 		inWord = true;
@@ -104,6 +136,8 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 		if (value > 0 && value <= count) {
 			if (quote == Quote::None) startWord();
 			read.chooses = read.chooses || current != Word::Other;
+			holdValue();
+			literal(script.mid(i, 2));
 			const QString parameter = QStringLiteral("${%1}").arg(offset + value);
 			switch (quote) {
 			case Quote::None:
@@ -127,21 +161,29 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 		if (quote != Quote::Single && quote != Quote::Ansi && referencesParameters(script, i, offset)) {
 			if (quote == Quote::None) startWord();
 			read.chooses = read.chooses || current != Word::Other;
+			holdValue();
 		}
 		read.text += c;
 		if (quote == Quote::Single) {
-			if (c == QLatin1Char('\'')) quote = Quote::None;
+			if (c == QLatin1Char('\''))
+				quote = Quote::None;
+			else
+				literal(c);
 			continue;
 		}
 		if (c == QLatin1Char('\\')) {
 			// An escaped character is the character: "\$1" is the user's own "$1".
 			if (quote == Quote::None) startWord();
 			if (!after.isNull()) read.text += after;
+			literal(quote == Quote::None ? QString(after) : QString(c) + after);
 			++i;
 			continue;
 		}
 		if (quote == Quote::Ansi) {
-			if (c == QLatin1Char('\'')) quote = Quote::None;
+			if (c == QLatin1Char('\''))
+				quote = Quote::None;
+			else
+				literal(c);
 			continue;
 		}
 		if (c == QLatin1Char('$') && (after == QLatin1Char('$') || after == QLatin1Char('('))) {
@@ -159,13 +201,17 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 			continue;
 		}
 		if (quote == Quote::Double) {
-			if (c == QLatin1Char('"')) quote = Quote::None;
+			if (c == QLatin1Char('"'))
+				quote = Quote::None;
+			else
+				literal(c);
 			continue;
 		}
 		if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
 			endWord();
 		} else if (QStringLiteral(";&|\n").contains(c)) {
 			endWord();
+			judge();
 			next = Word::Command;
 		} else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
 			endWord();
@@ -189,9 +235,11 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 				++i;
 			} else {
 				word += c;
+				literal(c);
 			}
 		}
 	}
+	judge();
 	return read;
 }
 

@@ -40,6 +40,41 @@ private slots:
 		QCOMPARE(CommandTemplate(line).refusal(), CommandTemplate::Refusal::Launch);
 	}
 
+	// Within a shell's script, the program a launcher starts (its options and operands read as on
+	// the line), and the script of a shell the script starts, are where a name would choose what
+	// runs, as they are on the line itself.
+	void valueChoosingWhatRunsInAScriptIsRefused_data() {
+		QTest::addColumn<QString>("line");
+		QTest::newRow("env with an option") << "sh -c \"env -i $2\"";
+		QTest::newRow("nice with its adjustment") << "sh -c \"nice -n 5 $2\"";
+		QTest::newRow("timeout with its duration") << "bash -c \"timeout 3 $2\"";
+		QTest::newRow("sudo as another user") << "sh -c \"notify-send x; sudo -u ann $1\"";
+		QTest::newRow("setsid in a command substitution") << "sh -c \"echo $(setsid $2)\"";
+		QTest::newRow("stdbuf in a subshell") << "sh -c \"(stdbuf -oL $2)\"";
+		QTest::newRow("a shell's script in single quotes") << "sh -c \"sh -c '$2'\"";
+		QTest::newRow("a shell's script through env") << "bash -c \"env LANG=C dash -c '$2 --now'\"";
+	}
+	void valueChoosingWhatRunsInAScriptIsRefused() {
+		QFETCH(QString, line);
+		QCOMPARE(CommandTemplate(line).refusal(), CommandTemplate::Refusal::Launch);
+		QVERIFY(CommandTemplate(line).fill(Caller).program.isEmpty());
+	}
+
+	// What such lines do with the names as the programs' arguments is taken.
+	void valueAsALaunchedProgramsArgumentIsTaken_data() {
+		QTest::addColumn<QString>("line");
+		QTest::newRow("env before the program") << "sh -c \"env -i notify-send $2\"";
+		QTest::newRow("nice before the program") << "sh -c \"nice -n 5 notify-send Call $1 $2\"";
+		QTest::newRow("sudo's user and program") << "sh -c \"sudo -u ann notify-send $2\"";
+		QTest::newRow("a shell's script with the name as an argument") << "sh -c \"sh -c 'notify-send $2'\"";
+		QTest::newRow("timeout in a command substitution") << "sh -c \"echo $(timeout 2 printf %s $2)\"";
+	}
+	void valueAsALaunchedProgramsArgumentIsTaken() {
+		QFETCH(QString, line);
+		QCOMPARE(CommandTemplate(line).refusal(), CommandTemplate::Refusal::None);
+		QCOMPARE(CommandTemplate(line).fill(Caller).program, u"sh"_s);
+	}
+
 	void referenceAsAnArgumentIsText_data() {
 		QTest::addColumn<QString>("line");
 		QTest::addColumn<QString>("name");
