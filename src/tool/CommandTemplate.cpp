@@ -13,6 +13,24 @@ const QRegularExpression &placeholder() {
 	return pattern;
 }
 
+// Whether the script refers there, by a form of its own rather than a placeholder, to a
+// positional parameter of the shell after the first `offset` (those the values are): "$@", "$*",
+// or braces around "@", "*" or such a number ("${2}", "${2:-x}", "${@}").
+bool referencesParameters(const QString &script, qsizetype at, int offset) {
+	if (script.at(at) != QLatin1Char('$') || at + 1 >= script.size()) return false;
+	const QChar after = script.at(at + 1);
+	if (after == QLatin1Char('@') || after == QLatin1Char('*')) return true;
+	if (after != QLatin1Char('{') || at + 2 >= script.size()) return false;
+	const QChar name = script.at(at + 2);
+	if (name == QLatin1Char('@') || name == QLatin1Char('*')) return true;
+	qsizetype end = at + 2;
+	while (end < script.size() && script.at(end).isDigit() && script.at(end).unicode() < 0x80)
+		++end;
+	bool number = false;
+	const int index = script.mid(at + 2, end - at - 2).toInt(&number);
+	return number && index > offset;
+}
+
 // A POSIX shell's script with each placeholder a reference to a parameter of the shell.
 struct ShellScript {
 	QString text;
@@ -32,10 +50,17 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	enum class Word { Command, Target, Other };
 	// A command substitution, backquotes or a subshell's parentheses, with what held it.
 	enum class Nest { Substitution, Backquote, Parenthesis };
+	// The words of a simple command as the shell hands them on (its quotes taken away), and which
+	// hold a value: the launchers of the program table (CommandShape) read them as on a line.
+	struct Simple {
+		QStringList words;
+		QList<bool> holdValue;
+	};
 	struct Frame {
 		Nest nest;
 		Quote quote;
 		Word word;
+		Simple simple;
 	};
 	// Words after which the next word is a command again.
 	static const QStringList prefixes{"if",     "then", "else",  "elif", "while",   "until",   "do",
@@ -49,11 +74,33 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	Word current = Word::Other;
 	bool inWord = false;
 	QString word;
+	Simple simple;
 	const auto startWord = [&] {
 		if (inWord) return;
 		inWord = true;
 		current = next;
 		next = Word::Other;
+		simple.words.append(QString());
+		simple.holdValue.append(false);
+	};
+	const auto literal = [&](const QString &text) {
+		if (inWord && !simple.words.isEmpty()) simple.words.last() += text;
+	};
+	const auto holdValue = [&] {
+		if (!simple.holdValue.isEmpty()) simple.holdValue.last() = true;
+	};
+	// A value in a word that chooses what the command runs (the program a launcher starts, its
+	// options), or that is a shell's script and chooses there what it runs.
+	const auto judge = [&] {
+		const CommandShape shape(simple.words);
+		for (qsizetype k = 0; k < simple.words.size(); ++k) {
+			if (!simple.holdValue.at(k)) continue;
+			const CommandShape::Role role = shape.roleOf(k);
+			if (role == CommandShape::Role::Program || role == CommandShape::Role::Launch ||
+			    (role == CommandShape::Role::Script && readShellScript(simple.words.at(k), offset, count).chooses))
+				read.chooses = true;
+		}
+		simple = {};
 	};
 	const auto endWord = [&] {
 		if (inWord && current == Word::Command && (prefixes.contains(word) || word.contains(assignment)))
@@ -62,7 +109,8 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 		word.clear();
 	};
 	const auto open = [&](Nest nest) {
-		frames.append({nest, quote, current});
+		frames.append({nest, quote, current, simple});
+		simple = {};
 		quote = Quote::None;
 		inWord = false;
 		word.clear();
@@ -70,7 +118,9 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 	};
 	const auto close = [&](Nest nest) {
 		if (frames.isEmpty() || (frames.last().nest == Nest::Backquote) != (nest == Nest::Backquote)) return false;
+		judge();
 		const Frame frame = frames.takeLast();
+		simple = frame.simple;
 		quote = frame.quote;
 		current = frame.word;
 		inWord = true;
@@ -86,6 +136,8 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 		if (value > 0 && value <= count) {
 			if (quote == Quote::None) startWord();
 			read.chooses = read.chooses || current != Word::Other;
+			holdValue();
+			literal(script.mid(i, 2));
 			const QString parameter = QStringLiteral("${%1}").arg(offset + value);
 			switch (quote) {
 			case Quote::None:
@@ -104,20 +156,34 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 			++i;
 			continue;
 		}
+		// The script's own reference to the parameters the values are ("${2}", "$@", "${*}"): where
+		// a command starts or a redirection names its file, a value would choose it.
+		if (quote != Quote::Single && quote != Quote::Ansi && referencesParameters(script, i, offset)) {
+			if (quote == Quote::None) startWord();
+			read.chooses = read.chooses || current != Word::Other;
+			holdValue();
+		}
 		read.text += c;
 		if (quote == Quote::Single) {
-			if (c == QLatin1Char('\'')) quote = Quote::None;
+			if (c == QLatin1Char('\''))
+				quote = Quote::None;
+			else
+				literal(c);
 			continue;
 		}
 		if (c == QLatin1Char('\\')) {
 			// An escaped character is the character: "\$1" is the user's own "$1".
 			if (quote == Quote::None) startWord();
 			if (!after.isNull()) read.text += after;
+			literal(quote == Quote::None ? QString(after) : QString(c) + after);
 			++i;
 			continue;
 		}
 		if (quote == Quote::Ansi) {
-			if (c == QLatin1Char('\'')) quote = Quote::None;
+			if (c == QLatin1Char('\''))
+				quote = Quote::None;
+			else
+				literal(c);
 			continue;
 		}
 		if (c == QLatin1Char('$') && (after == QLatin1Char('$') || after == QLatin1Char('('))) {
@@ -135,13 +201,17 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 			continue;
 		}
 		if (quote == Quote::Double) {
-			if (c == QLatin1Char('"')) quote = Quote::None;
+			if (c == QLatin1Char('"'))
+				quote = Quote::None;
+			else
+				literal(c);
 			continue;
 		}
 		if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
 			endWord();
 		} else if (QStringLiteral(";&|\n").contains(c)) {
 			endWord();
+			judge();
 			next = Word::Command;
 		} else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
 			endWord();
@@ -165,9 +235,11 @@ ShellScript readShellScript(const QString &script, int offset, int count) {
 				++i;
 			} else {
 				word += c;
+				literal(c);
 			}
 		}
 	}
+	judge();
 	return read;
 }
 
@@ -204,6 +276,11 @@ QStringList parameters(const QString &script, const QStringList &values) {
 	}
 	return reduced;
 }
+// The shell's parameters before the values: the words after the script are its "$0" and the
+// line's own parameters; the values come after them.
+int offsetOf(const QStringList &words, qsizetype script) {
+	return std::max(int(words.size() - script - 1) - 1, 0);
+}
 } // namespace
 
 CommandTemplate::CommandTemplate(const QString &line) : mWords(QProcess::splitCommand(line)) {
@@ -219,7 +296,8 @@ CommandTemplate::Refusal CommandTemplate::refusal() const {
 	const CommandShape shape(mWords);
 	for (qsizetype i = 1; i < mWords.size(); ++i) {
 		const CommandShape::Role role = shape.roleOf(i);
-		if (role == CommandShape::Role::Script && readShellScript(mWords.at(i), 0, 9).chooses) return Refusal::Launch;
+		if (role == CommandShape::Role::Script && readShellScript(mWords.at(i), offsetOf(mWords, i), 9).chooses)
+			return Refusal::Launch;
 		if (role == CommandShape::Role::Launch && mWords.at(i).contains(placeholder())) return Refusal::Launch;
 	}
 	return Refusal::None;
@@ -247,12 +325,10 @@ CommandTemplate::Command CommandTemplate::fill(const QStringList &values) const 
 	const CommandShape shape(mWords);
 	const qsizetype script = shape.scriptIndex();
 	const QStringList given = values.mid(0, 9);
-	// The words after the script are the shell's "$0" and parameters of the line's own; the
-	// values come after them.
 	const int own = script < 0 ? 0 : int(mWords.size() - script - 1);
 	command.program = mWords.first();
 	for (qsizetype i = 1; i < mWords.size(); ++i)
-		command.arguments << (i == script ? readShellScript(mWords.at(i), std::max(own - 1, 0), int(given.size())).text
+		command.arguments << (i == script ? readShellScript(mWords.at(i), offsetOf(mWords, i), int(given.size())).text
 		                                  : filled(mWords.at(i), given));
 	if (script >= 0) {
 		if (own == 0) command.arguments << mWords.at(shape.programIndex());

@@ -4,7 +4,8 @@
 // value is filled in only as text (CommandValue), wherever it stands and whatever program reads
 // it. The outside can still choose nothing of the command's shape: a placeholder where it would
 // choose what runs (the program word, a launcher's words, a shell's options, a command or a
-// redirection of a shell's script) is refused outright. The script of a POSIX shell's "-c" never
+// redirection of a shell's script, a launcher's words or a shell's script within that script) is
+// refused outright. The script of a POSIX shell's "-c" never
 // holds a value as its text: the values follow it as the shell's own parameters, and its
 // placeholders become references to them.
 #pragma once

@@ -69,9 +69,7 @@ bool isMailbox(const TextAsRead &text, qsizetype end) {
 // "sip:bank.example.org?subject=x@evil.example" is a user at evil.example, where the text reads as
 // the host bank.example.org and a header. Names and numbers go on after their dots
 // ("john.o'brien;x=1", "john.smith+work", "+1.555.0100;ext=1"): no host a reader knows ends them.
-bool userReadsAsAHost(const kestrova::Address &address) {
-	QString user = decoded(address.getUsername());
-	if (!address.getPassword().empty()) user += QLatin1Char(':') + decoded(address.getPassword());
+bool readsAsAHost(const QString &user) {
 	const TextAsRead text(user);
 	const auto &characters = text.characters();
 	const QList<HostsAsRead::Host> hosts = HostsAsRead::in(text);
@@ -91,6 +89,14 @@ bool userReadsAsAHost(const kestrova::Address &address) {
 	    });
 	return !mailbox &&
 	       std::any_of(hosts.cbegin(), hosts.cend(), [local](const auto &host) { return host.begin > local; });
+}
+
+// Judged as it reads and as it shows: a character no font draws parts no host to the eye
+// ("bank\u034F.example.org;x").
+bool userReadsAsAHost(const kestrova::Address &address) {
+	QString user = decoded(address.getUsername());
+	if (!address.getPassword().empty()) user += QLatin1Char(':') + decoded(address.getPassword());
+	return readsAsAHost(user) || readsAsAHost(TextAsRead::drawn(user));
 }
 
 // Whether a zero-width non-joiner or joiner stands where a word of its script needs it, as IDNA

@@ -3,6 +3,7 @@
 #include "AddressReader.h"
 #include "HostsAsRead.h"
 #include "TextAsRead.h"
+#include "TopLevelDomains.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -30,6 +31,15 @@ bool holdsAScheme(const QString &text) {
 	return false;
 }
 
+// The value of a character Unicode gives as a digit, of its decimal digits or another form; -1 for
+// any other.
+int32_t digitOf(char32_t c) {
+	const int32_t type = u_getIntPropertyValue(UChar32(c), UCHAR_NUMERIC_TYPE);
+	if (type != U_NT_DECIMAL && type != U_NT_DIGIT) return -1;
+	const double value = u_getNumericValue(UChar32(c));
+	return value >= 0 && value <= 9 ? int32_t(value) : -1;
+}
+
 // The digits of a telephone number a text holds, as a reader sees them: three digits or more of
 // any script, a plus before them, blanks, dots, dashes and parentheses between (the shortest
 // numbers called, an emergency's, have three). Empty when it holds none.
@@ -41,9 +51,13 @@ QStringList numbersIn(const TextAsRead &text) {
 		digits.clear();
 	};
 	for (const TextAsRead::Character &character : text.characters()) {
-		const int32_t value = u_charDigitValue(UChar32(character.code));
+		// Any digit is one, in a circle ("①", "❶") as in a script's own form; a mark drawn on one
+		// ("8️⃣") keeps it.
+		const int32_t value = digitOf(character.code);
 		if (value >= 0)
 			digits += QChar(u'0' + value);
+		else if (QChar::isMark(character.code) && !digits.isEmpty())
+			continue;
 		else if (character.reading == QLatin1String("+") && digits.isEmpty())
 			digits += QLatin1Char('+');
 		else if (character.kind == TextAsRead::Kind::Blank || QStringLiteral(".-()").contains(character.reading))
@@ -101,7 +115,8 @@ QString PartyName::claimed(const QString &name, const kestrova::Address &address
 	// A name holding what no address shows (a bidirectional control) is no name to show: written
 	// as its codes, it would still read as what the codes hide.
 	const QString trimmed = name.trimmed();
-	if (trimmed.isEmpty() || AddressReader::showable(trimmed) != trimmed || readsAsAnotherAddress(trimmed, address))
+	if (trimmed.isEmpty() || AddressReader::showable(trimmed) != trimmed || readsAsAnotherAddress(trimmed, address) ||
+	    readsAsAnotherAddress(TextAsRead::drawn(trimmed), address))
 		return QString();
 	return trimmed;
 }
@@ -116,7 +131,8 @@ bool PartyName::readsAsAnotherAddress(const QString &name, const kestrova::Addre
 		rest.remove(user + QLatin1Char('@') + domain, Qt::CaseInsensitive);
 	const TextAsRead text(rest);
 	const QString read = text.reading().toLower();
-	if (holdsAScheme(read) || read.contains(QLatin1Char('@'))) return true;
+	// A scheme in letters of another script ("sіp:" with a Cyrillic "і") is read as the scheme.
+	if (holdsAScheme(read) || holdsAScheme(TopLevelDomains::look(read)) || read.contains(QLatin1Char('@'))) return true;
 	const QList<HostsAsRead::Host> hosts = HostsAsRead::in(text);
 	const bool otherHost = std::any_of(hosts.cbegin(), hosts.cend(), [&](const HostsAsRead::Host &shown) {
 		return std::none_of(domains.cbegin(), domains.cend(), [&](const QString &domain) {

@@ -165,6 +165,14 @@ QString TextAsRead::of(const QString &text) {
 	return TextAsRead(text).reading();
 }
 
+QString TextAsRead::drawn(const QString &text) {
+	QString shown;
+	for (const char32_t c : text.toUcs4())
+		if (!u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(UChar32(c)))
+			shown += single(c);
+	return shown;
+}
+
 TextAsRead::TextAsRead(const QString &text) {
 	const QList<uint> points = text.normalized(QString::NormalizationForm_C).toUcs4();
 	Scripts word;

@@ -42,6 +42,10 @@ public:
 	static QString of(const QString &text);
 	// What Unicode's confusables give a text as (its skeleton); the text itself where ICU can't say.
 	static QString skeleton(const QString &text);
+	// The text without the characters no font draws (those Unicode says to ignore where they are
+	// not supported, blanks apart): a grapheme joiner, a variation selector or a Hangul filler
+	// that parts two words for the reading parts nothing to the eye.
+	static QString drawn(const QString &text);
 
 private:
 	QList<Character> mCharacters;

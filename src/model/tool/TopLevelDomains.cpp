@@ -29,7 +29,10 @@ const QSet<QString> &domains() {
 
 QString unicodeForm(const QString &label) {
 	const QString lower = label.toLower();
-	return lower.startsWith(QLatin1String("xn--")) ? QUrl::fromAce(lower.toLatin1()) : lower;
+	// Whatever Qt's list of domains it shows in Unicode says: "xn--p1ai" is "рф" to the list.
+	return lower.startsWith(QLatin1String("xn--"))
+	           ? QUrl::fromAce(lower.toLatin1(), QUrl::AceProcessingOption::IgnoreIDNWhitelist)
+	           : lower;
 }
 // The text without the diacritics every script shares (the combining marks of no script of their
 // own): "cöm" and "coṃ" look like "com" to a reader who passes over them.
