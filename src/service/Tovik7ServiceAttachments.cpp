@@ -10,7 +10,6 @@
 #include "tool/file/FileNameLimit.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
@@ -30,13 +29,10 @@ const QString NotFinished = QStringLiteral("The download did not finish. Try aga
 // What a preview's name leaves for the attachment's own name: a UUID and "-" come first.
 constexpr qsizetype PreviewNameBytes = FileNameLimit::NameBytes - 37;
 const QString Saved = QStringLiteral("Saved.");
+const QString CouldNotOpen = QStringLiteral("The file could not be opened.");
 
 QString appFolder(const QString &name) {
 	return Paths::getAppLocalDirPath() + name;
-}
-
-bool openWithDefaultApp(const QString &path) {
-	return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace
@@ -151,10 +147,9 @@ void Tovik7Service::transferAttachment(const QUrl &source, const QUrl &destinati
 		}
 		if (local) {
 			const QString path = source.toLocalFile();
-			if (!QFileInfo(path).isFile() || !openWithDefaultApp(path)) {
-				mAttachmentStatus = QStringLiteral("The file could not be opened.");
-				emit changed();
-			}
+			if (QFileInfo(path).isFile()) return openWithDefaultApp(path, CouldNotOpen);
+			mAttachmentStatus = CouldNotOpen;
+			emit changed();
 			return;
 		}
 		const QString folder = previewFolder();
@@ -315,13 +310,23 @@ void Tovik7Service::endDownload(const std::shared_ptr<AttachmentDownload> &trans
 			mAttachmentMedia = {{"url", asked}, {"failed", true}};
 		}
 	} else if (transfer->preview) {
-		mAttachmentStatus = openWithDefaultApp(transfer->save.fileName())
-		                        ? QString()
-		                        : QStringLiteral("The file downloaded, but no app could open it. Use Save as.");
+		mAttachmentStatus.clear();
+		openWithDefaultApp(transfer->save.fileName(),
+		                   QStringLiteral("The file downloaded, but no app could open it. Use Save as."));
 	} else {
 		mAttachmentStatus = Saved;
 	}
 	emit changed();
+}
+
+void Tovik7Service::openWithDefaultApp(const QString &path, const QString &failure) {
+	// The desktop answers later; once the user signed out the notice has no conversation.
+	const int epoch = currentEpoch();
+	mOpener.open(path, [this, epoch, failure](bool opened) {
+		if (opened || epoch != currentEpoch()) return;
+		mAttachmentStatus = failure;
+		emit changed();
+	});
 }
 
 void Tovik7Service::resetAttachments() {

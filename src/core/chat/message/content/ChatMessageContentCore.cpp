@@ -34,6 +34,8 @@ const TranslatedText OpenErrorTitle{QT_TRANSLATE_NOOP("ChatMessageContentCore", 
 const TranslatedText OpenErrorMissing{
     QT_TRANSLATE_NOOP("ChatMessageContentCore", "popup_open_file_error_does_not_exist_message"),
     "Could not open file : unknown path %1", Context};
+const TranslatedText OpenErrorNoApp{QT_TRANSLATE_NOOP("ChatMessageContentCore", "popup_open_file_error_no_app_message"),
+                                    "No app on this computer could open %1.", Context};
 
 // Core thread: the message's room, for the mentions of the rich text; null without one.
 std::shared_ptr<kestrova::ChatRoom> roomOf(const ChatMessageContentModel &model) {
@@ -162,6 +164,11 @@ void ChatMessageContentCore::connectEvents() {
 			   core.setFilePath(filePath);
 		   });
 	   });
+	on(&ChatMessageContentModel::fileNotOpened, [bridge](const QString &path) {
+		Bridge::toCore(bridge, [path](ChatMessageContentCore &) {
+			UtilsBase::showInformationPopup(OpenErrorTitle.translated(), OpenErrorNoApp.translated().arg(path), false);
+		});
+	});
 	on(&ChatMessageContentModel::messageStateChanged, [bridge](kestrova::ChatMessage::State state) {
 		const auto converted = KestrovaEnums::fromKestrova(state);
 		Bridge::toCore(bridge, [converted](ChatMessageContentCore &core) { emit core.msgStateChanged(converted); });
