@@ -203,7 +203,7 @@ private slots:
 		QCOMPARE(opened, expected);
 		if (told)
 			QTRY_COMPARE_WITH_TIMEOUT(toasts.toasts(),
-			                          QStringList{"Error|No app on this computer could open " + folder + ".|false"},
+			                          QStringList{"Error|No app on this computer could open report.pdf.|false"},
 			                          waitLimit(5000));
 		else
 			QCOMPARE(toasts.toasts(), QStringList{});

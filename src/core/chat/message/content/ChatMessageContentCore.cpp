@@ -164,9 +164,11 @@ void ChatMessageContentCore::connectEvents() {
 			   core.setFilePath(filePath);
 		   });
 	   });
-	on(&ChatMessageContentModel::fileNotOpened, [bridge](const QString &path) {
-		Bridge::toCore(bridge, [path](ChatMessageContentCore &) {
-			UtilsBase::showInformationPopup(OpenErrorTitle.translated(), OpenErrorNoApp.translated().arg(path), false);
+	// Named as the user knows the file, whichever of the file and its folder was tried last.
+	on(&ChatMessageContentModel::fileNotOpened, [bridge](const QString &) {
+		Bridge::toCore(bridge, [](ChatMessageContentCore &core) {
+			UtilsBase::showInformationPopup(OpenErrorTitle.translated(), OpenErrorNoApp.translated().arg(core.mName),
+			                                false);
 		});
 	});
 	on(&ChatMessageContentModel::messageStateChanged, [bridge](kestrova::ChatMessage::State state) {
