@@ -3,26 +3,36 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-void Tovik7CacheLeftovers::remove(const QString &storageDir, const QString &subfolder, const QStringList &suffixes) {
-	if (storageDir.isEmpty() || suffixes.isEmpty()) return;
-	static const QRegularExpression scopeName(QStringLiteral("^[0-9a-f]{64}$"));
-	const QRegularExpression cachedName(
-	    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.(%1)$")
-	        .arg(suffixes.join('|')));
+namespace {
+const QString Uuid = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+}
+
+QRegularExpression Tovik7CacheLeftovers::scopeFolder() {
+	return QRegularExpression(QStringLiteral("^[0-9a-f]{64}$"));
+}
+
+QRegularExpression Tovik7CacheLeftovers::uuidFile(const QStringList &suffixes) {
+	return QRegularExpression(QStringLiteral("^%1\\.(%2)$").arg(Uuid, suffixes.join('|')));
+}
+
+QRegularExpression Tovik7CacheLeftovers::uuidNamedFile() {
+	return QRegularExpression(QStringLiteral("^%1-.+$").arg(Uuid));
+}
+
+void Tovik7CacheLeftovers::remove(const QString &storageDir, const QRegularExpression &folder, const QString &subfolder,
+                                  const QRegularExpression &file) {
+	if (storageDir.isEmpty()) return;
 	const QDir root(storageDir);
-	for (const QString &scope : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-		if (!scopeName.match(scope).hasMatch()) continue;
-		QDir scopeFolder(root.filePath(scope));
-		const QString inner = subfolder.isEmpty() ? scopeFolder.path() : scopeFolder.filePath(subfolder);
-		const QFileInfo innerInfo(inner);
-		if (innerInfo.isSymLink() || !innerInfo.isDir()) continue;
-		const QDir folder(inner);
-		for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-			if (cachedName.match(entry.fileName()).hasMatch()) QFile::remove(entry.filePath());
+	for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+		if (!folder.match(name).hasMatch()) continue;
+		QDir outer(root.filePath(name));
+		const QFileInfo inner(subfolder.isEmpty() ? outer.path() : outer.filePath(subfolder));
+		if (inner.isSymLink() || !inner.isDir()) continue;
+		for (const QFileInfo &entry : QDir(inner.filePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+			if (file.match(entry.fileName()).hasMatch()) QFile::remove(entry.filePath());
 		// Each only when nothing else is left in it.
-		if (!subfolder.isEmpty()) scopeFolder.rmdir(subfolder);
-		root.rmdir(scope);
+		if (!subfolder.isEmpty()) outer.rmdir(subfolder);
+		root.rmdir(name);
 	}
 }

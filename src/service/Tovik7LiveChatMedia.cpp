@@ -216,9 +216,8 @@ void Tovik7LiveChatService::saveFile(const QUrl &source, const QUrl &destination
 }
 
 void Tovik7LiveChatService::removeLeftovers(const QString &storageDir) {
-	Tovik7CacheLeftovers::remove(
-	    storageDir, QStringLiteral("media"),
-	    {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("jpg")});
+	Tovik7CacheLeftovers::remove(storageDir, Tovik7CacheLeftovers::scopeFolder(), QStringLiteral("media"),
+	                             Tovik7CacheLeftovers::uuidFile({"pdf", "png", "webp", "jpg"}));
 }
 
 void Tovik7LiveChatService::tidyMedia() {

@@ -566,6 +566,9 @@ private:
 	void endDownload(const std::shared_ptr<AttachmentDownload> &transfer, bool ok);
 	// Copies a local file into save; the sentence of the result.
 	static QString copyLocal(const QString &source, ChosenFileWriter &save);
+	// Removes the previews of attachments a run that ended without its stop left: called as the
+	// program starts, before any preview.
+	static void removePreviewLeftovers();
 	// Hands path to the desktop's default application; failure is the status when none took it.
 	void openWithDefaultApp(const QString &path, const QString &failure);
 	// The private folder of this session's preview copies, made on first use; empty when it cannot be.

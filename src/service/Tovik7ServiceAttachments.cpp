@@ -3,6 +3,7 @@
 #include "Tovik7Service.h"
 
 #include "service/OrvelleSupervisorMedia.h"
+#include "service/Tovik7CacheLeftovers.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
 #include "tool/UtilsBase.h"
@@ -30,6 +31,7 @@ const QString NotFinished = QStringLiteral("The download did not finish. Try aga
 constexpr qsizetype PreviewNameBytes = FileNameLimit::NameBytes - 37;
 const QString Saved = QStringLiteral("Saved.");
 const QString CouldNotOpen = QStringLiteral("The file could not be opened.");
+const QString PreviewsFolder = QStringLiteral("attachment-previews");
 
 QString appFolder(const QString &name) {
 	return Paths::getAppLocalDirPath() + name;
@@ -116,9 +118,16 @@ void Tovik7Service::clearAttachmentStatus() {
 	emit changed();
 }
 
+void Tovik7Service::removePreviewLeftovers() {
+	// A session's folder is a temporary one ("session-" and six characters of its own), and
+	// each copy in it is named by a new UUID, "-" and the attachment's name.
+	static const QRegularExpression session(QStringLiteral("^session-[A-Za-z0-9]{6}$"));
+	Tovik7CacheLeftovers::remove(appFolder(PreviewsFolder), session, {}, Tovik7CacheLeftovers::uuidNamedFile());
+}
+
 QString Tovik7Service::previewFolder() {
 	if (!mPreviewDir) {
-		const QString parent = appFolder("attachment-previews");
+		const QString parent = appFolder(PreviewsFolder);
 		QDir().mkpath(parent);
 		mPreviewDir = std::make_unique<QTemporaryDir>(parent + "/session-XXXXXX");
 	}

@@ -183,7 +183,8 @@ void Tovik7SocialService::tidyCache() {
 }
 
 void Tovik7SocialService::removeLeftovers(const QString &storageDir) {
-	Tovik7CacheLeftovers::remove(storageDir, {}, {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("mp4")});
+	Tovik7CacheLeftovers::remove(storageDir, Tovik7CacheLeftovers::scopeFolder(), {},
+	                             Tovik7CacheLeftovers::uuidFile({"jpg", "png", "mp4"}));
 }
 
 // Actions on attachments ------------------------------------------------------------------------

@@ -319,8 +319,8 @@ private slots:
 		QVERIFY(!supervisor()->isAvailable());
 	}
 
-	// Regression: the social inbox's and the live chat's caches of a run that was killed stayed
-	// on disk for good, no later run listing them. The next start removes them.
+	// Regression: the social inbox's, the live chat's and the team chat's previews of a run that
+	// was killed stayed on disk for good, no later run listing them. The next start removes them.
 	void aStartRemovesTheCachesOfAKilledRun_data() {
 		QTest::addColumn<QString>("left");
 		QTest::addColumn<QString>("kept");
@@ -330,6 +330,8 @@ private slots:
 		                              << "social-media/Saved images/photo.png";
 		QTest::newRow("live chat") << QString("livechat/%1/media/%2.pdf").arg(scope, uuid)
 		                           << QString("livechat/%1/preferences.ini").arg(scope);
+		QTest::newRow("team chat previews") << QString("attachment-previews/session-AbCdEf/%1-Photo.PNG").arg(uuid)
+		                                    << "attachment-previews/session-AbCdEf/notes.txt";
 	}
 	void aStartRemovesTheCachesOfAKilledRun() {
 		QFETCH(QString, left);
