@@ -2,6 +2,7 @@
 // manager without credentials into a small cache that lives while the conversation stays open.
 // Only the four accepted types, checked on the bytes, are ever stored, under generated names, so
 // nothing executable reaches the desktop; received names reach the disk only made safe.
+#include "service/Tovik7CacheLeftovers.h"
 #include "service/Tovik7LiveChatService.h"
 #include "service/Tovik7Media.h"
 #include "tool/UtilsBase.h"
@@ -29,6 +30,7 @@ constexpr int MaxImageSide = 16000;
 constexpr qint64 MaxImagePixels = 40000000;
 const QString FilePath = QStringLiteral("/sms_chat_api/livechat/file/");
 
+// The removal of a killed run's leftovers knows a cached file by these suffixes.
 QString extension(const QString &mime) {
 	if (mime == u"application/pdf") return QStringLiteral(".pdf");
 	if (mime == u"image/png") return QStringLiteral(".png");
@@ -211,6 +213,11 @@ void Tovik7LiveChatService::saveFile(const QUrl &source, const QUrl &destination
 		mState.insert("error", out.failureText(QStringLiteral("Could not save this file.")));
 		update();
 	}
+}
+
+void Tovik7LiveChatService::removeLeftovers(const QString &storageDir) {
+	Tovik7CacheLeftovers::remove(storageDir, Tovik7CacheLeftovers::scopeFolder(), QStringLiteral("media"),
+	                             Tovik7CacheLeftovers::uuidFile({"pdf", "png", "webp", "jpg"}));
 }
 
 void Tovik7LiveChatService::tidyMedia() {

@@ -132,6 +132,11 @@ public:
 		return mOpener;
 	}
 	void tidyMedia();
+	// The folder of the live chat's stores under the application's data folder.
+	static constexpr char StorageFolderName[] = "livechat";
+	// Removes the media a run that ended without its stop left in storageDir's cache: called as
+	// the program starts, before any context. The scopes' preferences and outboxes stay.
+	static void removeLeftovers(const QString &storageDir);
 	bool typingAllowed() const;
 	bool receiptsAllowed() const;
 

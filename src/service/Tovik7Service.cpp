@@ -32,8 +32,10 @@ Tovik7Service::Tovik7Service(QObject *parent)
 	connect(this, &Tovik7Service::changed, this, &Tovik7Service::tellMessages);
 	mSessionStore = new OrvelleSessionStore(this);
 	mSocial = new Tovik7SocialService(this);
-	// What the inbox cached in a run that never stopped is nobody's now.
+	// What the caches held in a run that never stopped is nobody's now.
 	Tovik7SocialService::removeLeftovers(Paths::getAppLocalDirPath() + Tovik7SocialService::StorageFolderName);
+	Tovik7LiveChatService::removeLeftovers(Paths::getAppLocalDirPath() + Tovik7LiveChatService::StorageFolderName);
+	removePreviewLeftovers();
 	mLiveChat = new Tovik7LiveChatService(this);
 	mSupervisor = new OrvelleSupervisor(this);
 	mSupervisor->setVoiceTicketProvider([this](const QJsonObject &body, OrvelleSupervisor::TicketDone done) {

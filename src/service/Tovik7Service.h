@@ -14,6 +14,7 @@
 #include "service/Tovik7TeamState.h"
 #include "service/platform/OrvelleKeychain.h"
 #include "tool/AbstractObject.h"
+#include "tool/desktop/DesktopOpener.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -565,6 +566,11 @@ private:
 	void endDownload(const std::shared_ptr<AttachmentDownload> &transfer, bool ok);
 	// Copies a local file into save; the sentence of the result.
 	static QString copyLocal(const QString &source, ChosenFileWriter &save);
+	// Removes the previews of attachments a run that ended without its stop left: called as the
+	// program starts, before any preview.
+	static void removePreviewLeftovers();
+	// Hands path to the desktop's default application; failure is the status when none took it.
+	void openWithDefaultApp(const QString &path, const QString &failure);
 	// The private folder of this session's preview copies, made on first use; empty when it cannot be.
 	QString previewFolder();
 	void putUpload(const std::shared_ptr<QFile> &file, const QString &mimeType, const QJsonObject &answer,
@@ -779,6 +785,7 @@ private:
 	QVariantMap mAttachmentMedia;
 	QPointer<QNetworkReply> mActiveTransfer;
 	std::unique_ptr<QTemporaryDir> mPreviewDir;
+	DesktopOpener mOpener;
 	// The whole download's limit, in ms; tests shorten it.
 	int mDownloadLimitMs = 60000;
 	// The directory, as the last good replies gave it.

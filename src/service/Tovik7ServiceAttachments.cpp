@@ -3,6 +3,7 @@
 #include "Tovik7Service.h"
 
 #include "service/OrvelleSupervisorMedia.h"
+#include "service/Tovik7CacheLeftovers.h"
 #include "service/Tovik7Media.h"
 #include "tool/Paths.h"
 #include "tool/UtilsBase.h"
@@ -10,7 +11,6 @@
 #include "tool/file/FileNameLimit.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
@@ -30,13 +30,11 @@ const QString NotFinished = QStringLiteral("The download did not finish. Try aga
 // What a preview's name leaves for the attachment's own name: a UUID and "-" come first.
 constexpr qsizetype PreviewNameBytes = FileNameLimit::NameBytes - 37;
 const QString Saved = QStringLiteral("Saved.");
+const QString CouldNotOpen = QStringLiteral("The file could not be opened.");
+const QString PreviewsFolder = QStringLiteral("attachment-previews");
 
 QString appFolder(const QString &name) {
 	return Paths::getAppLocalDirPath() + name;
-}
-
-bool openWithDefaultApp(const QString &path) {
-	return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace
@@ -120,9 +118,16 @@ void Tovik7Service::clearAttachmentStatus() {
 	emit changed();
 }
 
+void Tovik7Service::removePreviewLeftovers() {
+	// A session's folder is a temporary one ("session-" and six characters of its own), and
+	// each copy in it is named by a new UUID, "-" and the attachment's name.
+	static const QRegularExpression session(QStringLiteral("^session-[A-Za-z0-9]{6}$"));
+	Tovik7CacheLeftovers::remove(appFolder(PreviewsFolder), session, {}, Tovik7CacheLeftovers::uuidNamedFile());
+}
+
 QString Tovik7Service::previewFolder() {
 	if (!mPreviewDir) {
-		const QString parent = appFolder("attachment-previews");
+		const QString parent = appFolder(PreviewsFolder);
 		QDir().mkpath(parent);
 		mPreviewDir = std::make_unique<QTemporaryDir>(parent + "/session-XXXXXX");
 	}
@@ -151,10 +156,9 @@ void Tovik7Service::transferAttachment(const QUrl &source, const QUrl &destinati
 		}
 		if (local) {
 			const QString path = source.toLocalFile();
-			if (!QFileInfo(path).isFile() || !openWithDefaultApp(path)) {
-				mAttachmentStatus = QStringLiteral("The file could not be opened.");
-				emit changed();
-			}
+			if (QFileInfo(path).isFile()) return openWithDefaultApp(path, CouldNotOpen);
+			mAttachmentStatus = CouldNotOpen;
+			emit changed();
 			return;
 		}
 		const QString folder = previewFolder();
@@ -315,13 +319,23 @@ void Tovik7Service::endDownload(const std::shared_ptr<AttachmentDownload> &trans
 			mAttachmentMedia = {{"url", asked}, {"failed", true}};
 		}
 	} else if (transfer->preview) {
-		mAttachmentStatus = openWithDefaultApp(transfer->save.fileName())
-		                        ? QString()
-		                        : QStringLiteral("The file downloaded, but no app could open it. Use Save as.");
+		mAttachmentStatus.clear();
+		openWithDefaultApp(transfer->save.fileName(),
+		                   QStringLiteral("The file downloaded, but no app could open it. Use Save as."));
 	} else {
 		mAttachmentStatus = Saved;
 	}
 	emit changed();
+}
+
+void Tovik7Service::openWithDefaultApp(const QString &path, const QString &failure) {
+	// The desktop answers later; once the user signed out the notice has no conversation.
+	const int epoch = currentEpoch();
+	mOpener.open(path, [this, epoch, failure](bool opened) {
+		if (opened || epoch != currentEpoch()) return;
+		mAttachmentStatus = failure;
+		emit changed();
+	});
 }
 
 void Tovik7Service::resetAttachments() {

@@ -155,18 +155,18 @@ void Tovik7Service::syncSocialContext() {
 		mLiveChat->setContext({}, {}, {}, {}, {});
 		return;
 	}
-	mLiveChat->setContext(scope, crmWebBase(), mDeviceId, Paths::getAppLocalDirPath() + "livechat",
-	                      [this](const QString &operation, const QUrlQuery &query, const QJsonObject &body,
-	                             bool hasBody, Tovik7TransportDone done) {
-		                      const QString host = crmWebBase().host();
-		                      if (host != mEndpoints.webHost && host != mEndpoints.secondWebHost) {
-			                      done(403, {});
-			                      return;
-		                      }
-		                      webRequest(LiveChatPath, operation, query, body, hasBody,
-		                                 operation == u"send" ? LiveChatSendTimeoutMs : RequestTimeoutMs,
-		                                 std::move(done));
-	                      });
+	mLiveChat->setContext(
+	    scope, crmWebBase(), mDeviceId, Paths::getAppLocalDirPath() + Tovik7LiveChatService::StorageFolderName,
+	    [this](const QString &operation, const QUrlQuery &query, const QJsonObject &body, bool hasBody,
+	           Tovik7TransportDone done) {
+		    const QString host = crmWebBase().host();
+		    if (host != mEndpoints.webHost && host != mEndpoints.secondWebHost) {
+			    done(403, {});
+			    return;
+		    }
+		    webRequest(LiveChatPath, operation, query, body, hasBody,
+		               operation == u"send" ? LiveChatSendTimeoutMs : RequestTimeoutMs, std::move(done));
+	    });
 	mSocial->setContext(scope, Paths::getAppLocalDirPath() + Tovik7SocialService::StorageFolderName,
 	                    [this](const QString &operation, const QUrlQuery &query, const QJsonObject &body, bool hasBody,
 	                           Tovik7TransportDone done) {

@@ -3,6 +3,7 @@
 // declared type) into a 100 MiB cache under generated names; preview, copy and save of cached
 // files; the reply's attachment and its upload to the pre-signed slot.
 #include "Tovik7SocialService.h"
+#include "service/Tovik7CacheLeftovers.h"
 #include "service/Tovik7JsonNumber.h"
 #include "service/Tovik7Media.h"
 #include "tool/UtilsBase.h"
@@ -182,21 +183,8 @@ void Tovik7SocialService::tidyCache() {
 }
 
 void Tovik7SocialService::removeLeftovers(const QString &storageDir) {
-	if (storageDir.isEmpty()) return;
-	// A scope's folder is named by its key, and a cached file by a new UUID and the suffix of its
-	// type: no other name of the folder is the cache's.
-	static const QRegularExpression scopeName(QStringLiteral("^[0-9a-f]{64}$"));
-	static const QRegularExpression cachedName(
-	    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.(jpg|png|mp4)$"));
-	const QDir root(storageDir);
-	// A link in its place leads elsewhere: what it leads to is not the cache's.
-	for (const QString &scope : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-		if (!scopeName.match(scope).hasMatch()) continue;
-		QDir folder(root.filePath(scope));
-		for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-			if (cachedName.match(entry.fileName()).hasMatch()) QFile::remove(entry.filePath());
-		root.rmdir(scope); // only when nothing else is left in it
-	}
+	Tovik7CacheLeftovers::remove(storageDir, Tovik7CacheLeftovers::scopeFolder(), {},
+	                             Tovik7CacheLeftovers::uuidFile({"jpg", "png", "mp4"}));
 }
 
 // Actions on attachments ------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // The message content mirror: what it reads of a content, the download and open requests with
 // their popups, the thumbnail answer, the rich text of a searched part and meeting invitations.
 #include "../model/ToastWindow.h"
-#include "../model/UrlCatcher.h"
 #include "ChatMirrorSupport.h"
+#include "FakeDesktopLauncher.h"
 
 #include "WaitLimit.h"
 #include "core/chat/message/ChatMessageCore.h"
@@ -12,6 +12,7 @@
 
 using namespace orvelle::test;
 using MessageState = kestrova::ChatMessage::State;
+Q_DECLARE_METATYPE(orvelle::test::FakeDesktopLauncher::Answer)
 
 class ChatMessageContentCoreTest : public ChatMirrorTestCase {
 	Q_OBJECT
@@ -120,7 +121,7 @@ private slots:
 		QFETCH(bool, outgoing);
 		QFETCH(bool, downloaded);
 		ToastWindow toasts;
-		UrlCatcher desktop;
+		FakeDesktopLauncher desktop;
 		const QString path = fixture().driver().path("gone/file.txt");
 		const auto raw = downloaded ? kestrova::Content::createFileTransfer("file.txt")
 		                            : std::make_shared<kestrova::Content>(path.toStdString());
@@ -141,7 +142,7 @@ private slots:
 	// fetching it.
 	void openingAnIncomingFileDownloadsIt() {
 		ToastWindow toasts;
-		UrlCatcher desktop;
+		FakeDesktopLauncher desktop;
 		const auto message = fileFromBob();
 		const auto content = mirror<ChatMessageCore>(message)->getChatMessageContentList().value(0);
 		QVERIFY(content && content->isFileTransfer() && !content->wasDownloaded());
@@ -164,6 +165,48 @@ private slots:
 		QStringList opened;
 		QTRY_VERIFY_WITH_TIMEOUT(!(opened += desktop.take()).isEmpty(), waitLimit(5000));
 		QCOMPARE(opened, QStringList{mFolder + "notes.txt"});
+	}
+
+	// The desktop's launcher says whether an application took the file: when none did, its
+	// folder is shown instead, and when nothing opened even that the user is told, rather than
+	// nothing happening.
+	void openingWithoutAnApplication_data() {
+		QTest::addColumn<FakeDesktopLauncher::Answer>("files");
+		QTest::addColumn<FakeDesktopLauncher::Answer>("folders");
+		QTest::addColumn<bool>("folderTried");
+		QTest::addColumn<bool>("told");
+		QTest::newRow("an application takes the file")
+		    << FakeDesktopLauncher::Takes << FakeDesktopLauncher::Takes << false << false;
+		QTest::newRow("none takes the file: its folder")
+		    << FakeDesktopLauncher::Refuses << FakeDesktopLauncher::Takes << true << false;
+		QTest::newRow("none takes the file nor its folder")
+		    << FakeDesktopLauncher::Refuses << FakeDesktopLauncher::Refuses << true << true;
+	}
+	void openingWithoutAnApplication() {
+		QFETCH(FakeDesktopLauncher::Answer, files);
+		QFETCH(FakeDesktopLauncher::Answer, folders);
+		QFETCH(bool, folderTried);
+		QFETCH(bool, told);
+		ToastWindow toasts;
+		FakeDesktopLauncher desktop;
+		desktop.setAnswers(files, folders);
+		const QString path = fixture().driver().path("mine/report.pdf");
+		writeFileAt(path, "%PDF-1.4\n");
+		const auto content = contentOf(
+		    messageWith(std::make_shared<kestrova::Content>(path.toStdString()), MessageState::Delivered, true));
+		emit content->lOpenFile();
+		syncCoreThread();
+		const QString folder = QFileInfo(path).absolutePath();
+		const QStringList expected = folderTried ? QStringList{path, folder} : QStringList{path};
+		QStringList opened;
+		QTRY_VERIFY_WITH_TIMEOUT((opened += desktop.take(), opened.size() >= expected.size()), waitLimit(5000));
+		QCOMPARE(opened, expected);
+		if (told)
+			QTRY_COMPARE_WITH_TIMEOUT(toasts.toasts(),
+			                          QStringList{"Error|No app on this computer could open report.pdf.|false"},
+			                          waitLimit(5000));
+		else
+			QCOMPARE(toasts.toasts(), QStringList{});
 	}
 
 	void meetingInvitation() {
@@ -191,11 +234,16 @@ private slots:
 	void invitationFromSomebodyElse_data() {
 		QTest::addColumn<QString>("organizer");
 		QTest::addColumn<QString>("received");
-		QTest::newRow("the organiser") << "sip:bob@example.org" << "";
-		QTest::newRow("the organiser, named") << "\"Bob\" <sip:bob@example.org>" << "";
-		QTest::newRow("somebody else") << "sip:carol@example.org" << "sip:bob@example.org";
-		QTest::newRow("the receiver") << "sip:ann@example.org" << "sip:bob@example.org";
-		QTest::newRow("no organiser") << "" << "sip:bob@example.org";
+		QTest::newRow("the organiser") << "sip:bob@example.org"
+		                               << "";
+		QTest::newRow("the organiser, named") << "\"Bob\" <sip:bob@example.org>"
+		                                      << "";
+		QTest::newRow("somebody else") << "sip:carol@example.org"
+		                               << "sip:bob@example.org";
+		QTest::newRow("the receiver") << "sip:ann@example.org"
+		                              << "sip:bob@example.org";
+		QTest::newRow("no organiser") << ""
+		                              << "sip:bob@example.org";
 	}
 	void invitationFromSomebodyElse() {
 		QFETCH(QString, organizer);

@@ -2,7 +2,9 @@
 // whole road of a meeting between Ann's program (organizer) and Bea's core: save, updates,
 // cancellation, deletion, the export to a calendar file, and a save without a registered account.
 #include "../model/DriverFixture.h"
-#include "../model/UrlCatcher.h"
+#include "../model/ToastWindow.h"
+#include "FakeDesktopLauncher.h"
+#include "FullDisk.h"
 
 #include "core/conference/ConferenceInfoCore.h"
 #include "model/conference/ConferenceInfoModel.h"
@@ -13,6 +15,7 @@
 #include <kestrova/address.h>
 #include <kestrova/conference.h>
 #include <kestrova/factory.h>
+#include <optional>
 
 using namespace orvelle::test;
 using SchedulerState = KestrovaEnums::ConferenceSchedulerState;
@@ -339,17 +342,54 @@ private slots:
 		QCOMPARE(meeting->getDuration(), 30);
 	}
 
+	// The calendar file goes to the desktop's launcher, whose answer decides whether the user is
+	// told that nothing opened it; a file that could not be written is said so, and an earlier
+	// meeting's file is never opened in its place.
+	void exportOpensTheWrittenFile_data() {
+		QTest::addColumn<QString>("desktop"); // "takes", "refuses" or "full disk"
+		QTest::addColumn<QStringList>("notices");
+		QTest::newRow("the calendar takes it") << "takes" << QStringList{};
+		QTest::newRow("no calendar application")
+		    << "refuses" << QStringList{"Error|No app on this computer could open the meeting's calendar file.|false"};
+		QTest::newRow("the disk is full") << "full disk"
+		                                  << QStringList{"Error|Could not write the meeting's calendar file. Check the "
+		                                                 "free space and the permissions of the program's data "
+		                                                 "folder.|false"};
+	}
 	void exportOpensTheWrittenFile() {
-		UrlCatcher desktop;
+		QFETCH(QString, desktop);
+		QFETCH(QStringList, notices);
+		ToastWindow toasts;
+		FakeDesktopLauncher launcher;
+		launcher.setAnswers(desktop == u"refuses" ? FakeDesktopLauncher::Refuses : FakeDesktopLauncher::Takes,
+		                    FakeDesktopLauncher::Takes);
+		const QString path = Paths::getAppLocalDirPath() + "conference.ics";
+		{
+			QFile earlier(path);
+			QVERIFY(earlier.open(QIODevice::WriteOnly));
+			earlier.write("an earlier meeting");
+		}
 		auto meeting = newMeeting();
 		meeting->setSubject("Plan; budget");
 		meeting->setOrganizerAddress("sip:ann@example.org");
 		meeting->addParticipant("sip:bea@example.org");
+		std::optional<FullDisk> full;
+		if (desktop == u"full disk") full.emplace(16);
 		meeting->exportConferenceToICS();
+		if (full) {
+			QTRY_COMPARE_WITH_TIMEOUT(toasts.toasts(), notices, waitLimit(5000));
+			full.reset();
+			QFile file(path);
+			QVERIFY(file.open(QIODevice::ReadOnly));
+			QCOMPARE(file.readAll(), "an earlier meeting");
+			QCOMPARE(launcher.take(), QStringList{});
+			return;
+		}
 		// Gathered, not replaced: the wait evaluates its condition once more after it holds.
 		QStringList opened;
-		QTRY_VERIFY_WITH_TIMEOUT((opened += desktop.take(), !opened.isEmpty()), waitLimit(5000));
-		QCOMPARE(opened, QStringList{Paths::getAppLocalDirPath() + "conference.ics"});
+		QTRY_VERIFY_WITH_TIMEOUT((opened += launcher.take(), !opened.isEmpty()), waitLimit(5000));
+		QCOMPARE(opened, QStringList{path});
+		QTRY_COMPARE_WITH_TIMEOUT(toasts.toasts(), notices, waitLimit(5000));
 		QFile file(opened.first());
 		QVERIFY(file.open(QIODevice::ReadOnly));
 		// Long lines come folded at 75 octets: read as a calendar reads them, joined again.

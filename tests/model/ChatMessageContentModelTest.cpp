@@ -1,8 +1,9 @@
 // The core-thread model of a message content: downloads by message state and under safe unique
 // names, opening files and folders, saving copies, thumbnails and the relay of the message state.
 #include "ChatTestSupport.h"
+#include "FakeDesktopLauncher.h"
 #include "ReceivedFileNames.h"
-#include "UrlCatcher.h"
+#include "WaitLimit.h"
 
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
@@ -19,6 +20,18 @@ namespace {
 
 QString refused(const QString &state) {
 	return QString("Error while trying to download content : %1").arg(state);
+}
+
+// The paths the desktop's launcher was handed, once count of them came or the wait ran out.
+QStringList launched(FakeDesktopLauncher &launcher, qsizetype count = 1) {
+	QStringList paths;
+	QTest::qWaitFor(
+	    [&] {
+		    paths += launcher.take();
+		    return paths.size() >= count;
+	    },
+	    waitLimit(5000));
+	return paths;
 }
 
 void touch(const QString &path, const QByteArray &content = "x") {
@@ -259,7 +272,7 @@ private slots:
 		QFETCH(bool, wasDownloaded);
 		QFETCH(bool, showDirectory);
 		QFETCH(QString, opened);
-		UrlCatcher catcher;
+		FakeDesktopLauncher catcher;
 		const QString path = mFolder + "sub/" + file;
 		if (exists) touch(path);
 		const auto content = kestrova::Content::createFileTransfer("a.png");
@@ -277,7 +290,7 @@ private slots:
 			QCOMPARE(state, State::FileTransferInProgress);
 			runInCoreThread([&] { message->cancelFileTransfer(); });
 		} else {
-			QCOMPARE(catcher.take(), QStringList{opened == "file" ? path : QDir::cleanPath(mFolder + "sub")});
+			QCOMPARE(launched(catcher), QStringList{opened == "file" ? path : QDir::cleanPath(mFolder + "sub")});
 		}
 		release(made);
 	}
@@ -299,7 +312,7 @@ private slots:
 		QFETCH(QByteArray, body);
 		QFETCH(bool, executeBit);
 		QFETCH(bool, opensFile);
-		UrlCatcher catcher;
+		FakeDesktopLauncher catcher;
 		const QString path = mFolder + "exec/" + file;
 		touch(path, body);
 		if (executeBit) QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner));
@@ -308,12 +321,12 @@ private slots:
 		const auto message = receivedWith(content, State::Delivered, false);
 		auto made = models(content, message);
 		runInCoreThread([&] { made.content->openFile(file, true, false); });
-		QCOMPARE(catcher.take(), QStringList{opensFile ? path : QDir::cleanPath(mFolder + "exec")});
+		QCOMPARE(launched(catcher), QStringList{opensFile ? path : QDir::cleanPath(mFolder + "exec")});
 		release(made);
 	}
 
 	void saveAs() {
-		UrlCatcher catcher;
+		FakeDesktopLauncher catcher;
 		const QString source = mFolder + "photo.png";
 		touch(source, "picture");
 		const QString target = mFolder + "saved copy.png";
@@ -328,7 +341,7 @@ private slots:
 		const auto save = [&](const QString &to) { return inCore<bool>([&] { return made.content->saveAs(to); }); };
 		QVERIFY(save(mFolder + "saved%20copy.png")); // percent-encoded
 		QCOMPARE(platformRead(target), QByteArray("picture"));
-		QCOMPARE(catcher.take(), QStringList{target});
+		QCOMPARE(launched(catcher), QStringList{target});
 		// A copy that cannot be made keeps the file that is there.
 		QFile::remove(source);
 		QVERIFY(!save(target));

@@ -1354,6 +1354,39 @@ private slots:
 		QCOMPARE(media.entryList(QDir::Files).size(), 0);
 	}
 
+	// What a run that never stopped (a kill, a crash) cached is removed at the next start: the
+	// cache's files in each scope's media folder, and nothing else of the scopes (their
+	// preferences, their outbox) nor what a link in the media folder's place leads to.
+	void leftoversOfAKilledRun() {
+		QTemporaryDir root;
+		const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		const QString scope = root.path() + '/' + Scope;
+		const QString other = root.path() + '/' + OtherScope;
+		const QStringList left{scope + "/media/" + uuid + ".png", scope + "/media/" + uuid + ".pdf",
+		                       scope + "/media/" + uuid + ".webp", other + "/media/" + uuid + ".jpg"};
+		const QStringList kept{scope + "/preferences.ini",
+		                       scope + "/media/notes.txt",
+		                       scope + "/media/" + uuid + ".exe",
+		                       scope + "/" + uuid + ".png",
+		                       root.path() + "/elsewhere/" + uuid + ".png",
+		                       root.path() + "/x/media/" + uuid + ".png"};
+		for (const QString &path : left + kept) {
+			QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+			QFile file(path);
+			QVERIFY(file.open(QIODevice::WriteOnly));
+		}
+		const QString linked = root.path() + '/' + QString(64, QChar('e'));
+		QVERIFY(QDir().mkpath(linked));
+		QVERIFY(QFile::link(root.path() + "/elsewhere", linked + "/media"));
+		Tovik7LiveChatService::removeLeftovers(root.path());
+		for (const QString &path : left)
+			QVERIFY2(!QFile::exists(path), qPrintable(path));
+		for (const QString &path : kept)
+			QVERIFY2(QFile::exists(path), qPrintable(path));
+		QVERIFY(!QFileInfo::exists(other)); // emptied, it goes
+		QVERIFY(QFileInfo::exists(scope));
+	}
+
 	void copyLimits() {
 		FakeTovik7Server server;
 		server.on("GET", "/sms_chat_api/livechat/file/*",

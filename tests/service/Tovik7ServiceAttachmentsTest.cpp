@@ -1,5 +1,5 @@
 #include "ChatServiceFixture.h"
-#include "DefaultAppRecorder.h"
+#include "FakeDesktopLauncher.h"
 #include "ReceivedFileNames.h"
 #include "SaveTargets.h"
 #include "TestRegistry.h"
@@ -9,7 +9,6 @@
 #include "tool/file/ChosenFileWriter.h"
 
 #include "WaitLimit.h"
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -71,9 +70,15 @@ Q_DECLARE_METATYPE(Routes)
 // Opening and saving attachments: previews, local copies and the bounded download.
 class Tovik7ServiceAttachmentsTest : public QObject, ChatServiceFixture {
 	Q_OBJECT
-	DefaultAppRecorder mApp;
+	std::unique_ptr<FakeDesktopLauncher> mDesktop;
+	QStringList mOpened;
 	std::unique_ptr<QTemporaryDir> mFolder;
 
+	// What the desktop's launcher was handed since the test began.
+	QStringList opened() {
+		mOpened += mDesktop->take();
+		return mOpened;
+	}
 	QString status() const {
 		return read("attachmentStatus").toString();
 	}
@@ -95,15 +100,15 @@ private slots:
 	void init() {
 		startFixture();
 		Tovik7ServiceTestAccess::signIn(*mService, mAccount->loginDocument());
-		mApp.opened.clear();
-		QDesktopServices::setUrlHandler("file", &mApp, "open");
+		mOpened.clear();
+		mDesktop = std::make_unique<FakeDesktopLauncher>();
 		mFolder = std::make_unique<QTemporaryDir>();
 		QDir(previews()).removeRecursively();
 		QFile::remove(previews());
 	}
 	void cleanup() {
-		QDesktopServices::unsetUrlHandler("file");
 		stopFixture();
+		mDesktop.reset();
 		mFolder.reset();
 	}
 
@@ -206,11 +211,11 @@ private slots:
 		// A preview (for the types a preview opens): the UUID and "-" before the name still fit.
 		if (!Tovik7Media::openable(suggested)) return;
 		mService->openAttachment(link);
-		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 1, waitLimit(5000));
-		const QString copy = QFileInfo(mApp.opened[0].toLocalFile()).fileName();
+		QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, waitLimit(5000));
+		const QString copy = QFileInfo(opened()[0]).fileName();
 		QVERIFY(copy.toUtf8().size() <= 255);
 		checkName(copy.mid(37), 255 - 37);
-		QCOMPARE(contents(mApp.opened[0].toLocalFile()), Body);
+		QCOMPARE(contents(opened()[0]), Body);
 	}
 
 	// The name a team or SMS attachment's link gives is offered, saved and previewed under the
@@ -241,8 +246,8 @@ private slots:
 		QCOMPARE(contents(destination), Body);
 		if (!Tovik7Media::openable(safe)) return;
 		mService->openAttachment(link);
-		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 1, waitLimit(5000));
-		const QString copy = QFileInfo(mApp.opened[0].toLocalFile()).fileName();
+		QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, waitLimit(5000));
+		const QString copy = QFileInfo(opened()[0]).fileName();
 		QVERIFY(copy.toUtf8().size() <= 255);
 		verifyReceivedName(copy.mid(37), extension);
 	}
@@ -280,8 +285,8 @@ private slots:
 	void preview() {
 		mServer->on("GET", "/files/photo.png", ok("png bytes"));
 		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png?ffName=Photo&ffExt=PNG"));
-		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 1, waitLimit(5000));
-		const QString copy = mApp.opened[0].toLocalFile();
+		QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, waitLimit(5000));
+		const QString copy = opened()[0];
 		QVERIFY2(
 		    QRegularExpression("/attachment-previews/session-\\w{6}/[0-9a-f-]{36}-Photo\\.PNG$").match(copy).hasMatch(),
 		    qPrintable(copy));
@@ -291,9 +296,9 @@ private slots:
 		QVERIFY(!read("attachmentBusy").toBool());
 		// A second preview lands beside the first.
 		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png?ffName=Photo&ffExt=PNG"));
-		QTRY_COMPARE_WITH_TIMEOUT(mApp.opened.size(), 2, waitLimit(5000));
-		QCOMPARE(QFileInfo(mApp.opened[1].toLocalFile()).path(), QFileInfo(copy).path());
-		QVERIFY(mApp.opened[1] != mApp.opened[0]);
+		QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 2, waitLimit(5000));
+		QCOMPARE(QFileInfo(opened()[1]).path(), QFileInfo(copy).path());
+		QVERIFY(opened()[1] != opened()[0]);
 
 		mService->signOut();
 		QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
@@ -317,22 +322,36 @@ private slots:
 		QTEST(status(), "sentence");
 		QVERIFY(!read("attachmentBusy").toBool());
 		QCOMPARE(mServer->count("GET", "/files/*"), 0);
-		QVERIFY(mApp.opened.isEmpty());
+		QVERIFY(opened().isEmpty());
 	}
 
+	// The desktop's launcher answers whether an application took the file: Qt's opener only says
+	// that the launcher started, and the user would think it opened.
+	void previewWithoutApplication_data() {
+		QTest::addColumn<bool>("local");
+		QTest::addColumn<QString>("sentence");
+		QTest::newRow("a downloaded copy") << false << "The file downloaded, but no app could open it. Use Save as.";
+		QTest::newRow("a local file") << true << "The file could not be opened.";
+	}
 	void previewWithoutApplication() {
-		QDesktopServices::setUrlHandler("file", &mApp, "noSuchSlot");
+		QFETCH(bool, local);
+		QFETCH(QString, sentence);
+		mDesktop->setAnswers(FakeDesktopLauncher::Refuses, FakeDesktopLauncher::Refuses);
 		mServer->on("GET", "/files/photo.png", ok("png bytes"));
-		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
-		waitIdle();
-		QCOMPARE(status(), "The file downloaded, but no app could open it. Use Save as.");
+		const QString source = mFolder->filePath("photo.png");
+		writeFile(source, "png bytes");
+		mService->openAttachment(local ? QUrl::fromLocalFile(source)
+		                               : QUrl("https://chat.tovik7.example/files/photo.png"));
+		QTRY_COMPARE_WITH_TIMEOUT(status(), sentence, waitLimit(5000));
+		QCOMPARE(opened().size(), 1);
+		QVERIFY(!read("attachmentBusy").toBool());
 	}
 
 	void localFiles() {
 		const QString source = mFolder->filePath("notes.txt");
 		writeFile(source, "local notes");
 		mService->openAttachment(QUrl::fromLocalFile(source));
-		QCOMPARE(mApp.opened, QList<QUrl>{QUrl::fromLocalFile(source)});
+		QTRY_COMPARE_WITH_TIMEOUT(opened(), QStringList{source}, waitLimit(5000));
 		QCOMPARE(status(), "");
 
 		const QString copy = mFolder->filePath("copy.txt");
@@ -479,7 +498,7 @@ private slots:
 			    return inside;
 		    }();
 		QCOMPARE(files.size(), outcome == "copy" ? 1 : 0);
-		QVERIFY(mApp.opened.isEmpty());
+		QVERIFY(opened().isEmpty());
 		for (const FakeRequest &request : mServer->requests())
 			QVERIFY2(request.host.endsWith("tovik7.example"), qPrintable(request.host));
 		// Asked again, the copy there is kept and nothing is fetched twice.
@@ -504,7 +523,7 @@ private slots:
 		QVERIFY(!QFileInfo::exists(folder));
 		QTRY_VERIFY_WITH_TIMEOUT(Tovik7ServiceTestAccess::replies(*mService).isEmpty(), waitLimit(5000));
 		QCOMPARE(status(), "");
-		QVERIFY(mApp.opened.isEmpty());
+		QVERIFY(opened().isEmpty());
 		// Nothing moves while signed out.
 		mService->openAttachment(QUrl("https://chat.tovik7.example/files/photo.png"));
 		QCOMPARE(mServer->count("GET", "/files/photo.png"), 1);

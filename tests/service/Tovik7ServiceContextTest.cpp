@@ -319,14 +319,27 @@ private slots:
 		QVERIFY(!supervisor()->isAvailable());
 	}
 
-	// Regression: the social inbox's cache of a run that was killed stayed on disk for good, no
-	// later run listing it. The next start removes it.
-	void aStartRemovesTheSocialCacheOfAKilledRun() {
+	// Regression: the social inbox's, the live chat's and the team chat's previews of a run that
+	// was killed stayed on disk for good, no later run listing them. The next start removes them.
+	void aStartRemovesTheCachesOfAKilledRun_data() {
+		QTest::addColumn<QString>("left");
+		QTest::addColumn<QString>("kept");
+		const QString scope = QString(64, QChar('d'));
+		const QString uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+		QTest::newRow("social inbox") << QString("social-media/%1/%2.png").arg(scope, uuid)
+		                              << "social-media/Saved images/photo.png";
+		QTest::newRow("live chat") << QString("livechat/%1/media/%2.pdf").arg(scope, uuid)
+		                           << QString("livechat/%1/preferences.ini").arg(scope);
+		QTest::newRow("team chat previews") << QString("attachment-previews/session-AbCdEf/%1-Photo.PNG").arg(uuid)
+		                                    << "attachment-previews/session-AbCdEf/notes.txt";
+	}
+	void aStartRemovesTheCachesOfAKilledRun() {
+		QFETCH(QString, left);
+		QFETCH(QString, kept);
 		mService.reset();
-		const QString folder = Paths::getAppLocalDirPath() + Tovik7SocialService::StorageFolderName;
-		const QString left = folder + "/" + QString(64, QChar('d')) + "/0f8fad5b-d9cb-469f-a165-70867728950e.png";
-		const QString saved = folder + "/Saved images/photo.png";
-		for (const QString &path : {left, saved}) {
+		left.prepend(Paths::getAppLocalDirPath());
+		kept.prepend(Paths::getAppLocalDirPath());
+		for (const QString &path : {left, kept}) {
 			QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
 			QFile file(path);
 			QVERIFY(file.open(QIODevice::WriteOnly));
@@ -334,8 +347,8 @@ private slots:
 		mService = std::make_unique<Tovik7Service>();
 		Tovik7ServiceTestAccess::setKeychain(*mService, mKeychain->backend());
 		QVERIFY(!QFile::exists(left));
-		QVERIFY(QFile::exists(saved));
-		QVERIFY(QDir(folder + "/Saved images").removeRecursively());
+		QVERIFY(QFile::exists(kept));
+		QVERIFY(QDir(QFileInfo(kept).absolutePath()).removeRecursively());
 	}
 
 	void profileFetch_data() {

@@ -6,14 +6,15 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Paths.h"
+#include "tool/TranslatedText.h"
 #include "tool/UtilsBase.h"
 #include "tool/ValueChange.h"
+#include "tool/desktop/DesktopOpener.h"
 #include "tool/thread/Thread.h"
 #include "tool/thread/ThreadHandoff.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QJSEngine>
 #include <QLocale>
 #include <QPointer>
@@ -27,6 +28,25 @@
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoCore)
 
 namespace {
+constexpr char Context[] = "ConferenceInfoCore";
+const TranslatedText ErrorTitle{QT_TRANSLATE_NOOP("ConferenceInfoCore", "info_popup_error_title"), "Error", Context};
+const TranslatedText IcsNotWritten{
+    QT_TRANSLATE_NOOP("ConferenceInfoCore", "conference_ics_error_not_written"),
+    "Could not write the meeting's calendar file. Check the free space and the permissions of the program's data "
+    "folder.",
+    Context};
+const TranslatedText IcsNotOpened{QT_TRANSLATE_NOOP("ConferenceInfoCore", "conference_ics_error_not_opened"),
+                                  "No app on this computer could open the meeting's calendar file.", Context};
+
+// UI thread: hands the file to the desktop's calendar and says so when no application took it.
+void openCalendarFile(const QString &path) {
+	auto *opener = new DesktopOpener(QCoreApplication::instance());
+	opener->open(path, [opener](bool opened) {
+		opener->deleteLater();
+		if (!opened) UtilsBase::showInformationPopup(ErrorTitle.translated(), IcsNotOpened.translated(), false);
+	});
+}
+
 QVariantMap participantEntry(const QString &address) {
 	return {{"address", address}, {"role", int(KestrovaEnums::ParticipantRole::Listener)}};
 }
@@ -667,10 +687,15 @@ void ConferenceInfoCore::exportConferenceToICS() {
 		for (auto &attendee : values.attendees)
 			attendee.displayName = ToolModel::getDisplayName(attendee.address);
 		const QString path = Paths::getAppLocalDirPath() + ConferenceIcs::FileName;
-		if (!ConferenceIcs::write(path, ConferenceIcs::build(values, QDateTime::currentDateTimeUtc()))) {
-			qWarning().noquote() << "[ConferenceInfoCore]: Cannot write" << path;
-			return;
-		}
-		if (home) ThreadHandoff::post(home.data(), [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+		// An earlier meeting's file is never opened in its place.
+		const bool written = ConferenceIcs::write(path, ConferenceIcs::build(values, QDateTime::currentDateTimeUtc()));
+		if (!written) qWarning().noquote() << "[ConferenceInfoCore]: Cannot write" << path;
+		if (home)
+			ThreadHandoff::post(home.data(), [path, written] {
+				if (written)
+					openCalendarFile(path);
+				else
+					UtilsBase::showInformationPopup(ErrorTitle.translated(), IcsNotWritten.translated(), false);
+			});
 	});
 }

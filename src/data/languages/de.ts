@@ -2023,6 +2023,10 @@
         <source>popup_open_file_error_does_not_exist_message</source>
         <translation>Die Datei kann nicht geöffnet werden: unbekannter Pfad %1</translation>
     </message>
+    <message>
+        <source>popup_open_file_error_no_app_message</source>
+        <translation>Keine App auf diesem Computer konnte %1 öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageContentList</name>
@@ -2415,6 +2419,21 @@ teilen Sie keine vertraulichen Informationen!</translation>
     <message>
         <source>, selected</source>
         <translation>, ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceInfoCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>conference_ics_error_not_written</source>
+        <translation>Die Kalenderdatei der Besprechung konnte nicht geschrieben werden. Prüfen Sie den freien Speicherplatz und die Rechte des Datenordners des Programms.</translation>
+    </message>
+    <message>
+        <source>conference_ics_error_not_opened</source>
+        <translation>Keine App auf diesem Computer konnte die Kalenderdatei der Besprechung öffnen.</translation>
     </message>
 </context>
 <context>

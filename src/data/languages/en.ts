@@ -2023,6 +2023,10 @@
         <source>popup_open_file_error_does_not_exist_message</source>
         <translation>Could not open file : unknown path %1</translation>
     </message>
+    <message>
+        <source>popup_open_file_error_no_app_message</source>
+        <translation>No app on this computer could open %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageContentList</name>
@@ -2415,6 +2419,21 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>, selected</source>
         <translation>, selected</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceInfoCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>conference_ics_error_not_written</source>
+        <translation>Could not write the meeting&apos;s calendar file. Check the free space and the permissions of the program&apos;s data folder.</translation>
+    </message>
+    <message>
+        <source>conference_ics_error_not_opened</source>
+        <translation>No app on this computer could open the meeting&apos;s calendar file.</translation>
     </message>
 </context>
 <context>

@@ -2023,6 +2023,10 @@
         <source>popup_open_file_error_does_not_exist_message</source>
         <translation>Impossible d’ouvrir le fichier&#xa0;: chemin inconnu %1</translation>
     </message>
+    <message>
+        <source>popup_open_file_error_no_app_message</source>
+        <translation>Aucune application de cet ordinateur n’a pu ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageContentList</name>
@@ -2415,6 +2419,21 @@ ne partagez aucune information sensible !</translation>
     <message>
         <source>, selected</source>
         <translation>, sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceInfoCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>conference_ics_error_not_written</source>
+        <translation>Impossible d’écrire le fichier de calendrier de la réunion. Vérifiez l’espace libre et les droits du dossier de données du programme.</translation>
+    </message>
+    <message>
+        <source>conference_ics_error_not_opened</source>
+        <translation>Aucune application de cet ordinateur n’a pu ouvrir le fichier de calendrier de la réunion.</translation>
     </message>
 </context>
 <context>

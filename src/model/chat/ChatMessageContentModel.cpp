@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,9 +129,13 @@ void ChatMessageContentModel::cancelDownloadFile() {
 	if (mMessageModel && mMessageModel->mMonitor) mMessageModel->mMonitor->cancelFileTransfer();
 }
 
-bool ChatMessageContentModel::openLocal(const QString &path) {
-	// fromLocalFile keeps "#", "?" and "%" in names as part of the path.
-	return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void ChatMessageContentModel::openLocal(const QString &path, const QString &fallback) {
+	// The desktop's launcher says whether an application took it; the answer comes later.
+	mOpener.open(path, [this, path, fallback](bool opened) {
+		if (opened) return;
+		if (!fallback.isEmpty()) return openLocal(fallback, {});
+		emit fileNotOpened(path);
+	});
 }
 
 void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, bool showDirectory) {
@@ -146,8 +149,10 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 	const QFileInfo info(UtilsBase::coreStringToAppString(mContent->getFilePath()));
 	// A received program or script is never handed to the desktop, which would run it.
 	const bool openTheFile = !showDirectory && info.exists() && !UtilsBase::isExecutableFile(info.absoluteFilePath());
-	if (openTheFile && openLocal(info.absoluteFilePath())) return;
-	openLocal(info.absolutePath());
+	if (openTheFile)
+		openLocal(info.absoluteFilePath(), info.absolutePath());
+	else
+		openLocal(info.absolutePath(), {});
 }
 
 bool ChatMessageContentModel::saveAs(const QString &path) {
@@ -165,7 +170,7 @@ bool ChatMessageContentModel::saveAs(const QString &path) {
 	const bool result = input.open(QIODevice::ReadOnly) && WholeFileWriter::copy(input, destination);
 	input.close();
 	if (!exported.isEmpty()) QFile::remove(exported);
-	if (result) openLocal(destination);
+	if (result) openLocal(destination, {});
 	emit fileSavedChanged(result);
 	return result;
 }

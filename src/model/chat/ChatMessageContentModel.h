@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tool/AbstractObject.h"
+#include "tool/desktop/DesktopOpener.h"
 
 #include <QObject>
 #include <QString>
@@ -37,10 +38,12 @@ public:
 	bool downloadFile(const QString &name, QString *error = nullptr);
 	void cancelDownloadFile();
 	// Downloads first when the file is not here yet (an incoming one never downloaded, or no
-	// path), else opens the file, or its folder when asked or when the file is missing.
+	// path), else opens the file, or its folder when asked, when the file is missing or when no
+	// application took the file; fileNotOpened when nothing opened.
 	void openFile(const QString &name, bool wasDownloaded, bool showDirectory);
 	// Copies the file (its plain copy when stored encrypted) to path, percent-encoded, and opens
-	// the copy; an existing file there is replaced only by a complete copy.
+	// the copy (fileNotOpened when nothing opened it); an existing file there is replaced only by
+	// a complete copy.
 	bool saveAs(const QString &path);
 	void removeDownloadedFile(QString path);
 
@@ -50,15 +53,18 @@ signals:
 	void fileSavedChanged(bool success);
 	void filePathChanged(const std::shared_ptr<kestrova::Content> &content, QString filePath);
 	void messageStateChanged(kestrova::ChatMessage::State state);
+	// No application of the desktop took path (nor the fallback folder, when there was one).
+	void fileNotOpened(QString path);
 
 private:
 	// The download folder and name joined, made unique; empty with *ok false when no safe name
 	// is left or the name could leave the folder.
 	QString targetPath(const QString &name, bool *ok) const;
-	// Opens a local file or folder with the desktop's application; false when that failed.
-	static bool openLocal(const QString &path);
+	// Opens a local file or folder with the desktop's application, else fallback when given.
+	void openLocal(const QString &path, const QString &fallback);
 
 	const std::shared_ptr<kestrova::Content> mContent;
 	const std::shared_ptr<ChatMessageModel> mMessageModel;
+	DesktopOpener mOpener;
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -34,6 +34,8 @@ const TranslatedText OpenErrorTitle{QT_TRANSLATE_NOOP("ChatMessageContentCore", 
 const TranslatedText OpenErrorMissing{
     QT_TRANSLATE_NOOP("ChatMessageContentCore", "popup_open_file_error_does_not_exist_message"),
     "Could not open file : unknown path %1", Context};
+const TranslatedText OpenErrorNoApp{QT_TRANSLATE_NOOP("ChatMessageContentCore", "popup_open_file_error_no_app_message"),
+                                    "No app on this computer could open %1.", Context};
 
 // Core thread: the message's room, for the mentions of the rich text; null without one.
 std::shared_ptr<kestrova::ChatRoom> roomOf(const ChatMessageContentModel &model) {
@@ -162,6 +164,13 @@ void ChatMessageContentCore::connectEvents() {
 			   core.setFilePath(filePath);
 		   });
 	   });
+	// Named as the user knows the file, whichever of the file and its folder was tried last.
+	on(&ChatMessageContentModel::fileNotOpened, [bridge](const QString &) {
+		Bridge::toCore(bridge, [](ChatMessageContentCore &core) {
+			UtilsBase::showInformationPopup(OpenErrorTitle.translated(), OpenErrorNoApp.translated().arg(core.mName),
+			                                false);
+		});
+	});
 	on(&ChatMessageContentModel::messageStateChanged, [bridge](kestrova::ChatMessage::State state) {
 		const auto converted = KestrovaEnums::fromKestrova(state);
 		Bridge::toCore(bridge, [converted](ChatMessageContentCore &core) { emit core.msgStateChanged(converted); });

@@ -1,0 +1,55 @@
+// Stands in for the desktop's launcher, xdg-open, found first on PATH while the object lives: it
+// records each path it is handed and answers as a desktop would, 0 when an application took it,
+// 4 when none did. Qt's own opener does not reach it on the offscreen platform, so only a road
+// that asks the launcher itself is seen here.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace orvelle::test {
+
+class FakeDesktopLauncher {
+public:
+	enum Answer { Takes, Refuses };
+
+	FakeDesktopLauncher() : mPath(qgetenv("PATH")) {
+		setAnswers(Takes, Takes);
+		qputenv("PATH", mDir.path().toUtf8() + ':' + mPath);
+	}
+	~FakeDesktopLauncher() {
+		qputenv("PATH", mPath);
+	}
+	FakeDesktopLauncher(const FakeDesktopLauncher &) = delete;
+	FakeDesktopLauncher &operator=(const FakeDesktopLauncher &) = delete;
+
+	// How a file and how a folder are answered.
+	void setAnswers(Answer files, Answer folders) {
+		QFile script(mDir.filePath("xdg-open"));
+		if (!script.open(QIODevice::WriteOnly)) return;
+		script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.paths\"\nif [ -d \"$1\" ]; then exit " +
+		             QByteArray::number(code(folders)) + "; fi\nexit " + QByteArray::number(code(files)) + "\n");
+		script.close();
+		script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	}
+	// The paths handed over since the last call, in order.
+	QStringList take() {
+		QFile paths(mDir.filePath("xdg-open.paths"));
+		if (!paths.open(QIODevice::ReadOnly)) return {};
+		const QString text = QString::fromUtf8(paths.readAll());
+		paths.remove();
+		return text.split('\n', Qt::SkipEmptyParts);
+	}
+
+private:
+	static int code(Answer answer) {
+		return answer == Takes ? 0 : 4;
+	}
+
+	QTemporaryDir mDir;
+	const QByteArray mPath;
+};
+
+} // namespace orvelle::test
