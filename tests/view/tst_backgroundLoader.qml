@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kestrova
+import OrvelleTest
 
 // The loader that makes pages and forms in the background: let go at any moment of a making, the
 // program goes on and what it made goes whole. Regression: a form of combo boxes let go half made
@@ -79,7 +80,7 @@ TestCase {
 
 	function test_madeWhole() {
 		const loader = createTemporaryObject(page, testCase).loader
-		tryCompare(loader, "status", Loader.Ready)
+		tryCompare(loader, "status", Loader.Ready, TestProbe.waitLimit(5000))
 		compare(made, 20)
 		verify(loader.item.visible && loader.item.height > 0)
 	}
@@ -105,7 +106,7 @@ TestCase {
 				++underWay
 			data.letGo(holder)
 			if (loader.wanted === false)
-				tryCompare(loader, "status", Loader.Null)
+				tryCompare(loader, "status", Loader.Null, TestProbe.waitLimit(5000))
 			wait(0)
 			// Nothing was left half made.
 			compare(made, 20, "after " + frames + " frames")
