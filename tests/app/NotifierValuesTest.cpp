@@ -150,10 +150,8 @@ private slots:
 		QFETCH(QString, from);
 		QFETCH(QString, claimed);
 		const auto ann = mFixture->ann();
-		runInCoreThread([&] {
-			const auto call = kestrova::sim::peer(from.toStdString())->call(ann, "sip:ann@example.org");
-			App::getInstance()->getNotifier()->notifyReceivedCall(NotifierValues::incomingCall(call));
-		});
+		// The program's own road: the core's incoming call reaches the notifier once, as a user's does.
+		runInCoreThread([&] { kestrova::sim::peer(from.toStdString())->call(ann, "sip:ann@example.org"); });
 		QTRY_COMPARE_WITH_TIMEOUT(int(notificationWindows().size()), int(QGuiApplication::screens().size()),
 		                          waitLimit(5000));
 		QQuickWindow *window = notificationWindows().first();
