@@ -34,13 +34,15 @@ public:
 		script.close();
 		script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	}
-	// The paths handed over since the last call, in order.
+	// The paths handed over since the last call, in order: the whole lines written since then.
+	// The file is never removed, so that a launcher writing as it is read loses nothing.
 	QStringList take() {
 		QFile paths(mDir.filePath("xdg-open.paths"));
-		if (!paths.open(QIODevice::ReadOnly)) return {};
-		const QString text = QString::fromUtf8(paths.readAll());
-		paths.remove();
-		return text.split('\n', Qt::SkipEmptyParts);
+		if (!paths.open(QIODevice::ReadOnly) || !paths.seek(mRead)) return {};
+		const QByteArray text = paths.readAll();
+		const qsizetype whole = text.lastIndexOf('\n') + 1;
+		mRead += whole;
+		return QString::fromUtf8(text.left(whole)).split('\n', Qt::SkipEmptyParts);
 	}
 
 private:
@@ -50,6 +52,7 @@ private:
 
 	QTemporaryDir mDir;
 	const QByteArray mPath;
+	qint64 mRead = 0;
 };
 
 } // namespace orvelle::test
