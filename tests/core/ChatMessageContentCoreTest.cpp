@@ -287,5 +287,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(ChatMessageContentCoreTest)
+ORVELLE_TEST_STARTING_PROCESSES(ChatMessageContentCoreTest)
 #include "ChatMessageContentCoreTest.moc"

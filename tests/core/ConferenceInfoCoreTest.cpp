@@ -402,5 +402,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(ConferenceInfoCoreTest)
+ORVELLE_TEST_STARTING_PROCESSES(ConferenceInfoCoreTest)
 #include "ConferenceInfoCoreTest.moc"

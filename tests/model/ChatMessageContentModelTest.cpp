@@ -397,5 +397,5 @@ private:
 	}
 };
 
-ORVELLE_TEST(ChatMessageContentModelTest)
+ORVELLE_TEST_STARTING_PROCESSES(ChatMessageContentModelTest)
 #include "ChatMessageContentModelTest.moc"

@@ -400,12 +400,19 @@ private slots:
 		QCOMPARE(
 		    inCore<std::shared_ptr<kestrova::FriendList>>([&] { return core->getFriendListByName("app_friends"); }),
 		    app);
-		const auto bob = makeFriend("Bob", "sip:bob@remote.org");
-		app->addFriend(bob);
-		QVERIFY(ToolModel::friendIsInFriendList(app, bob));
-		QVERIFY(!ToolModel::friendIsInFriendList(
-		    app, makeFriend("Bob", "sip:bob@remote.org"))); // same address, other object
-		QVERIFY(!ToolModel::friendIsInFriendList(nullptr, bob));
+		// A friend list saves itself through its core: in the core's thread, as the program does.
+		const auto bob =
+		    inCore<std::shared_ptr<kestrova::Friend>>([] { return makeFriend("Bob", "sip:bob@remote.org"); });
+		bool added = false, sameAddressOtherObject = true, inNoList = true;
+		runInCoreThread([&] {
+			app->addFriend(bob);
+			added = ToolModel::friendIsInFriendList(app, bob);
+			sameAddressOtherObject = ToolModel::friendIsInFriendList(app, makeFriend("Bob", "sip:bob@remote.org"));
+			inNoList = ToolModel::friendIsInFriendList(nullptr, bob);
+		});
+		QVERIFY(added);
+		QVERIFY(!sameAddressOtherObject);
+		QVERIFY(!inNoList);
 	}
 
 	void soundDevicesAndCalls() {

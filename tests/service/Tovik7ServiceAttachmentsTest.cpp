@@ -530,5 +530,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(Tovik7ServiceAttachmentsTest)
+ORVELLE_TEST_STARTING_PROCESSES(Tovik7ServiceAttachmentsTest)
 #include "Tovik7ServiceAttachmentsTest.moc"

@@ -103,5 +103,5 @@ private slots:
 	}
 };
 
-ORVELLE_TEST(CommandTemplateOutsiderTest)
+ORVELLE_TEST_STARTING_PROCESSES(CommandTemplateOutsiderTest)
 #include "CommandTemplateOutsiderTest.moc"
