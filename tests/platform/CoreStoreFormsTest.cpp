@@ -205,6 +205,13 @@ class CoreStoreFormsTest : public QObject {
 		stopCore(core);
 		return found;
 	}
+	// One notice said the store's file was left as it stands, for that fault, and kept no copy.
+	bool toldOnce(const QString &folder, StoreKind store, StoreReadFault fault) const {
+		if (mWatcher->notices.size() != 1) return false;
+		const Notice &notice = mWatcher->notices.front();
+		return notice.store == store && notice.file == QDir(folder).filePath(storeFileName(store)) &&
+		       notice.keptAs.isEmpty() && notice.fault == fault;
+	}
 
 private slots:
 	void init() {
@@ -243,12 +250,7 @@ private slots:
 		auto core = startCore(folder.path());
 		writer.reset();
 		QCOMPARE(storeItems(core, store), QStringList());
-		QCOMPARE(mWatcher->notices.size(), 1);
-		const Notice notice = mWatcher->notices.front();
-		QCOMPARE(notice.store, store);
-		QCOMPARE(notice.file, folder.filePath(storeFileName(store)));
-		QCOMPARE(notice.keptAs, QString());
-		QCOMPARE(notice.fault, StoreReadFault::NotAFile);
+		QVERIFY(toldOnce(folder.path(), store, StoreReadFault::NotAFile));
 		QVERIFY2(mLog->warnings.filter(path).size() == 1, qPrintable(mLog->warnings.join('\n')));
 
 		// What changes is shown, and kept out of what stands there.
@@ -302,12 +304,7 @@ private slots:
 
 		auto core = startCore(folder.path());
 		QCOMPARE(storeItems(core, store), QStringList());
-		QCOMPARE(mWatcher->notices.size(), 1);
-		const Notice notice = mWatcher->notices.front();
-		QCOMPARE(notice.store, store);
-		QCOMPARE(notice.file, folder.filePath(storeFileName(store)));
-		QCOMPARE(notice.keptAs, QString());
-		QCOMPARE(notice.fault, StoreReadFault::Link);
+		QVERIFY(toldOnce(folder.path(), store, StoreReadFault::Link));
 		platform_test::addToStore(core, store, "dora", Me);
 		QCOMPARE(storeItems(core, store), QStringList{"dora"});
 		stopCore(core);

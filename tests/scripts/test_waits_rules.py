@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """What scripts/test-waits.py finds in a test's text: each form a wait or a time bound takes
 without the wait limit, and the ordinary forms that go through it or are no wait at all."""
-import importlib.util
 import os
+import runpy
 import sys
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "scripts", "test-waits.py")
-spec = importlib.util.spec_from_file_location("test_waits", SCRIPT)
-waits = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(waits)
+# The checker's functions, its main left unrun.
+waits = types.SimpleNamespace(**runpy.run_path(SCRIPT, run_name="test_waits"))
 
 
 def found(text, qml=False):

@@ -2,17 +2,17 @@
 """What scripts/whole-file-writes.py finds in a source: each form a whole-file write of its own takes
 (the ones the writer replaced among them), and the ordinary writes that are none (journals, logs, new
 files, in-place databases and locks, buffers, the writer's own calls)."""
-import importlib.util
 import os
+import runpy
 import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "scripts", "whole-file-writes.py")
-spec = importlib.util.spec_from_file_location("whole_file_writes", SCRIPT)
-writes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(writes)
+# The scanner's functions, its main left unrun.
+writes = types.SimpleNamespace(**runpy.run_path(SCRIPT, run_name="whole_file_writes"))
 
 
 def kinds(text):
