@@ -16,6 +16,8 @@ Rectangle {
 		loader.active = true
 		const page = loader.item
 		page.goToNewCall()
+		// Typed once the new-call view has slid in, as a user types.
+		test.tryVerify(() => !page.listStackView.busy, TestProbe.waitLimit(5000))
 		const searchBar = page.listStackView.currentItem.callContactsList.searchBar
 		searchBar.textField.forceActiveFocus()
 		searchBar.textField.text = "+33 6 12 34 56 78"
